@@ -11,6 +11,7 @@
 #include "Application/KLAppController.h"
 #include "Application/KLCommunicationLogiciel.h"
 #include "Application/KLFauxModal.h"
+#include "Arbres/Fenetres/KLArbreWindowController.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
 
 #include <QApplication>
@@ -44,6 +45,22 @@ void KLAppWindows::requestQuit()
         m_quitting = true;
         QCoreApplication::exit(0);
     });
+}
+
+QList<KLTreeWindowHandle *> KLAppWindows::treeWindows() const
+{
+    QList<KLTreeWindowHandle *> trees;
+    auto *self = const_cast<KLAppWindows *>(this);
+    for (KLArbreWindowController *tree : KLArbreWindowController::openTreeWindows()) {
+        tree->setQuitAgain([self] { self->requestQuit(); });
+        trees << tree;
+    }
+    return trees;
+}
+
+void KLAppWindows::openTreeWindow(const QByteArray &data, const QString &path)
+{
+    KLArbreWindowController::openWithData(data, path);
 }
 
 void KLAppWindows::applicationDidBecomeActive()

@@ -36,6 +36,13 @@ public:
     // True once a quit was agreed to and the event loop told to end.
     bool isQuitting() const { return m_quitting; }
 
+    // --- Tree windows ---------------------------------------------------------------------
+    // The open tree windows, front to back; one that agrees later to a quit
+    // it first refused asks for the quit again.
+    QList<KLTreeWindowHandle *> treeWindows() const override;
+    // A tree window on the tree of a tree file (an alert when it holds none).
+    void openTreeWindow(const QByteArray &data, const QString &path) override;
+
     // --- Family-file windows ------------------------------------------------------------
     // The document's main window is made and built behind its waiting
     // overlay; the home page goes behind it and hides once it is built.

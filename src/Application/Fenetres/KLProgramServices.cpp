@@ -5,6 +5,7 @@
 #include "Application/Fenetres/KLHudProgress.h"
 #include "Application/Fenetres/KLWindowController.h"
 #include "Application/KLAppController.h"
+#include "Arbres/Fenetres/KLArbreWindowController.h"
 #include "Database/Moteur SQL/KLAppSupport.h"
 #include "Dictionnaires/Fenetres/KLDicoLieuxWindowController.h"
 #include "Dictionnaires/Fenetres/KLDicoNomsWindowController.h"
@@ -166,9 +167,12 @@ struct KLProgramServices::Installed {
         controller->setPalettesReloader([](MyDocument *document) { document->reloadPalettes(); });
         if (options.windowsWithoutDelays)
             mediasLocater.maker.setTimings({ false });
+        if (options.windowsWithoutDelays)
+            KLArbreWindowController::setDefaultTimings({ 0, 0, 0 });
     }
     ~Installed()
     {
+        KLArbreWindowController::setDefaultTimings(previousTreeTimings);
         if (controller)
             controller->waitForStartupThreads();
         // The controller and its documents go before the windows they report to.
@@ -177,6 +181,7 @@ struct KLProgramServices::Installed {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    KLArbreWindowController::Timings previousTreeTimings = KLArbreWindowController::defaultTimings();
     std::unique_ptr<KLPlatformServices> platform;
     // A screen reader finds the commands of every menu, whatever windows have closed.
     KLAccessibleActions accessibleActions;

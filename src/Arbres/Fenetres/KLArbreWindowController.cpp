@@ -1,0 +1,824 @@
+#include "Arbres/Fenetres/KLArbreWindowController.h"
+
+#include "Application/Fenetres/KLHudAttenteWinController.h"
+#include "Application/Fenetres/KLWindow.h"
+#include "Application/KLAppController.h"
+#include "Application/KLFauxModal.h"
+#include "Application/KLUndoManager.h"
+#include "Arbres/Arbre/Fenetres/KLArbreScrollView.h"
+#include "Arbres/Arbre/KLArbre.h"
+#include "Arbres/Arbre/KLArbreAscendanceGraphique.h"
+#include "Arbres/Arbre/KLArbreCentrageZoom.h"
+#include "Arbres/Arbre/KLArbreGeneration.h"
+#include "Arbres/Arbre/KLArbreSelection.h"
+#include "Arbres/Cases/KLArbreCaseIndividuView.h"
+#include "Arbres/Cases/KLDessin.h"
+#include "Database/Moteur SQL/KLDatabaseFiler.h"
+#include "Database/Objets DB/KLIndividu.h"
+#include "MainDocument/KLCentrePersonNavigation.h"
+#include "MainDocument/MyDocument.h"
+#include "Outils/Categories/KLStringCat.h"
+#include "Outils/Controls/Fenetres/KLSplitView.h"
+#include "Outils/Plateforme/KLFileChooser.h"
+#include "Outils/Plateforme/KLUserDefaults.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGraphicsView>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSlider>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace
+{
+
+QString text(const char *key)
+{
+    return KLStringCat::localizedStringForKey(QLatin1String(key));
+}
+
+KLArbreWindowController::Timings &timingsInUse()
+{
+    static KLArbreWindowController::Timings timings;
+    return timings;
+}
+
+// The pane widths of the split view: left column, canvas, right column.
+constexpr int kMinGauche = 200;
+constexpr int kMinCentre = 350;
+constexpr int kLargeurDroite = 220;
+constexpr int kMaxGauche = 400;
+constexpr int kLargeurCentreInitiale = 700;
+constexpr int kHauteurInitiale = 760;
+
+// The items of the zoom pop-up.
+enum ZoomItem { kZoomAjuster = 0, kZoomTailleReelle = 1 };
+
+} // namespace
+
+KLArbreWindowController::Timings KLArbreWindowController::defaultTimings()
+{
+    return timingsInUse();
+}
+
+void KLArbreWindowController::setDefaultTimings(const Timings &timings)
+{
+    timingsInUse() = timings;
+}
+
+// --- Opening --------------------------------------------------------------------------------
+
+KLArbreWindowController::KLArbreWindowController(MyDocument *document, const KLArbreInfo &infos)
+    : m_mainDocument(document)
+    , m_infosArbre(infos)
+    , m_timings(timingsInUse())
+{
+    m_infosArbre.setMainDocument(document);
+    constructionArbre();
+    watchDocument();
+    // The controller goes with its window, once the closing event is over.
+    connect(this, &KLWindowController::closed, this, &QObject::deleteLater);
+}
+
+KLArbreWindowController::KLArbreWindowController(std::unique_ptr<KLArbre> arbre, const QString &path)
+    : m_arbre(std::move(arbre))
+    , m_isArchivedFile(true)
+    , m_archiveName(KLArbreWindowRules::archiveName(path))
+    , m_timings(timingsInUse())
+{
+    m_arbre->setMainController(this);
+    m_arbre->infos().setMainDocument(nullptr);
+    m_arbre->infos().setFilePath(path);
+    m_infosArbre = m_arbre->infos();
+    constructionArbre();
+    connect(this, &KLWindowController::closed, this, &QObject::deleteLater);
+}
+
+KLArbreWindowController *KLArbreWindowController::openForDocument(
+    MyDocument &document, const KLArbreInfo &infos)
+{
+    auto *controller = new KLArbreWindowController(&document, infos);
+    controller->showAndMakeKey();
+    controller->windowDidLoad();
+    return controller;
+}
+
+KLArbreWindowController::DocumentOpener KLArbreWindowController::documentOpener()
+{
+    return [](MyDocument &document, const KLArbreInfo &infos) { openForDocument(document, infos); };
+}
+
+KLArbreWindowController *KLArbreWindowController::openWithData(const QByteArray &data, const QString &path)
+{
+    KLResult<std::unique_ptr<KLArbre>> read = KLArbre::arbreWithData(data);
+    if (!read || !read.value()) {
+        KLAlertService::open(KLArbreWindowRules::openFailedAlert(read ? KLError {} : read.error()));
+        return nullptr;
+    }
+    auto *controller = new KLArbreWindowController(read.takeValue(), path);
+    controller->showAndMakeKey();
+    controller->windowDidLoad();
+    return controller;
+}
+
+QList<KLArbreWindowController *> KLArbreWindowController::openTreeWindows()
+{
+    QList<KLArbreWindowController *> open;
+    for (KLWindowController *controller : KLWindowController::openControllers())
+        if (auto *tree = qobject_cast<KLArbreWindowController *>(controller); tree && !tree->isClosed())
+            open << tree;
+    // Front to back as the windows were last shown or activated; the others after.
+    QList<KLArbreWindowController *> ordered;
+    for (KLWindow *window : KLWindow::orderedWindows())
+        for (KLArbreWindowController *tree : std::as_const(open))
+            if (tree->window() == window)
+                ordered << tree;
+    for (KLArbreWindowController *tree : std::as_const(open))
+        if (!ordered.contains(tree))
+            ordered << tree;
+    return ordered;
+}
+
+KLArbreWindowController::~KLArbreWindowController()
+{
+    invalidate();
+}
+
+void KLArbreWindowController::showAndMakeKey()
+{
+    KLWindow *w = window();
+    placeInScreen(w->minimumSizeHint());
+    w->show();
+    w->orderFront();
+    QPointer<KLArbreWindowController> self(this);
+    QTimer::singleShot(m_timings.makeKeyDelayMs, this, [self] {
+        if (self && self->window() && !self->isClosed())
+            self->window()->activateWindow();
+    });
+}
+
+void KLArbreWindowController::watchDocument()
+{
+    if (!m_mainDocument)
+        return;
+    // The tree keeps what it loaded when its family file goes.
+    connect(m_mainDocument, &QObject::destroyed, this, [this] {
+        m_infosArbre.setMainDocument(nullptr);
+        if (m_arbre)
+            m_arbre->infos().setMainDocument(nullptr);
+    });
+}
+
+void KLArbreWindowController::watchUndoer()
+{
+    if (!m_arbre || !m_arbre->undoer())
+        return;
+    connect(
+        m_arbre->undoer(), &KLUndoManager::undoerDidChange, this, &KLArbreWindowController::undoerDidChange);
+}
+
+MyDocument *KLArbreWindowController::mainDocument() const
+{
+    return m_mainDocument;
+}
+
+KLHudAttenteWinController *KLArbreWindowController::waitingOverlay() const
+{
+    return m_panelSpinningHUD;
+}
+
+const KLArbreInfo &KLArbreWindowController::infosArbre() const
+{
+    return m_arbre ? m_arbre->infos() : m_infosArbre;
+}
+
+// --- Layout ---------------------------------------------------------------------------------
+
+void KLArbreWindowController::constructionArbre()
+{
+    auto *w = new KLWindow;
+    w->setObjectName(QStringLiteral("ConstructionArbre"));
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    w->setMouseTracking(true);
+    // Its controls wait while an entry window is fake-modal.
+    w->setNeedsDisablingWhenModal(true);
+
+    // Toolbar: the output mode, then the zoom controls.
+    auto *toolbar = new QToolBar(w);
+    toolbar->setObjectName(QStringLiteral("vueMenuToolbar"));
+    toolbar->setMovable(false);
+    toolbar->setFloatable(false);
+    m_popModeSortie = new QComboBox(toolbar);
+    m_popModeSortie->setObjectName(QStringLiteral("popModeSortie"));
+    m_popModeSortie->setToolTip(text("KLLOC_ARBRE_TOOLTIP_MODE_SORTIE"));
+    m_popModeSortie->addItem(text("KLLOC_ARBRE_MODE_SORTIE_ECRAN"));
+    toolbar->addWidget(m_popModeSortie);
+    toolbar->addSeparator();
+
+    auto *vueZoom = new QWidget(toolbar);
+    vueZoom->setObjectName(QStringLiteral("vueZoom"));
+    auto *zoomLayout = new QHBoxLayout(vueZoom);
+    zoomLayout->setContentsMargins(0, 0, 0, 0);
+    m_popZoom = new QComboBox(vueZoom);
+    m_popZoom->setObjectName(QStringLiteral("popZoom"));
+    m_popZoom->setToolTip(text("KLLOC_ARBRE_TOOLTIP_ZOOM"));
+    m_popZoom->addItem(text("KLLOC_ARBRE_ZOOM_AJUSTER"));
+    m_popZoom->addItem(text("KLLOC_ARBRE_ZOOM_TAILLE_REELLE"));
+    m_btnZoomMoins = new QToolButton(vueZoom);
+    m_btnZoomMoins->setObjectName(QStringLiteral("btnZoomMoins"));
+    m_btnZoomMoins->setText(QStringLiteral("\u2212"));
+    m_btnZoomMoins->setAutoRaise(true); // a border only under the mouse
+    m_btnZoomMoins->setToolTip(text("KLLOC_ARBRE_TOOLTIP_ZOOM_MOINS"));
+    m_sliderZoom = new QSlider(Qt::Horizontal, vueZoom);
+    m_sliderZoom->setObjectName(QStringLiteral("sliderZoom"));
+    m_sliderZoom->setMinimumWidth(120);
+    m_sliderZoom->setRange(10, 400);
+    m_sliderZoom->setValue(100);
+    m_btnZoomPlus = new QToolButton(vueZoom);
+    m_btnZoomPlus->setObjectName(QStringLiteral("btnZoomPlus"));
+    m_btnZoomPlus->setText(QStringLiteral("+"));
+    m_btnZoomPlus->setAutoRaise(true);
+    m_btnZoomPlus->setToolTip(text("KLLOC_ARBRE_TOOLTIP_ZOOM_PLUS"));
+    m_labelZoom = new QLabel(vueZoom);
+    m_labelZoom->setObjectName(QStringLiteral("labelZoom"));
+    m_labelZoom->setMinimumWidth(m_labelZoom->fontMetrics().horizontalAdvance(QStringLiteral("0000 %")));
+    zoomLayout->addWidget(m_popZoom);
+    zoomLayout->addWidget(m_btnZoomMoins);
+    zoomLayout->addWidget(m_sliderZoom);
+    zoomLayout->addWidget(m_btnZoomPlus);
+    zoomLayout->addWidget(m_labelZoom);
+    toolbar->addWidget(vueZoom);
+    w->addToolBar(Qt::TopToolBarArea, toolbar);
+
+    // Three panes: palette column 0, the canvas, palette column 1.
+    m_mainSplitView = new KLSplitView(Qt::Horizontal, w);
+    m_mainSplitView->setObjectName(QStringLiteral("mainSplitView"));
+    m_vueListes = new QWidget(m_mainSplitView);
+    m_vueListes->setObjectName(QStringLiteral("vueListes"));
+    m_vueListes->setLayout(new QVBoxLayout);
+    m_vueListes->layout()->setContentsMargins(0, 0, 0, 0);
+    m_scrollArbre = new KLArbreScrollView(m_mainSplitView);
+    m_scrollArbre->setObjectName(QStringLiteral("scrollArbre"));
+    m_scrollArbre->setBackgroundBrush(QColor(0xd3, 0xd3, 0xd3));
+    m_vuePalettes = new QWidget(m_mainSplitView);
+    m_vuePalettes->setObjectName(QStringLiteral("vuePalettes"));
+    m_vuePalettes->setLayout(new QVBoxLayout);
+    m_vuePalettes->layout()->setContentsMargins(0, 0, 0, 0);
+    // The columns open at their narrowest, the canvas takes the rest.
+    m_vueListes->setGeometry(0, 0, kMinGauche, kHauteurInitiale);
+    m_scrollArbre->setGeometry(0, 0, kLargeurCentreInitiale, kHauteurInitiale);
+    m_vuePalettes->setGeometry(0, 0, kLargeurDroite, kHauteurInitiale);
+    m_mainSplitView->addSubview(m_vueListes);
+    m_mainSplitView->addSubview(m_scrollArbre);
+    m_mainSplitView->addSubview(m_vuePalettes);
+    m_mainSplitView->setMinimumSizes({ { 0, kMinGauche }, { 1, kMinCentre }, { 2, kLargeurDroite } });
+    m_mainSplitView->setMaximumSizes({ { 0, kMaxGauche }, { 2, kLargeurDroite } });
+    w->setCentralWidget(m_mainSplitView);
+    w->resize(kMinGauche + kLargeurCentreInitiale + kLargeurDroite, kHauteurInitiale);
+
+    connect(m_sliderZoom, &QSlider::valueChanged, this, &KLArbreWindowController::sliderZoomChanged);
+    connect(m_popZoom, &QComboBox::activated, this, &KLArbreWindowController::popZoomChosen);
+    connect(m_btnZoomPlus, &QToolButton::clicked, this, [this] {
+        if (m_arbre && m_arbre->isLoaded())
+            m_arbre->centrageZoom()->scale_ZoomPlus();
+    });
+    connect(m_btnZoomMoins, &QToolButton::clicked, this, [this] {
+        if (m_arbre && m_arbre->isLoaded())
+            m_arbre->centrageZoom()->scale_ZoomMoins();
+    });
+
+    setWindow(w);
+    awakeFromNib();
+    updateZoomControls();
+}
+
+void KLArbreWindowController::windowDidLoad()
+{
+    // A tree read from a file gets an undo manager of its own.
+    if (m_arbre)
+        m_arbre->setUndoer(std::make_unique<KLUndoManager>());
+    m_premierEnregistrementEnCours = false;
+
+    createPaletteSet();
+    const int type = infosArbre().typeArbre();
+    m_hasNombreAscendance = KLArbreWindowRules::hasNombreAscendance(type);
+    m_hasNombreDescendance = KLArbreWindowRules::hasNombreDescendance(type);
+    loadModelLists();
+
+    QPointer<KLArbreWindowController> self(this);
+    if (m_arbre) {
+        setTitre(m_archiveName);
+        watchUndoer();
+        m_arbre->setVueArbre(m_scrollArbre);
+        if (auto *graphique = dynamic_cast<KLArbreAscendanceGraphique *>(m_arbre.get());
+            graphique && m_arbre->infos().isArbreGraphique())
+            graphique->setIsArchivedFile(true);
+        m_arbre->loadArbreAfterLoadingFile();
+        miscellaneousAfterInitialLoading();
+        return;
+    }
+
+    if (const KLAppController *app = KLAppController::shared())
+        m_infosArbre.loadOptionsArbre(*app);
+    m_themes = KLArbreWindowRules::listeThemes();
+    if (KLArbreWindowRules::needsWaitingOverlay(m_infosArbre.typeArbre(), m_infosArbre.etendue())) {
+        m_panelSpinningHUD = new KLHudAttenteWinController(this);
+        m_panelSpinningHUD->changeLabel(text("KLLOC_ARBRE_HUD_RECHERCHE"));
+        m_panelSpinningHUD->centreOver(window());
+        connect(m_panelSpinningHUD, &KLHudAttenteWinController::animationDidStop, this,
+            &KLArbreWindowController::hudAnimationDidStop);
+        m_building = true;
+        m_panelSpinningHUD->showHud();
+        return;
+    }
+    m_building = true;
+    QTimer::singleShot(m_timings.buildDelayMs, this, [self] {
+        if (self && !self->isClosed())
+            self->initialLoadingFromMainDocument();
+    });
+}
+
+void KLArbreWindowController::loadModelLists()
+{
+    const int type = infosArbre().typeArbre();
+    // Once per window.
+    if (m_contenus.names.isEmpty())
+        m_contenus = KLArbreWindowRules::listeContenus(type);
+    m_imagesCases = KLArbreWindowRules::listeImagesCase(type);
+    m_cadreCases = KLArbreWindowRules::listeCadresCase();
+    m_cadrePhoto = KLArbreWindowRules::listeCadresPhoto();
+    m_traits = KLArbreWindowRules::listeTraits();
+}
+
+void KLArbreWindowController::setTitre(const QString &titre)
+{
+    m_titre = titre;
+    if (KLWindow *w = window())
+        w->setWindowTitle(titre + QStringLiteral("[*]"));
+}
+
+// --- Building -------------------------------------------------------------------------------
+
+void KLArbreWindowController::hudAnimationDidStop(const QString &name)
+{
+    if (name == QLatin1String("KLHudAttenteDidShow")) {
+        initialLoadingFromMainDocument();
+    } else if (name == QLatin1String("KLHudAttenteDidHide")) {
+        closeWaitingOverlay();
+    }
+}
+
+void KLArbreWindowController::closeWaitingOverlay()
+{
+    if (!m_panelSpinningHUD)
+        return;
+    KLHudAttenteWinController *hud = m_panelSpinningHUD;
+    m_panelSpinningHUD = nullptr;
+    hud->close();
+    hud->deleteLater();
+}
+
+void KLArbreWindowController::initialLoadingFromMainDocument()
+{
+    if (m_arbre || isClosed())
+        return;
+    m_infosArbre.setUsesScaleUnitSquareToSize(true);
+    const int type = m_infosArbre.typeArbre();
+    m_arbre = KLArbreWindowRules::makesTree(type) ? KLArbre::arbreForType(this, m_scrollArbre, m_infosArbre)
+                                                  : nullptr;
+    if (!m_arbre) {
+        // No tree for that kind: the window goes, with its overlay.
+        m_building = false;
+        closeWaitingOverlay();
+        QApplication::beep();
+        KLAlertService::open(KLArbreWindowRules::noTreeKindAlert());
+        QPointer<KLArbreWindowController> self(this);
+        QTimer::singleShot(0, this, [self] {
+            if (self)
+                self->close();
+        });
+        return;
+    }
+    watchUndoer();
+
+    QString nomCentral;
+    QString nomFichier;
+    if (m_mainDocument) {
+        nomFichier = QFileInfo(m_mainDocument->packagePath()).fileName();
+        if (KLCentrePersonNavigation *navigation = m_mainDocument->centrePersonNavigation())
+            if (const qint64 codeID = navigation->indiCentralCodeID(); codeID > 0)
+                nomCentral = KLIndividu::initLightWithCodeID(codeID, m_mainDocument)
+                                 .strNomPrenomsWithPrefsOrder(true);
+    }
+    const QString titre = KLArbreWindowRules::titreArbre(type, nomCentral);
+    m_arbre->infos().setNomArbrePourPremierEnregistrement(titre);
+    setTitre(KLArbreWindowRules::windowTitle(nomFichier, titre));
+
+    m_arbre->loadArbreFromDocument();
+    if (isClosed())
+        return;
+    miscellaneousAfterInitialLoading();
+    if (KLAppController *app = KLAppController::shared())
+        m_arbre->infos().saveOptionsArbre(*app);
+    if (m_panelSpinningHUD)
+        m_panelSpinningHUD->hideHud();
+}
+
+void KLArbreWindowController::miscellaneousAfterInitialLoading()
+{
+    KLArbreInfo &infos = m_arbre->infos();
+    if (!infos.modeleCadreArbre().isEmpty())
+        KLDessin::cadreVectorielByName(infos.modeleCadreArbre());
+
+    const KLUserDefaults &defaults = KLUserDefaults::standardUserDefaults();
+    if (defaults.boolForKey(QStringLiteral("KLPrefsArbreShowSilhouette")))
+        infos.setShowSilhouettePhoto(true);
+    if (defaults.boolForKey(QStringLiteral("KLPrefsArbreAfficherPages")))
+        infos.setAfficherPages(true);
+    infos.setImpressionAvecRecouvrement(true);
+
+    KLArbreCentrageZoom *zoom = m_arbre->centrageZoom();
+    zoom->scale_Reset();
+    zoom->scale_ZoomToFit();
+    m_arbre->setIsLoaded(true);
+    {
+        const QSignalBlocker blocker(m_sliderZoom);
+        m_sliderZoom->setRange(int(zoom->zoomMin() * 100), int(zoom->zoomMax() * 100));
+    }
+    updateZoomControls();
+
+    KLArbreCaseView *premiere = nullptr;
+    if (KLArbreGeneration *generation = m_arbre->generationByNumber(0);
+        generation && !generation->arrayCases().isEmpty())
+        premiere = generation->arrayCases().first().get();
+    if (premiere)
+        m_arbre->selection()->selectCases({ premiere });
+    palettesDidLoadArbre(premiere);
+    updateInterface();
+    m_building = false;
+
+    QPointer<KLArbreWindowController> self(this);
+    QTimer::singleShot(m_timings.firstResponderDelayMs, this, [self] {
+        if (self && !self->isClosed() && self->m_scrollArbre)
+            self->m_scrollArbre->setFocus(Qt::OtherFocusReason);
+    });
+    emit arbreLoaded();
+}
+
+// --- Palette set seams ------------------------------------------------------------------------
+
+void KLArbreWindowController::createPaletteSet()
+{
+    // The palette set goes here: its two columns into vueListes and
+    // vuePalettes, its palettes made without their content.
+}
+
+void KLArbreWindowController::palettesDidLoadArbre(KLArbreCaseView *premiereCase)
+{
+    // The persons and printing palettes take the tree, the palettes their
+    // content, the summary the centre person in box 1 and, except for
+    // fans, the box preview the first box.
+    Q_UNUSED(premiereCase);
+}
+
+void KLArbreWindowController::palettesSelectionDidChange(KLArbreCaseView *caseView)
+{
+    // The persons palette, the box preview (not for fans) and the summary
+    // follow the selection.
+    Q_UNUSED(caseView);
+}
+
+void KLArbreWindowController::updateInterface()
+{
+    // Every palette and sheet reads the tree again.
+}
+
+// --- The tree's reports -------------------------------------------------------------------------
+
+void KLArbreWindowController::didCreateCases(qint64 nombreCases, qint64 nombreIndis)
+{
+    if (!m_panelSpinningHUD)
+        return;
+    m_panelSpinningHUD->changeLabel(KLArbreWindowRules::hudLabel(nombreCases, nombreIndis));
+    m_panelSpinningHUD->labelAttente()->repaint();
+    // The build holds the GUI thread: the overlay turns and shows its label meanwhile.
+    KLAppController::processMessage();
+}
+
+void KLArbreWindowController::zoomChanged(float zoom)
+{
+    m_currentZoom = zoom;
+    updateZoomControls();
+}
+
+void KLArbreWindowController::nombrePagesChanged()
+{
+    // The printing palette updates its controls once it exists.
+}
+
+void KLArbreWindowController::undoerArbreDidUndoOrRedo()
+{
+    updateInterface();
+}
+
+void KLArbreWindowController::selectionInArbreChangedWithLastSelectedCase(KLArbreCaseView *caseView)
+{
+    palettesSelectionDidChange(caseView);
+    updateInterface();
+}
+
+void KLArbreWindowController::afficheResumeForIndi(qint64 codeID, KLArbreCaseView *caseView)
+{
+    // The summary palette shows that person in that box once it exists.
+    Q_UNUSED(codeID);
+    Q_UNUSED(caseView);
+}
+
+void KLArbreWindowController::undoerDidChange()
+{
+    if (KLWindow *w = window())
+        w->setWindowModified(m_arbre && m_arbre->undoer() && m_arbre->undoer()->compteur() != 0);
+}
+
+KLUndoManager *KLArbreWindowController::undoManager() const
+{
+    return m_arbre && m_arbre->undoer() ? m_arbre->undoer() : KLWindowController::undoManager();
+}
+
+void KLArbreWindowController::setAscendance(qint64 generations)
+{
+    KLArbreEtendue etendue = m_infosArbre.etendue();
+    etendue.ascendance = generations;
+    m_infosArbre.setEtendue(etendue);
+}
+
+void KLArbreWindowController::setDescendance(qint64 generations)
+{
+    KLArbreEtendue etendue = m_infosArbre.etendue();
+    etendue.descendance = generations;
+    m_infosArbre.setEtendue(etendue);
+}
+
+// --- Toolbar ------------------------------------------------------------------------------------
+
+void KLArbreWindowController::updateZoomControls()
+{
+    const int percent = qRound(m_currentZoom * 100);
+    {
+        const QSignalBlocker blocker(m_sliderZoom);
+        m_sliderZoom->setValue(percent);
+    }
+    m_labelZoom->setText(QStringLiteral("%1 %").arg(percent));
+    const bool loaded = m_arbre && m_arbre->isLoaded();
+    m_sliderZoom->setEnabled(loaded);
+    m_btnZoomPlus->setEnabled(loaded && percent < m_sliderZoom->maximum());
+    m_btnZoomMoins->setEnabled(loaded && percent > m_sliderZoom->minimum());
+    m_popZoom->setEnabled(loaded);
+}
+
+void KLArbreWindowController::sliderZoomChanged(int value)
+{
+    if (m_arbre && m_arbre->isLoaded())
+        m_arbre->centrageZoom()->scale_ChangeZoom(value / 100.0);
+}
+
+void KLArbreWindowController::popZoomChosen(int index)
+{
+    if (!m_arbre || !m_arbre->isLoaded())
+        return;
+    if (index == kZoomAjuster)
+        m_arbre->centrageZoom()->scale_ZoomToFit();
+    else if (index == kZoomTailleReelle)
+        m_arbre->centrageZoom()->scale_ZoomToActualSize();
+}
+
+// --- Tree files ---------------------------------------------------------------------------------
+
+QString KLArbreWindowController::filePath() const
+{
+    return infosArbre().filePath();
+}
+
+void KLArbreWindowController::orderFront()
+{
+    if (KLWindow *w = window())
+        w->orderFront();
+}
+
+bool KLArbreWindowController::enregistrer()
+{
+    if (!m_arbre || m_building)
+        return false;
+    const qint64 compteur = m_arbre->undoer() ? m_arbre->undoer()->compteur() : 0;
+    switch (KLArbreWindowRules::saveStep(
+        m_isArchivedFile, m_arbre->infos().filePath(), m_premierEnregistrementEnCours, compteur)) {
+    case KLArbreWindowRules::SaveStep::SaveAs:
+        m_premierEnregistrementEnCours = true;
+        return enregistrerSous();
+    case KLArbreWindowRules::SaveStep::Nothing:
+        return true;
+    case KLArbreWindowRules::SaveStep::Write:
+        break;
+    }
+    return writeFile();
+}
+
+bool KLArbreWindowController::writeFile()
+{
+    const QString path = m_arbre->infos().filePath();
+    const bool premier = m_premierEnregistrementEnCours;
+    m_premierEnregistrementEnCours = false;
+    const KLResult<void> written = m_arbre->writeArbreFile(path);
+    if (!written) {
+        // Nothing is lost: the changes and the edited mark stay, and the
+        // next save tries again.
+        m_premierEnregistrementEnCours = premier;
+        KLAlertService::open(KLArbreWindowRules::saveFailedAlert(path, written.error()));
+        return false;
+    }
+    setTitre(KLArbreWindowRules::archiveName(path));
+    if (m_arbre->undoer())
+        m_arbre->undoer()->resetCompteur();
+    undoerDidChange();
+    return true;
+}
+
+bool KLArbreWindowController::enregistrerSous()
+{
+    if (!m_arbre || m_building)
+        return false;
+    KLFileChooserRequest request;
+    request.mode = KLFileChooserRequest::Mode::SaveFile;
+    request.title = text("KLLOC_ARBRE_SAVE_AS_TITLE");
+    request.fileName = KLArbreWindowRules::withTreeExtension(KLArbreWindowRules::proposedSaveName(
+        m_arbre->infos().nomArbrePourPremierEnregistrement(), m_archiveName));
+    if (!m_arbre->infos().filePath().isEmpty())
+        request.directory = QFileInfo(m_arbre->infos().filePath()).absolutePath();
+    request.nameFilters = { KLArbreWindowRules::nameFilter() };
+    QString chosen = KLFileChooser::chooseOne(request);
+    if (chosen.isEmpty()) {
+        m_premierEnregistrementEnCours = false;
+        return false;
+    }
+    chosen = QDir::cleanPath(QFileInfo(KLArbreWindowRules::withTreeExtension(chosen)).absoluteFilePath());
+    if (isPathShown(chosen)) {
+        m_premierEnregistrementEnCours = false;
+        KLAlertService::open(KLArbreWindowRules::alreadyOpenAlert());
+        return false;
+    }
+    // Save As always writes; a write that fails leaves the tree on the file it had.
+    const QString previous = m_arbre->infos().filePath();
+    m_arbre->infos().setFilePath(chosen);
+    m_premierEnregistrementEnCours = true;
+    if (writeFile())
+        return true;
+    m_arbre->infos().setFilePath(previous);
+    m_premierEnregistrementEnCours = previous.isEmpty() && !m_isArchivedFile;
+    return false;
+}
+
+bool KLArbreWindowController::isPathShown(const QString &path) const
+{
+    if (const KLAppController *app = KLAppController::shared())
+        return app->isArbreOpenedWithPath(path) != nullptr;
+    const QString wanted = KLDatabaseFiler::canonicalPath(path);
+    for (KLArbreWindowController *tree : openTreeWindows()) {
+        const QString shown = tree->filePath();
+        if (!shown.isEmpty() && KLDatabaseFiler::canonicalPath(shown) == wanted)
+            return true;
+    }
+    return false;
+}
+
+void KLArbreWindowController::ouvrir()
+{
+    KLFileChooserRequest request;
+    request.mode = KLFileChooserRequest::Mode::OpenFile;
+    request.title = text("KLLOC_ARBRE_OPEN_TITLE");
+    request.nameFilters = { KLArbreWindowRules::nameFilter() };
+    const QString chosen = KLFileChooser::chooseOne(request);
+    if (chosen.isEmpty())
+        return;
+    if (KLAppController *app = KLAppController::shared())
+        app->openArbreWithUrl(QUrl::fromLocalFile(chosen));
+}
+
+void KLArbreWindowController::nouveau()
+{
+    if (m_mainDocument && !KLFauxModal::modalWindow())
+        m_mainDocument->creerArbre();
+}
+
+// --- Closing and quitting -----------------------------------------------------------------------
+
+void KLArbreWindowController::askToSave(std::function<void(bool)> done)
+{
+    orderFront();
+    m_questionUp = true;
+    QPointer<KLArbreWindowController> self(this);
+    KLAlertService::open(KLArbreWindowRules::saveQuestion(m_titre), [self, done](KLAlertButton button) {
+        if (!self)
+            return;
+        self->m_questionUp = false;
+        switch (KLArbreWindowRules::closeChoice(button)) {
+        case KLArbreWindowRules::CloseChoice::Save:
+            // A save that did not write (cancelled panel, failure) keeps the window.
+            done(self->enregistrer());
+            break;
+        case KLArbreWindowRules::CloseChoice::Discard:
+            if (self->m_arbre && self->m_arbre->undoer())
+                self->m_arbre->undoer()->resetCompteur();
+            self->undoerDidChange();
+            done(true);
+            break;
+        case KLArbreWindowRules::CloseChoice::StayOpen:
+            done(false);
+            break;
+        }
+    });
+}
+
+bool KLArbreWindowController::windowShouldClose() const
+{
+    // The base asks this of a const controller; answering may ask the user.
+    return const_cast<KLArbreWindowController *>(this)->shouldClose();
+}
+
+bool KLArbreWindowController::shouldClose()
+{
+    if (m_closeAgreed)
+        return true;
+    if (!KLWindowController::windowShouldClose() || m_building || m_questionUp)
+        return false;
+    if (!m_arbre || !m_arbre->undoer() || m_arbre->undoer()->compteur() == 0)
+        return true;
+    // An answer given at once decides here; one given later closes the window on a yes.
+    QPointer<KLArbreWindowController> self(this);
+    auto asking = std::make_shared<bool>(true);
+    auto decided = std::make_shared<bool>(false);
+    askToSave([self, asking, decided](bool mayClose) {
+        if (*asking) {
+            *decided = mayClose;
+            return;
+        }
+        if (self && mayClose) {
+            self->m_closeAgreed = true;
+            self->close();
+        }
+    });
+    *asking = false;
+    m_closeAgreed = *decided;
+    return *decided;
+}
+
+bool KLArbreWindowController::cancelLeave()
+{
+    if (m_closeAgreed)
+        return false;
+    if (m_building || m_questionUp)
+        return true;
+    if (!m_arbre || !m_arbre->undoer() || m_arbre->undoer()->compteur() == 0)
+        return false;
+    QPointer<KLArbreWindowController> self(this);
+    auto asking = std::make_shared<bool>(true);
+    auto decided = std::make_shared<bool>(false);
+    askToSave([self, asking, decided](bool mayClose) {
+        if (*asking) {
+            *decided = mayClose;
+            return;
+        }
+        if (!self || !mayClose)
+            return;
+        // Agreed later: this window goes and the quit is asked again.
+        self->m_closeAgreed = true;
+        std::function<void()> quitAgain = self->m_quitAgain;
+        self->close();
+        if (quitAgain)
+            QTimer::singleShot(0, quitAgain);
+    });
+    *asking = false;
+    m_closeAgreed = *decided;
+    return !*decided;
+}
+
+void KLArbreWindowController::invalidate()
+{
+    if (m_invalidated)
+        return;
+    m_invalidated = true;
+    if (m_mainSplitView)
+        m_mainSplitView->setDelegate(nullptr);
+    closeWaitingOverlay();
+    m_mainDocument = nullptr;
+    m_infosArbre.setMainDocument(nullptr);
+    if (m_arbre)
+        m_arbre->invalidate();
+    KLDessin::invalidateClass();
+}

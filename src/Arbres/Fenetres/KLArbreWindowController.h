@@ -1,0 +1,228 @@
+#pragma once
+
+#include "Application/Fenetres/KLWindowController.h"
+#include "Application/KLAppControllerServices.h"
+#include "Arbres/Arbre/KLArbreInfo.h"
+#include "Arbres/Arbre/KLArbreProtocol.h"
+#include "Arbres/KLArbreWindowRules.h"
+
+#include <QPointer>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class KLArbre;
+class KLArbreScrollView;
+class KLHudAttenteWinController;
+class KLSplitView;
+class KLUndoManager;
+class MyDocument;
+class QComboBox;
+class QLabel;
+class QSlider;
+class QToolButton;
+
+// The tree window: one tree chart in a scrolling canvas between two palette
+// columns, under a toolbar with the output-mode pop-up and the zoom
+// controls. It is opened for an open family file (the tree is built from it
+// behind the waiting overlay) or for a tree file (the tree works without any
+// family file), owns the tree and its options, and is the tree's controller.
+// It saves the tree to tree files and asks before its unsaved changes are
+// lost.
+//
+// The window closes itself when it is done; its controller is then deleted
+// once the event loop turns again.
+class KLArbreWindowController : public KLWindowController, public KLArbreProtocol, public KLTreeWindowHandle
+{
+    Q_OBJECT
+public:
+    // The delayed steps of the opening, in milliseconds: the build of a
+    // small tree, the focus on the canvas, the window made key.
+    struct Timings {
+        int buildDelayMs = 250;
+        int firstResponderDelayMs = 200;
+        int makeKeyDelayMs = 1500;
+    };
+    static Timings defaultTimings();
+    // The timings of the windows opened from now on.
+    static void setDefaultTimings(const Timings &timings);
+
+    // The window of a new tree of the family file with its options, shown
+    // and brought to the front; the tree is built once the window is up.
+    static KLArbreWindowController *openForDocument(MyDocument &document, const KLArbreInfo &infos);
+    // The same as the new-tree chooser calls it once the user has chosen.
+    using DocumentOpener = std::function<void(MyDocument &, const KLArbreInfo &)>;
+    static DocumentOpener documentOpener();
+    // The window of the tree held by a tree file's bytes, read from the path,
+    // shown in front; nothing (after an alert) when the bytes hold no tree.
+    static KLArbreWindowController *openWithData(const QByteArray &data, const QString &path);
+    // The open tree windows, front to back.
+    static QList<KLArbreWindowController *> openTreeWindows();
+
+    ~KLArbreWindowController() override;
+
+    // --- What it shows ----------------------------------------------------------
+    KLArbre *arbre() const { return m_arbre.get(); }
+    // The tree's options (those given until the tree exists).
+    const KLArbreInfo &infosArbre() const;
+    MyDocument *mainDocument() const;
+    bool isArchivedFile() const { return m_isArchivedFile; }
+    QString archiveName() const { return m_archiveName; }
+    bool premierEnregistrementEnCours() const { return m_premierEnregistrementEnCours; }
+    // The window's title without the edited mark.
+    QString titre() const { return m_titre; }
+    bool hasNombreAscendance() const { return m_hasNombreAscendance; }
+    bool hasNombreDescendance() const { return m_hasNombreDescendance; }
+    double currentZoom() const { return m_currentZoom; }
+    // The waiting overlay while the tree is built from the family file.
+    KLHudAttenteWinController *waitingOverlay() const;
+    // True from the start of the build to its end.
+    bool isBuilding() const { return m_building; }
+
+    // --- Layout ----------------------------------------------------------------
+    KLSplitView *mainSplitView() const { return m_mainSplitView; }
+    // The left and right palette columns, empty until the palette set is put
+    // into them.
+    QWidget *vueListes() const { return m_vueListes; }
+    QWidget *vuePalettes() const { return m_vuePalettes; }
+    KLArbreScrollView *scrollArbre() const { return m_scrollArbre; }
+    QComboBox *popModeSortie() const { return m_popModeSortie; }
+    QComboBox *popZoom() const { return m_popZoom; }
+    QSlider *sliderZoom() const { return m_sliderZoom; }
+    QToolButton *btnZoomPlus() const { return m_btnZoomPlus; }
+    QToolButton *btnZoomMoins() const { return m_btnZoomMoins; }
+    QLabel *labelZoom() const { return m_labelZoom; }
+
+    // --- Model pickers ------------------------------------------------------------
+    const KLArbreModelList &arrayContenusDisponibles() const { return m_contenus; }
+    const KLArbreModelList &arrayImagesCasesDisponibles() const { return m_imagesCases; }
+    const KLArbreModelList &arrayCadreCasesDisponibles() const { return m_cadreCases; }
+    const KLArbreModelList &arrayCadrePhotoDisponibles() const { return m_cadrePhoto; }
+    const KLArbreModelList &arrayTraitsDisponibles() const { return m_traits; }
+    const QStringList &themesDisponibles() const { return m_themes; }
+
+    // --- Generation counts -----------------------------------------------------------
+    void setAscendance(qint64 generations);
+    void setDescendance(qint64 generations);
+
+    // --- Tree files ------------------------------------------------------------------
+    // Save: true when the tree is in its file (written now, or unchanged
+    // since), false when the panel was cancelled, the path refused or the
+    // write failed (alerted; the edited mark stays).
+    bool enregistrer();
+    // Save As: always writes to the chosen file.
+    bool enregistrerSous();
+    // Open: a tree file chosen in the open panel opens in its window.
+    void ouvrir();
+    // New tree: the new-tree chooser of the family file, while it is open.
+    void nouveau();
+
+    // A changed window asks first (Save / Don't save / Cancel) and closes on
+    // a save or a discard.
+    bool windowShouldClose() const override;
+    KLUndoManager *undoManager() const override;
+
+    // --- As the application sees it ---------------------------------------------
+    QString filePath() const override;
+    // At a quit: false when the window may close now; a changed window
+    // answers true, asks, and on a save or a discard closes and asks the
+    // application to quit again.
+    bool cancelLeave() override;
+    void close() override { KLWindowController::close(); }
+    void orderFront() override;
+    void setQuitAgain(std::function<void()> quitAgain) { m_quitAgain = std::move(quitAgain); }
+
+    // --- The tree's reports --------------------------------------------------------
+    void didCreateCases(qint64 nombreCases, qint64 nombreIndis) override;
+    void zoomChanged(float zoom) override;
+    void nombrePagesChanged() override;
+    void undoerArbreDidUndoOrRedo() override;
+    void selectionInArbreChangedWithLastSelectedCase(KLArbreCaseView *caseView) override;
+    // From the persons palette: the summary shows that person in that box.
+    void afficheResumeForIndi(qint64 codeID, KLArbreCaseView *caseView);
+    // The edited mark follows the tree's unsaved changes.
+    void undoerDidChange();
+
+signals:
+    // The tree is built and laid out (or read), selected and zoomed.
+    void arbreLoaded();
+
+protected:
+    void invalidate() override;
+
+private:
+    KLArbreWindowController(MyDocument *document, const KLArbreInfo &infos);
+    KLArbreWindowController(std::unique_ptr<KLArbre> arbre, const QString &path);
+
+    // The layout of the window.
+    void constructionArbre();
+    void windowDidLoad();
+    void showAndMakeKey();
+    void setTitre(const QString &titre);
+    void watchUndoer();
+    void watchDocument();
+
+    // Building from the family file and the steps after any loading.
+    void initialLoadingFromMainDocument();
+    void miscellaneousAfterInitialLoading();
+    void hudAnimationDidStop(const QString &name);
+    void closeWaitingOverlay();
+    void loadModelLists();
+
+    // Where the palette set and its palettes plug in: made with the window,
+    // loaded after the tree, fed on selection changes and refreshed after
+    // each change. Nothing is built yet.
+    void createPaletteSet();
+    void palettesDidLoadArbre(KLArbreCaseView *premiereCase);
+    void palettesSelectionDidChange(KLArbreCaseView *caseView);
+    void updateInterface();
+
+    // Toolbar.
+    void updateZoomControls();
+    void sliderZoomChanged(int value);
+    void popZoomChosen(int index);
+
+    // Tree files.
+    bool writeFile();
+    bool isPathShown(const QString &path) const;
+    // Asks the save question; done gets true once the window may close.
+    void askToSave(std::function<void(bool)> done);
+    bool shouldClose();
+
+    QPointer<MyDocument> m_mainDocument;
+    KLArbreInfo m_infosArbre;
+    std::unique_ptr<KLArbre> m_arbre;
+    bool m_isArchivedFile = false;
+    QString m_archiveName;
+    bool m_premierEnregistrementEnCours = false;
+    QPointer<KLHudAttenteWinController> m_panelSpinningHUD;
+    double m_currentZoom = 1;
+    bool m_hasNombreAscendance = false;
+    bool m_hasNombreDescendance = false;
+    QString m_titre;
+    Timings m_timings;
+    bool m_building = false;
+    bool m_invalidated = false;
+    bool m_closeAgreed = false;
+    bool m_questionUp = false;
+    std::function<void()> m_quitAgain;
+
+    KLArbreModelList m_contenus;
+    KLArbreModelList m_imagesCases;
+    KLArbreModelList m_cadreCases;
+    KLArbreModelList m_cadrePhoto;
+    KLArbreModelList m_traits;
+    QStringList m_themes;
+
+    KLSplitView *m_mainSplitView = nullptr;
+    QWidget *m_vueListes = nullptr;
+    QWidget *m_vuePalettes = nullptr;
+    KLArbreScrollView *m_scrollArbre = nullptr;
+    QComboBox *m_popModeSortie = nullptr;
+    QComboBox *m_popZoom = nullptr;
+    QSlider *m_sliderZoom = nullptr;
+    QToolButton *m_btnZoomPlus = nullptr;
+    QToolButton *m_btnZoomMoins = nullptr;
+    QLabel *m_labelZoom = nullptr;
+};
