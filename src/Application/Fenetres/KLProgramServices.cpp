@@ -168,7 +168,7 @@ struct KLProgramServices::Installed {
         if (options.windowsWithoutDelays)
             mediasLocater.maker.setTimings({ false });
         if (options.windowsWithoutDelays)
-            KLArbreWindowController::setDefaultTimings({ 0, 0, 0 });
+            KLArbreWindowController::setDefaultTimings({ 0, 0, 0, 0 });
     }
     ~Installed()
     {

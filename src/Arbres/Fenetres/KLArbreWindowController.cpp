@@ -13,6 +13,8 @@
 #include "Arbres/Arbre/KLArbreSelection.h"
 #include "Arbres/Cases/KLArbreCaseIndividuView.h"
 #include "Arbres/Cases/KLDessin.h"
+#include "Arbres/Fenetres/KLArbreSidePanelsController.h"
+#include "Arbres/Fenetres/KLGestionPalArbres.h"
 #include "Database/Moteur SQL/KLDatabaseFiler.h"
 #include "Database/Objets DB/KLIndividu.h"
 #include "MainDocument/KLCentrePersonNavigation.h"
@@ -280,7 +282,35 @@ void KLArbreWindowController::constructionArbre()
     m_mainSplitView->addSubview(m_vuePalettes);
     m_mainSplitView->setMinimumSizes({ { 0, kMinGauche }, { 1, kMinCentre }, { 2, kLargeurDroite } });
     m_mainSplitView->setMaximumSizes({ { 0, kMaxGauche }, { 2, kLargeurDroite } });
-    w->setCentralWidget(m_mainSplitView);
+    // Under the panes, a bar 24 points high with the buttons that hide and
+    // show the two palette columns.
+    auto *central = new QWidget(w);
+    auto *centralLayout = new QVBoxLayout(central);
+    centralLayout->setContentsMargins(0, 0, 0, 0);
+    centralLayout->setSpacing(0);
+    centralLayout->addWidget(m_mainSplitView, 1);
+    auto *barre = new QWidget(central);
+    barre->setObjectName(QStringLiteral("barreBas"));
+    barre->setFixedHeight(24);
+    auto *barreLayout = new QHBoxLayout(barre);
+    barreLayout->setContentsMargins(4, 0, 4, 0);
+    const auto bouton = [barre](const char *name, const char *tooltip, Qt::ArrowType fleche) {
+        auto *b = new QToolButton(barre);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setAutoRaise(true);
+        b->setCheckable(true);
+        b->setChecked(true);
+        b->setArrowType(fleche);
+        b->setToolTip(text(tooltip));
+        return b;
+    };
+    m_btnLeftCollapse = bouton("btnLeftCollapse", "KLLOC_TOOLTIP_PANNEAU_GAUCHE", Qt::LeftArrow);
+    m_btnRightCollapse = bouton("btnRightCollapse", "KLLOC_TOOLTIP_PANNEAU_DROIT", Qt::RightArrow);
+    barreLayout->addWidget(m_btnLeftCollapse);
+    barreLayout->addStretch();
+    barreLayout->addWidget(m_btnRightCollapse);
+    centralLayout->addWidget(barre);
+    w->setCentralWidget(central);
     w->resize(kMinGauche + kLargeurCentreInitiale + kLargeurDroite, kHauteurInitiale);
 
     connect(m_sliderZoom, &QSlider::valueChanged, this, &KLArbreWindowController::sliderZoomChanged);
@@ -476,16 +506,29 @@ void KLArbreWindowController::miscellaneousAfterInitialLoading()
 
 void KLArbreWindowController::createPaletteSet()
 {
-    // The palette set goes here: its two columns into vueListes and
-    // vuePalettes, its palettes made without their content.
+    // The split view's questions come here from now on; the palette set
+    // puts its two columns into the side panes, the side panels take the
+    // stored visibility of the columns at once, and the palettes are made
+    // without their content.
+    m_mainSplitView->setDelegate(this);
+    m_gestionPalettes = new KLGestionPalArbres(this, QStringLiteral("KLArbrePalettes"), m_mainDocument.data(),
+        infosArbre().typeArbre(), KLGestionPalArbres::paletteMakers(), this);
+    m_gestionPalettes->addMultiPaletteInPane(0, m_vueListes);
+    m_gestionPalettes->addMultiPaletteInPane(1, m_vuePalettes);
+    m_sidePanels = new KLArbreSidePanelsController(m_mainSplitView, m_vueListes, m_vuePalettes,
+        m_btnLeftCollapse, m_btnRightCollapse, m_gestionPalettes, this);
+    m_sidePanels->setAnimationDuration(m_timings.panelsAnimationMs);
+    m_sidePanels->loadInitialState();
+    m_gestionPalettes->affichePalettesAndLoadContent(false, false, false);
 }
 
 void KLArbreWindowController::palettesDidLoadArbre(KLArbreCaseView *premiereCase)
 {
-    // The persons and printing palettes take the tree, the palettes their
-    // content, the summary the centre person in box 1 and, except for
-    // fans, the box preview the first box.
+    // The palettes take their content; the summary, box preview, persons
+    // and printing palettes have nothing of their own to show yet.
     Q_UNUSED(premiereCase);
+    if (m_gestionPalettes)
+        m_gestionPalettes->affichePalettesAndLoadContent(true, false, false);
 }
 
 void KLArbreWindowController::palettesSelectionDidChange(KLArbreCaseView *caseView)
@@ -815,10 +858,68 @@ void KLArbreWindowController::invalidate()
     m_invalidated = true;
     if (m_mainSplitView)
         m_mainSplitView->setDelegate(nullptr);
+    m_paletteIndividus = nullptr;
+    m_paletteResume = nullptr;
+    m_paletteArbre = nullptr;
+    m_paletteCases = nullptr;
+    m_paletteImpression = nullptr;
+    m_paletteVignette = nullptr;
+    if (m_gestionPalettes)
+        m_gestionPalettes->invalidate();
     closeWaitingOverlay();
     m_mainDocument = nullptr;
     m_infosArbre.setMainDocument(nullptr);
     if (m_arbre)
         m_arbre->invalidate();
     KLDessin::invalidateClass();
+}
+
+// --- Palettes -----------------------------------------------------------------------------------
+
+int KLArbreWindowController::typeArbre() const
+{
+    return infosArbre().typeArbre();
+}
+
+void KLArbreWindowController::setPaletteIndividus(KLExpandablePaletteController *palette)
+{
+    m_paletteIndividus = palette;
+}
+
+void KLArbreWindowController::setPaletteResume(KLExpandablePaletteController *palette)
+{
+    m_paletteResume = palette;
+}
+
+void KLArbreWindowController::setPaletteArbre(KLExpandablePaletteController *palette)
+{
+    m_paletteArbre = palette;
+}
+
+void KLArbreWindowController::setPaletteCases(KLExpandablePaletteController *palette)
+{
+    m_paletteCases = palette;
+}
+
+void KLArbreWindowController::setPaletteImpression(KLExpandablePaletteController *palette)
+{
+    m_paletteImpression = palette;
+}
+
+void KLArbreWindowController::setPaletteVignette(KLExpandablePaletteController *palette)
+{
+    m_paletteVignette = palette;
+}
+
+bool KLArbreWindowController::splitViewResizeSubviewsWithOldSize(KLSplitView *splitView, const QSize &oldSize)
+{
+    return m_sidePanels && m_sidePanels->splitViewResizeSubviewsWithOldSize(splitView, oldSize);
+}
+
+QRect KLArbreWindowController::splitViewEffectiveRect(
+    KLSplitView *splitView, const QRect &proposedEffectiveRect, const QRect &drawnRect, int dividerIndex)
+{
+    return m_sidePanels
+        ? m_sidePanels->splitViewEffectiveRect(splitView, proposedEffectiveRect, drawnRect, dividerIndex)
+        : proposedEffectiveRect;
 }

@@ -4,7 +4,11 @@
 #include "Application/KLAppControllerServices.h"
 #include "Arbres/Arbre/KLArbreInfo.h"
 #include "Arbres/Arbre/KLArbreProtocol.h"
+#include "Arbres/Fenetres/KLArbrePalettesOwner.h"
+#include "Arbres/Fenetres/KLArbreSidePanelsController.h"
+#include "Arbres/Fenetres/KLGestionPalArbres.h"
 #include "Arbres/KLArbreWindowRules.h"
+#include "Outils/Controls/Fenetres/KLSplitView.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -14,6 +18,7 @@
 
 class KLArbre;
 class KLArbreScrollView;
+class KLExpandablePaletteController;
 class KLHudAttenteWinController;
 class KLSplitView;
 class KLUndoManager;
@@ -33,7 +38,11 @@ class QToolButton;
 //
 // The window closes itself when it is done; its controller is then deleted
 // once the event loop turns again.
-class KLArbreWindowController : public KLWindowController, public KLArbreProtocol, public KLTreeWindowHandle
+class KLArbreWindowController : public KLWindowController,
+                                public KLArbreProtocol,
+                                public KLTreeWindowHandle,
+                                public KLArbrePalettesOwner,
+                                public KLSplitViewDelegate
 {
     Q_OBJECT
 public:
@@ -43,6 +52,8 @@ public:
         int buildDelayMs = 250;
         int firstResponderDelayMs = 200;
         int makeKeyDelayMs = 1500;
+        // How long the side panes move when a palette column is hidden or shown.
+        int panelsAnimationMs = 250;
     };
     static Timings defaultTimings();
     // The timings of the windows opened from now on.
@@ -63,10 +74,9 @@ public:
     ~KLArbreWindowController() override;
 
     // --- What it shows ----------------------------------------------------------
-    KLArbre *arbre() const { return m_arbre.get(); }
+    KLArbre *arbre() const override { return m_arbre.get(); }
     // The tree's options (those given until the tree exists).
     const KLArbreInfo &infosArbre() const;
-    MyDocument *mainDocument() const;
     bool isArchivedFile() const { return m_isArchivedFile; }
     QString archiveName() const { return m_archiveName; }
     bool premierEnregistrementEnCours() const { return m_premierEnregistrementEnCours; }
@@ -93,6 +103,35 @@ public:
     QToolButton *btnZoomPlus() const { return m_btnZoomPlus; }
     QToolButton *btnZoomMoins() const { return m_btnZoomMoins; }
     QLabel *labelZoom() const { return m_labelZoom; }
+    QToolButton *btnLeftCollapse() const { return m_btnLeftCollapse; }
+    QToolButton *btnRightCollapse() const { return m_btnRightCollapse; }
+
+    // --- Palettes ------------------------------------------------------------------
+    // The palette set in the two side panes, and the side panels that hide
+    // and show them; null once the window has ended.
+    KLGestionPalArbres *gestionPalettes() const { return m_gestionPalettes; }
+    KLArbreSidePanelsController *sidePanels() const { return m_sidePanels; }
+    KLExpandablePaletteController *paletteIndividus() const { return m_paletteIndividus; }
+    KLExpandablePaletteController *paletteResume() const { return m_paletteResume; }
+    KLExpandablePaletteController *paletteArbre() const { return m_paletteArbre; }
+    KLExpandablePaletteController *paletteCases() const { return m_paletteCases; }
+    KLExpandablePaletteController *paletteImpression() const { return m_paletteImpression; }
+    KLExpandablePaletteController *paletteVignette() const { return m_paletteVignette; }
+
+    // What the palette set asks of its window.
+    MyDocument *mainDocument() const override;
+    int typeArbre() const override;
+    void setPaletteIndividus(KLExpandablePaletteController *palette) override;
+    void setPaletteResume(KLExpandablePaletteController *palette) override;
+    void setPaletteArbre(KLExpandablePaletteController *palette) override;
+    void setPaletteCases(KLExpandablePaletteController *palette) override;
+    void setPaletteImpression(KLExpandablePaletteController *palette) override;
+    void setPaletteVignette(KLExpandablePaletteController *palette) override;
+
+    // The split view's questions go to the side panels.
+    bool splitViewResizeSubviewsWithOldSize(KLSplitView *splitView, const QSize &oldSize) override;
+    QRect splitViewEffectiveRect(KLSplitView *splitView, const QRect &proposedEffectiveRect,
+        const QRect &drawnRect, int dividerIndex) override;
 
     // --- Model pickers ------------------------------------------------------------
     const KLArbreModelList &arrayContenusDisponibles() const { return m_contenus; }
@@ -225,4 +264,16 @@ private:
     QToolButton *m_btnZoomPlus = nullptr;
     QToolButton *m_btnZoomMoins = nullptr;
     QLabel *m_labelZoom = nullptr;
+    QToolButton *m_btnLeftCollapse = nullptr;
+    QToolButton *m_btnRightCollapse = nullptr;
+
+    // The palettes belong to the palette set; the window drops them when it ends.
+    QPointer<KLGestionPalArbres> m_gestionPalettes;
+    QPointer<KLArbreSidePanelsController> m_sidePanels;
+    KLExpandablePaletteController *m_paletteIndividus = nullptr;
+    KLExpandablePaletteController *m_paletteResume = nullptr;
+    KLExpandablePaletteController *m_paletteArbre = nullptr;
+    KLExpandablePaletteController *m_paletteCases = nullptr;
+    KLExpandablePaletteController *m_paletteImpression = nullptr;
+    KLExpandablePaletteController *m_paletteVignette = nullptr;
 };

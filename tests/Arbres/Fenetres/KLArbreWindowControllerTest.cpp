@@ -97,8 +97,13 @@ TEST_F(KLArbreWindowControllerTest, LayoutHasTheToolbarAndThreePanes)
     const QMap<int, int> maximums { { 0, 400 }, { 2, 220 } };
     EXPECT_EQ(split->minimumSizes(), minimums);
     EXPECT_EQ(split->maximumSizes(), maximums);
-    // The palette columns wait for the palette set.
-    EXPECT_TRUE(window->vueListes()->findChildren<QWidget *>().isEmpty());
+    // The palette set and the side panels hold the two columns; the
+    // split view asks the window, which passes the questions on.
+    ASSERT_TRUE(window->gestionPalettes());
+    ASSERT_TRUE(window->sidePanels());
+    EXPECT_EQ(split->delegate(), window);
+    EXPECT_TRUE(window->btnLeftCollapse()->isChecked());
+    EXPECT_TRUE(window->btnRightCollapse()->isChecked());
 
     // The zoom controls follow the tree's zoom and drive it.
     EXPECT_EQ(window->sliderZoom()->minimum(), 10);

@@ -26,7 +26,7 @@ protected:
     {
         KLPedigreeFixture::SetUp();
         m_timings = KLArbreWindowController::defaultTimings();
-        KLArbreWindowController::setDefaultTimings({ 0, 0, 0 });
+        KLArbreWindowController::setDefaultTimings({ 0, 0, 0, 0 });
         familyDocument().setCentrePersonNavigation(&centre);
         centre.id = 1;
         for (qint64 id = 1; id <= 15; ++id) {

@@ -8,6 +8,10 @@
 #include "Application/Fenetres/KLProgramServices.h"
 #include "Application/Fenetres/KLWindow.h"
 #include "Application/KLAppController.h"
+#include "Outils/Controls/ComposantPalettes/Fenetres/KLExpandablePalette.h"
+#include "Outils/Controls/ComposantPalettes/Fenetres/KLExpandablePaletteController.h"
+#include "Outils/Controls/ComposantPalettes/ListePalettes/Fenetres/KLListePalettesController.h"
+#include "Outils/Controls/ComposantPalettes/MultiListesPalettes/Fenetres/KLMultiPalettesController.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +50,20 @@ protected:
             EXPECT_NE(request.informativeText, underDevelopment) << qPrintable(request.messageText);
     }
 
+    // The palette names of a block of the window's palette set, column after column.
+    static QStringList namesInBlock(const KLArbreWindowController &window, int index)
+    {
+        QStringList names;
+        const QList<KLMultiPalettesController *> blocks = window.gestionPalettes()->multiPalettesArr();
+        if (index < 0 || index >= blocks.size())
+            return names;
+        for (KLListePalettesController *column : blocks.at(index)->arrListesCtrl()) {
+            for (KLExpandablePaletteController *palette : column->arrPalettesController())
+                names << palette->controllerName();
+        }
+        return names;
+    }
+
     std::unique_ptr<KLProgramServices> program;
 };
 
@@ -68,6 +86,14 @@ TEST_F(KLArbreWindowProgramTest, ATreeFileOpensInATreeWindowThroughTheProgram)
     EXPECT_EQ(program->windows().treeWindows().size(), 1);
     expectNoUnderDevelopmentNotice();
     EXPECT_TRUE(alerts.requests.isEmpty());
+    // Its palettes stand in the two columns of the stored layout.
+    ASSERT_TRUE(window->gestionPalettes());
+    EXPECT_EQ(namesInBlock(*window, 0),
+        (QStringList {
+            QStringLiteral("KLLOC_PALETTE_ARBRE_INDIVIDUS"), QStringLiteral("KLLOC_PALETTE_ARBRE_RESUME") }));
+    EXPECT_EQ(namesInBlock(*window, 1).size(), 4);
+    EXPECT_TRUE(window->paletteIndividus());
+    EXPECT_TRUE(window->paletteVignette());
 
     // Opened again: the same window comes forward.
     program->controller().openArbreWithUrl(QUrl::fromLocalFile(path));
