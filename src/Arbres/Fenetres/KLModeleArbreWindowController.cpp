@@ -63,7 +63,7 @@ public:
     int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : 1; }
     QVariant data(const QModelIndex &index, int role) const override
     {
-        if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        if (!index.isValid() || !checkIndex(index, CheckIndexOption::IndexIsValid))
             return {};
         const auto &row = m_choix.arrayListeArbres().at(index.row());
         if (role == KLTableModeleCell::kRowRole)
@@ -81,7 +81,7 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override
     {
         // Category rows cannot be selected, nor reached by the keyboard.
-        if (!checkIndex(index, CheckIndexOption::IndexIsValid)
+        if (!index.isValid() || !checkIndex(index, CheckIndexOption::IndexIsValid)
             || !KLModeleArbreChoix::peutSelectionnerLigne(index.row()))
             return Qt::NoItemFlags;
         return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
@@ -109,7 +109,7 @@ public:
     int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : 1; }
     QVariant data(const QModelIndex &index, int role) const override
     {
-        if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        if (!index.isValid() || !checkIndex(index, CheckIndexOption::IndexIsValid))
             return {};
         if (role == Qt::DisplayRole)
             return KLModeleArbreChoix::texteDeclinaison(m_noms.at(index.row()));
