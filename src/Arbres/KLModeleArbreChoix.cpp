@@ -317,8 +317,12 @@ std::optional<KLModeleArbreChoix::Apercu> KLModeleArbreChoix::afficheModele(int 
             type, apercu.modele.value(QStringLiteral("codeName")).toString());
         m_declinaisons[type] = noms;
         apercu.declinaisons = true;
+        // A remembered row the theme does not have falls back to the first.
         const qint64 memorise = defaults().integerForKey(cleDeclinaison(type));
-        apercu.ligneDeclinaison = memorise >= 0 && memorise < noms.size() ? int(memorise) : -1;
+        if (memorise >= 0 && memorise < noms.size())
+            apercu.ligneDeclinaison = int(memorise);
+        else
+            apercu.ligneDeclinaison = noms.isEmpty() ? -1 : 0;
     }
     apercu.onglet = ongletDuType(type);
     currentInfos()->setIndexOfSelectedModel(index);

@@ -112,8 +112,8 @@ public:
         int typeArbre = 0;
         // The tab of the kind's options.
         int onglet = 0;
-        // Kinds with declinations: the row of the kind's table to select
-        // (-1: none).
+        // Kinds with declinations: the row of the kind's table to select,
+        // the remembered one or else the first (-1: the theme has none).
         bool declinaisons = false;
         int ligneDeclinaison = -1;
         // The first preview: the cover-flow selection to restore.

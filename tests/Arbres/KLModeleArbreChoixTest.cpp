@@ -230,13 +230,13 @@ TEST_F(KLModeleArbreChoixTest, ThePreviewShowsTheKindsTabDeclinationsAndRemember
         QStringLiteral("KLLOC_ARBRE_FRENE"));
 
     // Later previews restore nothing; a remembered row beyond the list
-    // selects no declination.
+    // falls back to the first declination.
     defaults->setInteger(5, QStringLiteral("KLModeleArbreWindowFormatArbreIllustre"));
     apercu = choix->afficheModele(1, 1);
     ASSERT_TRUE(apercu);
     EXPECT_FALSE(apercu->selectionARestaurer);
     EXPECT_EQ(choix->declinaisons(15), QStringList { QStringLiteral("KLLOC_ARBRE_4G_A3") });
-    EXPECT_EQ(apercu->ligneDeclinaison, -1);
+    EXPECT_EQ(apercu->ligneDeclinaison, 0);
     EXPECT_EQ(choix->infos(15)->indexOfSelectedModel(), 1);
 
     // An index outside the row's models (the list changed under the timer).

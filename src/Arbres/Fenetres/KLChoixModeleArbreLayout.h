@@ -1,16 +1,16 @@
 #pragma once
 
-#include <QImage>
-#include <QPointer>
-#include <QWidget>
+#include "Outils/Controls/Fenetres/CoverFlowView.h"
 
-class CoverFlowView;
-class QCheckBox;
-class QLineEdit;
-class QPushButton;
-class QSplitter;
-class QTabWidget;
-class QTableView;
+#include <QCheckBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableView>
+#include <QWidget>
 
 // A picture shown whole, scaled down to fit and centred (the previews of
 // the new-tree chooser).

@@ -4,6 +4,7 @@
 #include "Arbres/Fenetres/KLChoixModeleArbreLayout.h"
 #include "Arbres/KLModeleArbreChoix.h"
 #include "MainDocument/KLModeleArbreWindowContract.h"
+#include "Outils/Controls/Fenetres/CoverFlowController.h"
 #include "Outils/Controls/Fenetres/CoverFlowControllerDelegate.h"
 
 #include <QPointer>
@@ -11,7 +12,6 @@
 
 #include <functional>
 
-class CoverFlowController;
 class KLSaisieGenerationFormatter;
 class KLTableModeleCell;
 class MyDocument;

@@ -134,6 +134,9 @@ protected:
 TEST_F(KLModeleArbreWindowControllerTest, OpensOnTheLastIllustratedModelAndCreatesItsTree)
 {
     store(15, 1);
+    // A declination row the theme does not have.
+    KLUserDefaults::standardUserDefaults().setInteger(
+        7, QStringLiteral("KLModeleArbreWindowFormatArbreIllustre"));
     KLModeleArbreWindowController *chooser = open();
     ASSERT_TRUE(chooser);
     EXPECT_TRUE(chooser->window()->isVisible());
@@ -150,7 +153,10 @@ TEST_F(KLModeleArbreWindowControllerTest, OpensOnTheLastIllustratedModelAndCreat
     EXPECT_EQ(ui.vueCoverFlow->content().size(), 2);
     EXPECT_EQ(chooser->coverFlowController()->caption()->text(), QStringLiteral("Olive tree"));
     EXPECT_EQ(ui.tabParametres->currentIndex(), 0);
-    EXPECT_EQ(selectedRow(ui.tvAscendanceIllustre), 0);
+    EXPECT_EQ(selectedRow(ui.tvAscendanceIllustre), 0) << "the first declination stands in";
+    EXPECT_EQ(KLUserDefaults::standardUserDefaults().integerForKey(
+                  QStringLiteral("KLModeleArbreWindowFormatArbreIllustre")),
+        0);
     EXPECT_EQ(
         ui.tvAscendanceIllustre->model()->index(0, 0).data().toString(), QStringLiteral("4 generations, A3"));
     EXPECT_FALSE(ui.imgViewArbre->image().isNull());
