@@ -140,6 +140,11 @@ KLModeleArbreWindowController::Maker::Maker(
 {
 }
 
+KLModeleArbreWindowController::Maker::Maker()
+    : Maker(OpenTreeWindow())
+{
+}
+
 std::unique_ptr<KLModeleArbreWindow> KLModeleArbreWindowController::Maker::make(
     MyDocument &document, int typeArbre)
 {

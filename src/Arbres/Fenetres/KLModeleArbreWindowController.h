@@ -71,8 +71,16 @@ public:
     class Maker : public KLModeleArbreWindowMaker
     {
     public:
+        // A maker whose tree windows open through openTreeWindow.
         explicit Maker(OpenTreeWindow openTreeWindow, Delais delais = {},
             KLModeleArbreChoix::Stockage stockage = stockageApplication());
+        // The same to be given its opener later (before any chooser opens).
+        Maker();
+        void setOpenTreeWindow(OpenTreeWindow openTreeWindow)
+        {
+            m_openTreeWindow = std::move(openTreeWindow);
+        }
+        void setDelais(Delais delais) { m_delais = delais; }
         std::unique_ptr<KLModeleArbreWindow> make(MyDocument &document, int typeArbre) override;
 
     private:

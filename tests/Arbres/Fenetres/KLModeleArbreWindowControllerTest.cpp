@@ -165,7 +165,12 @@ TEST_F(KLModeleArbreWindowControllerTest, OpensOnTheLastIllustratedModelAndCreat
     EXPECT_LT(ui.imgViewArbre->geometry().right(), ui.imgViewCase->geometry().left());
     EXPECT_EQ(ui.imgViewArbre->geometry().top(), 20);
 
-    ui.btnValider->click();
+    // A double click on a declination creates the tree, as Create does.
+    QTableView *formats = ui.tvAscendanceIllustre;
+    const QRect cell = formats->visualRect(formats->model()->index(0, 0));
+    ASSERT_TRUE(cell.isValid());
+    QTest::mouseClick(formats->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(formats->viewport(), Qt::LeftButton, {}, cell.center());
     flush();
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(openedFor.front(), &doc());
