@@ -3,6 +3,7 @@
 #include "Application/Fenetres/KLControllerWindowHandle.h"
 #include "Application/Fenetres/KLWindow.h"
 #include "Application/KLAppController.h"
+#include "Application/KLAppControllerServices.h"
 #include "Arbres/Arbre/KLArbre.h"
 #include "Arbres/Cases/KLArbreTheme.h"
 #include "Impresssions/Haut niveau - Docs Kinloom/Fenetres/KLTableModeleCell.h"
@@ -488,6 +489,8 @@ void KLModeleArbreWindowController::validateWindow()
     // The tree window opens once the chooser's level is over, in front.
     if (document && open)
         open(*document, infos);
+    else if (document)
+        KLAppControllerServices::showUnderDevelopment();
 }
 
 void KLModeleArbreWindowController::abortWindow()

@@ -307,4 +307,21 @@ TEST_F(KLModeleArbreWindowControllerTest, AStoredRowBeyondTheListSelectsNothing)
     EXPECT_EQ(savedKinds(), (std::vector<int> { 0, 2, 15, 8 }));
 }
 
+// A maker not yet given its tree-window opener: the tree is announced as
+// not available yet, and the chooser still ends.
+TEST_F(KLModeleArbreWindowControllerTest, WithoutATreeWindowCreateShowsTheUnderDevelopmentAlert)
+{
+    KLModeleArbreWindowController::Maker bare;
+    bare.setDelais({ 0 });
+    KLInstalledWindowMaker<KLModeleArbreWindowMaker> replaced { &bare };
+    KLModeleArbreWindowController *chooser = open();
+    ASSERT_TRUE(chooser);
+    ASSERT_TRUE(previewShown(chooser));
+    chooser->ui().btnValider->click();
+    flush();
+    EXPECT_TRUE(chooser->isClosed());
+    EXPECT_EQ(alerts.requests.size(), 1);
+    EXPECT_TRUE(opened.empty());
+}
+
 } // namespace
