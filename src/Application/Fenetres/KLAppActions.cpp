@@ -36,6 +36,8 @@ const CommandTitle kCommands[] = {
     { "paste", "KLLOC_MENU_COLLER", QKeySequence::Paste },
     { "selectAll", "KLLOC_MENU_TOUT_SELECTIONNER", QKeySequence::SelectAll },
     { "preferences", "KLLOC_MENU_PREFERENCES", QKeySequence::Preferences },
+    // The document's commands.
+    { "creerArbre", "KLLOC_MENU_CREER_ARBRE", QKeySequence::UnknownKey },
     // The centre person's commands.
     { "editAdresse", "KLLOC_MENU_MODIFIER_ADRESSE", QKeySequence::UnknownKey },
     { "showHomePage", "KLLOC_MENU_PAGE_ACCUEIL", QKeySequence::UnknownKey },
@@ -104,6 +106,12 @@ const QStringList &KLAppActions::editCommands()
     static const QStringList commands { QStringLiteral("undo"), QStringLiteral("redo"), QString(),
         QStringLiteral("cut"), QStringLiteral("copy"), QStringLiteral("paste"), QStringLiteral("selectAll"),
         QString(), QStringLiteral("preferences") };
+    return commands;
+}
+
+const QStringList &KLAppActions::documentCommands()
+{
+    static const QStringList commands { QString(), QStringLiteral("creerArbre") };
     return commands;
 }
 

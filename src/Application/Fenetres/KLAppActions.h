@@ -26,6 +26,8 @@ public:
     // The commands of each menu, in their order; an empty text stands for a separator.
     static const QStringList &fileCommands();
     static const QStringList &editCommands();
+    // The Document menu's commands after its lists (a separator first).
+    static const QStringList &documentCommands();
     // The Person menu: the centre person's commands, run by its document.
     static const QStringList &personCommands();
     static const QStringList &windowCommands();

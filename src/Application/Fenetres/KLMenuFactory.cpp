@@ -143,7 +143,8 @@ QMenuBar *KLMenuFactory::installMenuBar(QMainWindow *window)
     };
     add(fileMenuName, "KLLOC_MENU_FICHIER", KLAppActions::fileCommands());
     add(editMenuName, "KLLOC_MENU_EDITION", KLAppActions::editCommands());
-    addMenu(bar, window, documentMenuName, "KLLOC_MENU_DOCUMENT", m_actions.listActions());
+    QMenu *document = addMenu(bar, window, documentMenuName, "KLLOC_MENU_DOCUMENT", m_actions.listActions());
+    document->addActions(actionsFor(KLAppActions::documentCommands(), document));
     add(personMenuName, "KLLOC_MENU_INDIVIDU", KLAppActions::personCommands());
     add(windowMenuName, "KLLOC_MENU_FENETRE", KLAppActions::windowCommands());
     add(helpMenuName, "KLLOC_MENU_AIDE", KLAppActions::helpCommands());

@@ -131,7 +131,8 @@ TEST_F(KLMenuFactoryTest, MenuBarTitlesAndEnabledStates)
         QStringList({ QStringLiteral("List of Individuals... (off)"),
             QStringLiteral("Ancestry List... (off)"), QStringLiteral("Descendancy List... (off)"),
             QStringLiteral("List of Events... (off)"), QStringLiteral("Birthday List... (off)"),
-            QStringLiteral("List of Unions... (off)"), QStringLiteral("Quick List... (off)") }));
+            QStringLiteral("List of Unions... (off)"), QStringLiteral("Quick List... (off)"),
+            QStringLiteral("-"), QStringLiteral("New Tree… (off)") }));
     // The centre person's commands wait for a document window.
     EXPECT_EQ(opened(KLMenuFactory::personMenuName), QStringList { QStringLiteral("Edit Address… (off)") });
 
@@ -201,7 +202,9 @@ TEST_F(KLMenuFactoryTest, PresetSubmenusReachTheActiveWindow)
 
     const QStringList document = opened(KLMenuFactory::documentMenuName);
     EXPECT_EQ(document.first(), QStringLiteral("List of Individuals"));
-    EXPECT_EQ(document.last(), QStringLiteral("xxxKLLOC_LISTES_7_Rapide_MENU..."));
+    EXPECT_EQ(document.at(6), QStringLiteral("xxxKLLOC_LISTES_7_Rapide_MENU..."));
+    // The new tree is the document's own command, not the window's.
+    EXPECT_EQ(document.mid(7), QStringList({ QStringLiteral("-"), QStringLiteral("New Tree… (off)") }));
     EXPECT_EQ(document.at(1), QStringLiteral("Ancestry List... (off)"));
     QAction *individus = factory->actions().listActions().first();
     ASSERT_NE(individus->menu(), nullptr);
@@ -219,7 +222,7 @@ TEST_F(KLMenuFactoryTest, PresetSubmenusReachTheActiveWindow)
 
     // The window's target decides its commands' enabling.
     target.enabled = false;
-    EXPECT_EQ(opened(KLMenuFactory::documentMenuName).last(),
+    EXPECT_EQ(opened(KLMenuFactory::documentMenuName).at(6),
         QStringLiteral("xxxKLLOC_LISTES_7_Rapide_MENU... (off)"));
     EXPECT_EQ(items(individus->menu()).first(), QStringLiteral("xxxKLLOC_LISTES_1_A_MENU... (off)"));
     EXPECT_EQ(opened(KLMenuFactory::fileMenuName).at(7), QStringLiteral("Close Window (off)"));
@@ -232,7 +235,7 @@ TEST_F(KLMenuFactoryTest, PresetSubmenusReachTheActiveWindow)
     // Without a target of its own the front window leaves the list
     // commands to the application: disabled while no document is open.
     active = nullptr;
-    EXPECT_EQ(opened(KLMenuFactory::documentMenuName).last(),
+    EXPECT_EQ(opened(KLMenuFactory::documentMenuName).at(6),
         QStringLiteral("xxxKLLOC_LISTES_7_Rapide_MENU... (off)"));
     EXPECT_FALSE(factory->router().perform(QStringLiteral("showListeEclair")));
     EXPECT_EQ(target.performed.size(), 2);
@@ -241,7 +244,7 @@ TEST_F(KLMenuFactoryTest, PresetSubmenusReachTheActiveWindow)
     // list windows exist.
     controller->documents().addDocument(std::make_unique<MyDocument>());
     EXPECT_EQ(
-        opened(KLMenuFactory::documentMenuName).last(), QStringLiteral("xxxKLLOC_LISTES_7_Rapide_MENU..."));
+        opened(KLMenuFactory::documentMenuName).at(6), QStringLiteral("xxxKLLOC_LISTES_7_Rapide_MENU..."));
     factory->actions().listActions().last()->trigger();
     ASSERT_EQ(alerts.requests.size(), 2);
     EXPECT_EQ(alerts.requests.at(1).messageText, QStringLiteral("Kinloom beta"));
