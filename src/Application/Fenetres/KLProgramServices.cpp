@@ -6,6 +6,7 @@
 #include "Application/Fenetres/KLWindowController.h"
 #include "Application/KLAppController.h"
 #include "Arbres/Fenetres/KLArbreWindowController.h"
+#include "Arbres/Fenetres/KLModeleArbreWindowController.h"
 #include "Database/Moteur SQL/KLAppSupport.h"
 #include "Dictionnaires/Fenetres/KLDicoLieuxWindowController.h"
 #include "Dictionnaires/Fenetres/KLDicoNomsWindowController.h"
@@ -169,6 +170,10 @@ struct KLProgramServices::Installed {
             mediasLocater.maker.setTimings({ false });
         if (options.windowsWithoutDelays)
             KLArbreWindowController::setDefaultTimings({ 0, 0, 0, 0 });
+        // The new-tree chooser opens its tree in a tree window.
+        modeleArbre.maker.setOpenTreeWindow(KLArbreWindowController::documentOpener());
+        if (options.windowsWithoutDelays)
+            modeleArbre.maker.setDelais({ 0 });
     }
     ~Installed()
     {
@@ -192,6 +197,7 @@ struct KLProgramServices::Installed {
 
     // The windows the document and its palettes open.
     KLMaker<KLImportGedcomWindowMaker, KLImportGedcomControllerMaker> gedcomImport;
+    KLMaker<KLModeleArbreWindowController::Maker, KLModeleArbreWindowMaker> modeleArbre;
     KLMaker<KLExportGedcomWinController::Maker, KLExportGedcomControllerMaker> gedcomExport;
     KLMaker<KLPickLieuController::Maker, KLPickLieuWindowMaker> pickLieu;
     KLMaker<KLOptionsChampsUtilController::Maker, KLOptionsChampsUtilWindowMaker> optionsChampsUtil;
