@@ -36,7 +36,7 @@ struct State {
     bool hasFilePath = false;
     // The counter of the tree's undo manager: not 0 while the tree holds
     // changes its file lacks.
-    int changeCount = 0;
+    qint64 changeCount = 0;
     // Persons whose boxes are selected.
     qsizetype selectedIndisCount = 0;
 };
@@ -59,7 +59,7 @@ inline const QString kSelectGeneration = QStringLiteral("selectGeneration");
 bool validate(const QString &command, const State &state);
 
 // The window's edited mark: shown exactly while the counter is not 0.
-inline bool edited(int changeCount)
+inline bool edited(qint64 changeCount)
 {
     return changeCount != 0;
 }

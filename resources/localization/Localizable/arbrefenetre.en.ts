@@ -79,5 +79,29 @@
         <source>KLLOC_ARBRE_TOOLTIP_ZOOM_PLUS</source>
         <translation>Zoom in</translation>
     </message>
+    <message>
+        <source>KLLOC_ARBRE_MENU_NOUVEL_ARBRE</source>
+        <translation>New Tree…</translation>
+    </message>
+    <message>
+        <source>KLLOC_ARBRE_MENU_OUVRIR</source>
+        <translation>Open Tree File…</translation>
+    </message>
+    <message>
+        <source>KLLOC_ARBRE_MENU_MISE_EN_PAGE</source>
+        <translation>Page Setup…</translation>
+    </message>
+    <message>
+        <source>KLLOC_ARBRE_MENU_IMPRIMER</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>KLLOC_ARBRE_MENU_AFFICHAGE</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>KLLOC_ARBRE_MENU_SELECTION</source>
+        <translation>Selection</translation>
+    </message>
 </context>
 </TS>

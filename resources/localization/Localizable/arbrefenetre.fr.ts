@@ -79,5 +79,29 @@
         <source>KLLOC_ARBRE_TOOLTIP_ZOOM_PLUS</source>
         <translation>Zoom avant</translation>
     </message>
+    <message>
+        <source>KLLOC_ARBRE_MENU_NOUVEL_ARBRE</source>
+        <translation>Nouvel arbre…</translation>
+    </message>
+    <message>
+        <source>KLLOC_ARBRE_MENU_OUVRIR</source>
+        <translation>Ouvrir un fichier d’arbre…</translation>
+    </message>
+    <message>
+        <source>KLLOC_ARBRE_MENU_MISE_EN_PAGE</source>
+        <translation>Format d’impression…</translation>
+    </message>
+    <message>
+        <source>KLLOC_ARBRE_MENU_IMPRIMER</source>
+        <translation>Imprimer…</translation>
+    </message>
+    <message>
+        <source>KLLOC_ARBRE_MENU_AFFICHAGE</source>
+        <translation>Présentation</translation>
+    </message>
+    <message>
+        <source>KLLOC_ARBRE_MENU_SELECTION</source>
+        <translation>Sélection</translation>
+    </message>
 </context>
 </TS>

@@ -14,7 +14,9 @@
 #include "Arbres/Cases/KLArbreCaseIndividuView.h"
 #include "Arbres/Cases/KLDessin.h"
 #include "Arbres/Fenetres/KLArbreSidePanelsController.h"
+#include "Arbres/Fenetres/KLArbreWindowMenus.h"
 #include "Arbres/Fenetres/KLGestionPalArbres.h"
+#include "Arbres/KLArbreWindowCommandRules.h"
 #include "Database/Moteur SQL/KLDatabaseFiler.h"
 #include "Database/Objets DB/KLIndividu.h"
 #include "MainDocument/KLCentrePersonNavigation.h"
@@ -61,7 +63,10 @@ constexpr int kLargeurCentreInitiale = 700;
 constexpr int kHauteurInitiale = 760;
 
 // The items of the zoom pop-up.
-enum ZoomItem { kZoomAjuster = 0, kZoomTailleReelle = 1 };
+// The items of the zoom pop-up: percentages.
+const QStringList kZoomsPopUp { QStringLiteral("25"), QStringLiteral("50"), QStringLiteral("75"),
+    QStringLiteral("100"), QStringLiteral("125"), QStringLiteral("150"), QStringLiteral("200"),
+    QStringLiteral("300"), QStringLiteral("400") };
 
 } // namespace
 
@@ -231,8 +236,11 @@ void KLArbreWindowController::constructionArbre()
     m_popZoom = new QComboBox(vueZoom);
     m_popZoom->setObjectName(QStringLiteral("popZoom"));
     m_popZoom->setToolTip(text("KLLOC_ARBRE_TOOLTIP_ZOOM"));
-    m_popZoom->addItem(text("KLLOC_ARBRE_ZOOM_AJUSTER"));
-    m_popZoom->addItem(text("KLLOC_ARBRE_ZOOM_TAILLE_REELLE"));
+    // It shows the magnifier's title, never the item chosen.
+    m_popZoom->setPlaceholderText(text("KLLOC_ARBRE_TOOLTIP_ZOOM"));
+    for (const QString &percent : kZoomsPopUp)
+        m_popZoom->addItem(percent + QStringLiteral(" %"), percent);
+    m_popZoom->setCurrentIndex(-1);
     m_btnZoomMoins = new QToolButton(vueZoom);
     m_btnZoomMoins->setObjectName(QStringLiteral("btnZoomMoins"));
     m_btnZoomMoins->setText(QStringLiteral("\u2212"));
@@ -325,6 +333,8 @@ void KLArbreWindowController::constructionArbre()
     });
 
     setWindow(w);
+    m_menus = new KLArbreWindowMenus(*this);
+    m_menus->install(w);
     awakeFromNib();
     updateZoomControls();
 }
@@ -613,33 +623,44 @@ void KLArbreWindowController::setDescendance(qint64 generations)
 
 void KLArbreWindowController::updateZoomControls()
 {
-    const int percent = qRound(m_currentZoom * 100);
+    const KLArbreWindowCommandRules::ZoomControls controls = KLArbreWindowCommandRules::zoomControls(
+        m_currentZoom, m_sliderZoom->minimum(), m_sliderZoom->maximum());
     {
         const QSignalBlocker blocker(m_sliderZoom);
-        m_sliderZoom->setValue(percent);
+        m_sliderZoom->setValue(controls.slider);
     }
-    m_labelZoom->setText(QStringLiteral("%1 %").arg(percent));
+    m_labelZoom->setText(controls.label);
     const bool loaded = m_arbre && m_arbre->isLoaded();
     m_sliderZoom->setEnabled(loaded);
-    m_btnZoomPlus->setEnabled(loaded && percent < m_sliderZoom->maximum());
-    m_btnZoomMoins->setEnabled(loaded && percent > m_sliderZoom->minimum());
+    m_btnZoomPlus->setEnabled(loaded && controls.plusEnabled);
+    m_btnZoomMoins->setEnabled(loaded && controls.moinsEnabled);
     m_popZoom->setEnabled(loaded);
 }
 
 void KLArbreWindowController::sliderZoomChanged(int value)
 {
-    if (m_arbre && m_arbre->isLoaded())
-        m_arbre->centrageZoom()->scale_ChangeZoom(value / 100.0);
+    changeZoomValue(value / 100.0);
 }
 
 void KLArbreWindowController::popZoomChosen(int index)
 {
+    const std::optional<double> zoom
+        = KLArbreWindowCommandRules::zoomForPopUpTitle(m_popZoom->itemData(index).toString());
+    {
+        const QSignalBlocker blocker(m_popZoom);
+        m_popZoom->setCurrentIndex(-1);
+    }
+    if (zoom)
+        changeZoomValue(*zoom);
+}
+
+void KLArbreWindowController::changeZoomValue(double zoom)
+{
     if (!m_arbre || !m_arbre->isLoaded())
         return;
-    if (index == kZoomAjuster)
-        m_arbre->centrageZoom()->scale_ZoomToFit();
-    else if (index == kZoomTailleReelle)
-        m_arbre->centrageZoom()->scale_ZoomToActualSize();
+    m_currentZoom = zoom;
+    m_arbre->centrageZoom()->scale_ChangeZoom(zoom);
+    updateZoomControls();
 }
 
 // --- Tree files ---------------------------------------------------------------------------------
@@ -755,7 +776,7 @@ void KLArbreWindowController::ouvrir()
 
 void KLArbreWindowController::nouveau()
 {
-    if (m_mainDocument && !KLFauxModal::modalWindow())
+    if (m_mainDocument && m_mainDocument->connection() && !KLFauxModal::modalWindow())
         m_mainDocument->creerArbre();
 }
 

@@ -18,6 +18,7 @@
 
 class KLArbre;
 class KLArbreScrollView;
+class KLArbreWindowMenus;
 class KLExpandablePaletteController;
 class KLHudAttenteWinController;
 class KLSplitView;
@@ -105,6 +106,8 @@ public:
     QLabel *labelZoom() const { return m_labelZoom; }
     QToolButton *btnLeftCollapse() const { return m_btnLeftCollapse; }
     QToolButton *btnRightCollapse() const { return m_btnRightCollapse; }
+    // The window's own menus and the target of the shared ones.
+    KLArbreWindowMenus *menus() const { return m_menus; }
 
     // --- Palettes ------------------------------------------------------------------
     // The palette set in the two side panes, and the side panels that hide
@@ -218,10 +221,15 @@ private:
     void updateInterface();
 
     // Toolbar.
-    void updateZoomControls();
     void sliderZoomChanged(int value);
     void popZoomChosen(int index);
 
+public:
+    // The zoom the pop-up or the slider chose (1.0 is 100 %), applied to the tree.
+    void changeZoomValue(double zoom);
+    void updateZoomControls();
+
+private:
     // Tree files.
     bool writeFile();
     bool isPathShown(const QString &path) const;
@@ -264,6 +272,7 @@ private:
     QToolButton *m_btnZoomPlus = nullptr;
     QToolButton *m_btnZoomMoins = nullptr;
     QLabel *m_labelZoom = nullptr;
+    KLArbreWindowMenus *m_menus = nullptr;
     QToolButton *m_btnLeftCollapse = nullptr;
     QToolButton *m_btnRightCollapse = nullptr;
 
