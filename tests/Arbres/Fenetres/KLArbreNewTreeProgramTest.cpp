@@ -15,6 +15,7 @@
 #include "MainDocument/KLDocumentWindow.h"
 #include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/MyDocument.h"
+#include "support/KLProgramOnFile.h"
 
 #include <gtest/gtest.h>
 
@@ -44,34 +45,7 @@ protected:
     KLWindow *start()
     {
         familyDocument().setCentrePersonNavigation(nullptr);
-        familyDocument().updateChangeCount(MyDocument::ChangeKind::Done);
-        EXPECT_TRUE(familyDocument().saveFiler());
-        const QString package = familyDocument().packagePath();
-        familyDocument().close();
-
-        KLProgramServices::Options options;
-        options.platformServices = false;
-        options.windowsWithoutDelays = true;
-        program = std::make_unique<KLProgramServices>(options);
-        bool launched = false;
-        program->launch({ package }, [&launched] { launched = true; });
-        KLWindow *main = nullptr;
-        klWaitFor(
-            [&] {
-                const QList<MyDocument *> open = program->controller().documents().documents();
-                if (!launched || open.size() != 1 || !open.first()->mainWindowBuilt())
-                    return false;
-                document = open.first();
-                auto *controller = dynamic_cast<KLWindowController *>(document->documentWindow());
-                main = controller ? controller->window() : nullptr;
-                return main && main->isVisible();
-            },
-            kWaitMs);
-        if (main) {
-            main->activateWindow();
-            QApplication::setActiveWindow(main);
-        }
-        return main;
+        return klStartProgramOn(program, document, klSavedAndClosed(familyDocument()), kWaitMs);
     }
 
     // The item of the command, in its menu as the user opens it.

@@ -14,6 +14,7 @@
 #include "Medias/Fenetres/KLSaisieMediasWinController.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "support/KLFamilyFileFixture.h"
+#include "support/KLProgramOnFile.h"
 #include "support/KLWaitFor.h"
 
 #include <gtest/gtest.h>
@@ -36,41 +37,12 @@ protected:
 
     // Saves the family file being built and closes it; its package, for
     // the program to open.
-    static QString savedAndClosed(MyDocument &file)
-    {
-        file.updateChangeCount(MyDocument::ChangeKind::Done);
-        EXPECT_TRUE(file.saveFiler());
-        const QString package = file.packagePath();
-        file.close();
-        return package;
-    }
+    static QString savedAndClosed(MyDocument &file) { return klSavedAndClosed(file); }
 
     // The program on the file, its main window shown in front.
     KLWindow *startOn(const QString &package)
     {
-        KLProgramServices::Options options;
-        options.platformServices = false;
-        options.windowsWithoutDelays = true;
-        program = std::make_unique<KLProgramServices>(options);
-        bool launched = false;
-        program->launch({ package }, [&launched] { launched = true; });
-        KLWindow *main = nullptr;
-        klWaitFor(
-            [&] {
-                const QList<MyDocument *> open = program->controller().documents().documents();
-                if (!launched || open.size() != 1 || !open.first()->mainWindowBuilt())
-                    return false;
-                document = open.first();
-                auto *controller = dynamic_cast<KLWindowController *>(document->documentWindow());
-                main = controller ? controller->window() : nullptr;
-                return main && main->isVisible();
-            },
-            kWaitMs);
-        if (main) {
-            main->activateWindow();
-            QApplication::setActiveWindow(main);
-        }
-        return main;
+        return klStartProgramOn(program, document, package, kWaitMs);
     }
 
     static KLSaisieMediasWinController *mediasWindow()
