@@ -1,8 +1,16 @@
-// A picture of the tree window on a complete ancestry of three generations.
+// Pictures of the tree window on each kind of tree the new-tree chooser
+// makes, each with the first theme of its kind: complete ancestry, working
+// tree, illustrated tree and fan chart of three generations, the mixed tree
+// and the grouped descendancy.
+#include "Outils/Controls/ComposantPalettes/Fenetres/KLExpandablePalette.h"
+#include "Outils/Controls/ComposantPalettes/Fenetres/KLExpandablePaletteController.h"
+
+#include "KLScreensPaletteApp.h"
 #include "KLScreensSupport.h"
 
 #include "Application/Fenetres/KLWindow.h"
 #include "Arbres/Arbre/KLArbre.h"
+#include "Arbres/Cases/KLArbreTheme.h"
 #include "Arbres/Fenetres/KLArbreWindowController.h"
 #include "support/KLArbreTestPersons.h"
 #include "support/KLTestSupport.h"
@@ -30,26 +38,58 @@ TEST_F(KLScreens, TreeWindow)
                         "(7, 1, 'Berthe', 102, 0, 0);"
                         "INSERT INTO Unions (CodeID, Epoux, Epouse, TypeUnion) VALUES "
                         "(21, 2, 3, 1), (22, 4, 5, 1), (23, 6, 7, 1);"));
+    struct Kind {
+        int type;
+        qint64 centre;
+        qint64 ascendance;
+        qint64 descendance;
+        const char *name;
+    };
+    const Kind kinds[] = {
+        { KLArbre::kTypeAscendanceComplet, 1, 3, 0, "arbre" },
+        { 2, 1, 3, 0, "arbre-travail" },
+        { 15, 1, 3, 0, "arbre-illustre" },
+        { 8, 1, 3, 0, "arbre-eventail" },
+        { 6, 2, 1, 1, "arbre-mixte" },
+        { 17, 4, 0, 2, "arbre-descendance" },
+    };
+    // The application database holds the palette layout of tree windows.
+    KLScreensPaletteApp app(root);
+    ASSERT_TRUE(app.connected());
     KLFixedCentrePerson centre;
-    centre.id = 1;
     document.setCentrePersonNavigation(&centre);
     const KLArbreWindowController::Timings timings = KLArbreWindowController::defaultTimings();
-    KLArbreWindowController::setDefaultTimings({ 0, 0, 0 });
+    KLArbreWindowController::setDefaultTimings({ 0, 0, 0, 0 });
     for (const char *language : { "en", "fr" }) {
         SCOPED_TRACE(language);
         KLScopedLanguage scoped(QString::fromLatin1(language));
-        KLArbreInfo infos;
-        infos.setTypeArbre(KLArbre::kTypeAscendanceComplet);
-        infos.setEtendue({ 3, 0 });
-        QPointer<KLArbreWindowController> window = KLArbreWindowController::openForDocument(document, infos);
-        ASSERT_TRUE(window);
-        ASSERT_TRUE(klWaitFor([&] {
-            return window->arbre() && window->arbre()->isLoaded() && window->window()->windowHandle()
-                && window->window()->windowHandle()->isExposed();
-        }));
-        writeScreen(window->window(), screensFolder(language), QStringLiteral("arbre"));
-        window->KLWindowController::close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (const Kind &kind : kinds) {
+            SCOPED_TRACE(kind.name);
+            centre.id = kind.centre;
+            KLArbreInfo infos;
+            const QStringList themes = KLArbreTheme::themesDisponibles(kind.type, std::nullopt);
+            ASSERT_FALSE(themes.isEmpty());
+            const QStringList formats = KLArbreTheme::themesDisponibles(kind.type, themes.first());
+            if (!formats.isEmpty())
+                infos.loadTheme(KLArbreTheme::themeWithName(formats.first(), kind.type, themes.first()));
+            else
+                infos.loadTheme(KLArbreTheme::themeWithName(themes.first(), kind.type, std::nullopt));
+            infos.setTypeArbre(kind.type);
+            infos.setEtendue({ kind.ascendance, kind.descendance });
+            // As the new-tree chooser leaves them: the window starts from the
+            // options stored for the kind.
+            infos.saveOptionsArbre(*app.controller);
+            QPointer<KLArbreWindowController> window
+                = KLArbreWindowController::openForDocument(document, infos);
+            ASSERT_TRUE(window);
+            ASSERT_TRUE(klWaitFor([&] {
+                return window->arbre() && window->arbre()->isLoaded() && window->window()->windowHandle()
+                    && window->window()->windowHandle()->isExposed();
+            }));
+            writeScreen(window->window(), screensFolder(language), QString::fromLatin1(kind.name));
+            window->KLWindowController::close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
     }
     KLArbreWindowController::setDefaultTimings(timings);
     document.setCentrePersonNavigation(nullptr);

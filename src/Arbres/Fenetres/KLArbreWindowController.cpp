@@ -248,7 +248,7 @@ void KLArbreWindowController::constructionArbre()
     m_btnZoomMoins->setToolTip(text("KLLOC_ARBRE_TOOLTIP_ZOOM_MOINS"));
     m_sliderZoom = new QSlider(Qt::Horizontal, vueZoom);
     m_sliderZoom->setObjectName(QStringLiteral("sliderZoom"));
-    m_sliderZoom->setMinimumWidth(120);
+    m_sliderZoom->setFixedWidth(160);
     m_sliderZoom->setRange(10, 400);
     m_sliderZoom->setValue(100);
     m_btnZoomPlus = new QToolButton(vueZoom);
@@ -264,6 +264,10 @@ void KLArbreWindowController::constructionArbre()
     zoomLayout->addWidget(m_sliderZoom);
     zoomLayout->addWidget(m_btnZoomPlus);
     zoomLayout->addWidget(m_labelZoom);
+    // The zoom controls stand at the right end of the toolbar.
+    auto *ressort = new QWidget(toolbar);
+    ressort->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    toolbar->addWidget(ressort);
     toolbar->addWidget(vueZoom);
     w->addToolBar(Qt::TopToolBarArea, toolbar);
 
