@@ -110,7 +110,7 @@ int main(int argc, char **argv)
     subjects();
     document().setCentrePersonNavigation(&centre());
     centre().id = subjects().ancestor;
-    KLArbreWindowController::setDefaultTimings({ 0, 0, 0, 0 });
+    KLArbreWindowController::setDefaultTimings({ 0, 0, 0, 0, 0, 0 });
     {
         KLBenchCanvas canvas;
         std::unique_ptr<KLArbre> chart = KLArbre::arbreForType(nullptr, &canvas, treeOptions(17));

@@ -59,7 +59,7 @@ TEST_F(KLScreens, TreeWindow)
     KLFixedCentrePerson centre;
     document.setCentrePersonNavigation(&centre);
     const KLArbreWindowController::Timings timings = KLArbreWindowController::defaultTimings();
-    KLArbreWindowController::setDefaultTimings({ 0, 0, 0, 0 });
+    KLArbreWindowController::setDefaultTimings({ 0, 0, 0, 0, 0, 0 });
     for (const char *language : { "en", "fr" }) {
         SCOPED_TRACE(language);
         KLScopedLanguage scoped(QString::fromLatin1(language));

@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QPropertyAnimation>
 #include <QScreen>
 #include <QTimer>
@@ -98,6 +99,22 @@ void KLHudAttenteWinController::fade(double to, int milliseconds, const QString 
 {
     if (m_animation)
         m_animation->stop();
+    if (milliseconds <= 0) {
+        // At once, the end told on the next turn of the event loop as an
+        // animation's end would be.
+        m_animation = nullptr;
+        if (m_window)
+            m_window->setWindowOpacity(to);
+        QPointer<KLHudAttenteWinController> self(this);
+        QTimer::singleShot(0, this, [self, to, name] {
+            if (!self)
+                return;
+            if (to == 0.0 && self->m_window)
+                self->m_window->hide();
+            emit self->animationDidStop(name);
+        });
+        return;
+    }
     auto *animation = new QPropertyAnimation(m_window, "windowOpacity", this);
     animation->setDuration(milliseconds);
     animation->setEndValue(to);
@@ -151,7 +168,7 @@ void KLHudAttenteWinController::showHud()
     m_wanted = true;
     m_window->show();
     m_window->raise();
-    fade(1.0, 300, kDidShow);
+    fade(1.0, m_durations.fadeInMs, kDidShow);
     startSpinning();
 }
 
@@ -173,7 +190,7 @@ void KLHudAttenteWinController::hideHud()
     if (!m_window)
         return;
     m_wanted = false;
-    fade(0.0, 500, kDidHide);
+    fade(0.0, m_durations.fadeOutMs, kDidHide);
     requestAttention(m_window);
 }
 

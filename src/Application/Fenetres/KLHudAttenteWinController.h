@@ -8,7 +8,7 @@
 
 class KLHudAttenteView;
 class KLHudSpinner;
-class QLabel;
+#include <QLabel>
 class QPropertyAnimation;
 class QTimer;
 
@@ -32,6 +32,15 @@ public:
     KLHudAttenteWinController(int width, int height, QObject *parent = nullptr);
     explicit KLHudAttenteWinController(const QVariantMap &userInfo, QObject *parent = nullptr);
     ~KLHudAttenteWinController() override;
+
+    // How long the fades take, in milliseconds; windows whose delays are
+    // switched off (tests, benchmarks) fade at once, still signalling the end
+    // of each fade once the event loop turns.
+    struct Durations {
+        int fadeInMs = 300;
+        int fadeOutMs = 500;
+    };
+    void setDurations(const Durations &durations) { m_durations = durations; }
 
     // Fades in over 0.3 s, then signals "KLHudAttenteDidShow".
     void showHud();
@@ -73,9 +82,10 @@ private:
     QPointer<QWidget> m_owner;
     KLHudAttenteView *m_view = nullptr;
     KLHudSpinner *m_spinner = nullptr;
-    QLabel *m_label = nullptr;
+    QPointer<QLabel> m_label;
     QTimer *m_timer = nullptr;
     QPointer<QPropertyAnimation> m_animation;
     QVariantMap m_userInfo;
+    Durations m_durations;
     bool m_wanted = false; // shown by the caller (the window may be ordered out meanwhile)
 };

@@ -169,7 +169,7 @@ struct KLProgramServices::Installed {
         if (options.windowsWithoutDelays)
             mediasLocater.maker.setTimings({ false });
         if (options.windowsWithoutDelays)
-            KLArbreWindowController::setDefaultTimings({ 0, 0, 0, 0 });
+            KLArbreWindowController::setDefaultTimings({ 0, 0, 0, 0, 0, 0 });
         // The new-tree chooser opens its tree in a tree window.
         modeleArbre.maker.setOpenTreeWindow(KLArbreWindowController::documentOpener());
         if (options.windowsWithoutDelays)

@@ -374,6 +374,7 @@ void KLArbreWindowController::windowDidLoad()
     m_themes = KLArbreWindowRules::listeThemes();
     if (KLArbreWindowRules::needsWaitingOverlay(m_infosArbre.typeArbre(), m_infosArbre.etendue())) {
         m_panelSpinningHUD = new KLHudAttenteWinController(this);
+        m_panelSpinningHUD->setDurations({ m_timings.hudFadeInMs, m_timings.hudFadeOutMs });
         m_panelSpinningHUD->changeLabel(text("KLLOC_ARBRE_HUD_RECHERCHE"));
         m_panelSpinningHUD->centreOver(window());
         connect(m_panelSpinningHUD, &KLHudAttenteWinController::animationDidStop, this,

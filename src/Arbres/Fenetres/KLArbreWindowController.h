@@ -55,6 +55,9 @@ public:
         int makeKeyDelayMs = 1500;
         // How long the side panes move when a palette column is hidden or shown.
         int panelsAnimationMs = 250;
+        // How long the waiting overlay fades in before the build and out after it.
+        int hudFadeInMs = 300;
+        int hudFadeOutMs = 500;
     };
     static Timings defaultTimings();
     // The timings of the windows opened from now on.

@@ -26,7 +26,9 @@ protected:
     {
         KLPedigreeFixture::SetUp();
         m_timings = KLArbreWindowController::defaultTimings();
-        KLArbreWindowController::setDefaultTimings({ 0, 0, 0, 0 });
+        // Every delay at once but the overlay's fade-out, so that tests see
+        // its last label before it goes.
+        KLArbreWindowController::setDefaultTimings({ 0, 0, 0, 0, 0, 500 });
         familyDocument().setCentrePersonNavigation(&centre);
         centre.id = 1;
         for (qint64 id = 1; id <= 15; ++id) {
