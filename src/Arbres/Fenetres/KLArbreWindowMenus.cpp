@@ -219,9 +219,11 @@ void KLArbreWindowMenus::performCommand(const QString &command, const QVariant &
         m_controller.nouveau();
     else if (command == kOuvrir)
         m_controller.ouvrir();
-    else if (command == kFermer)
-        m_controller.close();
-    else if (command == kEnregistrer)
+    else if (command == kFermer) {
+        // As the window's close button: a changed tree asks first.
+        if (QWidget *window = m_controller.window())
+            window->close();
+    } else if (command == kEnregistrer)
         m_controller.enregistrer();
     else if (command == kEnregistrerSous)
         m_controller.enregistrerSous();

@@ -8,6 +8,8 @@
 #include "Application/Fenetres/KLProgramServices.h"
 #include "Application/Fenetres/KLWindow.h"
 #include "Application/KLAppController.h"
+#include "Application/KLUndoManager.h"
+#include "Arbres/Fenetres/KLArbreWindowMenus.h"
 #include "Outils/Controls/ComposantPalettes/Fenetres/KLExpandablePalette.h"
 #include "Outils/Controls/ComposantPalettes/Fenetres/KLExpandablePaletteController.h"
 #include "Outils/Controls/ComposantPalettes/ListePalettes/Fenetres/KLListePalettesController.h"
@@ -15,6 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QDialog>
+#include <QMenuBar>
 #include <QUrl>
 
 #include <memory>
@@ -82,6 +87,8 @@ TEST_F(KLArbreWindowProgramTest, ATreeFileOpensInATreeWindowThroughTheProgram)
     EXPECT_TRUE(window->arbre()->isLoaded());
     EXPECT_TRUE(window->window()->isVisible());
     EXPECT_EQ(window->titre(), QStringLiteral("Programme"));
+    // The canvas takes the mouse and keys through the tree's input overlay.
+    EXPECT_TRUE(window->arbre()->overlayView());
     EXPECT_EQ(program->controller().isArbreOpenedWithPath(path), window);
     EXPECT_EQ(program->windows().treeWindows().size(), 1);
     expectNoUnderDevelopmentNotice();
@@ -108,6 +115,70 @@ TEST_F(KLArbreWindowProgramTest, ATreeFileOpensInATreeWindowThroughTheProgram)
     EXPECT_FALSE(program->windows().isQuitting());
     EXPECT_EQ(KLArbreWindowController::openTreeWindows().size(), 1);
     expectNoUnderDevelopmentNotice();
+}
+
+TEST_F(KLArbreWindowProgramTest, EveryItemOfATreeWindowsMenusRunsInTheProgram)
+{
+    const QString path = savedTreeFile(QStringLiteral("Menus.kax"));
+    closeTreeWindows();
+    familyDocument().setCentrePersonNavigation(nullptr);
+    familyDocument().close();
+    start();
+    program->controller().openArbreWithUrl(QUrl::fromLocalFile(path));
+    ASSERT_EQ(KLArbreWindowController::openTreeWindows().size(), 1);
+    KLArbreWindowController *window = KLArbreWindowController::openTreeWindows().first();
+    alerts.requests.clear();
+
+    // The program's menus around the window's own: Edit and Window among them.
+    QStringList titles;
+    for (QAction *top : window->window()->menuBar()->actions())
+        titles << top->text();
+    for (const char *key : { "KLLOC_MENU_FICHIER", "KLLOC_MENU_EDITION", "KLLOC_ARBRE_MENU_AFFICHAGE",
+             "KLLOC_ARBRE_MENU_SELECTION", "KLLOC_MENU_FENETRE" })
+        EXPECT_TRUE(titles.contains(text(key))) << key;
+    // The File menu is the window's: no second one.
+    EXPECT_EQ(titles.count(text("KLLOC_MENU_FICHIER")), 1);
+
+    // Each item the window enables runs; its dialogs open and are closed,
+    // its panels are cancelled. Close comes last.
+    QStringList ran;
+    for (const QStringList *commands : { &KLArbreWindowMenus::fileCommands(),
+             &KLArbreWindowMenus::viewCommands(), &KLArbreWindowMenus::selectionCommands() }) {
+        for (const QString &command : *commands) {
+            if (command.isEmpty() || command == QStringLiteral("fermer"))
+                continue;
+            window->menus()->validateItems();
+            QAction *action = window->menus()->action(command);
+            ASSERT_TRUE(action) << command.toStdString();
+            if (!action->isEnabled())
+                continue;
+            chooser.answer(QStringList());
+            action->trigger();
+            ran << command;
+            for (QDialog *dialog : window->window()->findChildren<QDialog *>())
+                dialog->reject();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+    for (const char *command : { "ouvrir", "enregistrerSous", "runPageLayout", "zoomFit", "zoomPlus",
+             "selectAllCases", "selectHommes", "selectFemmes" })
+        EXPECT_TRUE(ran.contains(QLatin1String(command))) << command;
+    // A tree file's window makes no new tree.
+    EXPECT_FALSE(ran.contains(QStringLiteral("nouveau")));
+    expectNoUnderDevelopmentNotice();
+
+    // The Edit menu's Undo acts on the tree.
+    change(*window);
+    EXPECT_EQ(window->menus()->undoManager(), window->arbre()->undoer());
+    EXPECT_TRUE(window->arbre()->undoer()->canUndo());
+
+    // A changed tree asks first; Don't Save closes it.
+    alerts.answer(KLAlertButton::Alternate);
+    window->menus()->validateItems();
+    window->menus()->action(QStringLiteral("fermer"))->trigger();
+    ASSERT_FALSE(alerts.requests.isEmpty());
+    EXPECT_EQ(alerts.requests.last().messageText, text("KLLOC_ARBRE_ALERT_ENREGISTREMENT_MESS"));
+    EXPECT_TRUE(klWaitFor([] { return KLArbreWindowController::openTreeWindows().isEmpty(); }, kWaitMs));
 }
 
 } // namespace
