@@ -9,6 +9,7 @@
 #include "Arbres/Arbre/KLArbreEventail.h"
 #include "Arbres/Arbre/KLArbreGeneration.h"
 #include "Arbres/Arbre/KLArbreMixte.h"
+#include "Arbres/Cases/Frame/KLArbreFrameContenu.h"
 #include "Arbres/Cases/Frame/KLArbreFrameIndividu.h"
 #include "Arbres/Cases/KLArbreCaseApparence.h"
 #include "Arbres/Cases/KLArbreCaseContenu.h"
@@ -286,6 +287,8 @@ QString KLArbre::archiveClassName() const
 
 void KLArbre::encodeWithCoder(KLKeyedArchive &archive) const
 {
+    // A box's content and its frame share their field list: it is encoded once.
+    const KLArbreFrameContenu::EncodingScope scope;
     archive.encodeString(kKeyVersion, KLVersion::currentVersionApplication());
     archive.encodeObject(kKeyInfos, objetDeDictionnaire(kClassInfos, m_infos.encodeWithCoder()));
 
