@@ -2,6 +2,7 @@
 
 #include "Outils/Categories/KLColorCat.h"
 #include "Outils/Categories/KLFileHandleCat.h"
+#include "Outils/Categories/KLIndexTables.h"
 #include "Outils/Categories/KLPropertyList.h"
 
 #include <QBuffer>
@@ -45,6 +46,9 @@ constexpr qint64 kArchiveVersion = 100000;
 const QString kClassKey = QStringLiteral("$class");
 const QString kClassNameKey = QStringLiteral("$classname");
 const QString kClassesKey = QStringLiteral("$classes");
+const QString kNSArray = QStringLiteral("NSArray");
+const QString kNSDictionary = QStringLiteral("NSDictionary");
+const QString kNSObject = QStringLiteral("NSObject");
 constexpr int kMaxClassNameLength = 256;
 constexpr int kMaxFontFamilyLength = 256;
 constexpr double kMaxFontSize = 4096;
@@ -103,10 +107,15 @@ public:
         switch (value.typeId()) {
         case QMetaType::QString: {
             const QString &text = *static_cast<const QString *>(value.constData());
-            auto found = m_strings.constFind(text);
-            if (found == m_strings.constEnd())
-                found = m_strings.insert(text, add(Node::string(text)));
-            out = Node::uid(*found);
+            qint64 index = m_stringPlaces.find(text);
+            if (index < 0) {
+                auto found = m_strings.constFind(text);
+                if (found == m_strings.constEnd())
+                    found = m_strings.insert(text, add(Node::string(text)));
+                index = *found;
+                m_stringPlaces.insert(text, index);
+            }
+            out = Node::uid(index);
             return true;
         }
         case QMetaType::QByteArray: {
@@ -158,9 +167,7 @@ public:
             if (!reference(item, depth + 1, false, items.items.back()))
                 return false;
         }
-        array.entries.emplace_back(kClassKey,
-            classReference(
-                QStringLiteral("NSArray"), { QStringLiteral("NSArray"), QStringLiteral("NSObject") }));
+        array.entries.emplace_back(kClassKey, classReference(kNSArray));
         array.entries.emplace_back(QStringLiteral("NS.objects"), std::move(items));
         out = Node::uid(add(std::move(array)));
         return true;
@@ -183,9 +190,7 @@ public:
                 || !reference(it.value(), depth + 1, false, objects.items.back()))
                 return false;
         }
-        dictionary.entries.emplace_back(kClassKey,
-            classReference(QStringLiteral("NSDictionary"),
-                { QStringLiteral("NSDictionary"), QStringLiteral("NSObject") }));
+        dictionary.entries.emplace_back(kClassKey, classReference(kNSDictionary));
         dictionary.entries.emplace_back(QStringLiteral("NS.keys"), std::move(keys));
         dictionary.entries.emplace_back(QStringLiteral("NS.objects"), std::move(objects));
         out = Node::uid(add(std::move(dictionary)));
@@ -219,14 +224,14 @@ public:
         const QVariantMap &values = archive.values();
         node.entries.reserve(std::size_t(values.size()) + 1);
         for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
-            if (it.key().startsWith(QLatin1Char('$')))
+            if (!it.key().isEmpty() && it.key().front() == QLatin1Char('$'))
                 return fail(QStringLiteral("an object key that begins with \"$\": ") + it.key());
             Node member;
             if (!reference(it.value(), depth + 1, true, member))
                 return false;
             node.entries.emplace_back(it.key(), std::move(member));
         }
-        node.entries.emplace_back(kClassKey, classReference(name, { name, QStringLiteral("NSObject") }));
+        node.entries.emplace_back(kClassKey, classReference(name));
         out = Node::uid(add(std::move(node)));
         return true;
     }
@@ -331,21 +336,19 @@ private:
         if (m_share) {
             // Equal values are written once: their members are references
             // already shared, so equal values have equal shallow forms.
-            const std::size_t hash = shallowHash(node, 0);
+            const std::size_t hash = KLIndexTables::spread(shallowHash(node, 0));
             if (2 * (m_formCount + 1) > m_forms.size())
                 growForms();
             const std::size_t mask = m_forms.size() - 1;
             std::size_t slot = hash & mask;
-            for (; m_forms[slot] >= 0; slot = (slot + 1) & mask) {
-                const qint64 known = m_forms[slot];
-                if (m_hashes[std::size_t(known)] == hash && shallowEqual(m_objects[std::size_t(known)], node))
-                    return known;
+            for (; m_forms[slot].index >= 0; slot = (slot + 1) & mask) {
+                const Form &known = m_forms[slot];
+                if (known.hash == hash && shallowEqual(m_objects[std::size_t(known.index)], node))
+                    return known.index;
             }
             m_objects.push_back(std::move(node));
             const qint64 index = qint64(m_objects.size()) - 1;
-            m_hashes.resize(m_objects.size(), 0);
-            m_hashes[std::size_t(index)] = hash;
-            m_forms[slot] = index;
+            m_forms[slot] = Form { hash, index };
             ++m_formCount;
             return index;
         }
@@ -353,21 +356,40 @@ private:
         return qint64(m_objects.size()) - 1;
     }
 
-    // The table of shallow forms: open addressing over the objects' indices
-    // (-1 for a free slot), at most half full.
+    // The table of shallow forms: open addressing over the objects' hashes
+    // and indices (-1 for a free slot), at most half full.
+    struct Form {
+        std::size_t hash = 0;
+        qint64 index = -1;
+    };
+
     void growForms()
     {
-        std::vector<qint64> forms(std::max<std::size_t>(1024, 2 * m_forms.size()), -1);
+        std::vector<Form> forms(std::max<std::size_t>(1024, 2 * m_forms.size()));
         const std::size_t mask = forms.size() - 1;
-        for (const qint64 known : m_forms) {
-            if (known < 0)
+        for (const Form &known : m_forms) {
+            if (known.index < 0)
                 continue;
-            std::size_t slot = m_hashes[std::size_t(known)] & mask;
-            while (forms[slot] >= 0)
+            std::size_t slot = known.hash & mask;
+            while (forms[slot].index >= 0)
                 slot = (slot + 1) & mask;
             forms[slot] = known;
         }
         m_forms = std::move(forms);
+    }
+
+    // A key's hash: its length and its first and last characters, enough
+    // to tell the few keys of a class apart.
+    static std::size_t keyHash(const QString &key)
+    {
+        const qsizetype n = key.size();
+        if (n == 0)
+            return 0;
+        const QChar *units = key.constData();
+        std::size_t hash = std::size_t(n);
+        for (qsizetype i = std::max<qsizetype>(0, n - 8); i < n; ++i)
+            hash = hash * 31 + units[i].unicode();
+        return mix(hash, units[0].unicode());
     }
 
     static std::size_t mix(std::size_t seed, std::size_t value)
@@ -399,7 +421,7 @@ private:
             return mix(seed, node.items.size());
         case Type::Dictionary:
             for (const auto &[key, value] : node.entries)
-                seed = shallowHash(value, mix(seed, qHash(key)));
+                seed = shallowHash(value, mix(seed, keyHash(key)));
             return mix(seed, node.entries.size());
         }
         return seed;
@@ -435,21 +457,27 @@ private:
         return false;
     }
 
-    Node classReference(const QString &name, const QStringList &classes)
+    // The description of a class, whose classes are itself and "NSObject".
+    Node classReference(const QString &name)
     {
-        auto found = m_classes.constFind(name);
-        if (found == m_classes.constEnd()) {
-            Node description;
-            description.type = Type::Dictionary;
-            Node list;
-            list.type = Type::Array;
-            for (const QString &each : classes)
-                list.items.push_back(Node::string(each));
-            description.entries.emplace_back(kClassesKey, std::move(list));
-            description.entries.emplace_back(kClassNameKey, Node::string(name));
-            found = m_classes.insert(name, add(std::move(description)));
+        qint64 index = m_classPlaces.find(name);
+        if (index < 0) {
+            auto found = m_classes.constFind(name);
+            if (found == m_classes.constEnd()) {
+                Node description;
+                description.type = Type::Dictionary;
+                Node list;
+                list.type = Type::Array;
+                list.items.push_back(Node::string(name));
+                list.items.push_back(Node::string(kNSObject));
+                description.entries.emplace_back(kClassesKey, std::move(list));
+                description.entries.emplace_back(kClassNameKey, Node::string(name));
+                found = m_classes.insert(name, add(std::move(description)));
+            }
+            index = *found;
+            m_classPlaces.insert(name, index);
         }
-        return Node::uid(*found);
+        return Node::uid(index);
     }
 
     bool fail(const QString &why)
@@ -464,12 +492,14 @@ private:
     SeenTable m_seenArrays;
     SeenTable m_seenDictionaries;
     SeenTable m_seenObjects;
-    std::vector<qint64> m_forms;
+    std::vector<Form> m_forms;
     std::size_t m_formCount = 0;
-    std::vector<std::size_t> m_hashes;
     std::vector<Node> m_objects;
     QHash<QString, qint64> m_strings;
+    // The strings of the input, which stays alive and unchanged while it is written.
+    KLIndexTables::StringPlaces m_stringPlaces;
     QHash<QString, qint64> m_classes;
+    KLIndexTables::StringPlaces m_classPlaces;
     QString m_error;
 };
 
@@ -601,8 +631,9 @@ private:
             QVariant element;
             if (!value(member, depth + 1, element))
                 return false;
+            // Keys come in order as written: each goes in at the end.
             if (element.isValid())
-                values.insert(key, element);
+                values.insert(values.cend(), key, std::move(element));
         }
         out = QVariant::fromValue(KLKeyedArchiveAccess::make(name, std::move(values)));
         return true;
@@ -652,7 +683,7 @@ private:
                 return false;
             if (key.typeId() != QMetaType::QString)
                 return fail(QStringLiteral("a dictionary key that is not a string"));
-            map.insert(key.toString(), element);
+            map.insert(map.cend(), *static_cast<const QString *>(key.constData()), std::move(element));
         }
         out = map;
         return true;

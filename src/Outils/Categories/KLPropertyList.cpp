@@ -1,5 +1,7 @@
 #include "Outils/Categories/KLPropertyList.h"
 
+#include "Outils/Categories/KLIndexTables.h"
+
 #include <QDateTime>
 #include <QHash>
 #include <QXmlStreamReader>
@@ -356,24 +358,27 @@ private:
         return quint32(m_objects.size() - 1);
     }
 
+    // Strings are found first by where their characters are: the keys of
+    // a keyed archive's objects share the storage of a few texts.
     quint32 string(const QString &text, const KLPropertyListNode *node)
     {
-        const auto found = m_strings.constFind(text);
-        if (found != m_strings.constEnd())
-            return *found;
-        Object object;
-        object.node = node;
-        object.key = node ? nullptr : &text;
-        const quint32 index = add(object);
-        m_strings.insert(text, index);
-        return index;
+        if (const qint64 known = m_stringPlaces.find(text); known >= 0)
+            return quint32(known);
+        auto found = m_strings.constFind(text);
+        if (found == m_strings.constEnd()) {
+            Object object;
+            object.node = node;
+            object.key = node ? nullptr : &text;
+            found = m_strings.insert(text, add(object));
+        }
+        m_stringPlaces.insert(text, *found);
+        return *found;
     }
 
-    quint32 scalar(QHash<quint64, quint32> &seen, quint64 form, const KLPropertyListNode &node)
+    quint32 scalar(KLIndexTables::Integers &seen, quint64 form, const KLPropertyListNode &node)
     {
-        const auto found = seen.constFind(form);
-        if (found != seen.constEnd())
-            return *found;
+        if (const qint64 known = seen.find(form); known >= 0)
+            return quint32(known);
         const quint32 index = add(Object { &node, nullptr, 0 });
         seen.insert(form, index);
         return index;
@@ -523,11 +528,13 @@ private:
     std::vector<Object> m_objects;
     std::vector<quint32> m_refs;
     QHash<QString, quint32> m_strings;
-    QHash<quint64, quint32> m_integers;
-    QHash<quint64, quint32> m_uids;
-    QHash<quint64, quint32> m_reals;
-    QHash<quint64, quint32> m_dates;
-    QHash<quint64, quint32> m_constants;
+    // The nodes written stay alive and unchanged while they are written.
+    KLIndexTables::StringPlaces m_stringPlaces;
+    KLIndexTables::Integers m_integers;
+    KLIndexTables::Integers m_uids;
+    KLIndexTables::Integers m_reals;
+    KLIndexTables::Integers m_dates;
+    KLIndexTables::Integers m_constants;
     int m_refBytes = 1;
 };
 
