@@ -115,10 +115,37 @@ QString classePourType(int type)
     }
 }
 
+// Whether the archive holds the value otherwise than it stands.
+bool aConvertir(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::QImage:
+    case QMetaType::QColor:
+    case QMetaType::UInt:
+    case QMetaType::UShort:
+    case QMetaType::UChar:
+    case QMetaType::ULongLong:
+        return true;
+    case QMetaType::QVariantList: {
+        const QVariantList &list = *static_cast<const QVariantList *>(value.constData());
+        return std::any_of(list.cbegin(), list.cend(), aConvertir);
+    }
+    case QMetaType::QVariantMap: {
+        const QVariantMap &map = *static_cast<const QVariantMap *>(value.constData());
+        return std::any_of(map.cbegin(), map.cend(), aConvertir);
+    }
+    default:
+        return false;
+    }
+}
+
 // A value as the archive holds it: pictures as PNG data, colours as their
-// text; lists and dictionaries element by element.
+// text; lists and dictionaries element by element. A value held as it
+// stands is handed back as it is, without a copy of its elements.
 QVariant valeurArchivable(const QVariant &value)
 {
+    if (!aConvertir(value))
+        return value;
     switch (value.typeId()) {
     case QMetaType::QImage:
         return KLKeyedArchive::imageToValue(value.value<QImage>());

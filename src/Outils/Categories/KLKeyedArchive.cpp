@@ -99,9 +99,14 @@ public:
         m_deepest = std::max(m_deepest, depth);
         if (isArchive(value))
             return object(*static_cast<const KLKeyedArchive *>(value.constData()), depth, out);
-        Node primitive;
-        if (primitiveNode(value, primitive)) {
-            out = inlinePrimitives ? primitive : Node::uid(add(std::move(primitive)));
+        if (isPrimitive(value)) {
+            // Reals that are not finite cannot be held.
+            if (inlinePrimitives)
+                return primitiveNode(value, out) || cannotHold(value);
+            Node primitive;
+            if (!primitiveNode(value, primitive))
+                return cannotHold(value);
+            setUid(out, add(std::move(primitive)));
             return true;
         }
         switch (value.typeId()) {
@@ -115,21 +120,21 @@ public:
                 index = *found;
                 m_stringPlaces.insert(text, index);
             }
-            out = Node::uid(index);
+            setUid(out, index);
             return true;
         }
         case QMetaType::QByteArray: {
             Node data;
             data.type = Type::Data;
             data.data = *static_cast<const QByteArray *>(value.constData());
-            out = Node::uid(add(std::move(data)));
+            setUid(out, add(std::move(data)));
             return true;
         }
         case QMetaType::QVariantList: {
             const QVariantList &list = *static_cast<const QVariantList *>(value.constData());
             const void *identity = list.isEmpty() || list.isDetached() ? nullptr : list.constData();
             if (const Seen *seen = seenBefore(m_seenArrays, identity, depth))
-                return seen->index >= 0 ? (out = Node::uid(seen->index), true) : false;
+                return seen->index >= 0 ? (setUid(out, seen->index), true) : false;
             const Mark mark = begin(depth);
             if (!array(list, depth, out))
                 return false;
@@ -142,7 +147,7 @@ public:
             const QVariantMap &map = *static_cast<const QVariantMap *>(value.constData());
             const void *identity = identityOf(map);
             if (const Seen *seen = seenBefore(m_seenDictionaries, identity, depth))
-                return seen->index >= 0 ? (out = Node::uid(seen->index), true) : false;
+                return seen->index >= 0 ? (setUid(out, seen->index), true) : false;
             const Mark mark = begin(depth);
             if (!dictionary(map, depth, out))
                 return false;
@@ -150,9 +155,14 @@ public:
             return true;
         }
         default:
-            return fail(QStringLiteral("a value of a kind the archive cannot hold: ")
-                + QString::fromLatin1(value.metaType().name()));
+            return cannotHold(value);
         }
+    }
+
+    bool cannotHold(const QVariant &value)
+    {
+        return fail(QStringLiteral("a value of a kind the archive cannot hold: ")
+            + QString::fromLatin1(value.metaType().name()));
     }
 
     bool array(const QVariantList &list, int depth, Node &out)
@@ -169,7 +179,7 @@ public:
         }
         array.entries.emplace_back(kClassKey, classReference(kNSArray));
         array.entries.emplace_back(QStringLiteral("NS.objects"), std::move(items));
-        out = Node::uid(add(std::move(array)));
+        setUid(out, add(std::move(array)));
         return true;
     }
 
@@ -193,7 +203,7 @@ public:
         dictionary.entries.emplace_back(kClassKey, classReference(kNSDictionary));
         dictionary.entries.emplace_back(QStringLiteral("NS.keys"), std::move(keys));
         dictionary.entries.emplace_back(QStringLiteral("NS.objects"), std::move(objects));
-        out = Node::uid(add(std::move(dictionary)));
+        setUid(out, add(std::move(dictionary)));
         return true;
     }
 
@@ -209,7 +219,7 @@ public:
         const QVariantMap &values = archive.values();
         const void *identity = identityOf(values);
         if (const Seen *seen = seenBefore(m_seenObjects, identity, depth, name))
-            return seen->index >= 0 ? (out = Node::uid(seen->index), true) : false;
+            return seen->index >= 0 ? (setUid(out, seen->index), true) : false;
         const Mark mark = begin(depth);
         if (!members(archive, name, depth, out))
             return false;
@@ -232,7 +242,7 @@ public:
             node.entries.emplace_back(it.key(), std::move(member));
         }
         node.entries.emplace_back(kClassKey, classReference(name));
-        out = Node::uid(add(std::move(node)));
+        setUid(out, add(std::move(node)));
         return true;
     }
 
@@ -304,6 +314,30 @@ private:
         if (!m_share || !identity || table.contains(identity))
             return;
         table.insert(identity, Seen { out.integer, height, className });
+    }
+
+    // The node that stands for an object of the table: its reference.
+    static void setUid(Node &out, qint64 index)
+    {
+        out.type = Type::Uid;
+        out.integer = index;
+    }
+
+    static bool isPrimitive(const QVariant &value)
+    {
+        switch (value.typeId()) {
+        case QMetaType::Bool:
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::Short:
+        case QMetaType::Char:
+        case QMetaType::SChar:
+        case QMetaType::Double:
+        case QMetaType::Float:
+            return true;
+        default:
+            return false;
+        }
     }
 
     static bool primitiveNode(const QVariant &value, Node &node)

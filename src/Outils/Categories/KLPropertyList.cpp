@@ -293,10 +293,17 @@ constexpr char kBinaryMagic[] = "bplist00";
 constexpr int kHeaderBytes = 8;
 constexpr int kTrailerBytes = 32;
 
+void putBigEndian(char *to, quint64 value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        to[i] = char((value >> ((bytes - 1 - i) * 8)) & 0xff);
+}
+
 void appendBigEndian(QByteArray &out, quint64 value, int bytes)
 {
-    for (int shift = (bytes - 1) * 8; shift >= 0; shift -= 8)
-        out.append(char((value >> shift) & 0xff));
+    const qsizetype at = out.size();
+    out.resize(at + bytes);
+    putBigEndian(out.data() + at, value, bytes);
 }
 
 int bytesFor(quint64 value)
@@ -330,8 +337,15 @@ public:
         const quint64 tableOffset = quint64(out.size());
         const int offsetBytes = bytesFor(tableOffset);
         out.reserve(out.size() + qsizetype(count) * offsetBytes + kTrailerBytes);
-        for (quint64 offset : offsets)
-            appendBigEndian(out, offset, offsetBytes);
+        {
+            const qsizetype at = out.size();
+            out.resize(at + qsizetype(count) * offsetBytes);
+            char *to = out.data() + at;
+            for (quint64 offset : offsets) {
+                putBigEndian(to, offset, offsetBytes);
+                to += offsetBytes;
+            }
+        }
         out.append(QByteArray(6, '\0'));
         out.append(char(offsetBytes));
         out.append(char(m_refBytes));
@@ -465,8 +479,11 @@ private:
 
     void writeRefs(QByteArray &out, std::size_t first, std::size_t count) const
     {
-        for (std::size_t i = 0; i < count; ++i)
-            appendBigEndian(out, m_refs[first + i], m_refBytes);
+        const qsizetype at = out.size();
+        out.resize(at + qsizetype(count) * m_refBytes);
+        char *to = out.data() + at;
+        for (std::size_t i = 0; i < count; ++i, to += m_refBytes)
+            putBigEndian(to, m_refs[first + i], m_refBytes);
     }
 
     void writeObject(QByteArray &out, const Object &object) const
