@@ -110,19 +110,9 @@ public:
             return true;
         }
         switch (value.typeId()) {
-        case QMetaType::QString: {
-            const QString &text = *static_cast<const QString *>(value.constData());
-            qint64 index = m_stringPlaces.find(text);
-            if (index < 0) {
-                auto found = m_strings.constFind(text);
-                if (found == m_strings.constEnd())
-                    found = m_strings.insert(text, add(Node::string(text)));
-                index = *found;
-                m_stringPlaces.insert(text, index);
-            }
-            setUid(out, index);
+        case QMetaType::QString:
+            setUid(out, stringIndex(*static_cast<const QString *>(value.constData())));
             return true;
-        }
         case QMetaType::QByteArray: {
             Node data;
             data.type = Type::Data;
@@ -157,6 +147,20 @@ public:
         default:
             return cannotHold(value);
         }
+    }
+
+    // The object of a string, written once.
+    qint64 stringIndex(const QString &text)
+    {
+        qint64 index = m_stringPlaces.find(text);
+        if (index < 0) {
+            auto found = m_strings.constFind(text);
+            if (found == m_strings.constEnd())
+                found = m_strings.insert(text, add(Node::string(text)));
+            index = *found;
+            m_stringPlaces.insert(text, index);
+        }
+        return index;
     }
 
     bool cannotHold(const QVariant &value)
@@ -196,8 +200,12 @@ public:
         for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
             keys.items.emplace_back();
             objects.items.emplace_back();
-            if (!reference(it.key(), depth + 1, false, keys.items.back())
-                || !reference(it.value(), depth + 1, false, objects.items.back()))
+            // A key is a string, one level down.
+            if (depth + 1 > KLKeyedArchive::kMaxDepth)
+                return fail(QStringLiteral("values nested too deeply"));
+            m_deepest = std::max(m_deepest, depth + 1);
+            setUid(keys.items.back(), stringIndex(it.key()));
+            if (!reference(it.value(), depth + 1, false, objects.items.back()))
                 return false;
         }
         dictionary.entries.emplace_back(kClassKey, classReference(kNSDictionary));
@@ -236,10 +244,9 @@ public:
         for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
             if (!it.key().isEmpty() && it.key().front() == QLatin1Char('$'))
                 return fail(QStringLiteral("an object key that begins with \"$\": ") + it.key());
-            Node member;
-            if (!reference(it.value(), depth + 1, true, member))
+            node.entries.emplace_back(it.key(), Node());
+            if (!reference(it.value(), depth + 1, true, node.entries.back().second))
                 return false;
-            node.entries.emplace_back(it.key(), std::move(member));
         }
         node.entries.emplace_back(kClassKey, classReference(name));
         setUid(out, add(std::move(node)));
