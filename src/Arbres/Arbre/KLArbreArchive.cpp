@@ -176,9 +176,33 @@ QVariant valeurArchivable(const QVariant &value)
     }
 }
 
+// Whether the archive holds each value of the dictionary as it stands.
+bool archivableTelQuel(const QVariantMap &values)
+{
+    return std::all_of(values.cbegin(), values.cend(), [](const QVariant &value) {
+        switch (value.typeId()) {
+        case QMetaType::Bool:
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::Double:
+        case QMetaType::QString:
+        case QMetaType::QByteArray:
+            return true;
+        case QMetaType::QVariantList:
+        case QMetaType::QVariantMap:
+            return !aConvertir(value);
+        default:
+            return false;
+        }
+    });
+}
+
 // An object of the class holding the values of a dictionary.
 KLKeyedArchive objetDeDictionnaire(const QString &className, const QVariantMap &values)
 {
+    // A dictionary of values the archive holds as they stand is taken whole.
+    if (archivableTelQuel(values))
+        return KLKeyedArchive::objectWithValues(className, values);
     KLKeyedArchive object;
     object.setClassName(className);
     for (auto it = values.constBegin(); it != values.constEnd(); ++it) {

@@ -1063,6 +1063,11 @@ std::optional<QColor> KLKeyedArchive::decodeColor(const QString &key) const
 
 // --- Objects ----------------------------------------------------------------------------------
 
+KLKeyedArchive KLKeyedArchive::objectWithValues(const QString &className, const QVariantMap &values)
+{
+    return KLKeyedArchiveAccess::make(className, values);
+}
+
 void KLKeyedArchive::encodeObject(const QString &key, const KLKeyedArchive &object)
 {
     m_values.insert(key, QVariant::fromValue(object));
