@@ -1130,10 +1130,40 @@ bool operator==(const KLKeyedArchive &a, const KLKeyedArchive &b)
 
 QVariant KLKeyedArchive::fontToValue(const QFont &font)
 {
-    return QVariantMap { { QStringLiteral("NSName"), font.family() },
-        { QStringLiteral("NSSize"), font.pointSizeF() }, { QStringLiteral("Weight"), qint64(font.weight()) },
-        { QStringLiteral("Italic"), font.italic() }, { QStringLiteral("Underline"), font.underline() },
-        { QStringLiteral("StrikeOut"), font.strikeOut() } };
+    // A chart's fields share a few fonts: the dictionary of each is made
+    // once, and handed out again sharing its storage.
+    struct Form {
+        QString family;
+        double size = 0;
+        qint64 weight = 0;
+        bool italic = false;
+        bool underline = false;
+        bool strikeOut = false;
+        bool operator==(const Form &other) const
+        {
+            return family == other.family && std::memcmp(&size, &other.size, sizeof size) == 0
+                && weight == other.weight && italic == other.italic && underline == other.underline
+                && strikeOut == other.strikeOut;
+        }
+    };
+    const Form form { font.family(), font.pointSizeF(), qint64(font.weight()), font.italic(),
+        font.underline(), font.strikeOut() };
+    constexpr std::size_t kMaxRemembered = 16;
+    thread_local std::vector<std::pair<Form, QVariant>> remembered;
+    for (const auto &[known, value] : remembered) {
+        if (known == form)
+            return value;
+    }
+    const QVariant value = QVariantMap { { QStringLiteral("NSName"), form.family },
+        { QStringLiteral("NSSize"), form.size }, { QStringLiteral("Weight"), form.weight },
+        { QStringLiteral("Italic"), form.italic }, { QStringLiteral("Underline"), form.underline },
+        { QStringLiteral("StrikeOut"), form.strikeOut } };
+    if (form.family.size() <= kMaxFontFamilyLength) {
+        if (remembered.size() >= kMaxRemembered)
+            remembered.erase(remembered.begin());
+        remembered.emplace_back(form, value);
+    }
+    return value;
 }
 
 namespace

@@ -360,7 +360,18 @@ TEST(KLKeyedArchiveObjects, FontsColoursAndPicturesAreReadOnlyWhenSound)
     const QVariant bold = with("Weight", qint64(700));
     const QVariant boldAsReal = with("Weight", 700.0);
     const QVariant other = KLKeyedArchive::fontToValue(QFont(QStringLiteral("Liberation Serif"), 14));
+    const QFont plain(QStringLiteral("DejaVu Sans"), 9);
+    QFont underlined = plain;
+    underlined.setUnderline(true);
+    QFont larger = plain;
+    larger.setPointSizeF(9.5);
     for (int round = 0; round < 2; ++round) {
+        for (const QFont &font : { plain, underlined, larger, plain }) {
+            const QVariantMap value = KLKeyedArchive::fontToValue(font).toMap();
+            EXPECT_EQ(value.value(QStringLiteral("Underline")).toBool(), font.underline());
+            EXPECT_EQ(value.value(QStringLiteral("NSSize")).toDouble(), font.pointSizeF());
+            EXPECT_EQ(KLKeyedArchive::fontFromValue(value)->pointSizeF(), font.pointSizeF());
+        }
         EXPECT_EQ(KLKeyedArchive::fontFromValue(bold)->weight(), 700);
         EXPECT_FALSE(KLKeyedArchive::fontFromValue(boldAsReal));
         EXPECT_EQ(KLKeyedArchive::fontFromValue(other)->family(), QStringLiteral("Liberation Serif"));
