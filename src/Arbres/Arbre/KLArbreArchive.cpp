@@ -9,6 +9,7 @@
 #include "Arbres/Arbre/KLArbreEventail.h"
 #include "Arbres/Arbre/KLArbreGeneration.h"
 #include "Arbres/Arbre/KLArbreMixte.h"
+#include "Arbres/Cases/Frame/KLArbreFrameContenu.h"
 #include "Arbres/Cases/Frame/KLArbreFrameIndividu.h"
 #include "Arbres/Cases/KLArbreCaseApparence.h"
 #include "Arbres/Cases/KLArbreCaseContenu.h"
@@ -114,10 +115,37 @@ QString classePourType(int type)
     }
 }
 
+// Whether the archive holds the value otherwise than it stands.
+bool aConvertir(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::QImage:
+    case QMetaType::QColor:
+    case QMetaType::UInt:
+    case QMetaType::UShort:
+    case QMetaType::UChar:
+    case QMetaType::ULongLong:
+        return true;
+    case QMetaType::QVariantList: {
+        const QVariantList &list = *static_cast<const QVariantList *>(value.constData());
+        return std::any_of(list.cbegin(), list.cend(), aConvertir);
+    }
+    case QMetaType::QVariantMap: {
+        const QVariantMap &map = *static_cast<const QVariantMap *>(value.constData());
+        return std::any_of(map.cbegin(), map.cend(), aConvertir);
+    }
+    default:
+        return false;
+    }
+}
+
 // A value as the archive holds it: pictures as PNG data, colours as their
-// text; lists and dictionaries element by element.
+// text; lists and dictionaries element by element. A value held as it
+// stands is handed back as it is, without a copy of its elements.
 QVariant valeurArchivable(const QVariant &value)
 {
+    if (!aConvertir(value))
+        return value;
     switch (value.typeId()) {
     case QMetaType::QImage:
         return KLKeyedArchive::imageToValue(value.value<QImage>());
@@ -148,9 +176,33 @@ QVariant valeurArchivable(const QVariant &value)
     }
 }
 
+// Whether the archive holds each value of the dictionary as it stands.
+bool archivableTelQuel(const QVariantMap &values)
+{
+    return std::all_of(values.cbegin(), values.cend(), [](const QVariant &value) {
+        switch (value.typeId()) {
+        case QMetaType::Bool:
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::Double:
+        case QMetaType::QString:
+        case QMetaType::QByteArray:
+            return true;
+        case QMetaType::QVariantList:
+        case QMetaType::QVariantMap:
+            return !aConvertir(value);
+        default:
+            return false;
+        }
+    });
+}
+
 // An object of the class holding the values of a dictionary.
 KLKeyedArchive objetDeDictionnaire(const QString &className, const QVariantMap &values)
 {
+    // A dictionary of values the archive holds as they stand is taken whole.
+    if (archivableTelQuel(values))
+        return KLKeyedArchive::objectWithValues(className, values);
     KLKeyedArchive object;
     object.setClassName(className);
     for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
@@ -286,6 +338,8 @@ QString KLArbre::archiveClassName() const
 
 void KLArbre::encodeWithCoder(KLKeyedArchive &archive) const
 {
+    // A box's content and its frame share their field list: it is encoded once.
+    const KLArbreFrameContenu::EncodingScope scope;
     archive.encodeString(kKeyVersion, KLVersion::currentVersionApplication());
     archive.encodeObject(kKeyInfos, objetDeDictionnaire(kClassInfos, m_infos.encodeWithCoder()));
 

@@ -5,6 +5,7 @@
 #include "Outils/Commun/Dessin/Vectoriel/KLNinePartsBitmapImage.h"
 
 #include <QCollator>
+#include <QHash>
 
 #include <algorithm>
 #include <limits>
@@ -36,22 +37,50 @@ const QString kKeyDecalageAxe = QStringLiteral("KLArchiver_Arbre_Case_DecalageAx
 const QString kKeyRoot = QStringLiteral("root");
 
 // A fill colour is kept as the data of a keyed archive whose root is the colour.
+// A chart's boxes share a few colours: the data of each is made once, and
+// the colour of each data read once.
+constexpr std::size_t kMaxColoursRemembered = 64;
+constexpr qsizetype kMaxColourDataRemembered = 4096;
+
 QByteArray colourData(const QColor &colour)
 {
-    KLKeyedArchive archive;
-    archive.encodeColor(kKeyRoot, colour);
-    const KLResult<QByteArray> xml = archive.toXml();
-    return xml ? xml.value() : QByteArray();
+    // The archive holds only the colour's text: equal texts make equal data.
+    const QString text = KLKeyedArchive::colorToValue(colour).toString();
+    thread_local QHash<QString, QByteArray> remembered;
+    auto found = remembered.constFind(text);
+    if (found == remembered.constEnd()) {
+        KLKeyedArchive archive;
+        archive.encodeString(kKeyRoot, text);
+        const KLResult<QByteArray> xml = archive.toXml();
+        if (std::size_t(remembered.size()) >= kMaxColoursRemembered)
+            remembered.clear();
+        found = remembered.insert(text, xml ? xml.value() : QByteArray());
+    }
+    return *found;
 }
 
 std::optional<QColor> colourOfData(const KLKeyedArchive &archive, const QString &key)
 {
     if (archive.kindForKey(key) != KLKeyedArchive::Kind::Data)
         return std::nullopt;
-    const KLResult<KLKeyedArchive> nested = KLKeyedArchive::fromXml(archive.value(key).toByteArray());
-    if (!nested)
-        return std::nullopt;
-    return nested.value().decodeColor(kKeyRoot);
+    const QByteArray data = archive.value(key).toByteArray();
+    const auto colourOf = [&data]() -> std::optional<QColor> {
+        const KLResult<KLKeyedArchive> nested = KLKeyedArchive::fromXml(data);
+        if (!nested)
+            return std::nullopt;
+        return nested.value().decodeColor(kKeyRoot);
+    };
+    // Only short data is remembered: a file cannot make the memo hold much.
+    if (data.size() > kMaxColourDataRemembered)
+        return colourOf();
+    thread_local QHash<QByteArray, std::optional<QColor>> remembered;
+    auto found = remembered.constFind(data);
+    if (found == remembered.constEnd()) {
+        if (std::size_t(remembered.size()) >= kMaxColoursRemembered)
+            remembered.clear();
+        found = remembered.insert(data, colourOf());
+    }
+    return *found;
 }
 
 int intOr0(const KLKeyedArchive &archive, const QString &key)

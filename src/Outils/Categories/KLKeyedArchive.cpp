@@ -2,6 +2,7 @@
 
 #include "Outils/Categories/KLColorCat.h"
 #include "Outils/Categories/KLFileHandleCat.h"
+#include "Outils/Categories/KLIndexTables.h"
 #include "Outils/Categories/KLPropertyList.h"
 
 #include <QBuffer>
@@ -17,6 +18,9 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <system_error>
+#include <utility>
+#include <vector>
 
 // Builds read objects for the reader below.
 struct KLKeyedArchiveAccess {
@@ -42,6 +46,9 @@ constexpr qint64 kArchiveVersion = 100000;
 const QString kClassKey = QStringLiteral("$class");
 const QString kClassNameKey = QStringLiteral("$classname");
 const QString kClassesKey = QStringLiteral("$classes");
+const QString kNSArray = QStringLiteral("NSArray");
+const QString kNSDictionary = QStringLiteral("NSDictionary");
+const QString kNSObject = QStringLiteral("NSObject");
 constexpr int kMaxClassNameLength = 256;
 constexpr int kMaxFontFamilyLength = 256;
 constexpr double kMaxFontSize = 4096;
@@ -89,74 +96,123 @@ public:
     {
         if (depth > KLKeyedArchive::kMaxDepth)
             return fail(QStringLiteral("values nested too deeply"));
+        m_deepest = std::max(m_deepest, depth);
         if (isArchive(value))
-            return object(value.value<KLKeyedArchive>(), depth, out);
-        Node primitive;
-        if (primitiveNode(value, primitive)) {
-            out = inlinePrimitives ? primitive : Node::uid(add(std::move(primitive)));
+            return object(*static_cast<const KLKeyedArchive *>(value.constData()), depth, out);
+        if (isPrimitive(value)) {
+            // Reals that are not finite cannot be held.
+            if (inlinePrimitives)
+                return primitiveNode(value, out) || cannotHold(value);
+            Node primitive;
+            if (!primitiveNode(value, primitive))
+                return cannotHold(value);
+            setUid(out, add(std::move(primitive)));
             return true;
         }
         switch (value.typeId()) {
-        case QMetaType::QString: {
-            const QString text = value.toString();
-            auto found = m_strings.constFind(text);
-            if (found == m_strings.constEnd())
-                found = m_strings.insert(text, add(Node::string(text)));
-            out = Node::uid(*found);
+        case QMetaType::QString:
+            setUid(out, stringIndex(*static_cast<const QString *>(value.constData())));
             return true;
-        }
         case QMetaType::QByteArray: {
             Node data;
             data.type = Type::Data;
-            data.data = value.toByteArray();
-            out = Node::uid(add(std::move(data)));
+            data.data = *static_cast<const QByteArray *>(value.constData());
+            setUid(out, add(std::move(data)));
+            return true;
+        }
+        case QMetaType::QVariantList: {
+            const QVariantList &list = *static_cast<const QVariantList *>(value.constData());
+            const void *identity = list.isEmpty() || list.isDetached() ? nullptr : list.constData();
+            if (const Seen *seen = seenBefore(m_seenArrays, identity, depth))
+                return seen->index >= 0 ? (setUid(out, seen->index), true) : false;
+            const Mark mark = begin(depth);
+            if (!array(list, depth, out))
+                return false;
+            remember(m_seenArrays, identity, mark, out);
             return true;
         }
         case QMetaType::QStringList:
-        case QMetaType::QVariantList: {
-            Node array;
-            array.type = Type::Dictionary;
-            Node items;
-            items.type = Type::Array;
-            for (const QVariant &item : value.toList()) {
-                items.items.emplace_back();
-                if (!reference(item, depth + 1, false, items.items.back()))
-                    return false;
-            }
-            array.entries.emplace_back(kClassKey,
-                classReference(
-                    QStringLiteral("NSArray"), { QStringLiteral("NSArray"), QStringLiteral("NSObject") }));
-            array.entries.emplace_back(QStringLiteral("NS.objects"), std::move(items));
-            out = Node::uid(add(std::move(array)));
-            return true;
-        }
+            return array(value.toList(), depth, out);
         case QMetaType::QVariantMap: {
-            const QVariantMap map = value.toMap();
-            Node dictionary;
-            dictionary.type = Type::Dictionary;
-            Node keys;
-            keys.type = Type::Array;
-            Node objects;
-            objects.type = Type::Array;
-            for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
-                keys.items.emplace_back();
-                objects.items.emplace_back();
-                if (!reference(it.key(), depth + 1, false, keys.items.back())
-                    || !reference(it.value(), depth + 1, false, objects.items.back()))
-                    return false;
-            }
-            dictionary.entries.emplace_back(kClassKey,
-                classReference(QStringLiteral("NSDictionary"),
-                    { QStringLiteral("NSDictionary"), QStringLiteral("NSObject") }));
-            dictionary.entries.emplace_back(QStringLiteral("NS.keys"), std::move(keys));
-            dictionary.entries.emplace_back(QStringLiteral("NS.objects"), std::move(objects));
-            out = Node::uid(add(std::move(dictionary)));
+            const QVariantMap &map = *static_cast<const QVariantMap *>(value.constData());
+            const void *identity = identityOf(map);
+            if (const Seen *seen = seenBefore(m_seenDictionaries, identity, depth))
+                return seen->index >= 0 ? (setUid(out, seen->index), true) : false;
+            const Mark mark = begin(depth);
+            if (!dictionary(map, depth, out))
+                return false;
+            remember(m_seenDictionaries, identity, mark, out);
             return true;
         }
         default:
-            return fail(QStringLiteral("a value of a kind the archive cannot hold: ")
-                + QString::fromLatin1(value.metaType().name()));
+            return cannotHold(value);
         }
+    }
+
+    // The object of a string, written once.
+    qint64 stringIndex(const QString &text)
+    {
+        qint64 index = m_stringPlaces.find(text);
+        if (index < 0) {
+            auto found = m_strings.constFind(text);
+            if (found == m_strings.constEnd())
+                found = m_strings.insert(text, add(Node::string(text)));
+            index = *found;
+            m_stringPlaces.insert(text, index);
+        }
+        return index;
+    }
+
+    bool cannotHold(const QVariant &value)
+    {
+        return fail(QStringLiteral("a value of a kind the archive cannot hold: ")
+            + QString::fromLatin1(value.metaType().name()));
+    }
+
+    bool array(const QVariantList &list, int depth, Node &out)
+    {
+        Node array;
+        array.type = Type::Dictionary;
+        Node items;
+        items.type = Type::Array;
+        items.items.reserve(std::size_t(list.size()));
+        for (const QVariant &item : list) {
+            items.items.emplace_back();
+            if (!reference(item, depth + 1, false, items.items.back()))
+                return false;
+        }
+        array.entries.emplace_back(kClassKey, classReference(kNSArray));
+        array.entries.emplace_back(QStringLiteral("NS.objects"), std::move(items));
+        setUid(out, add(std::move(array)));
+        return true;
+    }
+
+    bool dictionary(const QVariantMap &map, int depth, Node &out)
+    {
+        Node dictionary;
+        dictionary.type = Type::Dictionary;
+        Node keys;
+        keys.type = Type::Array;
+        Node objects;
+        objects.type = Type::Array;
+        keys.items.reserve(std::size_t(map.size()));
+        objects.items.reserve(std::size_t(map.size()));
+        for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
+            keys.items.emplace_back();
+            objects.items.emplace_back();
+            // A key is a string, one level down.
+            if (depth + 1 > KLKeyedArchive::kMaxDepth)
+                return fail(QStringLiteral("values nested too deeply"));
+            m_deepest = std::max(m_deepest, depth + 1);
+            setUid(keys.items.back(), stringIndex(it.key()));
+            if (!reference(it.value(), depth + 1, false, objects.items.back()))
+                return false;
+        }
+        dictionary.entries.emplace_back(kClassKey, classReference(kNSDictionary));
+        dictionary.entries.emplace_back(QStringLiteral("NS.keys"), std::move(keys));
+        dictionary.entries.emplace_back(QStringLiteral("NS.objects"), std::move(objects));
+        setUid(out, add(std::move(dictionary)));
+        return true;
     }
 
     // An object of a named class: its keys, numbers and booleans inline,
@@ -168,19 +224,32 @@ public:
             return fail(name.isEmpty()
                     ? QStringLiteral("an object without a class name")
                     : QStringLiteral("an object of a class name the form reserves: ") + name);
+        const QVariantMap &values = archive.values();
+        const void *identity = identityOf(values);
+        if (const Seen *seen = seenBefore(m_seenObjects, identity, depth, name))
+            return seen->index >= 0 ? (setUid(out, seen->index), true) : false;
+        const Mark mark = begin(depth);
+        if (!members(archive, name, depth, out))
+            return false;
+        remember(m_seenObjects, identity, mark, out, name);
+        return true;
+    }
+
+    bool members(const KLKeyedArchive &archive, const QString &name, int depth, Node &out)
+    {
         Node node;
         node.type = Type::Dictionary;
         const QVariantMap &values = archive.values();
+        node.entries.reserve(std::size_t(values.size()) + 1);
         for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
-            if (it.key().startsWith(QLatin1Char('$')))
+            if (!it.key().isEmpty() && it.key().front() == QLatin1Char('$'))
                 return fail(QStringLiteral("an object key that begins with \"$\": ") + it.key());
-            Node member;
-            if (!reference(it.value(), depth + 1, true, member))
+            node.entries.emplace_back(it.key(), Node());
+            if (!reference(it.value(), depth + 1, true, node.entries.back().second))
                 return false;
-            node.entries.emplace_back(it.key(), std::move(member));
         }
-        node.entries.emplace_back(kClassKey, classReference(name, { name, QStringLiteral("NSObject") }));
-        out = Node::uid(add(std::move(node)));
+        node.entries.emplace_back(kClassKey, classReference(name));
+        setUid(out, add(std::move(node)));
         return true;
     }
 
@@ -195,6 +264,89 @@ public:
     const QString &error() const { return m_error; }
 
 private:
+    // Values met before in the same input (an implicitly shared list, map or
+    // object's values: the same storage), with the object they were written as and
+    // how deep they nest below themselves. Only when equal values are shared:
+    // the value met again is written as the same object it was the first time.
+    struct Seen {
+        qint64 index = -1;
+        int height = 0;
+        QString className;
+    };
+    struct Mark {
+        int depth = 0;
+        int deepestBefore = 0;
+    };
+    using SeenTable = QHash<const void *, Seen>;
+
+    // The storage of a map that other copies share (its first entry); none
+    // for a map that no other copy shares, which cannot be met again.
+    static const void *identityOf(const QVariantMap &map)
+    {
+        return map.isEmpty() || map.isDetached() ? nullptr : &map.constBegin().key();
+    }
+
+    // The value stored at the identity (for an object, of the same class),
+    // when met before; a value that would now nest too deeply fails (the
+    // returned entry then has no index).
+    const Seen *seenBefore(
+        const SeenTable &table, const void *identity, int depth, const QString &className = {})
+    {
+        if (!m_share || !identity)
+            return nullptr;
+        const auto found = table.constFind(identity);
+        if (found == table.constEnd() || found->className != className)
+            return nullptr;
+        if (depth + found->height > KLKeyedArchive::kMaxDepth) {
+            fail(QStringLiteral("values nested too deeply"));
+            static const Seen failed;
+            return &failed;
+        }
+        m_deepest = std::max(m_deepest, depth + found->height);
+        return &*found;
+    }
+
+    Mark begin(int depth)
+    {
+        const Mark mark { depth, m_deepest };
+        m_deepest = depth;
+        return mark;
+    }
+
+    void remember(SeenTable &table, const void *identity, const Mark &mark, const Node &out,
+        const QString &className = {})
+    {
+        const int height = m_deepest - mark.depth;
+        m_deepest = std::max(m_deepest, mark.deepestBefore);
+        if (!m_share || !identity || table.contains(identity))
+            return;
+        table.insert(identity, Seen { out.integer, height, className });
+    }
+
+    // The node that stands for an object of the table: its reference.
+    static void setUid(Node &out, qint64 index)
+    {
+        out.type = Type::Uid;
+        out.integer = index;
+    }
+
+    static bool isPrimitive(const QVariant &value)
+    {
+        switch (value.typeId()) {
+        case QMetaType::Bool:
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::Short:
+        case QMetaType::Char:
+        case QMetaType::SChar:
+        case QMetaType::Double:
+        case QMetaType::Float:
+            return true;
+        default:
+            return false;
+        }
+    }
+
     static bool primitiveNode(const QVariant &value, Node &node)
     {
         switch (value.typeId()) {
@@ -225,19 +377,60 @@ private:
         if (m_share) {
             // Equal values are written once: their members are references
             // already shared, so equal values have equal shallow forms.
-            const std::size_t hash = shallowHash(node, 0);
-            const auto [first, last] = m_forms.equal_range(hash);
-            for (auto it = first; it != last; ++it) {
-                if (shallowEqual(m_objects[std::size_t(*it)], node))
-                    return *it;
+            const std::size_t hash = KLIndexTables::spread(shallowHash(node, 0));
+            if (2 * (m_formCount + 1) > m_forms.size())
+                growForms();
+            const std::size_t mask = m_forms.size() - 1;
+            std::size_t slot = hash & mask;
+            for (; m_forms[slot].index >= 0; slot = (slot + 1) & mask) {
+                const Form &known = m_forms[slot];
+                if (known.hash == hash && shallowEqual(m_objects[std::size_t(known.index)], node))
+                    return known.index;
             }
             m_objects.push_back(std::move(node));
             const qint64 index = qint64(m_objects.size()) - 1;
-            m_forms.insert(hash, index);
+            m_forms[slot] = Form { hash, index };
+            ++m_formCount;
             return index;
         }
         m_objects.push_back(std::move(node));
         return qint64(m_objects.size()) - 1;
+    }
+
+    // The table of shallow forms: open addressing over the objects' hashes
+    // and indices (-1 for a free slot), at most half full.
+    struct Form {
+        std::size_t hash = 0;
+        qint64 index = -1;
+    };
+
+    void growForms()
+    {
+        std::vector<Form> forms(std::max<std::size_t>(1024, 2 * m_forms.size()));
+        const std::size_t mask = forms.size() - 1;
+        for (const Form &known : m_forms) {
+            if (known.index < 0)
+                continue;
+            std::size_t slot = known.hash & mask;
+            while (forms[slot].index >= 0)
+                slot = (slot + 1) & mask;
+            forms[slot] = known;
+        }
+        m_forms = std::move(forms);
+    }
+
+    // A key's hash: its length and its first and last characters, enough
+    // to tell the few keys of a class apart.
+    static std::size_t keyHash(const QString &key)
+    {
+        const qsizetype n = key.size();
+        if (n == 0)
+            return 0;
+        const QChar *units = key.constData();
+        std::size_t hash = std::size_t(n);
+        for (qsizetype i = std::max<qsizetype>(0, n - 8); i < n; ++i)
+            hash = hash * 31 + units[i].unicode();
+        return mix(hash, units[0].unicode());
     }
 
     static std::size_t mix(std::size_t seed, std::size_t value)
@@ -269,7 +462,7 @@ private:
             return mix(seed, node.items.size());
         case Type::Dictionary:
             for (const auto &[key, value] : node.entries)
-                seed = shallowHash(value, mix(seed, qHash(key)));
+                seed = shallowHash(value, mix(seed, keyHash(key)));
             return mix(seed, node.entries.size());
         }
         return seed;
@@ -305,21 +498,27 @@ private:
         return false;
     }
 
-    Node classReference(const QString &name, const QStringList &classes)
+    // The description of a class, whose classes are itself and "NSObject".
+    Node classReference(const QString &name)
     {
-        auto found = m_classes.constFind(name);
-        if (found == m_classes.constEnd()) {
-            Node description;
-            description.type = Type::Dictionary;
-            Node list;
-            list.type = Type::Array;
-            for (const QString &each : classes)
-                list.items.push_back(Node::string(each));
-            description.entries.emplace_back(kClassesKey, std::move(list));
-            description.entries.emplace_back(kClassNameKey, Node::string(name));
-            found = m_classes.insert(name, add(std::move(description)));
+        qint64 index = m_classPlaces.find(name);
+        if (index < 0) {
+            auto found = m_classes.constFind(name);
+            if (found == m_classes.constEnd()) {
+                Node description;
+                description.type = Type::Dictionary;
+                Node list;
+                list.type = Type::Array;
+                list.items.push_back(Node::string(name));
+                list.items.push_back(Node::string(kNSObject));
+                description.entries.emplace_back(kClassesKey, std::move(list));
+                description.entries.emplace_back(kClassNameKey, Node::string(name));
+                found = m_classes.insert(name, add(std::move(description)));
+            }
+            index = *found;
+            m_classPlaces.insert(name, index);
         }
-        return Node::uid(*found);
+        return Node::uid(index);
     }
 
     bool fail(const QString &why)
@@ -330,10 +529,18 @@ private:
     }
 
     bool m_share = false;
-    QMultiHash<std::size_t, qint64> m_forms;
+    int m_deepest = 0;
+    SeenTable m_seenArrays;
+    SeenTable m_seenDictionaries;
+    SeenTable m_seenObjects;
+    std::vector<Form> m_forms;
+    std::size_t m_formCount = 0;
     std::vector<Node> m_objects;
     QHash<QString, qint64> m_strings;
+    // The strings of the input, which stays alive and unchanged while it is written.
+    KLIndexTables::StringPlaces m_stringPlaces;
     QHash<QString, qint64> m_classes;
+    KLIndexTables::StringPlaces m_classPlaces;
     QString m_error;
 };
 
@@ -348,6 +555,7 @@ public:
         , m_visiting(objects.size(), false)
         , m_classNames(objects.size())
         , m_classRead(objects.size(), false)
+        , m_read(objects.size())
         , m_maxValues(maxValues)
     {
     }
@@ -360,6 +568,7 @@ public:
             return fail(QStringLiteral("values nested too deeply"));
         if (++m_values > m_maxValues)
             return fail(QStringLiteral("too many values"));
+        m_deepest = std::max(m_deepest, depth);
         if (node.type != Type::Uid)
             return plain(node, out);
         const qint64 index = node.integer;
@@ -371,9 +580,32 @@ public:
             out = QVariant();
             return true;
         }
+        Read &read = m_read[std::size_t(index)];
+        if (read.done) {
+            // An object referred to again is the value read the first time;
+            // it counts, and nests, as if it were read again.
+            if (depth + read.height > KLKeyedArchive::kMaxDepth)
+                return fail(QStringLiteral("values nested too deeply"));
+            if (read.count - 1 > m_maxValues - m_values)
+                return fail(QStringLiteral("too many values"));
+            m_values += read.count - 1;
+            m_deepest = std::max(m_deepest, depth + read.height);
+            out = read.value;
+            return true;
+        }
+        const int valuesBefore = m_values - 1;
+        const int deepestBefore = m_deepest;
+        m_deepest = depth;
         m_visiting[std::size_t(index)] = true;
         const bool ok = object(m_objects[std::size_t(index)], depth, out);
         m_visiting[std::size_t(index)] = false;
+        if (ok) {
+            read.done = true;
+            read.value = out;
+            read.count = m_values - valuesBefore;
+            read.height = m_deepest - depth;
+        }
+        m_deepest = std::max(m_deepest, deepestBefore);
         return ok;
     }
 
@@ -440,8 +672,9 @@ private:
             QVariant element;
             if (!value(member, depth + 1, element))
                 return false;
+            // Keys come in order as written: each goes in at the end.
             if (element.isValid())
-                values.insert(key, element);
+                values.insert(values.cend(), key, std::move(element));
         }
         out = QVariant::fromValue(KLKeyedArchiveAccess::make(name, std::move(values)));
         return true;
@@ -491,7 +724,7 @@ private:
                 return false;
             if (key.typeId() != QMetaType::QString)
                 return fail(QStringLiteral("a dictionary key that is not a string"));
-            map.insert(key.toString(), element);
+            map.insert(map.cend(), *static_cast<const QString *>(key.constData()), std::move(element));
         }
         out = map;
         return true;
@@ -510,6 +743,16 @@ private:
     std::vector<QString> m_classNames;
     std::vector<bool> m_classRead;
     std::vector<bool> m_classAccepted;
+    // What each object of the table read as, once read: its value, the
+    // values it counts and how deep it nests below itself.
+    struct Read {
+        QVariant value;
+        int count = 0;
+        int height = 0;
+        bool done = false;
+    };
+    std::vector<Read> m_read;
+    int m_deepest = 0;
     int m_values = 0;
     int m_maxValues = KLKeyedArchive::kMaxValues;
     QString m_error;
@@ -522,11 +765,15 @@ private:
 void KLKeyedArchive::encodeFloat(const QString &key, float value)
 {
     // The shortest decimals of the float, so that 1.1 is written "1.1".
+    if (!std::isfinite(value)) {
+        m_values.insert(key, double(value));
+        return;
+    }
     char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    bool ok = false;
-    const double shortest = QString::fromLatin1(buffer, int(result.ptr - buffer)).toDouble(&ok);
-    m_values.insert(key, ok ? shortest : double(value));
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+    double shortest = 0;
+    const auto read = std::from_chars(buffer, written.ptr, shortest);
+    m_values.insert(key, read.ec == std::errc() ? shortest : double(value));
 }
 
 void KLKeyedArchive::encodeStringList(const QString &key, const QStringList &value)
@@ -685,12 +932,13 @@ KLResult<KLKeyedArchive> KLKeyedArchive::readFile(
 
 // --- Typed readings ---------------------------------------------------------------------------
 
-KLKeyedArchive::Kind KLKeyedArchive::kindForKey(const QString &key) const
+namespace
 {
-    const auto found = m_values.constFind(key);
-    if (found == m_values.constEnd())
-        return Kind::Absent;
-    switch (found->typeId()) {
+
+KLKeyedArchive::Kind kindOf(const QVariant &value)
+{
+    using Kind = KLKeyedArchive::Kind;
+    switch (value.typeId()) {
     case QMetaType::LongLong:
     case QMetaType::Int:
         return Kind::Integer;
@@ -709,19 +957,32 @@ KLKeyedArchive::Kind KLKeyedArchive::kindForKey(const QString &key) const
     case QMetaType::QByteArray:
         return Kind::Data;
     default:
-        return isArchive(*found) ? Kind::Object : Kind::Absent;
+        return isArchive(value) ? Kind::Object : Kind::Absent;
     }
+}
+
+} // namespace
+
+KLKeyedArchive::Kind KLKeyedArchive::kindForKey(const QString &key) const
+{
+    const auto found = m_values.constFind(key);
+    if (found == m_values.constEnd())
+        return Kind::Absent;
+    return kindOf(*found);
 }
 
 std::optional<qint64> KLKeyedArchive::decodeInteger(const QString &key) const
 {
-    switch (kindForKey(key)) {
+    const auto found = m_values.constFind(key);
+    if (found == m_values.constEnd())
+        return std::nullopt;
+    switch (kindOf(*found)) {
     case Kind::Integer:
-        return m_values.value(key).toLongLong();
+        return found->toLongLong();
     case Kind::Bool:
-        return m_values.value(key).toBool() ? 1 : 0;
+        return found->toBool() ? 1 : 0;
     case Kind::Real: {
-        const double real = m_values.value(key).toDouble();
+        const double real = found->toDouble();
         // Limits written as reals: the greatest 64-bit integer is not one.
         if (std::trunc(real) != real || real < -9.2e18 || real > 9.2e18)
             return std::nullopt;
@@ -734,10 +995,13 @@ std::optional<qint64> KLKeyedArchive::decodeInteger(const QString &key) const
 
 std::optional<double> KLKeyedArchive::decodeReal(const QString &key) const
 {
-    switch (kindForKey(key)) {
+    const auto found = m_values.constFind(key);
+    if (found == m_values.constEnd())
+        return std::nullopt;
+    switch (kindOf(*found)) {
     case Kind::Real:
     case Kind::Integer: {
-        const double real = m_values.value(key).toDouble();
+        const double real = found->toDouble();
         if (!std::isfinite(real))
             return std::nullopt;
         return real;
@@ -757,11 +1021,14 @@ std::optional<float> KLKeyedArchive::decodeFloat(const QString &key) const
 
 std::optional<bool> KLKeyedArchive::decodeBool(const QString &key) const
 {
-    switch (kindForKey(key)) {
+    const auto found = m_values.constFind(key);
+    if (found == m_values.constEnd())
+        return std::nullopt;
+    switch (kindOf(*found)) {
     case Kind::Bool:
-        return m_values.value(key).toBool();
+        return found->toBool();
     case Kind::Integer:
-        return m_values.value(key).toLongLong() != 0;
+        return found->toLongLong() != 0;
     default:
         return std::nullopt;
     }
@@ -769,17 +1036,19 @@ std::optional<bool> KLKeyedArchive::decodeBool(const QString &key) const
 
 std::optional<QString> KLKeyedArchive::decodeString(const QString &key) const
 {
-    if (kindForKey(key) != Kind::String)
+    const auto found = m_values.constFind(key);
+    if (found == m_values.constEnd() || found->typeId() != QMetaType::QString)
         return std::nullopt;
-    return m_values.value(key).toString();
+    return *static_cast<const QString *>(found->constData());
 }
 
 std::optional<QStringList> KLKeyedArchive::decodeStringList(const QString &key) const
 {
-    if (kindForKey(key) != Kind::Array)
+    const auto found = m_values.constFind(key);
+    if (found == m_values.constEnd() || kindOf(*found) != Kind::Array)
         return std::nullopt;
     QStringList list;
-    for (const QVariant &item : m_values.value(key).toList()) {
+    for (const QVariant &item : found->toList()) {
         if (item.typeId() != QMetaType::QString)
             return std::nullopt;
         list.append(item.toString());
@@ -793,6 +1062,11 @@ std::optional<QColor> KLKeyedArchive::decodeColor(const QString &key) const
 }
 
 // --- Objects ----------------------------------------------------------------------------------
+
+KLKeyedArchive KLKeyedArchive::objectWithValues(const QString &className, const QVariantMap &values)
+{
+    return KLKeyedArchiveAccess::make(className, values);
+}
 
 void KLKeyedArchive::encodeObject(const QString &key, const KLKeyedArchive &object)
 {
@@ -814,7 +1088,7 @@ std::optional<KLKeyedArchive> KLKeyedArchive::decodeObject(
     const auto found = m_values.constFind(key);
     if (found == m_values.constEnd() || !isArchive(*found))
         return std::nullopt;
-    KLKeyedArchive object = found->value<KLKeyedArchive>();
+    const KLKeyedArchive &object = *static_cast<const KLKeyedArchive *>(found->constData());
     if (!acceptedClasses.contains(object.className()))
         return std::nullopt;
     return object;
@@ -829,18 +1103,20 @@ std::optional<QList<KLKeyedArchive>> KLKeyedArchive::decodeObjectArray(
 std::optional<QList<KLKeyedArchive>> KLKeyedArchive::decodeObjectArray(
     const QString &key, const QStringList &acceptedClasses, qsizetype maxCount) const
 {
-    if (kindForKey(key) != Kind::Array)
+    const auto found = m_values.constFind(key);
+    if (found == m_values.constEnd() || kindOf(*found) != Kind::Array)
         return std::nullopt;
-    const QVariantList items = m_values.value(key).toList();
+    const QVariantList items = found->toList();
     if (items.size() > maxCount)
         return std::nullopt;
     QList<KLKeyedArchive> objects;
+    objects.reserve(items.size());
     for (const QVariant &item : items) {
         if (!isArchive(item))
             continue;
-        KLKeyedArchive object = item.value<KLKeyedArchive>();
+        const KLKeyedArchive &object = *static_cast<const KLKeyedArchive *>(item.constData());
         if (acceptedClasses.contains(object.className()))
-            objects.append(std::move(object));
+            objects.append(object);
     }
     return objects;
 }
@@ -854,17 +1130,115 @@ bool operator==(const KLKeyedArchive &a, const KLKeyedArchive &b)
 
 QVariant KLKeyedArchive::fontToValue(const QFont &font)
 {
-    return QVariantMap { { QStringLiteral("NSName"), font.family() },
-        { QStringLiteral("NSSize"), font.pointSizeF() }, { QStringLiteral("Weight"), qint64(font.weight()) },
-        { QStringLiteral("Italic"), font.italic() }, { QStringLiteral("Underline"), font.underline() },
-        { QStringLiteral("StrikeOut"), font.strikeOut() } };
+    // A chart's fields share a few fonts: the dictionary of each is made
+    // once, and handed out again sharing its storage.
+    struct Form {
+        QString family;
+        double size = 0;
+        qint64 weight = 0;
+        bool italic = false;
+        bool underline = false;
+        bool strikeOut = false;
+        bool operator==(const Form &other) const
+        {
+            return family == other.family && std::memcmp(&size, &other.size, sizeof size) == 0
+                && weight == other.weight && italic == other.italic && underline == other.underline
+                && strikeOut == other.strikeOut;
+        }
+    };
+    const Form form { font.family(), font.pointSizeF(), qint64(font.weight()), font.italic(),
+        font.underline(), font.strikeOut() };
+    constexpr std::size_t kMaxRemembered = 16;
+    thread_local std::vector<std::pair<Form, QVariant>> remembered;
+    for (const auto &[known, value] : remembered) {
+        if (known == form)
+            return value;
+    }
+    const QVariant value = QVariantMap { { QStringLiteral("NSName"), form.family },
+        { QStringLiteral("NSSize"), form.size }, { QStringLiteral("Weight"), form.weight },
+        { QStringLiteral("Italic"), form.italic }, { QStringLiteral("Underline"), form.underline },
+        { QStringLiteral("StrikeOut"), form.strikeOut } };
+    if (form.family.size() <= kMaxFontFamilyLength) {
+        if (remembered.size() >= kMaxRemembered)
+            remembered.erase(remembered.begin());
+        remembered.emplace_back(form, value);
+    }
+    return value;
 }
+
+namespace
+{
+
+// The same keys holding values of the same types that compare equal.
+bool sameValues(const QVariantMap &a, const QVariantMap &b)
+{
+    if (a.isSharedWith(b))
+        return true;
+    if (a.size() != b.size())
+        return false;
+    for (auto x = a.constBegin(), y = b.constBegin(); x != a.constEnd(); ++x, ++y) {
+        if (x.key() != y.key() || x->typeId() != y->typeId() || *x != *y)
+            return false;
+    }
+    return true;
+}
+
+std::optional<QFont> fontOfMap(const QVariantMap &map);
+
+// A map small enough to keep: a few numbers, booleans and short texts.
+bool isSmallMap(const QVariantMap &map)
+{
+    constexpr qsizetype kMaxEntries = 8;
+    if (map.size() > kMaxEntries)
+        return false;
+    for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
+        if (it.key().size() > kMaxFontFamilyLength)
+            return false;
+        switch (it->typeId()) {
+        case QMetaType::Bool:
+        case QMetaType::LongLong:
+        case QMetaType::Double:
+            break;
+        case QMetaType::QString:
+            if (static_cast<const QString *>(it->constData())->size() > kMaxFontFamilyLength)
+                return false;
+            break;
+        default:
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
 
 std::optional<QFont> KLKeyedArchive::fontFromValue(const QVariant &value)
 {
     if (value.typeId() != QMetaType::QVariantMap)
         return std::nullopt;
-    const QVariantMap map = value.toMap();
+    // A chart's fields share a few fonts: each is made once. The memo keeps
+    // its maps, so a map it holds is never another one at the same place.
+    constexpr std::size_t kMaxRemembered = 16;
+    thread_local std::vector<std::pair<QVariantMap, std::optional<QFont>>> remembered;
+    const QVariantMap &map = *static_cast<const QVariantMap *>(value.constData());
+    for (const auto &[known, font] : remembered) {
+        if (sameValues(known, map))
+            return font;
+    }
+    std::optional<QFont> font = fontOfMap(map);
+    if (!isSmallMap(map))
+        return font;
+    if (remembered.size() >= kMaxRemembered)
+        remembered.erase(remembered.begin());
+    remembered.emplace_back(map, font);
+    return font;
+}
+
+namespace
+{
+
+std::optional<QFont> fontOfMap(const QVariantMap &map)
+{
     const QVariant family = map.value(QStringLiteral("NSName"));
     const QVariant size = map.value(QStringLiteral("NSSize"));
     if (family.typeId() != QMetaType::QString || family.toString().isEmpty()
@@ -893,9 +1267,25 @@ std::optional<QFont> KLKeyedArchive::fontFromValue(const QVariant &value)
     return font;
 }
 
+} // namespace
+
 QVariant KLKeyedArchive::colorToValue(const QColor &color)
 {
-    return KLColorCat::strRedGreenBlueAlphaWithSeparator(color, kColorSeparator);
+    if (!color.isValid())
+        return KLColorCat::strRedGreenBlueAlphaWithSeparator(color, kColorSeparator);
+    // The text depends only on the colour's 16-bit components; a chart
+    // writes a few colours many times over: each text is made once.
+    constexpr qsizetype kMaxRemembered = 512;
+    thread_local QHash<quint64, QString> remembered;
+    const quint64 components = quint64(color.toRgb().rgba64());
+    auto found = remembered.constFind(components);
+    if (found == remembered.constEnd()) {
+        if (remembered.size() >= kMaxRemembered)
+            remembered.clear();
+        found = remembered.insert(
+            components, KLColorCat::strRedGreenBlueAlphaWithSeparator(color, kColorSeparator));
+    }
+    return *found;
 }
 
 std::optional<QColor> KLKeyedArchive::colorFromValue(const QVariant &value)

@@ -80,6 +80,9 @@ public:
     // their mutable forms, "NSObject"); writing an object of another name fails.
     QString className() const { return m_className; }
     void setClassName(const QString &name) { m_className = name; }
+    // An object of the class holding the values of the map as they stand
+    // (values of the kinds listed above), sharing the map's storage.
+    static KLKeyedArchive objectWithValues(const QString &className, const QVariantMap &values);
     // A nested object under a key; its keys may not begin with "$".
     void encodeObject(const QString &key, const KLKeyedArchive &object);
     void encodeObjectArray(const QString &key, const QList<KLKeyedArchive> &objects);

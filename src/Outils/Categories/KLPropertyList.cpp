@@ -1,5 +1,7 @@
 #include "Outils/Categories/KLPropertyList.h"
 
+#include "Outils/Categories/KLIndexTables.h"
+
 #include <QDateTime>
 #include <QHash>
 #include <QXmlStreamReader>
@@ -291,10 +293,17 @@ constexpr char kBinaryMagic[] = "bplist00";
 constexpr int kHeaderBytes = 8;
 constexpr int kTrailerBytes = 32;
 
+void putBigEndian(char *to, quint64 value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        to[i] = char((value >> ((bytes - 1 - i) * 8)) & 0xff);
+}
+
 void appendBigEndian(QByteArray &out, quint64 value, int bytes)
 {
-    for (int shift = (bytes - 1) * 8; shift >= 0; shift -= 8)
-        out.append(char((value >> shift) & 0xff));
+    const qsizetype at = out.size();
+    out.resize(at + bytes);
+    putBigEndian(out.data() + at, value, bytes);
 }
 
 int bytesFor(quint64 value)
@@ -328,8 +337,15 @@ public:
         const quint64 tableOffset = quint64(out.size());
         const int offsetBytes = bytesFor(tableOffset);
         out.reserve(out.size() + qsizetype(count) * offsetBytes + kTrailerBytes);
-        for (quint64 offset : offsets)
-            appendBigEndian(out, offset, offsetBytes);
+        {
+            const qsizetype at = out.size();
+            out.resize(at + qsizetype(count) * offsetBytes);
+            char *to = out.data() + at;
+            for (quint64 offset : offsets) {
+                putBigEndian(to, offset, offsetBytes);
+                to += offsetBytes;
+            }
+        }
         out.append(QByteArray(6, '\0'));
         out.append(char(offsetBytes));
         out.append(char(m_refBytes));
@@ -356,24 +372,27 @@ private:
         return quint32(m_objects.size() - 1);
     }
 
+    // Strings are found first by where their characters are: the keys of
+    // a keyed archive's objects share the storage of a few texts.
     quint32 string(const QString &text, const KLPropertyListNode *node)
     {
-        const auto found = m_strings.constFind(text);
-        if (found != m_strings.constEnd())
-            return *found;
-        Object object;
-        object.node = node;
-        object.key = node ? nullptr : &text;
-        const quint32 index = add(object);
-        m_strings.insert(text, index);
-        return index;
+        if (const qint64 known = m_stringPlaces.find(text); known >= 0)
+            return quint32(known);
+        auto found = m_strings.constFind(text);
+        if (found == m_strings.constEnd()) {
+            Object object;
+            object.node = node;
+            object.key = node ? nullptr : &text;
+            found = m_strings.insert(text, add(object));
+        }
+        m_stringPlaces.insert(text, *found);
+        return *found;
     }
 
-    quint32 scalar(QHash<quint64, quint32> &seen, quint64 form, const KLPropertyListNode &node)
+    quint32 scalar(KLIndexTables::Integers &seen, quint64 form, const KLPropertyListNode &node)
     {
-        const auto found = seen.constFind(form);
-        if (found != seen.constEnd())
-            return *found;
+        if (const qint64 known = seen.find(form); known >= 0)
+            return quint32(known);
         const quint32 index = add(Object { &node, nullptr, 0 });
         seen.insert(form, index);
         return index;
@@ -460,8 +479,11 @@ private:
 
     void writeRefs(QByteArray &out, std::size_t first, std::size_t count) const
     {
-        for (std::size_t i = 0; i < count; ++i)
-            appendBigEndian(out, m_refs[first + i], m_refBytes);
+        const qsizetype at = out.size();
+        out.resize(at + qsizetype(count) * m_refBytes);
+        char *to = out.data() + at;
+        for (std::size_t i = 0; i < count; ++i, to += m_refBytes)
+            putBigEndian(to, m_refs[first + i], m_refBytes);
     }
 
     void writeObject(QByteArray &out, const Object &object) const
@@ -523,11 +545,13 @@ private:
     std::vector<Object> m_objects;
     std::vector<quint32> m_refs;
     QHash<QString, quint32> m_strings;
-    QHash<quint64, quint32> m_integers;
-    QHash<quint64, quint32> m_uids;
-    QHash<quint64, quint32> m_reals;
-    QHash<quint64, quint32> m_dates;
-    QHash<quint64, quint32> m_constants;
+    // The nodes written stay alive and unchanged while they are written.
+    KLIndexTables::StringPlaces m_stringPlaces;
+    KLIndexTables::Integers m_integers;
+    KLIndexTables::Integers m_uids;
+    KLIndexTables::Integers m_reals;
+    KLIndexTables::Integers m_dates;
+    KLIndexTables::Integers m_constants;
     int m_refBytes = 1;
 };
 

@@ -192,6 +192,29 @@ TEST(KLArbreCaseApparence, TheArchiveKeepsTheLookAtSinglePrecision)
         QStringLiteral("PhotoDentelle"));
 }
 
+// Looks of other colours, one after the other, each write and read back
+// their own colours, kept as the archive of each colour.
+TEST(KLArbreCaseApparence, EachLookKeepsItsOwnColours)
+{
+    const QColor colours[] = { QColor(12, 34, 56, 78), QColor(200, 100, 0), QColor(12, 34, 56, 79),
+        QColor::fromRgbF(0.25, 0.5, 1, 1), QColor(12, 34, 56, 78) };
+    for (int round = 0; round < 2; ++round) {
+        for (const QColor &colour : colours) {
+            KLArbreCaseApparence look;
+            look.setCouleurFond(colour);
+            look.setCouleurGradientUn(colour.darker());
+            KLKeyedArchive expected;
+            expected.encodeColor(QStringLiteral("root"), colour);
+            const KLKeyedArchive object = look.encodeWithCoder();
+            EXPECT_EQ(object.value(QStringLiteral("KLArchiver_Arbre_CaseCouleurFond")).toByteArray(),
+                expected.toXml().value());
+            const KLArbreCaseApparence back = readBack(look);
+            EXPECT_EQ(back.couleurFond().rgba64(), colour.rgba64());
+            EXPECT_EQ(back.couleurGradientUn().rgba(), colour.darker().rgba());
+        }
+    }
+}
+
 TEST(KLArbreCaseApparence, MissingOrDamagedKeysReadAsTheTableSays)
 {
     const KLArbreCaseApparence empty = KLArbreCaseApparence::initWithCoder(KLKeyedArchive());

@@ -355,6 +355,29 @@ TEST(KLKeyedArchiveObjects, FontsColoursAndPicturesAreReadOnlyWhenSound)
     };
     for (const auto &[name, value] : badFonts)
         EXPECT_FALSE(KLKeyedArchive::fontFromValue(value)) << name;
+    // Fonts read one after the other, equal but for the type of a value or
+    // not at all, each read as its own map says.
+    const QVariant bold = with("Weight", qint64(700));
+    const QVariant boldAsReal = with("Weight", 700.0);
+    const QVariant other = KLKeyedArchive::fontToValue(QFont(QStringLiteral("Liberation Serif"), 14));
+    const QFont plain(QStringLiteral("DejaVu Sans"), 9);
+    QFont underlined = plain;
+    underlined.setUnderline(true);
+    QFont larger = plain;
+    larger.setPointSizeF(9.5);
+    for (int round = 0; round < 2; ++round) {
+        for (const QFont &font : { plain, underlined, larger, plain }) {
+            const QVariantMap value = KLKeyedArchive::fontToValue(font).toMap();
+            EXPECT_EQ(value.value(QStringLiteral("Underline")).toBool(), font.underline());
+            EXPECT_EQ(value.value(QStringLiteral("NSSize")).toDouble(), font.pointSizeF());
+            EXPECT_EQ(KLKeyedArchive::fontFromValue(value)->pointSizeF(), font.pointSizeF());
+        }
+        EXPECT_EQ(KLKeyedArchive::fontFromValue(bold)->weight(), 700);
+        EXPECT_FALSE(KLKeyedArchive::fontFromValue(boldAsReal));
+        EXPECT_EQ(KLKeyedArchive::fontFromValue(other)->family(), QStringLiteral("Liberation Serif"));
+        EXPECT_EQ(KLKeyedArchive::fontFromValue(sound)->family(), QStringLiteral("DejaVu Sans"));
+        EXPECT_EQ(KLKeyedArchive::fontFromValue(sound)->pointSizeF(), 9);
+    }
 
     // Colours.
     EXPECT_EQ(KLKeyedArchive::colorFromValue(KLKeyedArchive::colorToValue(QColor(25, 50, 90, 255))),

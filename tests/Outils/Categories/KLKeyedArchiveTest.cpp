@@ -528,3 +528,110 @@ TEST(KLKeyedArchive, BinaryAndXmlFormsReadBackTheSame)
     tight.maxFileBytes = QFileInfo(path).size() - 1;
     EXPECT_FALSE(KLKeyedArchive::readFile(path, accepted, tight).ok());
 }
+
+// An object referred to from several places reads as the same value each
+// time, and still counts as nested wherever it stands: met again deeper
+// down, beyond the bound, the text is unreadable.
+TEST(KLKeyedArchive, SharedObjectsNestWhereverTheyStand)
+{
+    // Objects 1 to 25: a chain of arrays ending in a string, 25 levels deep.
+    QByteArray objects;
+    for (int i = 1; i <= 25; ++i)
+        objects += i < 25 ? arrayObject({ i + 1 }) : QByteArray("<string>end</string>");
+    // 26: an array holding the chain; 27 to 31 and 32 to 41: chains of 5
+    // and of 10 arrays leading to it.
+    objects += arrayObject({ 1 });
+    for (int i = 27; i <= 31; ++i)
+        objects += arrayObject({ i < 31 ? i + 1 : 1 });
+    for (int i = 32; i <= 41; ++i)
+        objects += arrayObject({ i < 41 ? i + 1 : 1 });
+
+    const KLResult<KLKeyedArchive> near
+        = KLKeyedArchive::fromXml(archiveText(objects, "<key>A</key>" + uid(26) + "<key>B</key>" + uid(27)));
+    ASSERT_TRUE(near.ok()) << near.error().detail.toStdString();
+    QVariant a = near.value().value(QStringLiteral("A")).toList().value(0);
+    QVariant b = near.value().value(QStringLiteral("B"));
+    for (int i = 0; i < 5; ++i)
+        b = b.toList().value(0);
+    EXPECT_EQ(a, b);
+    for (int i = 0; i < 24; ++i)
+        a = a.toList().value(0);
+    EXPECT_EQ(a, QVariant(QStringLiteral("end")));
+
+    const KLResult<KLKeyedArchive> far
+        = KLKeyedArchive::fromXml(archiveText(objects, "<key>A</key>" + uid(26) + "<key>B</key>" + uid(32)));
+    EXPECT_EQ(far.code(), KLErrorCode::FileOpenFailed);
+
+    // Values reached twice count twice.
+    KLKeyedArchive::Limits limits;
+    limits.maxValues = 40;
+    const QByteArray twice = archiveText(objects, "<key>A</key>" + uid(26) + "<key>C</key>" + uid(26));
+    EXPECT_TRUE(KLKeyedArchive::fromXml(twice, {}, KLKeyedArchive::Limits {}).ok());
+    EXPECT_FALSE(KLKeyedArchive::fromXml(twice, {}, limits).ok());
+}
+
+// Values that share their storage (copies of one another) are written as
+// equal values written apart would be, and nest wherever they stand.
+TEST(KLKeyedArchive, CopiesAreWrittenAsEqualValues)
+{
+    const auto chain = [] {
+        QVariant value = QStringLiteral("leaf");
+        for (int i = 0; i < 25; ++i)
+            value = QVariantList { value };
+        return value;
+    };
+    const auto object = [](const QString &className) {
+        KLKeyedArchive object;
+        object.setClassName(className);
+        object.encodeString(QStringLiteral("Nom"), QStringLiteral("Élise"));
+        object.encodeDictionary(QStringLiteral("Police"), { { QStringLiteral("NSSize"), 12.5 } });
+        return object;
+    };
+    const QVariant shared = chain();
+    const KLKeyedArchive sharedObject = object(QStringLiteral("Case"));
+    KLKeyedArchive copies;
+    copies.encodeArray(QStringLiteral("A"), { shared, shared });
+    copies.encodeObjectArray(QStringLiteral("B"), { sharedObject, sharedObject });
+    copies.encodeDictionary(QStringLiteral("C"), sharedObject.values());
+    copies.encodeDictionary(QStringLiteral("D"), sharedObject.values());
+    KLKeyedArchive apart;
+    apart.encodeArray(QStringLiteral("A"), { chain(), chain() });
+    apart.encodeObjectArray(
+        QStringLiteral("B"), { object(QStringLiteral("Case")), object(QStringLiteral("Case")) });
+    apart.encodeDictionary(QStringLiteral("C"), object(QStringLiteral("Case")).values());
+    apart.encodeDictionary(QStringLiteral("D"), object(QStringLiteral("Case")).values());
+    for (const auto sharing : { KLKeyedArchive::Sharing::None, KLKeyedArchive::Sharing::EqualValues }) {
+        for (const auto format : { KLKeyedArchive::Format::Xml, KLKeyedArchive::Format::Binary }) {
+            SCOPED_TRACE(int(sharing) * 2 + int(format));
+            const KLResult<QByteArray> written = copies.toData(sharing, format);
+            ASSERT_TRUE(written.ok()) << written.error().detail.toStdString();
+            EXPECT_EQ(written.value(), apart.toData(sharing, format).value());
+        }
+    }
+
+    // An object sharing another's values under another class is another object.
+    KLKeyedArchive renamed = sharedObject;
+    renamed.setClassName(QStringLiteral("Autre"));
+    KLKeyedArchive classes;
+    classes.encodeObjectArray(QStringLiteral("B"), { sharedObject, renamed });
+    const KLResult<KLKeyedArchive> read
+        = KLKeyedArchive::fromXml(classes.toXml(KLKeyedArchive::Sharing::EqualValues).value(),
+            { QStringLiteral("Case"), QStringLiteral("Autre") });
+    ASSERT_TRUE(read.ok()) << read.error().detail.toStdString();
+    const auto both = read.value().decodeObjectArray(
+        QStringLiteral("B"), { QStringLiteral("Case"), QStringLiteral("Autre") });
+    ASSERT_TRUE(both && both->size() == 2);
+    EXPECT_EQ(both->at(0).className(), QStringLiteral("Case"));
+    EXPECT_EQ(both->at(1).className(), QStringLiteral("Autre"));
+
+    // A copy met again deeper down, beyond the bound, makes the archive unwritable.
+    QVariant deeper = shared;
+    for (int i = 0; i < 8; ++i)
+        deeper = QVariantList { deeper };
+    KLKeyedArchive tooDeep;
+    tooDeep.encodeArray(QStringLiteral("A"), { shared });
+    tooDeep.encodeArray(QStringLiteral("B"), deeper.toList());
+    for (const auto sharing : { KLKeyedArchive::Sharing::None, KLKeyedArchive::Sharing::EqualValues })
+        EXPECT_EQ(
+            tooDeep.toData(sharing, KLKeyedArchive::Format::Binary).code(), KLErrorCode::ExportWriteFailed);
+}

@@ -155,6 +155,37 @@ TEST(KLPropertyList, EveryKindComesBackFromTheBinaryForm)
     EXPECT_TRUE(sameNode(fromXml.value(), withoutNull));
 }
 
+// Equal strings and numbers are written once in the binary form, whether
+// they share their storage or not; strings of the same characters but
+// other lengths stay apart.
+TEST(KLPropertyList, EqualStringsAndNumbersAreWrittenOnce)
+{
+    static const char16_t characters[] = u"abcdefgh";
+    const QString shared = QStringLiteral("shared text");
+    Node root = of(Type::Array);
+    for (int i = 0; i < 3000; ++i) {
+        Node entry = of(Type::Dictionary);
+        entry.entries.emplace_back(shared, Node::string(QString::number(i % 1500)));
+        entry.entries.emplace_back(QStringLiteral("key"), Node::string(QString(shared)));
+        entry.entries.emplace_back(QString::fromLatin1("shared text"), Node::integerNode(i % 700));
+        entry.entries.emplace_back(
+            QString::fromRawData(reinterpret_cast<const QChar *>(characters), 1 + i % 8),
+            real(i % 300 + 0.5));
+        root.items.push_back(entry);
+    }
+    const QByteArray binary = KLPropertyList::write(root, KLPropertyList::Format::Binary);
+    const KLResult<Node> read = KLPropertyList::read(binary, { KLPropertyList::kMaxBytes, 1000000 });
+    ASSERT_TRUE(read.ok()) << read.error().detail.toStdString();
+    EXPECT_TRUE(sameNode(read.value(), root));
+    EXPECT_EQ(read.value().items[9].entries[3].first, QStringLiteral("ab"));
+    // The objects: the array, its dictionaries, "shared text", "key", 1500
+    // numbers as text, 8 prefixes, 700 integers and 300 reals.
+    quint64 count = 0;
+    for (int i = 0; i < 8; ++i)
+        count = (count << 8) | uchar(binary[binary.size() - 24 + i]);
+    EXPECT_EQ(count, quint64(1 + 3000 + 2 + 1500 + 8 + 700 + 300));
+}
+
 // Hand-made binary lists: a sound one reads; each fault is refused with an
 // error, never a crash or an endless recursion.
 TEST(KLPropertyList, HostileBinaryListsAreRefused)

@@ -5,7 +5,11 @@
 #include <QGuiApplication>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
 
 const QString KLArbreChampAttributs::kFontAttributeName = QStringLiteral("Font");
 const QString KLArbreChampAttributs::kColorAttributeName = QStringLiteral("ForegroundColor");
@@ -136,21 +140,100 @@ bool KLArbreChampAttributs::setValue(const QString &name, const QVariant &value)
     return true;
 }
 
-QVariantMap KLArbreChampAttributs::toValue() const
+namespace
+{
+
+// What the plain-value form of attributes is made of, compared exactly:
+// reals by their bits, a colour by its validity and 16-bit components.
+struct FormeAttributs {
+    bool police = false;
+    QString famille;
+    quint64 taille = 0;
+    int graisse = 0;
+    bool italique = false;
+    bool souligne = false;
+    bool barre = false;
+    bool couleur = false;
+    bool couleurValide = false;
+    quint64 composantes = 0;
+    std::optional<quint64> alignement;
+    std::optional<qint64> soulignement;
+    std::optional<quint64> obliquite;
+    std::optional<quint64> expansion;
+
+    friend bool operator==(const FormeAttributs &, const FormeAttributs &) = default;
+};
+
+std::optional<quint64> bits(const std::optional<double> &value)
+{
+    return value ? std::optional<quint64>(std::bit_cast<quint64>(*value)) : std::nullopt;
+}
+
+FormeAttributs formeDe(const KLArbreChampAttributs &attributs)
+{
+    FormeAttributs forme;
+    if (attributs.police) {
+        forme.police = true;
+        forme.famille = attributs.police->family();
+        forme.taille = std::bit_cast<quint64>(attributs.police->pointSizeF());
+        forme.graisse = attributs.police->weight();
+        forme.italique = attributs.police->italic();
+        forme.souligne = attributs.police->underline();
+        forme.barre = attributs.police->strikeOut();
+    }
+    if (attributs.couleur) {
+        forme.couleur = true;
+        forme.couleurValide = attributs.couleur->isValid();
+        forme.composantes = forme.couleurValide ? quint64(attributs.couleur->toRgb().rgba64()) : 0;
+    }
+    forme.alignement = attributs.alignement;
+    forme.soulignement = attributs.soulignement;
+    forme.obliquite = bits(attributs.obliquite);
+    forme.expansion = bits(attributs.expansion);
+    return forme;
+}
+
+// The plain-value form of the attributes, made anew.
+QVariantMap valeurDe(const KLArbreChampAttributs &attributs)
 {
     QVariantMap result;
-    if (police)
-        result.insert(kFontAttributeName, KLKeyedArchive::fontToValue(*police));
-    if (couleur)
-        result.insert(kColorAttributeName, KLKeyedArchive::colorToValue(*couleur));
-    if (alignement)
-        result.insert(kParagraphStyleAttributeName, qint64(*alignement));
-    if (soulignement)
-        result.insert(kUnderlineStyleAttributeName, *soulignement);
-    if (obliquite)
-        result.insert(kObliquenessAttributeName, *obliquite);
-    if (expansion)
-        result.insert(kExpansionAttributeName, *expansion);
+    if (attributs.police)
+        result.insert(
+            KLArbreChampAttributs::kFontAttributeName, KLKeyedArchive::fontToValue(*attributs.police));
+    if (attributs.couleur)
+        result.insert(
+            KLArbreChampAttributs::kColorAttributeName, KLKeyedArchive::colorToValue(*attributs.couleur));
+    if (attributs.alignement)
+        result.insert(KLArbreChampAttributs::kParagraphStyleAttributeName, qint64(*attributs.alignement));
+    if (attributs.soulignement)
+        result.insert(KLArbreChampAttributs::kUnderlineStyleAttributeName, *attributs.soulignement);
+    if (attributs.obliquite)
+        result.insert(KLArbreChampAttributs::kObliquenessAttributeName, *attributs.obliquite);
+    if (attributs.expansion)
+        result.insert(KLArbreChampAttributs::kExpansionAttributeName, *attributs.expansion);
+    return result;
+}
+
+} // namespace
+
+QVariantMap KLArbreChampAttributs::toValue() const
+{
+    // The fields of a chart share a few sets of attributes: the form of
+    // each is made once, and handed out again sharing its storage.
+    constexpr std::size_t kMaxRemembered = 32;
+    constexpr qsizetype kMaxFamille = 256;
+    thread_local std::vector<std::pair<FormeAttributs, QVariantMap>> remembered;
+    FormeAttributs forme = formeDe(*this);
+    for (const auto &[known, value] : remembered) {
+        if (known == forme)
+            return value;
+    }
+    QVariantMap result = valeurDe(*this);
+    if (forme.famille.size() <= kMaxFamille) {
+        if (remembered.size() >= kMaxRemembered)
+            remembered.erase(remembered.begin());
+        remembered.emplace_back(std::move(forme), result);
+    }
     return result;
 }
 

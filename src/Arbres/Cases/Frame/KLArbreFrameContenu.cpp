@@ -7,6 +7,7 @@
 #include "Arbres/Cases/KLArbreCaseContenu.h"
 #include "Outils/Categories/KLKeyedArchive.h"
 
+#include <QHash>
 #include <QStringList>
 
 const QString KLArbreFrameContenu::kClassName = QStringLiteral("KLArbreFrameContenu");
@@ -120,8 +121,36 @@ void KLArbreFrameContenu::invalidate()
 
 // --- Archive ---------------------------------------------------------------------------
 
+namespace
+{
+
+// The objects of the lists encoded in the current scope, by list.
+thread_local QHash<const KLArbreFrameContenu *, KLKeyedArchive> *t_encoded = nullptr;
+
+} // namespace
+
+KLArbreFrameContenu::EncodingScope::EncodingScope()
+{
+    if (!t_encoded) {
+        t_encoded = new QHash<const KLArbreFrameContenu *, KLKeyedArchive>();
+        m_outermost = true;
+    }
+}
+
+KLArbreFrameContenu::EncodingScope::~EncodingScope()
+{
+    if (m_outermost) {
+        delete t_encoded;
+        t_encoded = nullptr;
+    }
+}
+
 KLKeyedArchive KLArbreFrameContenu::encodeWithCoder() const
 {
+    if (t_encoded) {
+        if (const auto found = t_encoded->constFind(this); found != t_encoded->constEnd())
+            return *found;
+    }
     KLKeyedArchive archive;
     archive.setClassName(kClassName);
     QVariantMap champs;
@@ -133,6 +162,8 @@ KLKeyedArchive KLArbreFrameContenu::encodeWithCoder() const
     for (const int code : m_arrChampsVisibles)
         codes.append(qint64(code));
     archive.encodeArray(kKeyChampsVisibles, codes);
+    if (t_encoded)
+        t_encoded->insert(this, archive);
     return archive;
 }
 

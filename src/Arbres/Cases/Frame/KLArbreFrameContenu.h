@@ -56,6 +56,20 @@ public:
     // The list as an archived object of class kClassName: its fields and its
     // visible codes.
     KLKeyedArchive encodeWithCoder() const;
+    // While a scope lives on a thread, a list encoded more than once (a box's
+    // content and its frame share theirs) is encoded once and its object
+    // handed out again: the lists must not change while it lives.
+    class EncodingScope
+    {
+    public:
+        EncodingScope();
+        ~EncodingScope();
+        EncodingScope(const EncodingScope &) = delete;
+        EncodingScope &operator=(const EncodingScope &) = delete;
+
+    private:
+        bool m_outermost = false;
+    };
     // The list of an archived object: kind 0, the fields and the visible codes
     // it holds (entries of other kinds, out of range or beyond kMaxChamps are
     // left out) and a fresh photo.

@@ -488,3 +488,35 @@ TEST(KLArbreFrameContenuChampTest, DamagedArchivedValuesAreLeftOut)
 }
 
 } // namespace
+
+// Attribute sets made one after the other, alike but for one entry (a real
+// of the other sign, a colour one step off, a font of another size), each
+// keep their own plain-value form.
+TEST(KLArbreFrameContenuChampTest, EachSetOfAttributesKeepsItsOwnPlainValueForm)
+{
+    KLArbreChampAttributs base;
+    base.police = QFont(QStringLiteral("DejaVu Sans"), 12);
+    base.couleur = QColor(10, 20, 30);
+    base.alignement = 2;
+    base.obliquite = 0.0;
+    KLArbreChampAttributs negative = base;
+    negative.obliquite = -0.0;
+    KLArbreChampAttributs otherColour = base;
+    otherColour.couleur = QColor(10, 20, 31);
+    KLArbreChampAttributs larger = base;
+    larger.police->setPointSizeF(12.5);
+    KLArbreChampAttributs bare;
+    for (int round = 0; round < 2; ++round) {
+        for (const KLArbreChampAttributs *attributs :
+            { &base, &negative, &otherColour, &larger, &bare, &base }) {
+            const QVariantMap value = attributs->toValue();
+            EXPECT_EQ(KLArbreChampAttributs::fromValue(value), *attributs);
+            if (attributs->obliquite) {
+                EXPECT_EQ(
+                    std::signbit(value.value(KLArbreChampAttributs::kObliquenessAttributeName).toDouble()),
+                    std::signbit(*attributs->obliquite));
+            }
+        }
+        EXPECT_TRUE(bare.toValue().isEmpty());
+    }
+}
