@@ -51,7 +51,7 @@ TEST_F(KLScreens, TreeWindow)
         { 15, 1, 3, 0, "arbre-illustre" },
         { 8, 1, 3, 0, "arbre-eventail" },
         { 6, 2, 1, 1, "arbre-mixte" },
-        { 17, 4, 0, 2, "arbre-descendance" },
+        { 17, 4, 0, 3, "arbre-descendance" },
     };
     // The application database holds the palette layout of tree windows.
     KLScreensPaletteApp app(root);
