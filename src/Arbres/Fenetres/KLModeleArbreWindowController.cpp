@@ -465,6 +465,12 @@ void KLModeleArbreWindowController::validateWindow()
         return;
     if (KLWindow *win = window())
         win->endEditingAndFocus();
+    // A Create clicked while the chosen model's preview waits for its delay
+    // takes that model: the preview is shown at once.
+    if (m_timerAfficheImage.isActive()) {
+        m_timerAfficheImage.stop();
+        affiche1Image();
+    }
     int ligne = -1;
     if (const std::optional<QVariantMap> &shown = m_choix.dicCurrentTheme())
         ligne = selectedRow(tableDeclinaisons(shown->value(QStringLiteral("typeArbre")).toInt()));

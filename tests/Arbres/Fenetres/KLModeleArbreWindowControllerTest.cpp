@@ -186,6 +186,21 @@ TEST_F(KLModeleArbreWindowControllerTest, OpensOnTheLastIllustratedModelAndCreat
     EXPECT_TRUE(chooser->isClosed());
 }
 
+TEST_F(KLModeleArbreWindowControllerTest, CreateClickedBeforeThePreviewShowsTakesTheChosenModel)
+{
+    // A preview that waits longer than the user does.
+    maker.setDelais(KLModeleArbreWindowController::Delais { 60000 });
+    KLModeleArbreWindowController *chooser = open();
+    ASSERT_TRUE(chooser);
+    ASSERT_TRUE(klWaitFor([chooser] { return chooser->ui().vueCoverFlow->selectionIndex() >= 0; }));
+    EXPECT_FALSE(chooser->choix().dicCurrentTheme().has_value());
+    QTest::mouseClick(chooser->ui().btnValider, Qt::LeftButton);
+    flush();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_TRUE(opened.front().defaultTheme());
+    EXPECT_TRUE(alerts.requests.isEmpty());
+}
+
 TEST_F(KLModeleArbreWindowControllerTest, ArrowKeysAndQuickSelections)
 {
     KLModeleArbreWindowController *chooser = open();
