@@ -80,10 +80,6 @@
         <translation>Zoom in</translation>
     </message>
     <message>
-        <source>KLLOC_ARBRE_MENU_NOUVEL_ARBRE</source>
-        <translation>New Tree…</translation>
-    </message>
-    <message>
         <source>KLLOC_ARBRE_MENU_OUVRIR</source>
         <translation>Open Tree File…</translation>
     </message>

@@ -80,10 +80,6 @@
         <translation>Zoom avant</translation>
     </message>
     <message>
-        <source>KLLOC_ARBRE_MENU_NOUVEL_ARBRE</source>
-        <translation>Nouvel arbre…</translation>
-    </message>
-    <message>
         <source>KLLOC_ARBRE_MENU_OUVRIR</source>
         <translation>Ouvrir un fichier d’arbre…</translation>
     </message>

@@ -97,34 +97,34 @@ void KLHudAttenteWinController::build(int width, int height)
 
 void KLHudAttenteWinController::fade(double to, int milliseconds, const QString &name)
 {
+    // A new fade replaces the one under way, whose end is then never told.
     if (m_animation)
         m_animation->stop();
+    const quint64 fade = ++m_fade;
     if (milliseconds <= 0) {
         // At once, the end told on the next turn of the event loop as an
         // animation's end would be.
-        m_animation = nullptr;
         if (m_window)
             m_window->setWindowOpacity(to);
-        QPointer<KLHudAttenteWinController> self(this);
-        QTimer::singleShot(0, this, [self, to, name] {
-            if (!self)
-                return;
-            if (to == 0.0 && self->m_window)
-                self->m_window->hide();
-            emit self->animationDidStop(name);
+        QTimer::singleShot(0, this, [this, fade, to, name] {
+            if (fade == m_fade)
+                fadeEnded(to, name);
         });
         return;
     }
     auto *animation = new QPropertyAnimation(m_window, "windowOpacity", this);
     animation->setDuration(milliseconds);
     animation->setEndValue(to);
-    connect(animation, &QPropertyAnimation::finished, this, [this, to, name] {
-        if (to == 0.0 && m_window)
-            m_window->hide();
-        emit animationDidStop(name);
-    });
+    connect(animation, &QPropertyAnimation::finished, this, [this, to, name] { fadeEnded(to, name); });
     m_animation = animation;
     animation->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void KLHudAttenteWinController::fadeEnded(double to, const QString &name)
+{
+    if (to == 0.0 && m_window)
+        m_window->hide();
+    emit animationDidStop(name);
 }
 
 void KLHudAttenteWinController::startSpinning()

@@ -74,6 +74,7 @@ signals:
 private:
     void build(int width, int height);
     void fade(double to, int milliseconds, const QString &name);
+    void fadeEnded(double to, const QString &name);
     void tick();
     void startSpinning();
     void recentre();
@@ -87,5 +88,7 @@ private:
     QPointer<QPropertyAnimation> m_animation;
     QVariantMap m_userInfo;
     Durations m_durations;
+    // The fade under way, counted.
+    quint64 m_fade = 0;
     bool m_wanted = false; // shown by the caller (the window may be ordered out meanwhile)
 };

@@ -779,9 +779,14 @@ void KLArbreWindowController::ouvrir()
         app->openArbreWithUrl(QUrl::fromLocalFile(chosen));
 }
 
+bool KLArbreWindowController::hasOpenDocument() const
+{
+    return m_mainDocument && m_mainDocument->connection();
+}
+
 void KLArbreWindowController::nouveau()
 {
-    if (m_mainDocument && m_mainDocument->connection() && !KLFauxModal::modalWindow())
+    if (hasOpenDocument() && !KLFauxModal::modalWindow())
         m_mainDocument->creerArbre();
 }
 

@@ -147,6 +147,12 @@ public:
     const KLArbreModelList &arrayTraitsDisponibles() const { return m_traits; }
     const QStringList &themesDisponibles() const { return m_themes; }
 
+    // --- Zoom ----------------------------------------------------------------------
+    // The zoom the pop-up or the slider chose (1.0 is 100 %), applied to the tree.
+    void changeZoomValue(double zoom);
+    // The label, slider and buttons follow the zoom shown.
+    void updateZoomControls();
+
     // --- Generation counts -----------------------------------------------------------
     void setAscendance(qint64 generations);
     void setDescendance(qint64 generations);
@@ -160,6 +166,8 @@ public:
     bool enregistrerSous();
     // Open: a tree file chosen in the open panel opens in its window.
     void ouvrir();
+    // The family file the tree was built from is still open.
+    bool hasOpenDocument() const;
     // New tree: the new-tree chooser of the family file, while it is open.
     void nouveau();
 
@@ -217,7 +225,7 @@ private:
 
     // Where the palette set and its palettes plug in: made with the window,
     // loaded after the tree, fed on selection changes and refreshed after
-    // each change. Nothing is built yet.
+    // each change (the palettes' contents come later).
     void createPaletteSet();
     void palettesDidLoadArbre(KLArbreCaseView *premiereCase);
     void palettesSelectionDidChange(KLArbreCaseView *caseView);
@@ -227,12 +235,6 @@ private:
     void sliderZoomChanged(int value);
     void popZoomChosen(int index);
 
-public:
-    // The zoom the pop-up or the slider chose (1.0 is 100 %), applied to the tree.
-    void changeZoomValue(double zoom);
-    void updateZoomControls();
-
-private:
     // Tree files.
     bool writeFile();
     bool isPathShown(const QString &path) const;

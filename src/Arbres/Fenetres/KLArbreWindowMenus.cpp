@@ -11,7 +11,6 @@
 #include "Arbres/Arbre/KLArbreSelection.h"
 #include "Arbres/Fenetres/KLArbreSidePanelsController.h"
 #include "Arbres/Fenetres/KLArbreWindowController.h"
-#include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCat.h"
 
 #include <QAction>
@@ -113,7 +112,7 @@ void KLArbreWindowMenus::install(QMainWindow *window)
     using namespace KLArbreWindowCommandRules;
     m_window = window;
     m_fichier = makeMenu("menuItemFichier", "KLLOC_MENU_FICHIER", fileCommands(),
-        { { kNouveau, "KLLOC_ARBRE_MENU_NOUVEL_ARBRE" }, { kOuvrir, "KLLOC_ARBRE_MENU_OUVRIR" },
+        { { kNouveau, "KLLOC_MENU_CREER_ARBRE" }, { kOuvrir, "KLLOC_ARBRE_MENU_OUVRIR" },
             { kFermer, "KLLOC_MENU_FERMER" }, { kEnregistrer, "KLLOC_MENU_ENREGISTRER" },
             { kEnregistrerSous, "KLLOC_MENU_ENREGISTRER_SOUS" },
             { kMiseEnPage, "KLLOC_ARBRE_MENU_MISE_EN_PAGE" }, { kImprimer, "KLLOC_ARBRE_MENU_IMPRIMER" } });
@@ -172,9 +171,7 @@ KLArbreWindowCommandRules::State KLArbreWindowMenus::state() const
 {
     KLArbreWindowCommandRules::State state;
     state.fauxModal = KLFauxModal::modalWindow() != nullptr;
-    // The family file the tree was built from, while it is still open.
-    const MyDocument *document = m_controller.mainDocument();
-    state.documentOpen = document && document->connection();
+    state.documentOpen = m_controller.hasOpenDocument();
     KLArbre *arbre = m_controller.arbre();
     if (KLUndoManager *undoer = arbre ? arbre->undoer() : nullptr) {
         state.canUndo = undoer->canUndo();
@@ -215,56 +212,66 @@ void KLArbreWindowMenus::performCommand(const QString &command, const QVariant &
     Q_UNUSED(argument);
     using namespace KLArbreWindowCommandRules;
     KLArbre *arbre = m_controller.arbre();
-    if (command == kNouveau)
+    // The window's own commands, then those of its tree.
+    if (command == kNouveau) {
         m_controller.nouveau();
-    else if (command == kOuvrir)
+        return;
+    }
+    if (command == kOuvrir) {
         m_controller.ouvrir();
-    else if (command == kFermer) {
+        return;
+    }
+    if (command == kFermer) {
         // As the window's close button: a changed tree asks first.
         if (QWidget *window = m_controller.window())
             window->close();
-    } else if (command == kEnregistrer)
-        m_controller.enregistrer();
-    else if (command == kEnregistrerSous)
-        m_controller.enregistrerSous();
-    else if (command == kUndo || command == kRedo) {
-        if (KLUndoManager *undoer = arbre ? arbre->undoer() : nullptr)
-            command == kUndo ? undoer->undo() : undoer->redo();
-    } else if (command == kPanneauGauche || command == kPanneauDroit) {
+        return;
+    }
+    if (command == kEnregistrer || command == kEnregistrerSous) {
+        command == kEnregistrer ? m_controller.enregistrer() : m_controller.enregistrerSous();
+        return;
+    }
+    if (command == kPanneauGauche || command == kPanneauDroit) {
         if (KLArbreSidePanelsController *panels = m_controller.sidePanels())
             command == kPanneauGauche ? panels->showHideLeftPanel() : panels->showHideRightPanel();
+        return;
+    }
+    if (command == kUndo || command == kRedo) {
+        if (KLUndoManager *undoer = arbre ? arbre->undoer() : nullptr)
+            command == kUndo ? undoer->undo() : undoer->redo();
+        return;
     }
     if (!arbre || !arbre->isLoaded())
         return;
     KLArbreCentrageZoom *zoom = arbre->centrageZoom();
     KLArbreSelection *selection = arbre->selection();
-    if (command == kMiseEnPage)
+    if (command == kMiseEnPage) {
         KLArbreImpressionController::runPageLayout(*arbre, m_controller.window());
-    else if (command == kImprimer)
+    } else if (command == kImprimer) {
         KLArbreImpressionController::print(*arbre, m_controller.window());
-    else if (command == kZoom100)
-        zoom->scale_ZoomToActualSize();
-    else if (command == kZoomFit)
-        zoom->scale_ZoomToFit();
-    else if (command == kZoomPlus)
-        zoom->scale_ZoomPlus();
-    else if (command == kZoomMoins)
-        zoom->scale_ZoomMoins();
-    else if (command == kSelectAll)
+    } else if (command == kZoom100 || command == kZoomFit || command == kZoomPlus || command == kZoomMoins) {
+        if (command == kZoom100)
+            zoom->scale_ZoomToActualSize();
+        else if (command == kZoomFit)
+            zoom->scale_ZoomToFit();
+        else if (command == kZoomPlus)
+            zoom->scale_ZoomPlus();
+        else
+            zoom->scale_ZoomMoins();
+        m_controller.updateZoomControls();
+    } else if (command == kSelectAll) {
         selection->selectAllCases();
-    else if (command == kSelectHommes)
+    } else if (command == kSelectHommes) {
         selection->selectHommes();
-    else if (command == kSelectFemmes)
+    } else if (command == kSelectFemmes) {
         selection->selectFemmes();
-    else if (command == kSelectAscendance)
+    } else if (command == kSelectAscendance) {
         selection->selectAscendance();
-    else if (command == kSelectDescendance)
+    } else if (command == kSelectDescendance) {
         selection->selectDescendance();
-    else if (command == kSelectGeneration)
+    } else if (command == kSelectGeneration) {
         selection->selectGeneration();
-    else
-        return;
-    m_controller.updateZoomControls();
+    }
 }
 
 KLUndoManager *KLArbreWindowMenus::undoManager() const
