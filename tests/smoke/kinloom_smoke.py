@@ -1,7 +1,8 @@
 """Drives the built program through its accessibility tree, as assistive
 technology does: start on a family file, see its main window with its tabs
 and the centre person's name, type his first names and take the edit back
-and forth from the Edit menu and its key, close the window while reading the
+and forth from the Edit menu and its key, make a new tree from the Document
+menu and close its window, close the window while reading the
 tree (a screen reader must never crash the program), open the file again from
 the home page's recent files and do the same there, then quit from the File
 menu.
@@ -169,6 +170,34 @@ def edit_menu(pyatspi, frame):
           flush=True)
 
 
+def new_tree(app, frame):
+    """Document > New Tree... opens the new-tree chooser; Create opens the
+    chosen tree in a tree window with its View and Selection menus, which
+    its File menu closes."""
+    press(wait_for("Document > New Tree...", lambda: menu_item(frame, "Document", "New Tree")))
+
+    def chooser():
+        for f in children(app):
+            for node in walk(f):
+                if role(node) == "push button" and name(node) == "Create":
+                    return node
+        return None
+
+    press(wait_for("the new-tree chooser's Create button", chooser))
+
+    def tree_window():
+        for f in children(app):
+            if role(f) == "frame" and menu_item(f, "Selection", "Select all"):
+                return f
+        return None
+
+    tree = wait_for("the tree window with its Selection menu", tree_window)
+    print("smoke: Document > New Tree... opened the chooser, and Create the tree window '%s'" % name(tree),
+          flush=True)
+    press(wait_for("the tree window's File > Close Window", lambda: menu_item(tree, "File", "Close")))
+    wait_for("the tree window closed", lambda: tree_window() is None)
+
+
 def main():
     program, family_file = sys.argv[1], sys.argv[2]
     title = os.path.splitext(os.path.basename(family_file))[0]
@@ -210,6 +239,7 @@ def main():
                 print("  " * depth + "%s %r" % (role(node), name(node)), flush=True)
 
         edit_menu(pyatspi, frame)
+        new_tree(app, frame)
 
         close = wait_for("File > Close Window", lambda: menu_item(frame, "File", "Close"))
         press(close)
