@@ -2,7 +2,8 @@
 
 #include "Outils/Categories/KLColorCat.h"
 #include "Outils/Categories/KLFileHandleCat.h"
-#include "Outils/Categories/KLIndexTables.h"
+#include "Outils/Categories/KLKeyedArchiveForm.h"
+#include "Outils/Categories/KLKeyedArchiveWriter.h"
 #include "Outils/Categories/KLPropertyList.h"
 
 #include <QBuffer>
@@ -24,32 +25,32 @@
 
 // Builds read objects for the reader below.
 struct KLKeyedArchiveAccess {
-    static KLKeyedArchive make(const QString &className, QVariantMap values)
+    static KLKeyedArchive make(const QString &className, std::vector<KLKeyedArchive::Entry> entries)
     {
         KLKeyedArchive archive;
-        archive.m_className = className;
-        archive.m_values = std::move(values);
+        KLKeyedArchive::Data &data = archive.mutableData();
+        data.className = className;
+        data.entries = std::move(entries);
         return archive;
+    }
+    // The storage an object shares with its copies; none for an object that
+    // no other copy shares, which cannot be met again.
+    static const void *identity(const KLKeyedArchive &archive)
+    {
+        const KLKeyedArchive::Data *data = archive.d.constData();
+        return data && data->ref.loadRelaxed() > 1 ? data : nullptr;
     }
 };
 
 namespace
 {
 
+using namespace KLKeyedArchiveForm;
 using Node = KLPropertyListNode;
 using Type = KLPropertyListNode::Type;
 
-const QString kNull = QStringLiteral("$null");
 const QString kColorSeparator = QStringLiteral("|");
-constexpr qint64 kArchiveVersion = 100000;
 
-const QString kClassKey = QStringLiteral("$class");
-const QString kClassNameKey = QStringLiteral("$classname");
-const QString kClassesKey = QStringLiteral("$classes");
-const QString kNSArray = QStringLiteral("NSArray");
-const QString kNSDictionary = QStringLiteral("NSDictionary");
-const QString kNSObject = QStringLiteral("NSObject");
-constexpr int kMaxClassNameLength = 256;
 constexpr int kMaxFontFamilyLength = 256;
 constexpr double kMaxFontSize = 4096;
 
@@ -58,491 +59,27 @@ KLError unreadable(const QString &why)
     return klError(KLErrorCode::FileOpenFailed, {}, why);
 }
 
-// The class names the form gives its own strings, arrays and dictionaries:
-// an object of one of them is read as that value, never as a named object.
-bool isFormClassName(const QString &name)
-{
-    static const QSet<QString> names { QStringLiteral("NSString"), QStringLiteral("NSMutableString"),
-        QStringLiteral("NSArray"), QStringLiteral("NSMutableArray"), QStringLiteral("NSDictionary"),
-        QStringLiteral("NSMutableDictionary"), QStringLiteral("NSObject") };
-    return names.contains(name);
-}
-
-bool isObjectClassName(const QString &name)
-{
-    return !name.isEmpty() && name.size() <= kMaxClassNameLength && !name.startsWith(QLatin1Char('$'))
-        && !isFormClassName(name);
-}
-
 bool isArchive(const QVariant &value)
 {
     return value.metaType() == QMetaType::fromType<KLKeyedArchive>();
 }
 
-// --- Writing: values into the object table ----------------------------------------------------
-
-class Encoder
+// Sets the value of the key among entries kept in the order of their keys.
+// Keys come mostly in order (as written, or as a record lists them): a key
+// after the last one goes at the end without a search.
+void insertEntry(std::vector<KLKeyedArchive::Entry> &entries, const QString &key, QVariant value)
 {
-public:
-    explicit Encoder(bool shareEqualValues = false)
-        : m_share(shareEqualValues)
-    {
-        m_objects.push_back(Node::string(kNull));
+    if (entries.empty() || entries.back().key < key) {
+        entries.push_back(KLKeyedArchive::Entry { key, std::move(value) });
+        return;
     }
-
-    // The node that stands for the value in "$top" or in an array: numbers
-    // and booleans inline at the top, every other value as a reference.
-    bool reference(const QVariant &value, int depth, bool inlinePrimitives, Node &out)
-    {
-        if (depth > KLKeyedArchive::kMaxDepth)
-            return fail(QStringLiteral("values nested too deeply"));
-        m_deepest = std::max(m_deepest, depth);
-        if (isArchive(value))
-            return object(*static_cast<const KLKeyedArchive *>(value.constData()), depth, out);
-        if (isPrimitive(value)) {
-            // Reals that are not finite cannot be held.
-            if (inlinePrimitives)
-                return primitiveNode(value, out) || cannotHold(value);
-            Node primitive;
-            if (!primitiveNode(value, primitive))
-                return cannotHold(value);
-            setUid(out, add(std::move(primitive)));
-            return true;
-        }
-        switch (value.typeId()) {
-        case QMetaType::QString:
-            setUid(out, stringIndex(*static_cast<const QString *>(value.constData())));
-            return true;
-        case QMetaType::QByteArray: {
-            Node data;
-            data.type = Type::Data;
-            data.data = *static_cast<const QByteArray *>(value.constData());
-            setUid(out, add(std::move(data)));
-            return true;
-        }
-        case QMetaType::QVariantList: {
-            const QVariantList &list = *static_cast<const QVariantList *>(value.constData());
-            const void *identity = list.isEmpty() || list.isDetached() ? nullptr : list.constData();
-            if (const Seen *seen = seenBefore(m_seenArrays, identity, depth))
-                return seen->index >= 0 ? (setUid(out, seen->index), true) : false;
-            const Mark mark = begin(depth);
-            if (!array(list, depth, out))
-                return false;
-            remember(m_seenArrays, identity, mark, out);
-            return true;
-        }
-        case QMetaType::QStringList:
-            return array(value.toList(), depth, out);
-        case QMetaType::QVariantMap: {
-            const QVariantMap &map = *static_cast<const QVariantMap *>(value.constData());
-            const void *identity = identityOf(map);
-            if (const Seen *seen = seenBefore(m_seenDictionaries, identity, depth))
-                return seen->index >= 0 ? (setUid(out, seen->index), true) : false;
-            const Mark mark = begin(depth);
-            if (!dictionary(map, depth, out))
-                return false;
-            remember(m_seenDictionaries, identity, mark, out);
-            return true;
-        }
-        default:
-            return cannotHold(value);
-        }
-    }
-
-    // The object of a string, written once.
-    qint64 stringIndex(const QString &text)
-    {
-        qint64 index = m_stringPlaces.find(text);
-        if (index < 0) {
-            auto found = m_strings.constFind(text);
-            if (found == m_strings.constEnd())
-                found = m_strings.insert(text, add(Node::string(text)));
-            index = *found;
-            m_stringPlaces.insert(text, index);
-        }
-        return index;
-    }
-
-    bool cannotHold(const QVariant &value)
-    {
-        return fail(QStringLiteral("a value of a kind the archive cannot hold: ")
-            + QString::fromLatin1(value.metaType().name()));
-    }
-
-    bool array(const QVariantList &list, int depth, Node &out)
-    {
-        Node array;
-        array.type = Type::Dictionary;
-        Node items;
-        items.type = Type::Array;
-        items.items.reserve(std::size_t(list.size()));
-        for (const QVariant &item : list) {
-            items.items.emplace_back();
-            if (!reference(item, depth + 1, false, items.items.back()))
-                return false;
-        }
-        array.entries.emplace_back(kClassKey, classReference(kNSArray));
-        array.entries.emplace_back(QStringLiteral("NS.objects"), std::move(items));
-        setUid(out, add(std::move(array)));
-        return true;
-    }
-
-    bool dictionary(const QVariantMap &map, int depth, Node &out)
-    {
-        Node dictionary;
-        dictionary.type = Type::Dictionary;
-        Node keys;
-        keys.type = Type::Array;
-        Node objects;
-        objects.type = Type::Array;
-        keys.items.reserve(std::size_t(map.size()));
-        objects.items.reserve(std::size_t(map.size()));
-        for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
-            keys.items.emplace_back();
-            objects.items.emplace_back();
-            // A key is a string, one level down.
-            if (depth + 1 > KLKeyedArchive::kMaxDepth)
-                return fail(QStringLiteral("values nested too deeply"));
-            m_deepest = std::max(m_deepest, depth + 1);
-            setUid(keys.items.back(), stringIndex(it.key()));
-            if (!reference(it.value(), depth + 1, false, objects.items.back()))
-                return false;
-        }
-        dictionary.entries.emplace_back(kClassKey, classReference(kNSDictionary));
-        dictionary.entries.emplace_back(QStringLiteral("NS.keys"), std::move(keys));
-        dictionary.entries.emplace_back(QStringLiteral("NS.objects"), std::move(objects));
-        setUid(out, add(std::move(dictionary)));
-        return true;
-    }
-
-    // An object of a named class: its keys, numbers and booleans inline,
-    // then "$class".
-    bool object(const KLKeyedArchive &archive, int depth, Node &out)
-    {
-        const QString name = archive.className();
-        if (!isObjectClassName(name))
-            return fail(name.isEmpty()
-                    ? QStringLiteral("an object without a class name")
-                    : QStringLiteral("an object of a class name the form reserves: ") + name);
-        const QVariantMap &values = archive.values();
-        const void *identity = identityOf(values);
-        if (const Seen *seen = seenBefore(m_seenObjects, identity, depth, name))
-            return seen->index >= 0 ? (setUid(out, seen->index), true) : false;
-        const Mark mark = begin(depth);
-        if (!members(archive, name, depth, out))
-            return false;
-        remember(m_seenObjects, identity, mark, out, name);
-        return true;
-    }
-
-    bool members(const KLKeyedArchive &archive, const QString &name, int depth, Node &out)
-    {
-        Node node;
-        node.type = Type::Dictionary;
-        const QVariantMap &values = archive.values();
-        node.entries.reserve(std::size_t(values.size()) + 1);
-        for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
-            if (!it.key().isEmpty() && it.key().front() == QLatin1Char('$'))
-                return fail(QStringLiteral("an object key that begins with \"$\": ") + it.key());
-            node.entries.emplace_back(it.key(), Node());
-            if (!reference(it.value(), depth + 1, true, node.entries.back().second))
-                return false;
-        }
-        node.entries.emplace_back(kClassKey, classReference(name));
-        setUid(out, add(std::move(node)));
-        return true;
-    }
-
-    Node objectsNode()
-    {
-        Node objects;
-        objects.type = Type::Array;
-        objects.items = std::move(m_objects);
-        return objects;
-    }
-
-    const QString &error() const { return m_error; }
-
-private:
-    // Values met before in the same input (an implicitly shared list, map or
-    // object's values: the same storage), with the object they were written as and
-    // how deep they nest below themselves. Only when equal values are shared:
-    // the value met again is written as the same object it was the first time.
-    struct Seen {
-        qint64 index = -1;
-        int height = 0;
-        QString className;
-    };
-    struct Mark {
-        int depth = 0;
-        int deepestBefore = 0;
-    };
-    using SeenTable = QHash<const void *, Seen>;
-
-    // The storage of a map that other copies share (its first entry); none
-    // for a map that no other copy shares, which cannot be met again.
-    static const void *identityOf(const QVariantMap &map)
-    {
-        return map.isEmpty() || map.isDetached() ? nullptr : &map.constBegin().key();
-    }
-
-    // The value stored at the identity (for an object, of the same class),
-    // when met before; a value that would now nest too deeply fails (the
-    // returned entry then has no index).
-    const Seen *seenBefore(
-        const SeenTable &table, const void *identity, int depth, const QString &className = {})
-    {
-        if (!m_share || !identity)
-            return nullptr;
-        const auto found = table.constFind(identity);
-        if (found == table.constEnd() || found->className != className)
-            return nullptr;
-        if (depth + found->height > KLKeyedArchive::kMaxDepth) {
-            fail(QStringLiteral("values nested too deeply"));
-            static const Seen failed;
-            return &failed;
-        }
-        m_deepest = std::max(m_deepest, depth + found->height);
-        return &*found;
-    }
-
-    Mark begin(int depth)
-    {
-        const Mark mark { depth, m_deepest };
-        m_deepest = depth;
-        return mark;
-    }
-
-    void remember(SeenTable &table, const void *identity, const Mark &mark, const Node &out,
-        const QString &className = {})
-    {
-        const int height = m_deepest - mark.depth;
-        m_deepest = std::max(m_deepest, mark.deepestBefore);
-        if (!m_share || !identity || table.contains(identity))
-            return;
-        table.insert(identity, Seen { out.integer, height, className });
-    }
-
-    // The node that stands for an object of the table: its reference.
-    static void setUid(Node &out, qint64 index)
-    {
-        out.type = Type::Uid;
-        out.integer = index;
-    }
-
-    static bool isPrimitive(const QVariant &value)
-    {
-        switch (value.typeId()) {
-        case QMetaType::Bool:
-        case QMetaType::Int:
-        case QMetaType::LongLong:
-        case QMetaType::Short:
-        case QMetaType::Char:
-        case QMetaType::SChar:
-        case QMetaType::Double:
-        case QMetaType::Float:
-            return true;
-        default:
-            return false;
-        }
-    }
-
-    static bool primitiveNode(const QVariant &value, Node &node)
-    {
-        switch (value.typeId()) {
-        case QMetaType::Bool:
-            node.type = Type::Bool;
-            node.boolean = value.toBool();
-            return true;
-        case QMetaType::Int:
-        case QMetaType::LongLong:
-        case QMetaType::Short:
-        case QMetaType::Char:
-        case QMetaType::SChar:
-            node.type = Type::Integer;
-            node.integer = value.toLongLong();
-            return true;
-        case QMetaType::Double:
-        case QMetaType::Float:
-            node.type = Type::Real;
-            node.real = value.toDouble();
-            return std::isfinite(node.real);
-        default:
-            return false;
-        }
-    }
-
-    qint64 add(Node node)
-    {
-        if (m_share) {
-            // Equal values are written once: their members are references
-            // already shared, so equal values have equal shallow forms.
-            const std::size_t hash = KLIndexTables::spread(shallowHash(node, 0));
-            if (2 * (m_formCount + 1) > m_forms.size())
-                growForms();
-            const std::size_t mask = m_forms.size() - 1;
-            std::size_t slot = hash & mask;
-            for (; m_forms[slot].index >= 0; slot = (slot + 1) & mask) {
-                const Form &known = m_forms[slot];
-                if (known.hash == hash && shallowEqual(m_objects[std::size_t(known.index)], node))
-                    return known.index;
-            }
-            m_objects.push_back(std::move(node));
-            const qint64 index = qint64(m_objects.size()) - 1;
-            m_forms[slot] = Form { hash, index };
-            ++m_formCount;
-            return index;
-        }
-        m_objects.push_back(std::move(node));
-        return qint64(m_objects.size()) - 1;
-    }
-
-    // The table of shallow forms: open addressing over the objects' hashes
-    // and indices (-1 for a free slot), at most half full.
-    struct Form {
-        std::size_t hash = 0;
-        qint64 index = -1;
-    };
-
-    void growForms()
-    {
-        std::vector<Form> forms(std::max<std::size_t>(1024, 2 * m_forms.size()));
-        const std::size_t mask = forms.size() - 1;
-        for (const Form &known : m_forms) {
-            if (known.index < 0)
-                continue;
-            std::size_t slot = known.hash & mask;
-            while (forms[slot].index >= 0)
-                slot = (slot + 1) & mask;
-            forms[slot] = known;
-        }
-        m_forms = std::move(forms);
-    }
-
-    // A key's hash: its length and its first and last characters, enough
-    // to tell the few keys of a class apart.
-    static std::size_t keyHash(const QString &key)
-    {
-        const qsizetype n = key.size();
-        if (n == 0)
-            return 0;
-        const QChar *units = key.constData();
-        std::size_t hash = std::size_t(n);
-        for (qsizetype i = std::max<qsizetype>(0, n - 8); i < n; ++i)
-            hash = hash * 31 + units[i].unicode();
-        return mix(hash, units[0].unicode());
-    }
-
-    static std::size_t mix(std::size_t seed, std::size_t value)
-    {
-        return seed ^ (value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2));
-    }
-
-    static std::size_t shallowHash(const Node &node, std::size_t seed)
-    {
-        seed = mix(seed, std::size_t(node.type));
-        switch (node.type) {
-        case Type::String:
-            return mix(seed, qHash(node.text));
-        case Type::Integer:
-        case Type::Uid:
-            return mix(seed, std::size_t(node.integer));
-        case Type::Real:
-        case Type::Date:
-            return mix(seed, std::hash<double>()(node.real));
-        case Type::Bool:
-            return mix(seed, node.boolean ? 1 : 0);
-        case Type::Data:
-            return mix(seed, qHash(node.data));
-        case Type::Null:
-            return seed;
-        case Type::Array:
-            for (const Node &item : node.items)
-                seed = shallowHash(item, seed);
-            return mix(seed, node.items.size());
-        case Type::Dictionary:
-            for (const auto &[key, value] : node.entries)
-                seed = shallowHash(value, mix(seed, keyHash(key)));
-            return mix(seed, node.entries.size());
-        }
-        return seed;
-    }
-
-    static bool shallowEqual(const Node &a, const Node &b)
-    {
-        if (a.type != b.type)
-            return false;
-        switch (a.type) {
-        case Type::String:
-            return a.text == b.text;
-        case Type::Integer:
-        case Type::Uid:
-            return a.integer == b.integer;
-        case Type::Real:
-        case Type::Date:
-            return std::memcmp(&a.real, &b.real, sizeof a.real) == 0;
-        case Type::Bool:
-            return a.boolean == b.boolean;
-        case Type::Data:
-            return a.data == b.data;
-        case Type::Null:
-            return true;
-        case Type::Array:
-            return std::equal(a.items.begin(), a.items.end(), b.items.begin(), b.items.end(), shallowEqual);
-        case Type::Dictionary:
-            return std::equal(a.entries.begin(), a.entries.end(), b.entries.begin(), b.entries.end(),
-                [](const auto &x, const auto &y) {
-                    return x.first == y.first && shallowEqual(x.second, y.second);
-                });
-        }
-        return false;
-    }
-
-    // The description of a class, whose classes are itself and "NSObject".
-    Node classReference(const QString &name)
-    {
-        qint64 index = m_classPlaces.find(name);
-        if (index < 0) {
-            auto found = m_classes.constFind(name);
-            if (found == m_classes.constEnd()) {
-                Node description;
-                description.type = Type::Dictionary;
-                Node list;
-                list.type = Type::Array;
-                list.items.push_back(Node::string(name));
-                list.items.push_back(Node::string(kNSObject));
-                description.entries.emplace_back(kClassesKey, std::move(list));
-                description.entries.emplace_back(kClassNameKey, Node::string(name));
-                found = m_classes.insert(name, add(std::move(description)));
-            }
-            index = *found;
-            m_classPlaces.insert(name, index);
-        }
-        return Node::uid(index);
-    }
-
-    bool fail(const QString &why)
-    {
-        if (m_error.isEmpty())
-            m_error = why;
-        return false;
-    }
-
-    bool m_share = false;
-    int m_deepest = 0;
-    SeenTable m_seenArrays;
-    SeenTable m_seenDictionaries;
-    SeenTable m_seenObjects;
-    std::vector<Form> m_forms;
-    std::size_t m_formCount = 0;
-    std::vector<Node> m_objects;
-    QHash<QString, qint64> m_strings;
-    // The strings of the input, which stays alive and unchanged while it is written.
-    KLIndexTables::StringPlaces m_stringPlaces;
-    QHash<QString, qint64> m_classes;
-    KLIndexTables::StringPlaces m_classPlaces;
-    QString m_error;
-};
+    const auto at = std::lower_bound(entries.begin(), entries.end(), key,
+        [](const KLKeyedArchive::Entry &entry, const QString &k) { return entry.key < k; });
+    if (at != entries.end() && at->key == key)
+        at->value = std::move(value);
+    else
+        entries.insert(at, KLKeyedArchive::Entry { key, std::move(value) });
+}
 
 // --- Reading: references resolved into values -------------------------------------------------
 
@@ -665,16 +202,16 @@ private:
         if (!accepted)
             return fail(QStringLiteral("an object of a class the reader does not accept: ")
                 + name.left(kMaxClassNameLength));
-        QVariantMap values;
+        std::vector<KLKeyedArchive::Entry> values;
+        values.reserve(node.entries.size());
         for (const auto &[key, member] : node.entries) {
             if (key == kClassKey)
                 continue;
             QVariant element;
             if (!value(member, depth + 1, element))
                 return false;
-            // Keys come in order as written: each goes in at the end.
             if (element.isValid())
-                values.insert(values.cend(), key, std::move(element));
+                insertEntry(values, key, std::move(element));
         }
         out = QVariant::fromValue(KLKeyedArchiveAccess::make(name, std::move(values)));
         return true;
@@ -698,10 +235,10 @@ private:
             out = string->text;
             return true;
         }
-        const Node *objects = node.find(QStringLiteral("NS.objects"));
+        const Node *objects = node.find(kObjectsOfKey);
         if (!objects || objects->type != Type::Array)
             return fail(QStringLiteral("an object of a class the archive does not hold"));
-        const Node *keys = node.find(QStringLiteral("NS.keys"));
+        const Node *keys = node.find(kKeysOfKey);
         if (!keys) {
             QVariantList list;
             list.reserve(qsizetype(objects->items.size()));
@@ -760,30 +297,100 @@ private:
 
 } // namespace
 
+// --- Storage ----------------------------------------------------------------------------------
+
+KLKeyedArchive::Data &KLKeyedArchive::mutableData()
+{
+    if (!d)
+        d = new Data;
+    return *d;
+}
+
+void KLKeyedArchive::insert(const QString &key, QVariant value)
+{
+    std::vector<Entry> &entries = mutableData().entries;
+    if (entries.empty())
+        entries.reserve(8);
+    insertEntry(entries, key, std::move(value));
+}
+
+const QString &KLKeyedArchive::className() const
+{
+    static const QString none;
+    return d ? d->className : none;
+}
+
+const void *KLKeyedArchive::sharedStorage() const
+{
+    return KLKeyedArchiveAccess::identity(*this);
+}
+
+const std::vector<KLKeyedArchive::Entry> &KLKeyedArchive::entries() const
+{
+    static const std::vector<Entry> none;
+    return d ? d->entries : none;
+}
+
+const QVariant *KLKeyedArchive::find(const QString &key) const
+{
+    if (!d)
+        return nullptr;
+    const std::vector<Entry> &entries = d->entries;
+    const auto at = std::lower_bound(entries.begin(), entries.end(), key,
+        [](const Entry &entry, const QString &k) { return entry.key < k; });
+    return at != entries.end() && at->key == key ? &at->value : nullptr;
+}
+
+void KLKeyedArchive::remove(const QString &key)
+{
+    if (!find(key))
+        return;
+    std::vector<Entry> &entries = mutableData().entries;
+    entries.erase(std::find_if(
+        entries.begin(), entries.end(), [&key](const Entry &entry) { return entry.key == key; }));
+}
+
+QStringList KLKeyedArchive::keys() const
+{
+    QStringList keys;
+    keys.reserve(qsizetype(entries().size()));
+    for (const Entry &entry : entries())
+        keys.append(entry.key);
+    return keys;
+}
+
+QVariantMap KLKeyedArchive::values() const
+{
+    QVariantMap map;
+    for (const Entry &entry : entries())
+        map.insert(map.cend(), entry.key, entry.value);
+    return map;
+}
+
 // --- Writing ----------------------------------------------------------------------------------
 
 void KLKeyedArchive::encodeFloat(const QString &key, float value)
 {
     // The shortest decimals of the float, so that 1.1 is written "1.1".
     if (!std::isfinite(value)) {
-        m_values.insert(key, double(value));
+        insert(key, double(value));
         return;
     }
     char buffer[32];
     const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
     double shortest = 0;
     const auto read = std::from_chars(buffer, written.ptr, shortest);
-    m_values.insert(key, read.ec == std::errc() ? shortest : double(value));
+    insert(key, read.ec == std::errc() ? shortest : double(value));
 }
 
 void KLKeyedArchive::encodeStringList(const QString &key, const QStringList &value)
 {
-    m_values.insert(key, QVariant(value).toList());
+    insert(key, QVariant(value).toList());
 }
 
 void KLKeyedArchive::encodeColor(const QString &key, const QColor &color)
 {
-    m_values.insert(key, colorToValue(color));
+    insert(key, colorToValue(color));
 }
 
 KLResult<QByteArray> KLKeyedArchive::toXml() const
@@ -798,24 +405,18 @@ KLResult<QByteArray> KLKeyedArchive::toXml(Sharing sharing) const
 
 KLResult<QByteArray> KLKeyedArchive::toData(Sharing sharing, Format format) const
 {
-    Encoder encoder(sharing == Sharing::EqualValues);
-    Node top;
-    top.type = Type::Dictionary;
-    for (auto it = m_values.constBegin(); it != m_values.constEnd(); ++it) {
-        Node reference;
-        if (!encoder.reference(it.value(), 1, true, reference))
-            return klError(
-                KLErrorCode::ExportWriteFailed, {}, it.key() + QStringLiteral(": ") + encoder.error());
-        top.entries.emplace_back(it.key(), std::move(reference));
-    }
-    Node root;
-    root.type = Type::Dictionary;
-    root.entries.emplace_back(QStringLiteral("$archiver"), Node::string(QStringLiteral("NSKeyedArchiver")));
-    root.entries.emplace_back(QStringLiteral("$objects"), encoder.objectsNode());
-    root.entries.emplace_back(QStringLiteral("$top"), std::move(top));
-    root.entries.emplace_back(QStringLiteral("$version"), Node::integerNode(kArchiveVersion));
-    return KLPropertyList::write(
-        root, format == Format::Binary ? KLPropertyList::Format::Binary : KLPropertyList::Format::Xml);
+    const bool share = sharing == Sharing::EqualValues;
+    if (format == Format::Binary)
+        return KLKeyedArchiveWriter::binary(*this, share);
+    KLResult<KLPropertyListNode> plist = KLKeyedArchiveWriter::propertyList(*this, share);
+    if (!plist)
+        return plist.error();
+    return KLPropertyList::write(plist.value(), KLPropertyList::Format::Xml);
+}
+
+KLResult<KLPropertyListNode> KLKeyedArchive::propertyList(Sharing sharing) const
+{
+    return KLKeyedArchiveWriter::propertyList(*this, sharing == Sharing::EqualValues);
 }
 
 KLResult<void> KLKeyedArchive::writeFile(const QString &path) const
@@ -894,7 +495,7 @@ KLResult<KLKeyedArchive> KLKeyedArchive::fromXml(
             return unreadable(key + QStringLiteral(": ") + decoder.error());
         // A key that names the null object is absent.
         if (value.isValid())
-            archive.m_values.insert(key, value);
+            archive.insert(key, value);
     }
     return archive;
 }
@@ -965,16 +566,16 @@ KLKeyedArchive::Kind kindOf(const QVariant &value)
 
 KLKeyedArchive::Kind KLKeyedArchive::kindForKey(const QString &key) const
 {
-    const auto found = m_values.constFind(key);
-    if (found == m_values.constEnd())
+    const QVariant *found = find(key);
+    if (!found)
         return Kind::Absent;
     return kindOf(*found);
 }
 
 std::optional<qint64> KLKeyedArchive::decodeInteger(const QString &key) const
 {
-    const auto found = m_values.constFind(key);
-    if (found == m_values.constEnd())
+    const QVariant *found = find(key);
+    if (!found)
         return std::nullopt;
     switch (kindOf(*found)) {
     case Kind::Integer:
@@ -995,8 +596,8 @@ std::optional<qint64> KLKeyedArchive::decodeInteger(const QString &key) const
 
 std::optional<double> KLKeyedArchive::decodeReal(const QString &key) const
 {
-    const auto found = m_values.constFind(key);
-    if (found == m_values.constEnd())
+    const QVariant *found = find(key);
+    if (!found)
         return std::nullopt;
     switch (kindOf(*found)) {
     case Kind::Real:
@@ -1021,8 +622,8 @@ std::optional<float> KLKeyedArchive::decodeFloat(const QString &key) const
 
 std::optional<bool> KLKeyedArchive::decodeBool(const QString &key) const
 {
-    const auto found = m_values.constFind(key);
-    if (found == m_values.constEnd())
+    const QVariant *found = find(key);
+    if (!found)
         return std::nullopt;
     switch (kindOf(*found)) {
     case Kind::Bool:
@@ -1036,16 +637,16 @@ std::optional<bool> KLKeyedArchive::decodeBool(const QString &key) const
 
 std::optional<QString> KLKeyedArchive::decodeString(const QString &key) const
 {
-    const auto found = m_values.constFind(key);
-    if (found == m_values.constEnd() || found->typeId() != QMetaType::QString)
+    const QVariant *found = find(key);
+    if (!found || found->typeId() != QMetaType::QString)
         return std::nullopt;
     return *static_cast<const QString *>(found->constData());
 }
 
 std::optional<QStringList> KLKeyedArchive::decodeStringList(const QString &key) const
 {
-    const auto found = m_values.constFind(key);
-    if (found == m_values.constEnd() || kindOf(*found) != Kind::Array)
+    const QVariant *found = find(key);
+    if (!found || kindOf(*found) != Kind::Array)
         return std::nullopt;
     QStringList list;
     for (const QVariant &item : found->toList()) {
@@ -1065,12 +666,16 @@ std::optional<QColor> KLKeyedArchive::decodeColor(const QString &key) const
 
 KLKeyedArchive KLKeyedArchive::objectWithValues(const QString &className, const QVariantMap &values)
 {
-    return KLKeyedArchiveAccess::make(className, values);
+    std::vector<Entry> entries;
+    entries.reserve(std::size_t(values.size()));
+    for (auto it = values.constBegin(); it != values.constEnd(); ++it)
+        entries.push_back(Entry { it.key(), it.value() });
+    return KLKeyedArchiveAccess::make(className, std::move(entries));
 }
 
 void KLKeyedArchive::encodeObject(const QString &key, const KLKeyedArchive &object)
 {
-    m_values.insert(key, QVariant::fromValue(object));
+    insert(key, QVariant::fromValue(object));
 }
 
 void KLKeyedArchive::encodeObjectArray(const QString &key, const QList<KLKeyedArchive> &objects)
@@ -1079,14 +684,14 @@ void KLKeyedArchive::encodeObjectArray(const QString &key, const QList<KLKeyedAr
     list.reserve(objects.size());
     for (const KLKeyedArchive &object : objects)
         list.append(QVariant::fromValue(object));
-    m_values.insert(key, list);
+    insert(key, list);
 }
 
 std::optional<KLKeyedArchive> KLKeyedArchive::decodeObject(
     const QString &key, const QStringList &acceptedClasses) const
 {
-    const auto found = m_values.constFind(key);
-    if (found == m_values.constEnd() || !isArchive(*found))
+    const QVariant *found = find(key);
+    if (!found || !isArchive(*found))
         return std::nullopt;
     const KLKeyedArchive &object = *static_cast<const KLKeyedArchive *>(found->constData());
     if (!acceptedClasses.contains(object.className()))
@@ -1103,8 +708,8 @@ std::optional<QList<KLKeyedArchive>> KLKeyedArchive::decodeObjectArray(
 std::optional<QList<KLKeyedArchive>> KLKeyedArchive::decodeObjectArray(
     const QString &key, const QStringList &acceptedClasses, qsizetype maxCount) const
 {
-    const auto found = m_values.constFind(key);
-    if (found == m_values.constEnd() || kindOf(*found) != Kind::Array)
+    const QVariant *found = find(key);
+    if (!found || kindOf(*found) != Kind::Array)
         return std::nullopt;
     const QVariantList items = found->toList();
     if (items.size() > maxCount)
@@ -1123,7 +728,14 @@ std::optional<QList<KLKeyedArchive>> KLKeyedArchive::decodeObjectArray(
 
 bool operator==(const KLKeyedArchive &a, const KLKeyedArchive &b)
 {
-    return a.m_className == b.m_className && a.m_values == b.m_values;
+    if (a.d == b.d)
+        return true;
+    if (a.className() != b.className() || a.entries().size() != b.entries().size())
+        return false;
+    return std::equal(a.entries().begin(), a.entries().end(), b.entries().begin(),
+        [](const KLKeyedArchive::Entry &x, const KLKeyedArchive::Entry &y) {
+            return x.key == y.key && x.value == y.value;
+        });
 }
 
 // --- Plain-value forms ------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Outils/Categories/KLPropertyList.h"
 #include "Outils/Plateforme/KLResult.h"
 
 #include <QByteArray>
@@ -8,6 +9,8 @@
 #include <QImage>
 #include <QList>
 #include <QMetaType>
+#include <QSharedData>
+#include <QSharedDataPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -15,6 +18,7 @@
 #include <QVariantMap>
 
 #include <optional>
+#include <vector>
 
 // A keyed archive: named top-level values, kept as a property list (XML, or
 // binary for tree files) of the desktop's keyed-archive form ("$archiver", "$objects", "$top",
@@ -46,6 +50,15 @@
 class KLKeyedArchive
 {
 public:
+    // One value under its key. An archive keeps its values in the order of
+    // their keys (QString's order), as a small sorted vector: objects of a
+    // chart hold a few dozen keys each, and are made and read by the
+    // hundred thousand.
+    struct Entry {
+        QString key;
+        QVariant value;
+    };
+
     static constexpr qint64 kMaxFileBytes = 4 * 1024 * 1024;
     static constexpr int kMaxDepth = 32;
     static constexpr int kMaxObjects = 100000;
@@ -78,10 +91,13 @@ public:
     // begin with "$" and is not one of the names the form uses for its own
     // strings, arrays and dictionaries ("NSString", "NSArray", "NSDictionary",
     // their mutable forms, "NSObject"); writing an object of another name fails.
-    QString className() const { return m_className; }
-    void setClassName(const QString &name) { m_className = name; }
+    const QString &className() const;
+    void setClassName(const QString &name) { mutableData().className = name; }
+    // The storage the archive shares with its copies; none when no copy
+    // shares it (such an archive cannot be met twice in one writing).
+    const void *sharedStorage() const;
     // An object of the class holding the values of the map as they stand
-    // (values of the kinds listed above), sharing the map's storage.
+    // (values of the kinds listed above).
     static KLKeyedArchive objectWithValues(const QString &className, const QVariantMap &values);
     // A nested object under a key; its keys may not begin with "$".
     void encodeObject(const QString &key, const KLKeyedArchive &object);
@@ -99,21 +115,21 @@ public:
         const QString &key, const QStringList &acceptedClasses, qsizetype maxCount) const;
 
     // --- Writing --------------------------------------------------------------------------
-    void encodeInt(const QString &key, int value) { m_values.insert(key, qint64(value)); }
-    void encodeInt64(const QString &key, qint64 value) { m_values.insert(key, value); }
+    void encodeInt(const QString &key, int value) { insert(key, qint64(value)); }
+    void encodeInt64(const QString &key, qint64 value) { insert(key, value); }
     // A float is written with the shortest decimals that read back as the same float.
     void encodeFloat(const QString &key, float value);
-    void encodeDouble(const QString &key, double value) { m_values.insert(key, value); }
-    void encodeBool(const QString &key, bool value) { m_values.insert(key, value); }
-    void encodeString(const QString &key, const QString &value) { m_values.insert(key, value); }
+    void encodeDouble(const QString &key, double value) { insert(key, value); }
+    void encodeBool(const QString &key, bool value) { insert(key, value); }
+    void encodeString(const QString &key, const QString &value) { insert(key, value); }
     void encodeStringList(const QString &key, const QStringList &value);
     // Elements of the kinds listed above.
-    void encodeArray(const QString &key, const QVariantList &value) { m_values.insert(key, value); }
-    void encodeDictionary(const QString &key, const QVariantMap &value) { m_values.insert(key, value); }
-    void encodeData(const QString &key, const QByteArray &value) { m_values.insert(key, value); }
+    void encodeArray(const QString &key, const QVariantList &value) { insert(key, value); }
+    void encodeDictionary(const QString &key, const QVariantMap &value) { insert(key, value); }
+    void encodeData(const QString &key, const QByteArray &value) { insert(key, value); }
     void encodeColor(const QString &key, const QColor &color);
-    void encodeFont(const QString &key, const QFont &font) { m_values.insert(key, fontToValue(font)); }
-    void remove(const QString &key) { m_values.remove(key); }
+    void encodeFont(const QString &key, const QFont &font) { insert(key, fontToValue(font)); }
+    void remove(const QString &key);
 
     // The text of the archive; an error (ExportWriteFailed, detail: why) when
     // a value is of a kind the archive cannot hold or nests too deeply.
@@ -128,6 +144,8 @@ public:
     // read back the same.
     enum class Format { Xml, Binary };
     KLResult<QByteArray> toData(Sharing sharing, Format format) const;
+    // The archive as the property-list value both forms write.
+    KLResult<KLPropertyListNode> propertyList(Sharing sharing) const;
     // Writes the archive to the path atomically: the former file stays
     // whole when anything fails (ExportWriteFailed, argument: the file name).
     KLResult<void> writeFile(const QString &path) const;
@@ -150,13 +168,21 @@ public:
     static KLResult<KLKeyedArchive> readFile(
         const QString &path, const QStringList &acceptedClasses, const Limits &limits);
 
-    QStringList keys() const { return m_values.keys(); }
-    bool contains(const QString &key) const { return m_values.contains(key); }
+    QStringList keys() const;
+    bool contains(const QString &key) const { return find(key) != nullptr; }
     Kind kindForKey(const QString &key) const;
     // The value as read (qint64, double, bool, QString, QVariantList,
     // QVariantMap, QByteArray, KLKeyedArchive); invalid when absent.
-    QVariant value(const QString &key) const { return m_values.value(key); }
-    const QVariantMap &values() const { return m_values; }
+    QVariant value(const QString &key) const
+    {
+        const QVariant *found = find(key);
+        return found ? *found : QVariant();
+    }
+    QVariantMap values() const;
+    // The values in the order of their keys.
+    const std::vector<Entry> &entries() const;
+    // The value of the key; null when absent.
+    const QVariant *find(const QString &key) const;
 
     // Typed readings: none when the key is absent or holds another kind. An
     // integer reads as a real and a boolean as the integer 0 or 1; a real
@@ -196,8 +222,18 @@ public:
 private:
     friend struct KLKeyedArchiveAccess;
 
-    QVariantMap m_values;
-    QString m_className;
+    struct Data : QSharedData {
+        QString className;
+        std::vector<Entry> entries;
+    };
+
+    Data &mutableData();
+    // Sets the value of the key, in its place among the others.
+    void insert(const QString &key, QVariant value);
+
+    QSharedDataPointer<Data> d;
 };
 
+// One pointer: held inside a QVariant without an allocation of its own.
+Q_DECLARE_TYPEINFO(KLKeyedArchive, Q_RELOCATABLE_TYPE);
 Q_DECLARE_METATYPE(KLKeyedArchive)

@@ -1,6 +1,7 @@
 #include "Outils/Categories/KLPropertyList.h"
 
 #include "Outils/Categories/KLIndexTables.h"
+#include "Outils/Categories/KLPropertyListBinary.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -289,33 +290,7 @@ void writeNode(QXmlStreamWriter &xml, const KLPropertyListNode &node)
 
 // --- The binary form --------------------------------------------------------------------------
 
-constexpr char kBinaryMagic[] = "bplist00";
-constexpr int kHeaderBytes = 8;
-constexpr int kTrailerBytes = 32;
-
-void putBigEndian(char *to, quint64 value, int bytes)
-{
-    for (int i = 0; i < bytes; ++i)
-        to[i] = char((value >> ((bytes - 1 - i) * 8)) & 0xff);
-}
-
-void appendBigEndian(QByteArray &out, quint64 value, int bytes)
-{
-    const qsizetype at = out.size();
-    out.resize(at + bytes);
-    putBigEndian(out.data() + at, value, bytes);
-}
-
-int bytesFor(quint64 value)
-{
-    if (value <= 0xff)
-        return 1;
-    if (value <= 0xffff)
-        return 2;
-    if (value <= 0xffffffffULL)
-        return 4;
-    return 8;
-}
+using namespace KLPropertyListBinary;
 
 class BinaryWriter
 {
@@ -327,31 +302,14 @@ public:
         m_refBytes = bytesFor(count - 1);
         QByteArray out;
         out.reserve(qsizetype(count) * 8 + 64);
-        out.append(kBinaryMagic, kHeaderBytes);
+        out.append(kMagic, kHeaderBytes);
         std::vector<quint64> offsets;
         offsets.reserve(count);
         for (const Object &object : m_objects) {
             offsets.push_back(quint64(out.size()));
             writeObject(out, object);
         }
-        const quint64 tableOffset = quint64(out.size());
-        const int offsetBytes = bytesFor(tableOffset);
-        out.reserve(out.size() + qsizetype(count) * offsetBytes + kTrailerBytes);
-        {
-            const qsizetype at = out.size();
-            out.resize(at + qsizetype(count) * offsetBytes);
-            char *to = out.data() + at;
-            for (quint64 offset : offsets) {
-                putBigEndian(to, offset, offsetBytes);
-                to += offsetBytes;
-            }
-        }
-        out.append(QByteArray(6, '\0'));
-        out.append(char(offsetBytes));
-        out.append(char(m_refBytes));
-        appendBigEndian(out, count, 8);
-        appendBigEndian(out, 0, 8);
-        appendBigEndian(out, tableOffset, 8);
+        finish(out, offsets, m_refBytes);
         return out;
     }
 
@@ -439,53 +397,6 @@ private:
         return 0;
     }
 
-    static void writeMarker(QByteArray &out, int high, quint64 count)
-    {
-        if (count < 15) {
-            out.append(char((high << 4) | int(count)));
-            return;
-        }
-        out.append(char((high << 4) | 0xf));
-        const int bytes = bytesFor(count);
-        out.append(char(0x10 | std::countr_zero(unsigned(bytes))));
-        appendBigEndian(out, count, bytes);
-    }
-
-    static void writeString(QByteArray &out, const QString &text)
-    {
-        const char16_t *units = reinterpret_cast<const char16_t *>(text.utf16());
-        const qsizetype n = text.size();
-        bool ascii = true;
-        for (qsizetype i = 0; i < n && ascii; ++i)
-            ascii = units[i] < 0x80;
-        if (ascii) {
-            writeMarker(out, 0x5, quint64(n));
-            const qsizetype at = out.size();
-            out.resize(at + n);
-            char *to = out.data() + at;
-            for (qsizetype i = 0; i < n; ++i)
-                to[i] = char(units[i]);
-            return;
-        }
-        writeMarker(out, 0x6, quint64(n));
-        const qsizetype at = out.size();
-        out.resize(at + 2 * n);
-        char *to = out.data() + at;
-        for (qsizetype i = 0; i < n; ++i) {
-            to[2 * i] = char(units[i] >> 8);
-            to[2 * i + 1] = char(units[i] & 0xff);
-        }
-    }
-
-    void writeRefs(QByteArray &out, std::size_t first, std::size_t count) const
-    {
-        const qsizetype at = out.size();
-        out.resize(at + qsizetype(count) * m_refBytes);
-        char *to = out.data() + at;
-        for (std::size_t i = 0; i < count; ++i, to += m_refBytes)
-            putBigEndian(to, m_refs[first + i], m_refBytes);
-    }
-
     void writeObject(QByteArray &out, const Object &object) const
     {
         if (object.key) {
@@ -498,28 +409,14 @@ private:
             writeString(out, node.text);
             break;
         case Type::Integer:
-            if (node.integer < 0) {
-                out.append(char(0x13));
-                appendBigEndian(out, quint64(node.integer), 8);
-            } else {
-                const int bytes = bytesFor(quint64(node.integer));
-                out.append(char(0x10 | std::countr_zero(unsigned(bytes))));
-                appendBigEndian(out, quint64(node.integer), bytes);
-            }
+            writeInteger(out, node.integer);
             break;
-        case Type::Uid: {
-            const int bytes = bytesFor(quint64(node.integer));
-            out.append(char(0x80 | (bytes - 1)));
-            appendBigEndian(out, quint64(node.integer), bytes);
+        case Type::Uid:
+            writeUid(out, quint64(node.integer));
             break;
-        }
         case Type::Real:
-            out.append(char(0x23));
-            appendBigEndian(out, std::bit_cast<quint64>(node.real), 8);
-            break;
         case Type::Date:
-            out.append(char(0x33));
-            appendBigEndian(out, std::bit_cast<quint64>(node.real), 8);
+            writeReal(out, std::bit_cast<quint64>(node.real), node.type == Type::Date);
             break;
         case Type::Bool:
             out.append(char(node.boolean ? 0x09 : 0x08));
@@ -528,16 +425,15 @@ private:
             out.append(char(0x00));
             break;
         case Type::Data:
-            writeMarker(out, 0x4, quint64(node.data.size()));
-            out.append(node.data);
+            writeData(out, node.data);
             break;
         case Type::Array:
-            writeMarker(out, 0xa, node.items.size());
-            writeRefs(out, object.firstRef, node.items.size());
+            writeCollection(
+                out, 0xa, node.items.size(), m_refs.data() + object.firstRef, node.items.size(), m_refBytes);
             break;
         case Type::Dictionary:
-            writeMarker(out, 0xd, node.entries.size());
-            writeRefs(out, object.firstRef, 2 * node.entries.size());
+            writeCollection(out, 0xd, node.entries.size(), m_refs.data() + object.firstRef,
+                2 * node.entries.size(), m_refBytes);
             break;
         }
     }
@@ -844,7 +740,7 @@ private:
 
 bool KLPropertyList::isBinary(const QByteArray &bytes)
 {
-    return bytes.startsWith(QByteArrayView(kBinaryMagic, kHeaderBytes));
+    return bytes.startsWith(QByteArrayView(kMagic, kHeaderBytes));
 }
 
 KLResult<KLPropertyListNode> KLPropertyList::read(const QByteArray &xml)

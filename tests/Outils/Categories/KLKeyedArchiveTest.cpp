@@ -11,6 +11,7 @@
 #include <QXmlStreamReader>
 
 #include <cmath>
+#include <limits>
 
 #include <sys/stat.h>
 
@@ -634,4 +635,69 @@ TEST(KLKeyedArchive, CopiesAreWrittenAsEqualValues)
     for (const auto sharing : { KLKeyedArchive::Sharing::None, KLKeyedArchive::Sharing::EqualValues })
         EXPECT_EQ(
             tooDeep.toData(sharing, KLKeyedArchive::Format::Binary).code(), KLErrorCode::ExportWriteFailed);
+}
+
+// The binary form is written straight from the archive's values: its bytes
+// are those the generic property-list writer makes of the archive's
+// property list, for every kind of value, shared or not, in both sharings.
+TEST(KLKeyedArchive, BinaryFormIsThePropertyListsBinaryText)
+{
+    const auto box = [](int i) {
+        KLKeyedArchive object;
+        object.setClassName(i % 2 ? QStringLiteral("Case") : QStringLiteral("Cadre"));
+        object.encodeInt(QStringLiteral("Id"), i % 4);
+        object.encodeInt64(QStringLiteral("Grand"), Q_INT64_C(1) << (20 + i));
+        object.encodeInt(QStringLiteral("Négatif"), -i);
+        object.encodeFloat(QStringLiteral("Taille"), 0.5F * float(i % 3));
+        object.encodeBool(QStringLiteral("Oui"), i % 3 == 0);
+        object.encodeString(QStringLiteral("Nom"), i % 5 ? QStringLiteral("Élise ☺") : QString::number(i));
+        object.encodeStringList(QStringLiteral("Prénoms"), { QStringLiteral("A"), QString::number(i % 2) });
+        object.encodeData(QStringLiteral("Image"), QByteArray(16 + i % 2, char('a' + i % 3)));
+        object.encodeDictionary(QStringLiteral("Police"),
+            { { QStringLiteral("NSName"), QStringLiteral("Helvetica") }, { QStringLiteral("NSSize"), 12.5 },
+                { QStringLiteral("Vide"), QVariantMap() } });
+        object.encodeArray(QStringLiteral("Ids"),
+            { qint64(i % 3), 2.5, true, QVariantList(), QVariantList { QStringLiteral("$null") } });
+        return object;
+    };
+    KLKeyedArchive archive;
+    archive.encodeString(QStringLiteral("$null"), QStringLiteral("NSKeyedArchiver"));
+    archive.encodeInt(QStringLiteral("Version"), 100000);
+    archive.encodeDouble(QStringLiteral("Réel"), -0.0);
+    QList<KLKeyedArchive> boxes;
+    for (int i = 0; i < 40; ++i)
+        boxes << box(i);
+    archive.encodeObjectArray(QStringLiteral("Cases"), boxes);
+    archive.encodeObjectArray(QStringLiteral("Encore"), boxes.mid(3, 5));
+    KLKeyedArchive parent = box(7);
+    parent.encodeObject(QStringLiteral("Enfant"), box(8));
+    parent.encodeObject(QStringLiteral("Même"), boxes.at(8));
+    archive.encodeObject(QStringLiteral("Parent"), parent);
+    QVariant deep = QStringLiteral("feuille");
+    for (int i = 0; i < 20; ++i)
+        deep = QVariantList { deep, qint64(i) };
+    archive.encodeArray(QStringLiteral("Profond"), { deep, deep });
+    KLKeyedArchive empty;
+    empty.setClassName(QStringLiteral("Case"));
+    archive.encodeObject(QStringLiteral("Vide"), empty);
+
+    for (const auto sharing : { KLKeyedArchive::Sharing::None, KLKeyedArchive::Sharing::EqualValues }) {
+        SCOPED_TRACE(int(sharing));
+        const KLResult<QByteArray> direct = archive.toData(sharing, KLKeyedArchive::Format::Binary);
+        const KLResult<KLPropertyListNode> plist = archive.propertyList(sharing);
+        ASSERT_TRUE(direct.ok() && plist.ok());
+        EXPECT_TRUE(direct.value() == KLPropertyList::write(plist.value(), KLPropertyList::Format::Binary));
+        KLKeyedArchive nothing;
+        EXPECT_TRUE(nothing.toData(sharing, KLKeyedArchive::Format::Binary).value()
+            == KLPropertyList::write(nothing.propertyList(sharing).value(), KLPropertyList::Format::Binary));
+    }
+
+    // A value it cannot hold fails the same way in both writers.
+    KLKeyedArchive unwritable = archive;
+    unwritable.encodeArray(QStringLiteral("Infini"), { qint64(1), std::numeric_limits<double>::infinity() });
+    const KLResult<QByteArray> refused
+        = unwritable.toData(KLKeyedArchive::Sharing::EqualValues, KLKeyedArchive::Format::Binary);
+    EXPECT_EQ(refused.code(), KLErrorCode::ExportWriteFailed);
+    EXPECT_EQ(
+        refused.error().detail, unwritable.propertyList(KLKeyedArchive::Sharing::EqualValues).error().detail);
 }
