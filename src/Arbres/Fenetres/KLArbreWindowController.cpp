@@ -16,6 +16,7 @@
 #include "Arbres/Fenetres/KLArbreSidePanelsController.h"
 #include "Arbres/Fenetres/KLArbreWindowMenus.h"
 #include "Arbres/Fenetres/KLGestionPalArbres.h"
+#include "Arbres/Fenetres/KLPaletteArbreController.h"
 #include "Arbres/KLArbreWindowCommandRules.h"
 #include "Database/Moteur SQL/KLDatabaseFiler.h"
 #include "Database/Objets DB/KLIndividu.h"
@@ -535,6 +536,10 @@ void KLArbreWindowController::createPaletteSet()
     m_sidePanels->setAnimationDuration(m_timings.panelsAnimationMs);
     m_sidePanels->loadInitialState();
     m_gestionPalettes->affichePalettesAndLoadContent(false, false, false);
+    // A fan chart's palettes hide the settings that fans do not have.
+    if (KLArbre::isArbreEventail(infosArbre().typeArbre()))
+        if (auto *reglages = qobject_cast<KLPaletteArbreController *>(m_paletteArbre))
+            reglages->masquagePourArbresCirculaires();
 }
 
 void KLArbreWindowController::palettesDidLoadArbre(KLArbreCaseView *premiereCase)

@@ -7,6 +7,7 @@
 #include "Arbres/Fenetres/KLArbrePalettesOwner.h"
 #include "Arbres/Fenetres/KLArbreSidePanelsController.h"
 #include "Arbres/Fenetres/KLGestionPalArbres.h"
+#include "Arbres/KLArbreReglagesRequete.h"
 #include "Arbres/KLArbreWindowRules.h"
 #include "Outils/Controls/Fenetres/KLSplitView.h"
 
@@ -157,6 +158,30 @@ public:
     void setAscendance(qint64 generations);
     void setDescendance(qint64 generations);
 
+    // --- Tree-wide settings (KLArbreWindowControllerReglages.cpp) ------------------
+    // Each command hands one change request to the tree, which keeps the
+    // value, lays the chart out again as far as the setting needs, redraws
+    // it and registers the undo; a value equal to the current one changes
+    // nothing. The window keeps no copy of the settings and does not bound
+    // the values: the tree settings palette's controls do. Nothing happens
+    // while there is no tree.
+    void changeEspaceCases(double espace);
+    void changeEspaceGenerations(double espace);
+    void changeImprimerLignesVides(bool imprimer);
+    void changeHasCasesLargeurFixe(bool fixe);
+    void changeLargeurFixe(double largeur);
+    void changeArbreHasCadre(bool cadre);
+    void changeArbreHasFond(bool fond);
+    void changeLargeurCadreArbre(double largeur);
+    void changeHasShadow(bool ombre);
+    void changeShadowAngle(double angle);
+    void changeShadowAspect(double largeur);
+    // A fraction from 0 to 1.
+    void changeShadowOpacity(double opacite);
+    void changeHasSilhouette(bool silhouette);
+    // Centres the boxes of the chart at once, whatever the argument; no undo.
+    void centrerArbre(bool centrer);
+
     // --- Tree files ------------------------------------------------------------------
     // Save: true when the tree is in its file (written now, or unchanged
     // since), false when the panel was cancelled, the path refused or the
@@ -241,6 +266,14 @@ private:
     // Asks the save question; done gets true once the window may close.
     void askToSave(std::function<void(bool)> done);
     bool shouldClose();
+
+    // Tree-wide settings: the request sent to the tree, then the box
+    // preview drawn again when the setting shows in it.
+    void envoieReglage(KLArbreReglagesRequete::Reglage reglage, double valeur);
+    void envoieReglage(KLArbreReglagesRequete::Reglage reglage, bool valeur);
+    void apresReglage(KLArbreReglagesRequete::Reglage reglage);
+    // The box preview palette draws its boxes again (it has no content yet).
+    void refreshVignette();
 
     QPointer<MyDocument> m_mainDocument;
     KLArbreInfo m_infosArbre;

@@ -3,6 +3,7 @@
 #include "Arbres/Arbre/KLArbre.h"
 #include "Arbres/Fenetres/KLArbrePalettesOwner.h"
 #include "Arbres/Fenetres/KLArbrePlaceholderPalette.h"
+#include "Arbres/Fenetres/KLPaletteArbreController.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Controls/ComposantPalettes/Fenetres/KLExpandablePalette.h"
 #include "Outils/Controls/ComposantPalettes/MultiListesPalettes/Fenetres/KLMultiPalettesController.h"
@@ -23,10 +24,17 @@ const QString keyVignette = QStringLiteral("KLLOC_PALETTE_ARBRE_VIGNETTE");
 // The palettes whose content is still to come show their title only.
 void registerPlaceholders(KLPaletteMakers &makers)
 {
-    for (const QString &key : { keyIndividus, keyResume, keyArbre, keyCases, keyImpression }) {
+    for (const QString &key : { keyIndividus, keyResume, keyCases, keyImpression }) {
         makers.add(
             key, [key](KLGestionPalettes *manager) { return new KLArbrePlaceholderPalette(key, manager); });
     }
+    // The tree settings belong to a tree window; a palette set of anything
+    // else shows their title only.
+    makers.add(keyArbre, [](KLGestionPalettes *manager) -> KLExpandablePaletteController * {
+        if (KLPaletteArbreController *palette = KLPaletteArbreController::make(manager))
+            return palette;
+        return new KLArbrePlaceholderPalette(keyArbre, manager);
+    });
     // The box preview is made with the window's tree at that moment (none
     // while a tree of the family file is not built yet).
     makers.add(keyVignette, [](KLGestionPalettes *manager) {
