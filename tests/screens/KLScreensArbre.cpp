@@ -1,7 +1,8 @@
 // Pictures of the tree window on each kind of tree the new-tree chooser
 // makes, each with the first theme of its kind: complete ancestry, working
 // tree, illustrated tree and fan chart of three generations, the mixed tree
-// and the grouped descendancy.
+// and the grouped descendancy; the tree settings palette of the complete
+// ancestry and of the fan chart, tab by tab.
 #include "Outils/Controls/ComposantPalettes/Fenetres/KLExpandablePalette.h"
 #include "Outils/Controls/ComposantPalettes/Fenetres/KLExpandablePaletteController.h"
 
@@ -12,6 +13,7 @@
 #include "Arbres/Arbre/KLArbre.h"
 #include "Arbres/Cases/KLArbreTheme.h"
 #include "Arbres/Fenetres/KLArbreWindowController.h"
+#include "Arbres/Fenetres/KLPaletteArbreController.h"
 #include "support/KLArbreTestPersons.h"
 #include "support/KLTestSupport.h"
 #include "support/KLWaitFor.h"
@@ -20,6 +22,7 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QTabWidget>
 #include <QWindow>
 
 namespace
@@ -87,6 +90,18 @@ TEST_F(KLScreens, TreeWindow)
                     && window->window()->windowHandle()->isExposed();
             }));
             writeScreen(window->window(), screensFolder(language), QString::fromLatin1(kind.name));
+            // The tree settings palette alone, each of its tabs in front.
+            auto *reglages = qobject_cast<KLPaletteArbreController *>(window->paletteArbre());
+            if (reglages && (kind.type == KLArbre::kTypeAscendanceComplet || kind.type == 8)) {
+                QTabWidget *onglets = reglages->outlets().tabViewOnglets;
+                for (int onglet = 0; onglet < onglets->count(); ++onglet) {
+                    onglets->setCurrentIndex(onglet);
+                    QCoreApplication::processEvents();
+                    writeScreen(reglages->view(), screensFolder(language),
+                        QStringLiteral("palette-%1-%2")
+                            .arg(QString::fromLatin1(kind.name), onglets->widget(onglet)->objectName()));
+                }
+            }
             window->KLWindowController::close();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }

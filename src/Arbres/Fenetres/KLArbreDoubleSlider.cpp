@@ -27,8 +27,10 @@ void KLArbreDoubleSlider::setDoubleRange(double bas, double haut)
     m_maximum = std::max(bas, haut);
     m_reglage = true;
     setRange(position(m_minimum), position(m_maximum));
-    setSingleStep(kEchelle);
-    setPageStep(std::max(kEchelle, (maximum() - QSlider::minimum()) / 10));
+    // The keys move by a hundredth of the range, a page by a tenth.
+    const int etendue = maximum() - QSlider::minimum();
+    setSingleStep(std::max(1, etendue / 100));
+    setPageStep(std::max(1, etendue / 10));
     m_reglage = false;
     setDoubleValue(m_valeur);
 }

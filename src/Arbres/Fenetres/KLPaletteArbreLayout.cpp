@@ -34,7 +34,6 @@ QToolButton *stepButton(QWidget *parent, const char *name, bool plus)
     button->setText(plus ? QStringLiteral("+") : QStringLiteral("\u2212"));
     // A border only while the mouse is inside.
     button->setAutoRaise(true);
-    button->setFixedSize(20, 20);
     button->setFocusPolicy(Qt::NoFocus);
     return button;
 }
