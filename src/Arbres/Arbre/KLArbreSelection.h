@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <variant>
+#include <vector>
 
 class KLArbre;
 class KLArbreCaseIndividuView;
@@ -155,17 +156,14 @@ private:
     // The former values of a change in the order of its boxes, each with
     // the number of boxes in a row that held it: a selection mostly shares
     // one value, kept once.
-    template <class T> struct Anciens {
-        QList<std::pair<T, qsizetype>> valeurs;
-        void ajouter(T ancien);
-    };
+    template <class T> using Anciens = QList<std::pair<T, qsizetype>>;
     // The boxes of one change and, for each, the value that undoes it: typed
     // for the codes of a typed kind (see KLArbreCaseView::genreParametre),
     // a QVariant for the others.
     struct ParametresUndo {
         int code = 0;
         std::variant<Anciens<QVariant>, Anciens<QColor>, Anciens<float>, Anciens<int>, Anciens<bool>> anciens;
-        CasesFaibles cases;
+        std::vector<std::weak_ptr<KLArbreCaseView>> cases;
     };
     struct TexteUndo {
         std::weak_ptr<KLArbreCaseView> caseIndi;

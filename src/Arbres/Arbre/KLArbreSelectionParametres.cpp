@@ -14,6 +14,7 @@
 
 #include <QColor>
 
+#include <cstring>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -192,6 +193,46 @@ template <class T> bool memeValeur(const T &a, const T &b)
     return a == b;
 }
 
+// Colours copied from one another, as a selection's mostly are, are the same
+// bytes: that is checked first, without a call.
+bool memeValeur(const QColor &a, const QColor &b)
+{
+    static_assert(std::is_trivially_copyable_v<QColor>);
+    return std::memcmp(&a, &b, sizeof(QColor)) == 0 || a == b;
+}
+
+// Runs of former values in the making: the current run stays in hand until
+// a different value ends it, and finir closes the last one.
+template <class T> class Series
+{
+public:
+    explicit Series(QList<std::pair<T, qsizetype>> &valeurs)
+        : m_valeurs(valeurs)
+    {
+    }
+    void ajouter(T ancien)
+    {
+        if (m_nombre > 0 && memeValeur(m_courant, ancien)) {
+            ++m_nombre;
+            return;
+        }
+        finir();
+        m_courant = std::move(ancien);
+        m_nombre = 1;
+    }
+    void finir()
+    {
+        if (m_nombre > 0)
+            m_valeurs.append({ std::move(m_courant), m_nombre });
+        m_nombre = 0;
+    }
+
+private:
+    QList<std::pair<T, qsizetype>> &m_valeurs;
+    T m_courant {};
+    qsizetype m_nombre = 0;
+};
+
 // One box changed by the form of its kind, answering the former value. A
 // colour the box has no object for is recorded as no colour, which is what
 // the general form takes for none.
@@ -231,11 +272,12 @@ qsizetype changerSelection(const QList<KLArbreCaseView *> &toutes, int code, con
     Faibles &cases, QList<KLArbreCaseView *> *changees)
 {
     qsizetype n = 0;
+    Series series(anciens);
     for (KLArbreCaseView *caseView : toutes) {
         if (!caseView || !caseView->selected())
             continue;
         if (n++ == 0) {
-            cases.reserve(toutes.size());
+            cases.reserve(size_t(toutes.size()));
             if (changees)
                 changees->reserve(toutes.size());
         }
@@ -245,12 +287,13 @@ qsizetype changerSelection(const QList<KLArbreCaseView *> &toutes, int code, con
         std::weak_ptr<KLArbreCaseView> faible = caseView->weak_from_this();
         if (faible.expired())
             continue;
-        anciens.ajouter(std::move(ancien));
-        cases.append(std::move(faible));
+        series.ajouter(std::move(ancien));
+        cases.push_back(std::move(faible));
     }
+    series.finir();
     // A record kept on the undo stack holds no room for the boxes left out.
     if (cases.capacity() > 2 * cases.size())
-        cases.squeeze();
+        cases.shrink_to_fit();
     return n;
 }
 
@@ -261,32 +304,26 @@ qsizetype rejouerSelection(int code, const A &anciens, const Faibles &cases, A &
     Faibles &inverseCases, QList<KLArbreCaseView *> *changees)
 {
     qsizetype n = 0;
-    qsizetype i = 0;
+    size_t i = 0;
     inverseCases.reserve(cases.size());
-    for (const auto &[ancien, nombre] : anciens.valeurs) {
+    Series series(inverse);
+    for (const auto &[ancien, nombre] : anciens) {
         for (qsizetype k = 0; k < nombre && i < cases.size(); ++k, ++i) {
-            const auto caseView = cases.at(i).lock();
+            const auto caseView = cases[i].lock();
             if (!caseView)
                 continue;
-            inverse.ajouter(changerUne(*caseView, code, ancien));
-            inverseCases.append(cases.at(i));
+            series.ajouter(changerUne(*caseView, code, ancien));
+            inverseCases.push_back(cases[i]);
             if (changees)
                 changees->append(caseView.get());
             ++n;
         }
     }
+    series.finir();
     return n;
 }
 
 } // namespace
-
-template <class T> void KLArbreSelection::Anciens<T>::ajouter(T ancien)
-{
-    if (!valeurs.isEmpty() && memeValeur(valeurs.last().first, ancien))
-        ++valeurs.last().second;
-    else
-        valeurs.append({ std::move(ancien), 1 });
-}
 
 void KLArbreSelection::changeParametreCase(const QVariantMap &change)
 {
@@ -374,7 +411,7 @@ void KLArbreSelection::applyParametre(int code, const QList<KLArbreCaseView *> &
         if (m_arbre->mainController())
             m_arbre->mainController()->undoerArbreDidUndoOrRedo();
     }
-    if (undoer && !undo.cases.isEmpty())
+    if (undoer && !undo.cases.empty())
         undoer->registerUndoWithTarget(this, &KLArbreSelection::rejouerParametres, std::move(undo));
 }
 
