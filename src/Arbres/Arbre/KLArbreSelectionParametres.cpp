@@ -210,14 +210,14 @@ public:
         : m_valeurs(valeurs)
     {
     }
-    void ajouter(T ancien)
+    void ajouter(const T &ancien)
     {
         if (m_nombre > 0 && memeValeur(m_courant, ancien)) {
             ++m_nombre;
             return;
         }
         finir();
-        m_courant = std::move(ancien);
+        m_courant = ancien;
         m_nombre = 1;
     }
     void finir()
@@ -287,7 +287,7 @@ qsizetype changerSelection(const QList<KLArbreCaseView *> &toutes, int code, con
         std::weak_ptr<KLArbreCaseView> faible = caseView->weak_from_this();
         if (faible.expired())
             continue;
-        series.ajouter(std::move(ancien));
+        series.ajouter(ancien);
         cases.push_back(std::move(faible));
     }
     series.finir();

@@ -14,6 +14,9 @@
 
 #include <QVariant>
 
+#include <cstring>
+#include <type_traits>
+
 const QString KLArbreCaseView::kCleCaseView = QStringLiteral("caseView");
 const QString KLArbreCaseView::kCleTypeParam = QStringLiteral("typeParam");
 const QString KLArbreCaseView::kCleNewValue = QStringLiteral("newValue");
@@ -71,6 +74,14 @@ enum CodeParametre {
 QColor lireCouleur(const QVariant &value)
 {
     return value.value<QColor>();
+}
+
+// A colour copied whole, in one piece: the caller reading the former colour
+// right after finds it at once, where a copy field by field would make it wait.
+void copierCouleur(QColor &vers, const QColor &de)
+{
+    static_assert(std::is_trivially_copyable_v<QColor>);
+    std::memcpy(static_cast<void *>(&vers), &de, sizeof(QColor));
 }
 
 } // namespace
@@ -161,49 +172,49 @@ bool KLArbreCaseView::changeParametreCouleur(int code, const QColor &couleur, QC
     switch (code) {
     case kCouleurFond:
         if (a) {
-            ancien = a->couleurFond();
+            copierCouleur(ancien, a->couleurFond());
             lu = true;
         }
         changeCouleurFond(couleur);
         break;
     case kCouleurGradientUn:
         if (a) {
-            ancien = a->couleurGradientUn();
+            copierCouleur(ancien, a->couleurGradientUn());
             lu = true;
         }
         changeCouleurGradientUn(couleur);
         break;
     case kCouleurGradientDeux:
         if (a) {
-            ancien = a->couleurGradientDeux();
+            copierCouleur(ancien, a->couleurGradientDeux());
             lu = true;
         }
         changeCouleurGradientDeux(couleur);
         break;
     case kCouleurBordure:
         if (a) {
-            ancien = a->couleurBordure();
+            copierCouleur(ancien, a->couleurBordure());
             lu = true;
         }
         changeCouleurBordure(couleur);
         break;
     case kCouleurPolice:
         if (c) {
-            ancien = c->couleurPolice();
+            copierCouleur(ancien, c->couleurPolice());
             lu = true;
         }
         changeCouleurPolice(couleur);
         break;
     case kCouleurBordureLignePhoto:
         if (c) {
-            ancien = c->couleurBordureLignePhoto();
+            copierCouleur(ancien, c->couleurBordureLignePhoto());
             lu = true;
         }
         changeCouleurBordureLignePhoto(couleur);
         break;
     case kCouleurTrait:
         if (t) {
-            ancien = t->couleur();
+            copierCouleur(ancien, t->couleur());
             lu = true;
         }
         changeCouleurTraits(couleur);
