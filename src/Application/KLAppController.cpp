@@ -15,10 +15,12 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QNetworkInterface>
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
 
 namespace
@@ -97,6 +99,17 @@ void KLAppController::setShowIndiIdInNoyau(bool show)
 QString KLAppController::currentVersionApplication()
 {
     return KLVersion::currentVersionApplication();
+}
+
+QStringList KLAppController::avalaibleFontFamilies()
+{
+    QStringList families = QFontDatabase::families();
+    std::sort(families.begin(), families.end(), [](const QString &a, const QString &b) {
+        const int folded = QString::compare(a, b, Qt::CaseInsensitive);
+        return folded != 0 ? folded < 0 : a < b;
+    });
+    families.erase(std::unique(families.begin(), families.end()), families.end());
+    return families;
 }
 
 void KLAppController::klGrowlAlertWithMessage(

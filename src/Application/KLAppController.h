@@ -81,6 +81,10 @@ public:
     // The running program's version text.
     static QString currentVersionApplication();
 
+    // The font families of the system, sorted as the font pop-ups list them
+    // (the windows fill theirs with KLAppWindows::loadAvalaibleFontsInPopUpButton).
+    static QStringList avalaibleFontFamilies();
+
     // True while a fake-modal entry dialog is up (see KLFauxModal); commands
     // that must not run then call saisieEnCours() instead, which shows the
     // entry-in-progress alert.

@@ -82,8 +82,10 @@ void KLUndoManager::registerUndoWithTarget(const void *target, Action action)
                 scheduleEndOfTurn();
             } else {
                 // Without grouping by event, an action outside a group is a change of its own.
-                m_undoStack.push_back(
-                    Group { { Entry { target, std::move(action) } }, QString(), m_compteur });
+                // Moved in, not copied from a list: the action may hold a large record.
+                Group group { {}, QString(), m_compteur };
+                group.entries.push_back(Entry { target, std::move(action) });
+                m_undoStack.push_back(std::move(group));
                 emit undoerDidChange();
                 return;
             }

@@ -15,6 +15,7 @@
 #include "Outils/Plateforme/KLUserDefaults.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -222,4 +223,13 @@ void KLAppWindows::updateCommunicationLogiciel()
 {
     m_communication = std::make_unique<KLCommunicationLogiciel>(KLUserDefaults::standardUserDefaults());
     QTimer::singleShot(0, m_communication.get(), &KLCommunicationLogiciel::checkForMessage);
+}
+
+void KLAppWindows::loadAvalaibleFontsInPopUpButton(QComboBox *popup)
+{
+    if (!popup)
+        return;
+    const QSignalBlocker blocker(popup);
+    popup->clear();
+    popup->addItems(KLAppController::avalaibleFontFamilies());
 }

@@ -14,6 +14,7 @@ class KLCommunicationLogiciel;
 class KLHomePageController;
 class KLMenuFactory;
 class KLPrefsWinController;
+class QComboBox;
 class QMenu;
 
 // The windows of the application controller in the program: the home page
@@ -75,6 +76,9 @@ public:
     KLHomePageController *homePage() const { return m_homePage.get(); }
     // The place-format menu that list, tree and card windows copy.
     QMenu *menuFormatLieux() const { return m_menuFormatLieux.get(); }
+    // A font pop-up filled with the font families of the system, sorted,
+    // in place of what it listed.
+    static void loadAvalaibleFontsInPopUpButton(QComboBox *popup);
 
     // --- Display options of the entry owners ----------------------------------------
     // The owner's display-options sheet over its window; deleted once closed.

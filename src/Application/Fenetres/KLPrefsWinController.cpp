@@ -1,5 +1,6 @@
 #include "Application/Fenetres/KLPrefsWinController.h"
 
+#include "Application/Fenetres/KLAppWindows.h"
 #include "Application/Fenetres/KLSettingsBinding.h"
 #include "Application/Fenetres/KLWindow.h"
 #include "Application/KLAppController.h"
@@ -18,7 +19,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -352,9 +352,7 @@ QWidget *KLPrefsWinController::buildAffichage()
     auto *fontForm = new QFormLayout(font);
     m_fontsPopupButton = new QComboBox(font);
     m_fontsPopupButton->setObjectName(QStringLiteral("fontsPopupButton"));
-    QStringList families = QFontDatabase::families();
-    std::sort(families.begin(), families.end());
-    m_fontsPopupButton->addItems(families);
+    KLAppWindows::loadAvalaibleFontsInPopUpButton(m_fontsPopupButton);
     KLSettingsBinding::bindComboText(
         bound(m_fontsPopupButton, key("KLAppFontName")), defaults, key("KLAppFontName"));
     auto *sizeRow = new QHBoxLayout;

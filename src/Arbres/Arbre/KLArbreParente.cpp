@@ -100,6 +100,5 @@ void KLArbre::changeParametreCase(int code, const QVariant &value)
 {
     if (!m_selection)
         return;
-    m_selection->changeParametreCase(
-        { { KLArbreCaseView::kCleTypeParam, QVariant(code) }, { KLArbreCaseView::kCleNewValue, value } });
+    m_selection->changeParametreCase(code, value);
 }

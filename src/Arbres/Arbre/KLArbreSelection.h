@@ -14,6 +14,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <variant>
+#include <vector>
 
 class KLArbre;
 class KLArbreCaseIndividuView;
@@ -127,6 +129,8 @@ public:
     // selected box as one undo step, drops the drawing caches the code
     // spoils and rebuilds the tree or redraws it.
     void changeParametreCase(const QVariantMap &change);
+    // The same change by its code and value.
+    void changeParametreCase(int code, const QVariant &valeur);
     // The values every selected box shares, by parameter code; -1 holds the
     // number of selected boxes. Empty with nothing selected.
     QHash<int, QVariant> dicValeursCommunes() const;
@@ -149,15 +153,17 @@ private:
         QSizeF deplacement;
         CasesFaibles cases;
     };
-    // The boxes of one change and, for each, the value that undoes it.
+    // The former values of a change in the order of its boxes, each with
+    // the number of boxes in a row that held it: a selection mostly shares
+    // one value, kept once.
+    template <class T> using Anciens = QList<std::pair<T, qsizetype>>;
+    // The boxes of one change and, for each, the value that undoes it: typed
+    // for the codes of a typed kind (see KLArbreCaseView::genreParametre),
+    // a QVariant for the others.
     struct ParametresUndo {
         int code = 0;
-        // The former values in the order of the boxes, each with the
-        // number of boxes in a row that held it: a selection mostly shares
-        // one value, kept once.
-        QList<std::pair<QVariant, qsizetype>> anciens;
-        void ajouterAncien(QVariant ancien);
-        CasesFaibles cases;
+        std::variant<Anciens<QVariant>, Anciens<QColor>, Anciens<float>, Anciens<int>, Anciens<bool>> anciens;
+        std::vector<std::weak_ptr<KLArbreCaseView>> cases;
     };
     struct TexteUndo {
         std::weak_ptr<KLArbreCaseView> caseIndi;
@@ -177,6 +183,10 @@ private:
     void registerDeplacement(const QSizeF &deplacementArbre, CasesFaibles cases);
     void rejouerDeplacement(const DeplacementUndo &undo);
     CasesFaibles casesFaibles(const QList<KLArbreCaseView *> &cases) const;
+    // What follows the change of the boxes: the drawing caches dropped, the
+    // tree rebuilt or redrawn, the undo registered. The list of the changed
+    // boxes is only needed (and only given) for the codes that drop caches
+    // or rebuild.
     void applyParametre(int code, const QList<KLArbreCaseView *> &cases, ParametresUndo undo);
     void rejouerParametres(const ParametresUndo &undo);
     void clickInCase(KLArbreCaseView *caseView, Qt::KeyboardModifiers modifiers);

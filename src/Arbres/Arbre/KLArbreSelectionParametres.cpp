@@ -14,8 +14,11 @@
 
 #include <QColor>
 
+#include <cstring>
 #include <optional>
+#include <type_traits>
 #include <utility>
+#include <variant>
 
 namespace
 {
@@ -185,47 +188,189 @@ bool memeValeur(const QVariant &a, const QVariant &b)
     return true;
 }
 
-} // namespace
-
-void KLArbreSelection::ParametresUndo::ajouterAncien(QVariant ancien)
+template <class T> bool memeValeur(const T &a, const T &b)
 {
-    if (!anciens.isEmpty() && memeValeur(anciens.last().first, ancien))
-        ++anciens.last().second;
-    else
-        anciens.append({ std::move(ancien), 1 });
+    return a == b;
 }
+
+// Colours copied from one another, as a selection's mostly are, are the same
+// bytes: that is checked first, without a call.
+bool memeValeur(const QColor &a, const QColor &b)
+{
+    static_assert(std::is_trivially_copyable_v<QColor>);
+    return std::memcmp(&a, &b, sizeof(QColor)) == 0 || a == b;
+}
+
+// Runs of former values in the making: the current run stays in hand until
+// a different value ends it, and finir closes the last one.
+template <class T> class Series
+{
+public:
+    explicit Series(QList<std::pair<T, qsizetype>> &valeurs)
+        : m_valeurs(valeurs)
+    {
+    }
+    void ajouter(const T &ancien)
+    {
+        if (m_nombre > 0 && memeValeur(m_courant, ancien)) {
+            ++m_nombre;
+            return;
+        }
+        finir();
+        m_courant = ancien;
+        m_nombre = 1;
+    }
+    void finir()
+    {
+        if (m_nombre > 0)
+            m_valeurs.append({ std::move(m_courant), m_nombre });
+        m_nombre = 0;
+    }
+
+private:
+    QList<std::pair<T, qsizetype>> &m_valeurs;
+    T m_courant {};
+    qsizetype m_nombre = 0;
+};
+
+// One box changed by the form of its kind, answering the former value. A
+// colour the box has no object for is recorded as no colour, which is what
+// the general form takes for none.
+QColor changerUne(KLArbreCaseView &c, int code, const QColor &valeur)
+{
+    QColor ancien;
+    c.changeParametreCouleur(code, valeur, ancien);
+    return ancien;
+}
+
+float changerUne(KLArbreCaseView &c, int code, float valeur)
+{
+    return c.changeParametreFlottant(code, valeur);
+}
+
+int changerUne(KLArbreCaseView &c, int code, int valeur)
+{
+    return c.changeParametreEntier(code, valeur);
+}
+
+bool changerUne(KLArbreCaseView &c, int code, bool valeur)
+{
+    return c.changeParametreBooleen(code, valeur);
+}
+
+QVariant changerUne(KLArbreCaseView &c, int code, const QVariant &valeur)
+{
+    return c.changeParametreCode(code, valeur);
+}
+
+// Changes every selected box of the list to the value, in list order. The
+// boxes a shared pointer holds (every box of a tree) keep their former value
+// in anciens and a weak reference in cases; every changed box goes to
+// changees when given. Answers the number of changed boxes.
+template <class A, class T, class Faibles>
+qsizetype changerSelection(const QList<KLArbreCaseView *> &toutes, int code, const T &valeur, A &anciens,
+    Faibles &cases, QList<KLArbreCaseView *> *changees)
+{
+    qsizetype n = 0;
+    Series series(anciens);
+    for (KLArbreCaseView *caseView : toutes) {
+        if (!caseView || !caseView->selected())
+            continue;
+        if (n++ == 0) {
+            cases.reserve(size_t(toutes.size()));
+            if (changees)
+                changees->reserve(toutes.size());
+        }
+        auto ancien = changerUne(*caseView, code, valeur);
+        if (changees)
+            changees->append(caseView);
+        std::weak_ptr<KLArbreCaseView> faible = caseView->weak_from_this();
+        if (faible.expired())
+            continue;
+        series.ajouter(ancien);
+        cases.push_back(std::move(faible));
+    }
+    series.finir();
+    // A record kept on the undo stack holds no room for the boxes left out.
+    if (cases.capacity() > 2 * cases.size())
+        cases.shrink_to_fit();
+    return n;
+}
+
+// Gives back to each box of a record that is still there its former value,
+// keeping in inverse what undoes that; the same for changees.
+template <class A, class Faibles>
+qsizetype rejouerSelection(int code, const A &anciens, const Faibles &cases, A &inverse,
+    Faibles &inverseCases, QList<KLArbreCaseView *> *changees)
+{
+    qsizetype n = 0;
+    size_t i = 0;
+    inverseCases.reserve(cases.size());
+    Series series(inverse);
+    for (const auto &[ancien, nombre] : anciens) {
+        for (qsizetype k = 0; k < nombre && i < cases.size(); ++k, ++i) {
+            const auto caseView = cases[i].lock();
+            if (!caseView)
+                continue;
+            series.ajouter(changerUne(*caseView, code, ancien));
+            inverseCases.push_back(cases[i]);
+            if (changees)
+                changees->append(caseView.get());
+            ++n;
+        }
+    }
+    series.finir();
+    return n;
+}
+
+} // namespace
 
 void KLArbreSelection::changeParametreCase(const QVariantMap &change)
 {
     // A change that names no parameter is not a change.
-    if (!m_arbre || !change.contains(KLArbreCaseView::kCleTypeParam))
+    if (!change.contains(KLArbreCaseView::kCleTypeParam))
+        return;
+    changeParametreCase(
+        change.value(KLArbreCaseView::kCleTypeParam).toInt(), change.value(KLArbreCaseView::kCleNewValue));
+}
+
+void KLArbreSelection::changeParametreCase(int code, const QVariant &valeur)
+{
+    if (!m_arbre)
         return;
     ParametresUndo undo;
-    undo.code = change.value(KLArbreCaseView::kCleTypeParam).toInt();
-    const QVariant valeur = change.value(KLArbreCaseView::kCleNewValue);
+    undo.code = code;
     // One walk over the boxes: each selected box changes as it is met, and
-    // keeps the value that undoes it.
+    // keeps the value that undoes it. The value is read once, in the type
+    // its code takes; the changed boxes are listed only for a code that
+    // needs them afterwards.
     const QList<KLArbreCaseView *> toutes = m_arbre->arrayCases();
     QList<KLArbreCaseView *> cases;
-    for (KLArbreCaseView *caseView : toutes) {
-        if (!caseView || !caseView->selected())
-            continue;
-        if (cases.isEmpty()) {
-            cases.reserve(toutes.size());
-            undo.cases.reserve(toutes.size());
-        }
-        cases.append(caseView);
-        QVariant ancien = caseView->changeParametreCode(undo.code, valeur);
-        // A box no shared pointer holds (none in a tree) cannot be undone.
-        std::weak_ptr<KLArbreCaseView> faible = caseView->weak_from_this();
-        if (faible.expired())
-            continue;
-        undo.ajouterAncien(std::move(ancien));
-        undo.cases.append(std::move(faible));
+    QList<KLArbreCaseView *> *changees = dropsCaches(code) || rebuilds(code) ? &cases : nullptr;
+    auto changer = [&](auto &anciens, const auto &v) {
+        return changerSelection(toutes, code, v, anciens, undo.cases, changees);
+    };
+    qsizetype n = 0;
+    switch (KLArbreCaseView::genreParametre(code)) {
+    case KLArbreCaseView::GenreParametre::Couleur:
+        n = changer(undo.anciens.emplace<Anciens<QColor>>(), valeur.value<QColor>());
+        break;
+    case KLArbreCaseView::GenreParametre::Flottant:
+        n = changer(undo.anciens.emplace<Anciens<float>>(), valeur.toFloat());
+        break;
+    case KLArbreCaseView::GenreParametre::Entier:
+        n = changer(undo.anciens.emplace<Anciens<int>>(), valeur.toInt());
+        break;
+    case KLArbreCaseView::GenreParametre::Booleen:
+        n = changer(undo.anciens.emplace<Anciens<bool>>(), valeur.toBool());
+        break;
+    case KLArbreCaseView::GenreParametre::Autre:
+        n = changer(undo.anciens.emplace<Anciens<QVariant>>(), valeur);
+        break;
     }
-    if (cases.isEmpty())
+    if (n == 0)
         return;
-    applyParametre(undo.code, cases, std::move(undo));
+    applyParametre(code, cases, std::move(undo));
 }
 
 void KLArbreSelection::rejouerParametres(const ParametresUndo &undo)
@@ -235,18 +380,14 @@ void KLArbreSelection::rejouerParametres(const ParametresUndo &undo)
     ParametresUndo inverse;
     inverse.code = undo.code;
     QList<KLArbreCaseView *> cases;
-    qsizetype i = 0;
-    for (const auto &[ancien, nombre] : undo.anciens) {
-        for (qsizetype n = 0; n < nombre && i < undo.cases.size(); ++n, ++i) {
-            const auto caseView = undo.cases.at(i).lock();
-            if (!caseView)
-                continue;
-            inverse.ajouterAncien(caseView->changeParametreCode(undo.code, ancien));
-            inverse.cases.append(undo.cases.at(i));
-            cases.append(caseView.get());
-        }
-    }
-    if (cases.isEmpty())
+    QList<KLArbreCaseView *> *changees = dropsCaches(undo.code) || rebuilds(undo.code) ? &cases : nullptr;
+    const qsizetype n = std::visit(
+        [&](const auto &anciens) {
+            auto &inverses = inverse.anciens.emplace<std::decay_t<decltype(anciens)>>();
+            return rejouerSelection(undo.code, anciens, undo.cases, inverses, inverse.cases, changees);
+        },
+        undo.anciens);
+    if (n == 0)
         return;
     applyParametre(undo.code, cases, std::move(inverse));
 }
@@ -270,7 +411,7 @@ void KLArbreSelection::applyParametre(int code, const QList<KLArbreCaseView *> &
         if (m_arbre->mainController())
             m_arbre->mainController()->undoerArbreDidUndoOrRedo();
     }
-    if (undoer && !undo.anciens.isEmpty())
+    if (undoer && !undo.cases.empty())
         undoer->registerUndoWithTarget(this, &KLArbreSelection::rejouerParametres, std::move(undo));
 }
 

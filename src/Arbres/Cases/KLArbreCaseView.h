@@ -259,6 +259,21 @@ public:
     // for an unknown code, or a colour or text of an object the box lacks),
     // which the same code takes to undo it.
     QVariant changeParametreCode(int code, const QVariant &value);
+    // The kind of value a code takes: the codes of the first four kinds have
+    // a typed form of changeParametreCode below; the others (texts, the
+    // gradient swap, the content model, unknown codes) only the general one.
+    enum class GenreParametre { Couleur, Flottant, Entier, Booleen, Autre };
+    static GenreParametre genreParametre(int code);
+    // The typed forms, for a code of their kind (another code changes
+    // nothing and answers none or zero): the same change and the same former
+    // value as changeParametreCode, without the trip through QVariant. The
+    // former colour comes back in ancien, with true, or no colour (an invalid
+    // one) with false when the box lacks the object that holds it; floats
+    // are taken and answered in single precision.
+    bool changeParametreCouleur(int code, const QColor &couleur, QColor &ancien);
+    float changeParametreFlottant(int code, float valeur);
+    int changeParametreEntier(int code, int valeur);
+    bool changeParametreBooleen(int code, bool valeur);
     // The box a record names under "caseView" (stored as a KLArbreCaseView
     // pointer, not owned), or nullptr.
     static KLArbreCaseView *caseViewOfRecord(const QVariantMap &record);
@@ -396,6 +411,9 @@ protected:
     }
 
 private:
+    // After a parameter change: a box holding a cached rendering drops it.
+    void apresChangementParametre();
+
     // What the layout reads and writes of every box, side by side and first,
     // next to the table of the box's operations, so that a pass over a row
     // touches little memory per box.

@@ -14,6 +14,9 @@
 
 #include <QVariant>
 
+#include <cstring>
+#include <type_traits>
+
 const QString KLArbreCaseView::kCleCaseView = QStringLiteral("caseView");
 const QString KLArbreCaseView::kCleTypeParam = QStringLiteral("typeParam");
 const QString KLArbreCaseView::kCleNewValue = QStringLiteral("newValue");
@@ -68,20 +71,17 @@ enum CodeParametre {
     kCouleurTrait = 303,
 };
 
-// Values travel in single precision.
-QVariant flottant(double value)
-{
-    return QVariant(float(value));
-}
-
-double lireFlottant(const QVariant &value)
-{
-    return double(value.toFloat());
-}
-
 QColor lireCouleur(const QVariant &value)
 {
     return value.value<QColor>();
+}
+
+// A colour copied whole, in one piece: the caller reading the former colour
+// right after finds it at once, where a copy field by field would make it wait.
+void copierCouleur(QColor &vers, const QColor &de)
+{
+    static_assert(std::is_trivially_copyable_v<QColor>);
+    std::memcpy(static_cast<void *>(&vers), &de, sizeof(QColor));
 }
 
 } // namespace
@@ -105,42 +105,315 @@ QVariantMap KLArbreCaseView::changeParametre(const QVariantMap &change)
     return record;
 }
 
-QVariant KLArbreCaseView::changeParametreCode(int code, const QVariant &v)
+KLArbreCaseView::GenreParametre KLArbreCaseView::genreParametre(int code)
+{
+    switch (code) {
+    case kCouleurFond:
+    case kCouleurGradientUn:
+    case kCouleurGradientDeux:
+    case kCouleurBordure:
+    case kCouleurPolice:
+    case kCouleurBordureLignePhoto:
+    case kCouleurTrait:
+        return GenreParametre::Couleur;
+    case kTailleRelative:
+    case kAngleGradient:
+    case kLargeurBordure:
+    case kLargeurCadre:
+    case kRotationAngle:
+    case kTailleRelativePolice:
+    case kTaillePhoto:
+    case kLargeurBordureLignePhoto:
+    case kEpaisseurTrait:
+        return GenreParametre::Flottant;
+    case kTypeFond:
+    case kTypeBordure:
+    case kTypeLigneBordure:
+    case kOrdreNomPrenoms:
+    case kFormatNom:
+    case kFormatPrenom:
+    case kFormatIntitule:
+    case kFormatLieu:
+    case kFormatDate:
+    case kAlignement:
+    case kPositionPhoto:
+    case kTypeCadrePhoto:
+    case kTypeTrait:
+    case kStyleTrait:
+        return GenreParametre::Entier;
+    case kShowPrefixe:
+    case kShowSuffixe:
+    case kShowSurnom:
+    case kShowNumero:
+    case kShowSubdivision:
+    case kDatesEnGregorien:
+    case kHasPhoto:
+        return GenreParametre::Booleen;
+    default:
+        return GenreParametre::Autre;
+    }
+}
+
+void KLArbreCaseView::apresChangementParametre()
+{
+    // Only a fan box keeps a rendering of itself; it is stale now.
+    if (!m_cachePDF.isNull())
+        removeCache();
+}
+
+bool KLArbreCaseView::changeParametreCouleur(int code, const QColor &couleur, QColor &ancien)
 {
     const KLArbreCaseApparence *a = m_apparence.get();
     const KLArbreCaseContenu *c = m_contenu.get();
     const KLArbreTraitView *t = m_caseTrait.get();
-    // The former value, read before anything changes; none for an unknown
-    // code, and for a text or a colour of an object the box does not have.
-    QVariant ancien;
+    // The former colour, read before anything changes.
+    ancien = QColor();
+    bool lu = false;
     switch (code) {
-    case kTailleRelative:
-        ancien = flottant(tailleRelative());
-        changeTailleRelative(lireFlottant(v));
-        break;
-    case kTypeFond:
-        ancien = a ? a->typeFond() : 0;
-        changeTypeFond(v.toInt());
-        break;
     case kCouleurFond:
-        if (a)
-            ancien = a->couleurFond();
-        changeCouleurFond(lireCouleur(v));
+        if (a) {
+            copierCouleur(ancien, a->couleurFond());
+            lu = true;
+        }
+        changeCouleurFond(couleur);
         break;
     case kCouleurGradientUn:
-        if (a)
-            ancien = a->couleurGradientUn();
-        changeCouleurGradientUn(lireCouleur(v));
+        if (a) {
+            copierCouleur(ancien, a->couleurGradientUn());
+            lu = true;
+        }
+        changeCouleurGradientUn(couleur);
         break;
     case kCouleurGradientDeux:
-        if (a)
-            ancien = a->couleurGradientDeux();
-        changeCouleurGradientDeux(lireCouleur(v));
+        if (a) {
+            copierCouleur(ancien, a->couleurGradientDeux());
+            lu = true;
+        }
+        changeCouleurGradientDeux(couleur);
+        break;
+    case kCouleurBordure:
+        if (a) {
+            copierCouleur(ancien, a->couleurBordure());
+            lu = true;
+        }
+        changeCouleurBordure(couleur);
+        break;
+    case kCouleurPolice:
+        if (c) {
+            copierCouleur(ancien, c->couleurPolice());
+            lu = true;
+        }
+        changeCouleurPolice(couleur);
+        break;
+    case kCouleurBordureLignePhoto:
+        if (c) {
+            copierCouleur(ancien, c->couleurBordureLignePhoto());
+            lu = true;
+        }
+        changeCouleurBordureLignePhoto(couleur);
+        break;
+    case kCouleurTrait:
+        if (t) {
+            copierCouleur(ancien, t->couleur());
+            lu = true;
+        }
+        changeCouleurTraits(couleur);
+        break;
+    default:
+        return false;
+    }
+    apresChangementParametre();
+    return lu;
+}
+
+float KLArbreCaseView::changeParametreFlottant(int code, float valeur)
+{
+    const KLArbreCaseApparence *a = m_apparence.get();
+    const KLArbreCaseContenu *c = m_contenu.get();
+    const KLArbreTraitView *t = m_caseTrait.get();
+    const double v = valeur;
+    double ancien = 0;
+    switch (code) {
+    case kTailleRelative:
+        ancien = tailleRelative();
+        changeTailleRelative(v);
         break;
     case kAngleGradient:
-        ancien = flottant(a ? a->angleGradient() : 0);
-        changeAngleGradient(lireFlottant(v));
+        ancien = a ? a->angleGradient() : 0;
+        changeAngleGradient(v);
         break;
+    case kLargeurBordure:
+        ancien = a ? a->largeurBordure() : 0;
+        changeLargeurBordure(v);
+        break;
+    case kLargeurCadre:
+        ancien = a ? a->largeurCadre() : 0;
+        changeLargeurCadre(v);
+        break;
+    case kRotationAngle:
+        ancien = a ? a->rotationAngle() : 0;
+        changeRotationAngle(v);
+        break;
+    case kTailleRelativePolice:
+        ancien = c ? c->tailleRelativePolice() : 0;
+        changeTailleRelativePolice(v);
+        break;
+    case kTaillePhoto:
+        ancien = c ? c->taillePhoto() : 0;
+        changeTaillePhoto(v);
+        break;
+    case kLargeurBordureLignePhoto:
+        ancien = c ? c->largeurBordureLignePhoto() : 0;
+        changeLargeurBordureLignePhoto(v);
+        break;
+    case kEpaisseurTrait:
+        ancien = t ? t->epaisseur() : 0;
+        changeLargeurTraits(v);
+        break;
+    default:
+        return 0;
+    }
+    apresChangementParametre();
+    return float(ancien);
+}
+
+int KLArbreCaseView::changeParametreEntier(int code, int valeur)
+{
+    const KLArbreCaseApparence *a = m_apparence.get();
+    const KLArbreCaseContenu *c = m_contenu.get();
+    const KLArbreTraitView *t = m_caseTrait.get();
+    int ancien = 0;
+    switch (code) {
+    case kTypeFond:
+        ancien = a ? a->typeFond() : 0;
+        changeTypeFond(valeur);
+        break;
+    case kTypeBordure:
+        ancien = a ? a->typeBordure() : 0;
+        changeTypeBordure(valeur);
+        break;
+    case kTypeLigneBordure:
+        ancien = a ? a->typeLigneBordure() : 0;
+        changeTypeLigneBordure(valeur);
+        break;
+    case kOrdreNomPrenoms:
+        ancien = c ? c->ordreNomPrenoms() : 0;
+        changeOrdreNomPrenoms(valeur);
+        break;
+    case kFormatNom:
+        ancien = c ? c->formatNom() : 0;
+        changeFormatNoms(valeur);
+        break;
+    case kFormatPrenom:
+        ancien = c ? c->formatPrenom() : 0;
+        changeFormatPrenoms(valeur);
+        break;
+    case kFormatIntitule:
+        ancien = c ? c->formatIntitule() : 0;
+        changeFormatIntitules(valeur);
+        break;
+    case kFormatLieu:
+        ancien = c ? c->formatLieu() : 0;
+        changeFormatLieux(valeur);
+        break;
+    case kFormatDate:
+        ancien = c ? c->formatDate() : 0;
+        changeFormatDates(valeur);
+        break;
+    case kAlignement:
+        ancien = c ? int(c->alignement()) : 0;
+        changeAlignement(quint64(valeur));
+        break;
+    case kPositionPhoto:
+        ancien = c ? c->positionPhoto() : 0;
+        changePositionPhoto(valeur);
+        break;
+    case kTypeCadrePhoto:
+        ancien = c ? c->typeCadrePhoto() : 0;
+        changeTypeBordurePhoto(valeur);
+        break;
+    case kTypeTrait:
+        ancien = t ? t->typeTrait() : 0;
+        changeTypeTrait(valeur);
+        break;
+    case kStyleTrait:
+        ancien = t ? t->styleTrait() : 0;
+        changeStyleTrait(valeur);
+        break;
+    default:
+        return 0;
+    }
+    apresChangementParametre();
+    return ancien;
+}
+
+bool KLArbreCaseView::changeParametreBooleen(int code, bool valeur)
+{
+    const KLArbreCaseContenu *c = m_contenu.get();
+    bool ancien = false;
+    switch (code) {
+    case kShowPrefixe:
+        ancien = c && c->showPrefixe();
+        changeShowPrefixe(valeur);
+        break;
+    case kShowSuffixe:
+        ancien = c && c->showSuffixe();
+        changeShowSuffixe(valeur);
+        break;
+    case kShowSurnom:
+        ancien = c && c->showSurnom();
+        changeShowSurnom(valeur);
+        break;
+    case kShowNumero:
+        ancien = c && c->showNumero();
+        changeShowNumero(valeur);
+        break;
+    case kShowSubdivision:
+        ancien = c && c->showSubdivision();
+        changeShowSubdivision(valeur);
+        break;
+    case kDatesEnGregorien:
+        ancien = c && c->datesEnGregorien();
+        changeDatesGregorien(valeur);
+        break;
+    case kHasPhoto:
+        ancien = c && c->hasPhoto();
+        changeHasPhoto(valeur);
+        break;
+    default:
+        return false;
+    }
+    apresChangementParametre();
+    return ancien;
+}
+
+QVariant KLArbreCaseView::changeParametreCode(int code, const QVariant &v)
+{
+    switch (genreParametre(code)) {
+    case GenreParametre::Couleur: {
+        QColor ancien;
+        return changeParametreCouleur(code, lireCouleur(v), ancien) ? QVariant(ancien) : QVariant();
+    }
+    case GenreParametre::Flottant:
+        return QVariant(changeParametreFlottant(code, v.toFloat()));
+    case GenreParametre::Entier:
+        return QVariant(changeParametreEntier(code, v.toInt()));
+    case GenreParametre::Booleen: {
+        const bool ancien = changeParametreBooleen(code, v.toBool());
+        // The nickname's is recorded as the number 0 or 1.
+        if (code == kShowSurnom)
+            return QVariant(ancien ? 1 : 0);
+        return QVariant(ancien);
+    }
+    case GenreParametre::Autre:
+        break;
+    }
+    const KLArbreCaseApparence *a = m_apparence.get();
+    const KLArbreCaseContenu *c = m_contenu.get();
+    // The former value, read before anything changes; none for an unknown
+    // code, and for a text of an object the box does not have.
+    QVariant ancien;
+    switch (code) {
     case kIntervertirGradient:
         // Its own inverse: swapping again restores the colours.
         ancien = QString();
@@ -151,84 +424,10 @@ QVariant KLArbreCaseView::changeParametreCode(int code, const QVariant &v)
             ancien = a->modeleImageFond();
         changeModeleImageFond(v.toString());
         break;
-    case kTypeBordure:
-        ancien = a ? a->typeBordure() : 0;
-        changeTypeBordure(v.toInt());
-        break;
-    case kTypeLigneBordure:
-        ancien = a ? a->typeLigneBordure() : 0;
-        changeTypeLigneBordure(v.toInt());
-        break;
-    case kLargeurBordure:
-        ancien = flottant(a ? a->largeurBordure() : 0);
-        changeLargeurBordure(lireFlottant(v));
-        break;
-    case kCouleurBordure:
-        if (a)
-            ancien = a->couleurBordure();
-        changeCouleurBordure(lireCouleur(v));
-        break;
     case kModeleCadre:
         if (a)
             ancien = a->modeleCadreVectoriel();
         changeModeleCadre(v.toString());
-        break;
-    case kLargeurCadre:
-        ancien = flottant(a ? a->largeurCadre() : 0);
-        changeLargeurCadre(lireFlottant(v));
-        break;
-    case kRotationAngle:
-        ancien = flottant(a ? a->rotationAngle() : 0);
-        changeRotationAngle(lireFlottant(v));
-        break;
-    case kOrdreNomPrenoms:
-        ancien = c ? c->ordreNomPrenoms() : 0;
-        changeOrdreNomPrenoms(v.toInt());
-        break;
-    case kFormatNom:
-        ancien = c ? c->formatNom() : 0;
-        changeFormatNoms(v.toInt());
-        break;
-    case kShowPrefixe:
-        ancien = c && c->showPrefixe();
-        changeShowPrefixe(v.toBool());
-        break;
-    case kShowSuffixe:
-        ancien = c && c->showSuffixe();
-        changeShowSuffixe(v.toBool());
-        break;
-    case kFormatPrenom:
-        ancien = c ? c->formatPrenom() : 0;
-        changeFormatPrenoms(v.toInt());
-        break;
-    case kShowSurnom:
-        // Recorded as the number 0 or 1.
-        ancien = (c && c->showSurnom()) ? 1 : 0;
-        changeShowSurnom(v.toBool());
-        break;
-    case kShowNumero:
-        ancien = c && c->showNumero();
-        changeShowNumero(v.toBool());
-        break;
-    case kFormatIntitule:
-        ancien = c ? c->formatIntitule() : 0;
-        changeFormatIntitules(v.toInt());
-        break;
-    case kFormatLieu:
-        ancien = c ? c->formatLieu() : 0;
-        changeFormatLieux(v.toInt());
-        break;
-    case kShowSubdivision:
-        ancien = c && c->showSubdivision();
-        changeShowSubdivision(v.toBool());
-        break;
-    case kFormatDate:
-        ancien = c ? c->formatDate() : 0;
-        changeFormatDates(v.toInt());
-        break;
-    case kDatesEnGregorien:
-        ancien = c && c->datesEnGregorien();
-        changeDatesGregorien(v.toBool());
         break;
     case kModeleContenu: {
         if (c)
@@ -242,77 +441,20 @@ QVariant KLArbreCaseView::changeParametreCode(int code, const QVariant &v)
             modele->invalidate();
         break;
     }
-    case kTailleRelativePolice:
-        ancien = flottant(c ? c->tailleRelativePolice() : 0);
-        changeTailleRelativePolice(lireFlottant(v));
-        break;
-    case kCouleurPolice:
-        if (c)
-            ancien = c->couleurPolice();
-        changeCouleurPolice(lireCouleur(v));
-        break;
     case kNomPolice:
         if (c)
             ancien = c->nomPolice();
         changePolice(v.toString());
-        break;
-    case kAlignement:
-        ancien = c ? int(c->alignement()) : 0;
-        changeAlignement(quint64(v.toInt()));
-        break;
-    case kHasPhoto:
-        ancien = c && c->hasPhoto();
-        changeHasPhoto(v.toBool());
-        break;
-    case kPositionPhoto:
-        ancien = c ? c->positionPhoto() : 0;
-        changePositionPhoto(v.toInt());
-        break;
-    case kTypeCadrePhoto:
-        ancien = c ? c->typeCadrePhoto() : 0;
-        changeTypeBordurePhoto(v.toInt());
-        break;
-    case kTaillePhoto:
-        ancien = flottant(c ? c->taillePhoto() : 0);
-        changeTaillePhoto(lireFlottant(v));
-        break;
-    case kCouleurBordureLignePhoto:
-        if (c)
-            ancien = c->couleurBordureLignePhoto();
-        changeCouleurBordureLignePhoto(lireCouleur(v));
-        break;
-    case kLargeurBordureLignePhoto:
-        ancien = flottant(c ? c->largeurBordureLignePhoto() : 0);
-        changeLargeurBordureLignePhoto(lireFlottant(v));
         break;
     case kModeleCadrePhoto:
         if (c)
             ancien = c->modeleCadrePhoto();
         changeModeleCadrePhoto(v.toString());
         break;
-    case kTypeTrait:
-        ancien = t ? t->typeTrait() : 0;
-        changeTypeTrait(v.toInt());
-        break;
-    case kStyleTrait:
-        ancien = t ? t->styleTrait() : 0;
-        changeStyleTrait(v.toInt());
-        break;
-    case kEpaisseurTrait:
-        ancien = flottant(t ? t->epaisseur() : 0);
-        changeLargeurTraits(lireFlottant(v));
-        break;
-    case kCouleurTrait:
-        if (t)
-            ancien = t->couleur();
-        changeCouleurTraits(lireCouleur(v));
-        break;
     default:
         break;
     }
-    // Only a fan box keeps a rendering of itself; it is stale now.
-    if (!m_cachePDF.isNull())
-        removeCache();
+    apresChangementParametre();
     return ancien;
 }
 

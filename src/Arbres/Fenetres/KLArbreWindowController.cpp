@@ -560,7 +560,52 @@ void KLArbreWindowController::palettesSelectionDidChange(KLArbreCaseView *caseVi
 
 void KLArbreWindowController::updateInterface()
 {
-    // Every palette and sheet reads the tree again.
+    // Every palette and sheet reads the tree again, from the values the
+    // selected boxes share.
+    QHash<int, QVariant> valeursCommunes;
+    if (m_arbre && m_arbre->selection())
+        valeursCommunes = m_arbre->selection()->dicValeursCommunes();
+    recordInterfaceStep(InterfaceStep::ValeursCommunes);
+    paletteCasesUpdateControls(valeursCommunes);
+    paletteArbreUpdateControls();
+    paletteImpressionUpdateControls();
+    updateControlsWithSelectionParams(valeursCommunes);
+    paletteVignetteRefresh();
+}
+
+void KLArbreWindowController::recordInterfaceStep(InterfaceStep step) const
+{
+    if (m_interfaceRecorder)
+        m_interfaceRecorder(step);
+}
+
+// Each step below records itself first; the palettes they reach are
+// connected here when their contents come.
+
+void KLArbreWindowController::paletteCasesUpdateControls(const QHash<int, QVariant> &valeursCommunes)
+{
+    recordInterfaceStep(InterfaceStep::PaletteCases);
+    // The box palette takes the shared values once it has its controls.
+    Q_UNUSED(valeursCommunes);
+}
+
+void KLArbreWindowController::paletteArbreUpdateControls()
+{
+    recordInterfaceStep(InterfaceStep::PaletteArbre);
+    if (auto *reglages = qobject_cast<KLPaletteArbreController *>(m_paletteArbre))
+        reglages->updateControls();
+}
+
+void KLArbreWindowController::paletteImpressionUpdateControls()
+{
+    recordInterfaceStep(InterfaceStep::PaletteImpression);
+    // The printing palette updates its controls once it exists.
+}
+
+void KLArbreWindowController::paletteVignetteRefresh()
+{
+    recordInterfaceStep(InterfaceStep::Vignette);
+    // The box preview palette redraws once it exists.
 }
 
 // --- The tree's reports -------------------------------------------------------------------------
@@ -587,6 +632,11 @@ void KLArbreWindowController::nombrePagesChanged()
 }
 
 void KLArbreWindowController::undoerArbreDidUndoOrRedo()
+{
+    updateInterface();
+}
+
+void KLArbreWindowController::didDecaleBranche()
 {
     updateInterface();
 }

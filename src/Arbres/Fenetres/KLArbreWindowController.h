@@ -7,12 +7,16 @@
 #include "Arbres/Fenetres/KLArbrePalettesOwner.h"
 #include "Arbres/Fenetres/KLArbreSidePanelsController.h"
 #include "Arbres/Fenetres/KLGestionPalArbres.h"
+#include "Arbres/KLArbreCasesRequete.h"
 #include "Arbres/KLArbreReglagesRequete.h"
 #include "Arbres/KLArbreWindowRules.h"
 #include "Outils/Controls/Fenetres/KLSplitView.h"
 
+#include <QColor>
+#include <QHash>
 #include <QPointer>
 #include <QStringList>
+#include <QVariant>
 
 #include <functional>
 #include <memory>
@@ -221,6 +225,85 @@ public:
     void afficheResumeForIndi(qint64 codeID, KLArbreCaseView *caseView);
     // The edited mark follows the tree's unsaved changes.
     void undoerDidChange();
+    // After a fan branch was offset (or its undo or redo).
+    void didDecaleBranche() override;
+
+    // --- Refreshing the palettes and sheets ------------------------------------------
+    // Every palette and sheet reads the tree again, in this order: the
+    // values the selected boxes share, the box palette, the tree settings
+    // palette, the printing palette, the window's own sheets, the box
+    // preview.
+    void updateInterface();
+    // The steps of a refresh, as a recorder sees them.
+    enum class InterfaceStep {
+        ValeursCommunes,
+        PaletteCases,
+        PaletteArbre,
+        PaletteImpression,
+        FeuillesFenetre,
+        Vignette,
+    };
+    // Told each step as it runs (tests and measures); none by default.
+    using InterfaceRecorder = std::function<void(InterfaceStep)>;
+    void setInterfaceRecorder(InterfaceRecorder recorder) { m_interfaceRecorder = std::move(recorder); }
+
+    // --- Box parameter commands ------------------------------------------------------
+    // Each applies one value to every selected box as one undo step, then
+    // the box preview redraws; the model changes and the photo frame kind 2
+    // refresh every palette and sheet as well. With no box selected nothing
+    // changes, but the preview still redraws.
+    void changeTailleRelativeCase(double taille);
+    void changeTypeFond(int type);
+    void changeColorCaseUnie(const QColor &couleur);
+    void changeColorGradientUn(const QColor &couleur);
+    void changeColorGradientDeux(const QColor &couleur);
+    void changeAngleGradient(double angle);
+    void swapGradientColors();
+    void changeImageCaseWithName(const QString &nom);
+    void changeTypeBordure(int type);
+    void changeTypeLigneBordure(int type);
+    void changeLargeurBordure(double largeur);
+    void changeCouleurBordure(const QColor &couleur);
+    void changeCadreCaseWithName(const QString &nom);
+    void changeLargeurCadreCase(double largeur);
+    void changeRotationAngle(double angle);
+    // The format commands read their value from the format sheet's
+    // controls, whoever calls them; without a sheet they do nothing.
+    void changeOrdreNomPrenoms();
+    void changeFormatNoms();
+    void changeShowPrefixe();
+    void changeShowSuffixe();
+    void changeFormatPrenoms();
+    void changeShowSurnom();
+    void changeShowNumero();
+    void changeFormatIntitules();
+    void changeFormatLieux();
+    void changeShowSubdivision();
+    void changeFormatDates();
+    void changeDatesGregorien();
+    void changeContenuWithName(const QString &nom);
+    void changeTaillePolice(double taille);
+    void changeCouleurPolice(const QColor &couleur);
+    void changePolice(const QString &nomPolice);
+    void changeAlignement(uint alignement);
+    void changeHasPhoto(bool hasPhoto);
+    void changePositionPhoto(int position);
+    void changeTypeBordurePhoto(int type);
+    void changeTaillePhoto(double taille);
+    void changeCouleurBordurePhoto(const QColor &couleur);
+    void changeLargeurBordurePhoto(double largeur);
+    void changeCadrePhotoWithName(const QString &nom);
+    void changeTypeTrait(int type);
+    void changeStyleTrait(int style);
+    void changeLargeurTrait(double largeur);
+    void changeCouleurTrait(const QColor &couleur);
+    // A fan chart switches the offset of the branch of its one selected box.
+    void decaleBranche();
+
+    // Where the format commands read the format sheet's controls; the
+    // format sheet sets it while it is up.
+    using FormatSheetReader = std::function<KLArbreCasesRequete::FeuilleFormat()>;
+    void setFormatSheetReader(FormatSheetReader reader) { m_formatSheetReader = std::move(reader); }
 
 signals:
     // The tree is built and laid out (or read), selected and zoomed.
@@ -254,7 +337,20 @@ private:
     void createPaletteSet();
     void palettesDidLoadArbre(KLArbreCaseView *premiereCase);
     void palettesSelectionDidChange(KLArbreCaseView *caseView);
-    void updateInterface();
+    void recordInterfaceStep(InterfaceStep step) const;
+    // The steps of a refresh that reach palettes made elsewhere.
+    void paletteCasesUpdateControls(const QHash<int, QVariant> &valeursCommunes);
+    void paletteArbreUpdateControls();
+    void paletteImpressionUpdateControls();
+    void paletteVignetteRefresh();
+
+    // Box parameters: one change sent to the tree, then the refreshes it asks.
+    void envoyerParametreCase(const KLArbreCasesRequete::Requete &requete);
+    void envoyerFormat(int code);
+    void casesParamsDidChange();
+    // The window's own sheets (the picker and format sheets) show the
+    // values the selected boxes share.
+    void updateControlsWithSelectionParams(const QHash<int, QVariant> &valeursCommunes);
 
     // Toolbar.
     void sliderZoomChanged(int value);
@@ -272,8 +368,6 @@ private:
     void envoieReglage(KLArbreReglagesRequete::Reglage reglage, double valeur);
     void envoieReglage(KLArbreReglagesRequete::Reglage reglage, bool valeur);
     void apresReglage(KLArbreReglagesRequete::Reglage reglage);
-    // The box preview palette draws its boxes again (it has no content yet).
-    void refreshVignette();
 
     QPointer<MyDocument> m_mainDocument;
     KLArbreInfo m_infosArbre;
@@ -292,6 +386,8 @@ private:
     bool m_closeAgreed = false;
     bool m_questionUp = false;
     std::function<void()> m_quitAgain;
+    InterfaceRecorder m_interfaceRecorder;
+    FormatSheetReader m_formatSheetReader;
 
     KLArbreModelList m_contenus;
     KLArbreModelList m_imagesCases;

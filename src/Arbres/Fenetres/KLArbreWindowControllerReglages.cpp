@@ -97,10 +97,5 @@ void KLArbreWindowController::envoieReglage(Reglage reglage, bool valeur)
 void KLArbreWindowController::apresReglage(Reglage reglage)
 {
     if (KLArbreReglagesRequete::description(reglage).rafraichitVignette)
-        refreshVignette();
-}
-
-void KLArbreWindowController::refreshVignette()
-{
-    // The box preview palette shows no boxes yet.
+        paletteVignetteRefresh();
 }

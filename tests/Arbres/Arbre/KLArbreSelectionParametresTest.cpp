@@ -6,6 +6,8 @@
 
 #include <QColor>
 
+#include <functional>
+
 namespace
 {
 
@@ -88,6 +90,90 @@ TEST_F(KLArbreSelectionParametresTest, OneChangeOverThreeBoxesIsOneUndoStep)
     for (KLFixedBox *b : three)
         EXPECT_EQ(fill(b), QColor(Qt::green));
     EXPECT_EQ(controller.undoNotices, 2);
+}
+
+TEST_F(KLArbreSelectionParametresTest, EveryKindOfCodeGivesEachBoxItsOwnFormerValueBack)
+{
+    using Set = std::function<void(KLArbreCaseView &, const QVariant &)>;
+    using Read = std::function<QVariant(const KLArbreCaseView &)>;
+    struct Row {
+        int code;
+        // Boxes 0 and 2 hold a, box 1 holds b; the change sets c.
+        QVariant a, b, c;
+        Set set;
+        Read read;
+    };
+    const Row rows[] = {
+        { 2, QColor(Qt::red), QColor(Qt::blue), QColor(Qt::green),
+            [](KLArbreCaseView &x, const QVariant &v) { x.apparence()->setCouleurFond(v.value<QColor>()); },
+            [](const KLArbreCaseView &x) { return QVariant(x.apparence()->couleurFond()); } },
+        { 52, 1.5, 3.0, 4.25,
+            [](KLArbreCaseView &x, const QVariant &v) { x.apparence()->setLargeurBordure(v.toDouble()); },
+            [](const KLArbreCaseView &x) { return QVariant(x.apparence()->largeurBordure()); } },
+        { 50, 1, 2, 3,
+            [](KLArbreCaseView &x, const QVariant &v) { x.apparence()->setTypeBordure(v.toInt()); },
+            [](const KLArbreCaseView &x) { return QVariant(x.apparence()->typeBordure()); } },
+        { 203, true, false, false,
+            [](KLArbreCaseView &x, const QVariant &v) { x.contenu()->setShowSuffixe(v.toBool()); },
+            [](const KLArbreCaseView &x) { return QVariant(x.contenu()->showSuffixe()); } },
+        // A text travels the general way.
+        { 54, QStringLiteral("Corde"), QStringLiteral("Ficelle"), QStringLiteral("Rond"),
+            [](KLArbreCaseView &x, const QVariant &v) {
+                x.apparence()->setModeleCadreVectoriel(v.toString());
+            },
+            [](const KLArbreCaseView &x) { return QVariant(x.apparence()->modeleCadreVectoriel()); } },
+    };
+    const auto three = boxes(3);
+    selectAll();
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.code);
+        for (int i = 0; i < 3; ++i)
+            row.set(*three[i], i == 1 ? row.b : row.a);
+        tree->changeParametreCase(row.code, row.c);
+        for (KLFixedBox *b : three)
+            EXPECT_EQ(row.read(*b), row.c);
+        undoer().undo();
+        EXPECT_EQ(row.read(*three[0]), row.a);
+        EXPECT_EQ(row.read(*three[1]), row.b);
+        EXPECT_EQ(row.read(*three[2]), row.a);
+        undoer().redo();
+        for (KLFixedBox *b : three)
+            EXPECT_EQ(row.read(*b), row.c);
+    }
+}
+
+TEST_F(KLArbreSelectionParametresTest, TheUndoSkipsABoxGoneSinceAndOneWithoutTheSetting)
+{
+    const auto three = boxes(3);
+    three[0]->apparence()->setCouleurFond(Qt::red);
+    three[1]->apparence()->setCouleurFond(Qt::blue);
+    // A box without appearance has no fill to change or to give back.
+    three[2]->setApparence(nullptr);
+    // A box the canvas shows that only the test holds.
+    auto extra = std::make_shared<KLFixedBox>(tree.get(), 9, 1, QSizeF(10, 10));
+    extra->setApparence(std::make_shared<KLArbreCaseApparence>());
+    extra->apparence()->setCouleurFond(Qt::yellow);
+    host.cases << extra.get();
+    selectAll();
+
+    tree->changeParametreCase(2, QColor(Qt::green));
+    EXPECT_EQ(fill(extra.get()), QColor(Qt::green));
+    EXPECT_EQ(three[2]->apparence(), nullptr);
+    host.cases.removeAll(extra.get());
+    const std::weak_ptr<KLArbreCaseView> gone = extra;
+    extra->invalidate();
+    extra.reset();
+    ASSERT_TRUE(gone.expired());
+
+    undoer().undo();
+    EXPECT_EQ(fill(three[0]), QColor(Qt::red));
+    EXPECT_EQ(fill(three[1]), QColor(Qt::blue));
+    EXPECT_EQ(three[2]->apparence(), nullptr);
+    undoer().redo();
+    EXPECT_EQ(fill(three[0]), QColor(Qt::green));
+    EXPECT_EQ(fill(three[1]), QColor(Qt::green));
+    undoer().undo();
+    EXPECT_EQ(fill(three[1]), QColor(Qt::blue));
 }
 
 TEST_F(KLArbreSelectionParametresTest, UndoAfterClearingTheSelectionStillChangesTheChangedBoxes)

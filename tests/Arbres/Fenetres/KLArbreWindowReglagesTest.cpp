@@ -36,43 +36,54 @@ TEST_F(KLArbreWindowReglagesTest, EachCommandSetsItsOptionInSinglePrecisionWithO
         std::function<void(W &)> command;
         std::function<double()> option;
         double expected;
+        // The box preview is drawn again.
+        bool vignette;
     };
     const bool vides = infos.imprimerLignesVides();
     const bool silhouette = infos.showSilhouettePhoto();
     const Case cases[] = {
         { "espace cases", [](W &w) { w.changeEspaceCases(12.3); }, [&] { return infos.espaceEntreCases(); },
-            12.3f },
+            12.3f, false },
         { "espace generations", [](W &w) { w.changeEspaceGenerations(21.7); },
-            [&] { return infos.espaceEntreGenerations(); }, 21.7f },
+            [&] { return infos.espaceEntreGenerations(); }, 21.7f, false },
         { "lignes vides", [vides](W &w) { w.changeImprimerLignesVides(!vides); },
-            [&] { return infos.imprimerLignesVides(); }, double(!vides) },
+            [&] { return infos.imprimerLignesVides(); }, double(!vides), true },
         { "largeur fixe", [](W &w) { w.changeHasCasesLargeurFixe(true); },
-            [&] { return infos.hasLargeurCasesFixe(); }, 1 },
+            [&] { return infos.hasLargeurCasesFixe(); }, 1, true },
         { "largeur", [](W &w) { w.changeLargeurFixe(333.3); }, [&] { return infos.largeurCaseFixe(); },
-            333.3f },
-        { "cadre", [](W &w) { w.changeArbreHasCadre(true); }, [&] { return infos.arbreHasCadre(); }, 1 },
-        { "fond", [](W &w) { w.changeArbreHasFond(true); }, [&] { return infos.arbreHasFond(); }, 1 },
+            333.3f, true },
+        { "cadre", [](W &w) { w.changeArbreHasCadre(true); }, [&] { return infos.arbreHasCadre(); }, 1,
+            false },
+        { "fond", [](W &w) { w.changeArbreHasFond(true); }, [&] { return infos.arbreHasFond(); }, 1, false },
         { "largeur cadre", [](W &w) { w.changeLargeurCadreArbre(340.2); },
-            [&] { return infos.largeurCadre(); }, static_cast<float>(340.2) },
-        { "ombre", [](W &w) { w.changeHasShadow(true); }, [&] { return infos.hasShadow(); }, 1 },
-        { "angle", [](W &w) { w.changeShadowAngle(100.1); }, [&] { return infos.shadowAngle(); }, 100.1f },
-        { "aspect", [](W &w) { w.changeShadowAspect(0.35); }, [&] { return infos.shadowWidth(); }, 0.35f },
+            [&] { return infos.largeurCadre(); }, static_cast<float>(340.2), false },
+        { "ombre", [](W &w) { w.changeHasShadow(true); }, [&] { return infos.hasShadow(); }, 1, true },
+        { "angle", [](W &w) { w.changeShadowAngle(100.1); }, [&] { return infos.shadowAngle(); }, 100.1f,
+            true },
+        { "aspect", [](W &w) { w.changeShadowAspect(0.35); }, [&] { return infos.shadowWidth(); }, 0.35f,
+            true },
         // 25 % in the palette.
-        { "opacite", [](W &w) { w.changeShadowOpacity(0.25); }, [&] { return infos.shadowOpacity(); }, 0.25 },
+        { "opacite", [](W &w) { w.changeShadowOpacity(0.25); }, [&] { return infos.shadowOpacity(); }, 0.25,
+            true },
         { "silhouette", [silhouette](W &w) { w.changeHasSilhouette(!silhouette); },
-            [&] { return infos.showSilhouettePhoto(); }, double(!silhouette) },
+            [&] { return infos.showSilhouettePhoto(); }, double(!silhouette), true },
     };
+    QList<W::InterfaceStep> steps;
+    window->setInterfaceRecorder([&steps](W::InterfaceStep step) { steps << step; });
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         const qint64 avant = compteur(*window);
+        steps.clear();
         c.command(*window);
         EXPECT_EQ(c.option(), c.expected);
         EXPECT_EQ(compteur(*window), avant + 1);
+        EXPECT_EQ(steps.contains(W::InterfaceStep::Vignette), c.vignette);
         // The same value again changes nothing and adds no undo.
         c.command(*window);
         EXPECT_EQ(compteur(*window), avant + 1);
         endTurn();
     }
+    window->setInterfaceRecorder({});
     // The shadow's spread gives its blur and offset.
     EXPECT_NEAR(infos.shadow().blurRadius, 3 + 6 * 0.35, 1e-5);
 }

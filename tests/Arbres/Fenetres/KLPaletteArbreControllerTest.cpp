@@ -77,6 +77,22 @@ TEST_F(KLPaletteArbreControllerTest, ItShowsTheTreesOptions)
     EXPECT_EQ(ui.sliderEspaceCases->doubleValue(), 12);
 }
 
+TEST_F(KLPaletteArbreControllerTest, UndoAndRedoShowInThePalette)
+{
+    KLArbreWindowController *window = nullptr;
+    KLPaletteArbreController *palette = this->palette(KLArbre::kTypeAscendanceComplet, window);
+    ASSERT_TRUE(palette);
+    const KLPaletteArbreOutlets &ui = palette->outlets();
+    const double avant = window->arbre()->infos().espaceEntreCases();
+    click(ui.btnEspaceCasesPlus);
+    EXPECT_EQ(ui.sliderEspaceCases->doubleValue(), avant + 1);
+    endTurn();
+    window->arbre()->undoer()->undo();
+    EXPECT_EQ(ui.sliderEspaceCases->doubleValue(), static_cast<float>(avant));
+    window->arbre()->undoer()->redo();
+    EXPECT_EQ(ui.sliderEspaceCases->doubleValue(), static_cast<float>(avant + 1));
+}
+
 TEST_F(KLPaletteArbreControllerTest, GenerationSpacingMinusStopsAtItsBound)
 {
     KLArbreWindowController *window = nullptr;
