@@ -93,6 +93,9 @@ TEST_F(KLScreens, TreeWindow)
             // The tree settings palette alone, each of its tabs in front.
             auto *reglages = qobject_cast<KLPaletteArbreController *>(window->paletteArbre());
             if (reglages && (kind.type == KLArbre::kTypeAscendanceComplet || kind.type == 8)) {
+                // With the shadow on, its controls show enabled.
+                window->changeHasShadow(true);
+                reglages->updateControls();
                 QTabWidget *onglets = reglages->outlets().tabViewOnglets;
                 for (int onglet = 0; onglet < onglets->count(); ++onglet) {
                     onglets->setCurrentIndex(onglet);

@@ -14,7 +14,7 @@ QToolButton *fleche(QWidget *parent, Qt::ArrowType type, const char *name)
     button->setObjectName(QLatin1String(name));
     button->setArrowType(type);
     button->setAutoRepeat(true);
-    button->setFixedSize(16, 11);
+    button->setFixedSize(17, 12);
     button->setFocusPolicy(Qt::NoFocus);
     return button;
 }
