@@ -68,10 +68,6 @@
         <translation>Silhouette without photo</translation>
     </message>
     <message>
-        <source>KLLOC_PALARBRE_REPERES</source>
-        <translation>Reference marks</translation>
-    </message>
-    <message>
         <source>KLLOC_PALARBRE_CENTRER</source>
         <translation>Centre the tree</translation>
     </message>

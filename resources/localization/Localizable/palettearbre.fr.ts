@@ -68,10 +68,6 @@
         <translation>Silhouette si pas de photo</translation>
     </message>
     <message>
-        <source>KLLOC_PALARBRE_REPERES</source>
-        <translation>Repères</translation>
-    </message>
-    <message>
         <source>KLLOC_PALARBRE_CENTRER</source>
         <translation>Centrer l’arbre</translation>
     </message>

@@ -95,7 +95,6 @@ void KLPaletteArbreController::connectActions()
     connect(m_ui.textOmbreOpacity, &QLineEdit::editingFinished, this, &P::changeShadowOpacityFromField);
     connect(m_ui.stepOmbreOpacity, &KLArbreStepper::valueChanged, this, &P::changeShadowOpacityFromStepper);
     button(m_ui.cbSilhouette, &P::changeHasSilhouette);
-    button(m_ui.cbAfficherReperes, &P::afficherReperes);
     button(m_ui.btnCentrerArbre, &P::centrerArbre);
 }
 

@@ -78,8 +78,7 @@ public:
     void changeShadowOpacityFromStepper();
     void changeHasSilhouette();
     void centrerArbre();
-    // The reference marks check box and a double click do nothing.
-    void afficherReperes() { }
+    // A double click does nothing.
     void didDoubleClick() { }
 
 private:

@@ -162,9 +162,8 @@ KLPaletteArbreOutlets PaletteArbre()
     g->addStretch(1);
     o.tabViewOnglets->addTab(graphisme, loc("KLLOC_PALARBRE_ONGLET_GRAPHISME"));
 
-    // Under the tabs.
-    o.cbAfficherReperes = named(new QCheckBox(loc("KLLOC_PALARBRE_REPERES"), content), "cbAfficherReperes");
-    main->addWidget(o.cbAfficherReperes);
+    // Under the tabs. (The chart has no reference marks to show: no check
+    // box for them.)
     o.btnCentrerArbre = named(new QPushButton(loc("KLLOC_PALARBRE_CENTRER"), content), "btnCentrerArbre");
     main->addWidget(o.btnCentrerArbre, 0, Qt::AlignHCenter);
 

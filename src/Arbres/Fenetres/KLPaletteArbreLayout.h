@@ -52,7 +52,6 @@ struct KLPaletteArbreOutlets {
     QPointer<QFrame> separateurBas;
     QPointer<QCheckBox> cbSilhouette;
     // Under the tabs.
-    QPointer<QCheckBox> cbAfficherReperes;
     QPointer<QPushButton> btnCentrerArbre;
 };
 

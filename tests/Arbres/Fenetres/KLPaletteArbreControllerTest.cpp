@@ -275,11 +275,10 @@ TEST_F(KLPaletteArbreControllerTest, CheckBoxesAndButtonsSendTheirCommands)
         EXPECT_EQ(c.option(), !avant);
         endTurn();
     }
-    // The reference marks and the centring change no option and leave no undo.
+    // The centring changes no option and leaves no undo.
     const KLArbreInfo copie = infos;
     const qint64 avant = compteur(*window);
     showGraphisme(ui);
-    click(ui.cbAfficherReperes);
     click(ui.btnCentrerArbre);
     endTurn();
     EXPECT_TRUE(infos == copie);
@@ -309,8 +308,8 @@ TEST_F(KLPaletteArbreControllerTest, AFanChartsPaletteHasNoLayoutFrameShadowOrSi
     for (QWidget *hidden : std::initializer_list<QWidget *> {
              ui.cbAfficherCadre, ui.vueCadreLargeur, ui.vueOmbre, ui.separateurBas, ui.cbSilhouette })
         EXPECT_FALSE(hidden->isVisibleTo(palette->view())) << qPrintable(hidden->objectName());
-    for (QWidget *shown : std::initializer_list<QWidget *> {
-             ui.labelModeleTheme, ui.cbAfficherFond, ui.cbAfficherReperes, ui.btnCentrerArbre })
+    for (QWidget *shown :
+        std::initializer_list<QWidget *> { ui.labelModeleTheme, ui.cbAfficherFond, ui.btnCentrerArbre })
         EXPECT_TRUE(shown->isVisibleTo(palette->view())) << qPrintable(shown->objectName());
     EXPECT_EQ(palette->palette()->expandedHeight(), hauteur - KLPaletteArbreController::kReductionEventail);
     EXPECT_TRUE(klWaitFor([&] { return palette->palette()->height() == hauteur - 160; }, kWaitMs))
