@@ -250,6 +250,17 @@ TEST_F(KLArbreWindowFeuillesTest, CancellingAfterClickingOtherRowsBringsBackTheS
     EXPECT_EQ(w->ligneChoisie(F::ImageCase), rows.at(0));
     ASSERT_EQ(sheet->table()->selectedItems().size(), 1);
     EXPECT_EQ(sheet->table()->selectedItems().first()->row(), rows.at(0));
+
+    // A double click on a row validates it.
+    w->showSheetImageCase();
+    ASSERT_TRUE(sheet->isVisible());
+    QTableWidget *table = sheet->table();
+    const QRect cell = table->visualItemRect(table->item(int(rows.at(1)), 0));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_FALSE(sheet->isVisible());
+    EXPECT_EQ(shared(*w).value(R::kModeleImageFond).toString(),
+        w->arrayImagesCasesDisponibles().names.at(rows.at(1)));
 }
 
 TEST_F(KLArbreWindowFeuillesTest, TheContentSheetsSeparatorChangesNothingAndAUserModelShowsItsName)
