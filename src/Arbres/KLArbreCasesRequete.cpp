@@ -108,6 +108,48 @@ std::optional<KLArbreCasesRequete::Requete> KLArbreCasesRequete::depuisFeuilleFo
     }
 }
 
+std::optional<qint64> KLArbreCasesRequete::valeurFeuilleFormat(int code, const FeuilleFormat &feuille)
+{
+    switch (code) {
+    case kOrdreNomPrenoms:
+        return feuille.ordreNomPrenoms;
+    case kFormatNom:
+        return feuille.formatNoms;
+    case kShowPrefixe:
+        return allume(feuille.prefixe);
+    case kShowSuffixe:
+        return allume(feuille.suffixe);
+    case kFormatPrenom:
+        return feuille.formatPrenoms;
+    case kShowSurnom:
+        return allume(feuille.surnom);
+    case kShowNumero:
+        return allume(feuille.numero);
+    case kFormatIntitule:
+        return feuille.formatIntitules;
+    case kFormatLieu:
+        return feuille.formatLieux;
+    case kShowSubdivision:
+        return allume(feuille.subdivision);
+    case kFormatDate:
+        return feuille.formatDates;
+    case kDatesEnGregorien:
+        return allume(feuille.gregorien);
+    default:
+        return std::nullopt;
+    }
+}
+
+QList<int> KLArbreCasesRequete::codesModifies(const FeuilleFormat &ouverture, const FeuilleFormat &courante)
+{
+    QList<int> codes;
+    for (const int code : codesFeuilleFormat()) {
+        if (valeurFeuilleFormat(code, ouverture) != valeurFeuilleFormat(code, courante))
+            codes << code;
+    }
+    return codes;
+}
+
 // --- Showing the shared values ------------------------------------------------------------------
 
 KLArbreCasesRequete::AffichageFeuilles KLArbreCasesRequete::affichageFeuilles(

@@ -123,6 +123,14 @@ public:
     // The format codes of the sheet, in the order of its controls.
     static const QList<int> &codesFeuilleFormat();
 
+    // The value one code holds in the sheet's state: a pop-up's index, 1
+    // for a check box that is on and 0 otherwise (a mixed box is off). None
+    // for a code the sheet does not hold.
+    static std::optional<qint64> valeurFeuilleFormat(int code, const FeuilleFormat &feuille);
+    // The codes whose state differs between the opening of the sheet and
+    // now, in the order of its controls: what a validation applies.
+    static QList<int> codesModifies(const FeuilleFormat &ouverture, const FeuilleFormat &courante);
+
     // The format of the date pop-up's index, and the index that shows a format.
     static qint64 formatDateForMenuIndex(qint64 index) { return index + 1; }
     static qint64 menuIndexForFormatDate(qint64 format) { return format - 1; }

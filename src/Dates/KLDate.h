@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -69,6 +70,9 @@ public:
     // The display text of a typed date (in the program's day/month order; a
     // French Republican date day first), calendar in front, comment after.
     static QString dateTextFromSaisie(const QString &texte, int format);
+    // The items of a date-format pop-up: formats 1 to 9 (index 0 is format 1)
+    // each shown on one sample date.
+    static QStringList exemplesFormatsDates();
     // The GEDCOM phrase of a typed date, comment included: what entry fields store.
     static QString dateTextGedcomFromSaisie(const QString &texte);
     // The display text of the local date of a stamp "yyyy-MM-dd HH:mm:ss +hhmm".

@@ -97,6 +97,16 @@ QString KLDate::dateTextFromGedcom(const QString &texte, int format, bool withCa
     return found.value();
 }
 
+QStringList KLDate::exemplesFormatsDates()
+{
+    QStringList textes;
+    for (int format = 1; format <= 9; ++format) {
+        const QString texte = dateTextFromSaisie(QStringLiteral("ABT 12 MAR 1873"), format);
+        textes << (texte.isEmpty() ? QString::number(format) : texte);
+    }
+    return textes;
+}
+
 QString KLDate::dateTextFromSaisie(const QString &texte, int format)
 {
     return commonDateText(texte, format, true, false, isDateRepublicaine(texte), true);

@@ -11,7 +11,11 @@
 
 #include "Application/Fenetres/KLWindow.h"
 #include "Arbres/Arbre/KLArbre.h"
+#include "Arbres/Arbre/KLArbreSelection.h"
 #include "Arbres/Cases/KLArbreTheme.h"
+#include "Arbres/Fenetres/KLArbreFeuilleFormats.h"
+#include "Arbres/Fenetres/KLArbreFeuilleModele.h"
+#include "Arbres/Fenetres/KLArbreFeuilleThemes.h"
 #include "Arbres/Fenetres/KLArbreWindowController.h"
 #include "Arbres/Fenetres/KLPaletteArbreController.h"
 #include "support/KLArbreTestPersons.h"
@@ -23,6 +27,7 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QWindow>
 
 namespace
@@ -108,6 +113,87 @@ TEST_F(KLScreens, TreeWindow)
             window->KLWindowController::close();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
+    }
+    KLArbreWindowController::setDefaultTimings(timings);
+    document.setCentrePersonNavigation(nullptr);
+}
+
+// The sheets of a complete ancestry's window, every box selected: the four
+// box model pickers with their first model chosen, the format sheet, and the
+// theme sheet as the tree settings palette opens it.
+TEST_F(KLScreens, TreeWindowSheets)
+{
+    if (screensFolder("en").isEmpty())
+        GTEST_SKIP() << "KINLOOM_SCREENS_DIR names the folder of the pictures";
+    ASSERT_TRUE(createFamilyDocument());
+    MyDocument &document = familyDocument();
+    seed(QStringLiteral("INSERT INTO Individus (CodeID, CodeNom, Prenoms, Sexe, CodePere, CodeMere) VALUES "
+                        "(1, 1, 'Jean', 109, 2, 3), (2, 1, 'Pierre', 109, 0, 0), (3, 1, 'Marie', 102, 0, 0);"
+                        "INSERT INTO Unions (CodeID, Epoux, Epouse, TypeUnion) VALUES (21, 2, 3, 1);"));
+    KLScreensPaletteApp app(root);
+    ASSERT_TRUE(app.connected());
+    KLFixedCentrePerson centre;
+    centre.id = 1;
+    document.setCentrePersonNavigation(&centre);
+    const KLArbreWindowController::Timings timings = KLArbreWindowController::defaultTimings();
+    KLArbreWindowController::setDefaultTimings({ 0, 0, 0, 0, 0, 0 });
+    using F = KLArbreFeuillesRules::Feuille;
+    using W = KLArbreWindowController;
+    const struct {
+        F feuille;
+        void (W::*show)();
+        const char *name;
+    } sheets[] = {
+        { F::ImageCase, &W::showSheetImageCase, "arbre-feuille-image-case" },
+        { F::CadreCase, &W::showSheetCadreCase, "arbre-feuille-cadre-case" },
+        { F::Contenu, &W::showSheetContenu, "arbre-feuille-contenu" },
+        { F::CadrePhoto, &W::showSheetCadrePhoto, "arbre-feuille-cadre-photo" },
+    };
+    for (const char *language : { "en", "fr" }) {
+        SCOPED_TRACE(language);
+        KLScopedLanguage scoped(QString::fromLatin1(language));
+        KLArbreInfo infos;
+        infos.setTypeArbre(KLArbre::kTypeAscendanceComplet);
+        infos.setEtendue({ 2, 0 });
+        infos.saveOptionsArbre(*app.controller);
+        QPointer<KLArbreWindowController> window = KLArbreWindowController::openForDocument(document, infos);
+        ASSERT_TRUE(window);
+        ASSERT_TRUE(klWaitFor([&] {
+            return window->arbre() && window->arbre()->isLoaded() && window->window()->windowHandle()
+                && window->window()->windowHandle()->isExposed();
+        }));
+        window->arbre()->selection()->selectAllCases();
+        window->updateInterface();
+        const QString folder = screensFolder(language);
+        for (const auto &sheet : sheets) {
+            (window->*sheet.show)();
+            KLArbreFeuilleModele *shown = window->sheetModele(sheet.feuille);
+            ASSERT_TRUE(shown && shown->isVisible()) << sheet.name;
+            if (shown->table()->rowCount() > 0)
+                shown->table()->selectRow(0);
+            ASSERT_TRUE(
+                klWaitFor([&] { return shown->windowHandle() && shown->windowHandle()->isExposed(); }));
+            writeScreen(shown, folder, QString::fromLatin1(sheet.name));
+            shown->reject();
+        }
+        window->showSheetFormats();
+        ASSERT_TRUE(window->sheetFormats());
+        ASSERT_TRUE(klWaitFor([&] {
+            return window->sheetFormats()->windowHandle()
+                && window->sheetFormats()->windowHandle()->isExposed();
+        }));
+        writeScreen(window->sheetFormats(), folder, QStringLiteral("arbre-feuille-formats"));
+        window->cancelSheetFormats();
+        window->showSheetThemesWithParams(true);
+        ASSERT_TRUE(window->sheetThemes());
+        ASSERT_TRUE(klWaitFor([&] {
+            return window->sheetThemes()->windowHandle()
+                && window->sheetThemes()->windowHandle()->isExposed();
+        }));
+        writeScreen(window->sheetThemes(), folder, QStringLiteral("arbre-feuille-themes"));
+        window->cancelSheetThemes();
+        window->KLWindowController::close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     KLArbreWindowController::setDefaultTimings(timings);
     document.setCentrePersonNavigation(nullptr);

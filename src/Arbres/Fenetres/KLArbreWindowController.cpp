@@ -356,6 +356,7 @@ void KLArbreWindowController::windowDidLoad()
     m_hasNombreAscendance = KLArbreWindowRules::hasNombreAscendance(type);
     m_hasNombreDescendance = KLArbreWindowRules::hasNombreDescendance(type);
     loadModelLists();
+    installFormatSheetReader();
 
     QPointer<KLArbreWindowController> self(this);
     if (m_arbre) {

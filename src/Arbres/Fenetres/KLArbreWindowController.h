@@ -8,6 +8,7 @@
 #include "Arbres/Fenetres/KLArbreSidePanelsController.h"
 #include "Arbres/Fenetres/KLGestionPalArbres.h"
 #include "Arbres/KLArbreCasesRequete.h"
+#include "Arbres/KLArbreFeuillesRules.h"
 #include "Arbres/KLArbreReglagesRequete.h"
 #include "Arbres/KLArbreWindowRules.h"
 #include "Outils/Controls/Fenetres/KLSplitView.h"
@@ -18,10 +19,14 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <array>
 #include <functional>
 #include <memory>
 
 class KLArbre;
+class KLArbreFeuilleFormats;
+class KLArbreFeuilleModele;
+class KLArbreFeuilleThemes;
 class KLArbreScrollView;
 class KLArbreWindowMenus;
 class KLExpandablePaletteController;
@@ -305,6 +310,54 @@ public:
     using FormatSheetReader = std::function<KLArbreCasesRequete::FeuilleFormat()>;
     void setFormatSheetReader(FormatSheetReader reader) { m_formatSheetReader = std::move(reader); }
 
+    // --- Picker and format sheets ----------------------------------------------------
+    // Window-modal sheets on the tree window. A box sheet lists the models
+    // of one box parameter beside a large preview of the chosen row; its
+    // choice reaches the selected boxes only when it is validated, and every
+    // palette and sheet reads the tree again whichever way it ends. None
+    // opens while no box is selected; the format sheet opens whatever the
+    // selection holds.
+    using Feuille = KLArbreFeuillesRules::Feuille;
+    void showSheetImageCase();
+    void showSheetCadreCase();
+    void showSheetContenu();
+    void showSheetCadrePhoto();
+    // The theme sheet; without the construction parameters (as the tree
+    // settings palette opens it) their area is hidden for good and the
+    // sheet shortened.
+    void showSheetThemesWithParams(bool avecParametresConstruction);
+    void showSheetFormats();
+    // Validating ends a sheet with 0, cancelling with -1.
+    void validateSheetImageCase();
+    void cancelSheetImageCase();
+    void validateSheetCadreCase();
+    void cancelSheetCadreCase();
+    void validateSheetContenu();
+    void cancelSheetContenu();
+    void validateSheetCadrePhoto();
+    void cancelSheetCadrePhoto();
+    void validateSheetThemes();
+    void cancelSheetThemes();
+    void validateSheetFormats();
+    void cancelSheetFormats();
+    // The chosen row's model to the selected boxes; nothing without a row
+    // (or on the separator).
+    void changeImageCase();
+    void changeCadreCase();
+    void changeContenu();
+    void changeCadrePhoto();
+    // The chosen row of a list (none: no row), as the table selects it; a
+    // row chosen here runs the list's preview as a click does.
+    std::optional<qsizetype> ligneChoisie(Feuille feuille) const;
+    void choisirLigne(Feuille feuille, qsizetype ligne);
+    // The sheets, null until they first open.
+    KLArbreFeuilleModele *sheetModele(Feuille feuille) const;
+    KLArbreFeuilleThemes *sheetThemes() const;
+    KLArbreFeuilleFormats *sheetFormats() const;
+    // The format sheet's controls now, and as they were when it opened.
+    KLArbreCasesRequete::FeuilleFormat sheetFormatsState() const;
+    const KLArbreCasesRequete::FeuilleFormat &dicFormatsOuvertureSheet() const { return m_formatsOuverture; }
+
 signals:
     // The tree is built and laid out (or read), selected and zoomed.
     void arbreLoaded();
@@ -352,6 +405,20 @@ private:
     // values the selected boxes share.
     void updateControlsWithSelectionParams(const QHash<int, QVariant> &valeursCommunes);
 
+    // The sheets' ends and previews.
+    KLArbreFeuilleModele *feuilleModele(Feuille feuille);
+    KLArbreModelList &listeDe(Feuille feuille);
+    void showSheetModele(Feuille feuille);
+    void endSheetModele(Feuille feuille, int returnCode);
+    void sheetModeleDidEnd(Feuille feuille, int returnCode);
+    void affiche1(Feuille feuille);
+    void changeModele(Feuille feuille);
+    void sheetThemesDidEnd(int returnCode);
+    KLArbreFeuilleFormats *feuilleFormats();
+    void sheetFormatsDidEnd(int returnCode);
+    void installFormatSheetReader();
+    void focusOn(QWidget *widget);
+
     // Toolbar.
     void sliderZoomChanged(int value);
     void popZoomChosen(int index);
@@ -395,6 +462,12 @@ private:
     KLArbreModelList m_cadrePhoto;
     KLArbreModelList m_traits;
     QStringList m_themes;
+    // The chosen row of each model list, kept between the sheets' openings.
+    std::array<std::optional<qsizetype>, 5> m_lignes;
+    std::array<QPointer<KLArbreFeuilleModele>, 5> m_sheetsModele;
+    QPointer<KLArbreFeuilleThemes> m_sheetThemes;
+    QPointer<KLArbreFeuilleFormats> m_sheetFormats;
+    KLArbreCasesRequete::FeuilleFormat m_formatsOuverture;
 
     KLSplitView *m_mainSplitView = nullptr;
     QWidget *m_vueListes = nullptr;

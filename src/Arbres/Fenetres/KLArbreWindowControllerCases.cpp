@@ -30,15 +30,6 @@ void KLArbreWindowController::casesParamsDidChange()
     paletteVignetteRefresh();
 }
 
-void KLArbreWindowController::updateControlsWithSelectionParams(const QHash<int, QVariant> &valeursCommunes)
-{
-    recordInterfaceStep(InterfaceStep::FeuillesFenetre);
-    // The picker sheets select the rows of the shared models
-    // (KLArbreCasesRequete::ligneModele) and the format sheet shows the
-    // shared formats (KLArbreCasesRequete::affichageFeuilles) once they exist.
-    Q_UNUSED(valeursCommunes);
-}
-
 // --- Look -------------------------------------------------------------------------------------------
 
 void KLArbreWindowController::changeTailleRelativeCase(double taille)

@@ -1,6 +1,5 @@
 #include "Arbres/Fenetres/KLPaletteArbreController.h"
 
-#include "Application/KLAppControllerServices.h"
 #include "Arbres/Fenetres/KLArbreDoubleSlider.h"
 #include "Arbres/Fenetres/KLArbreStepper.h"
 #include "Arbres/Fenetres/KLArbreWindowController.h"
@@ -275,7 +274,9 @@ void KLPaletteArbreController::largeurFixeMoins()
 
 void KLPaletteArbreController::showThemes()
 {
-    KLAppControllerServices::showUnderDevelopment();
+    // The theme sheet of the window, without its construction area.
+    if (m_arbreController)
+        m_arbreController->showSheetThemesWithParams(false);
 }
 
 void KLPaletteArbreController::showCadreArbre()

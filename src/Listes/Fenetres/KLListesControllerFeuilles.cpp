@@ -65,17 +65,6 @@ QPushButton *couleur(QWidget *parent, const char *name, P *prefs, const QColor &
     return bouton;
 }
 
-// The date formats of the menu (index 0 is format 1), shown on a sample date.
-QStringList formatsDates()
-{
-    QStringList textes;
-    for (int format = 1; format <= 9; ++format) {
-        const QString texte = KLDate::dateTextFromSaisie(QStringLiteral("ABT 12 MAR 1873"), format);
-        textes << (texte.isEmpty() ? QString::number(format) : texte);
-    }
-    return textes;
-}
-
 // The place formats of the menu of the application's language, shown on a
 // sample place: formats 0 to 3, a separator, formats 4 to 9; the formats 0
 // and 5, built on the two-character code, only in French. An entry's index,
@@ -160,8 +149,8 @@ void KLListesController::initialiseSheetPickOptionsPresentation()
 
     auto *dates = new QGroupBox(loc("KLLOC_LISTES_PRESENTATION_DATES"), sheet);
     Pane paneDates(dates, prefs);
-    paneDates.popUp("popFormatDates", formatsDates(), &P::optionFormatDate, &P::setOptionFormatDate,
-        "KLLOC_LISTES_PRESENTATION_FORMAT");
+    paneDates.popUp("popFormatDates", KLDate::exemplesFormatsDates(), &P::optionFormatDate,
+        &P::setOptionFormatDate, "KLLOC_LISTES_PRESENTATION_FORMAT");
     paneDates.checkBox("checkGregorien", "KLLOC_LISTES_PRESENTATION_GREGORIEN", &P::optionDateGregorien,
         &P::setOptionDateGregorien);
     paneDates.checkBox("checkSymboles", "KLLOC_LISTES_PRESENTATION_SYMBOLES", &P::optionDateWithSymbole,

@@ -191,9 +191,9 @@ TEST_F(KLArbreWindowCasesTest, WithNothingSelectedACommandChangesNothingButThePr
     steps.clear();
 
     w->changeColorCaseUnie(QColor(1, 2, 3));
-    w->changeFormatDates(); // no format sheet either
+    w->changeFormatDates(); // read from the window's format sheet
 
-    EXPECT_EQ(steps, QList<Step> { Step::Vignette });
+    EXPECT_EQ(steps, (QList<Step> { Step::Vignette, Step::Vignette }));
     EXPECT_EQ(w->arbre()->undoer()->compteur(), before);
     EXPECT_EQ(w->arbre()->undoer()->canUndo(), couldUndo);
     for (qsizetype i = 0; i < all.size(); ++i)

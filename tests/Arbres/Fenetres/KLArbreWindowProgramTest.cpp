@@ -9,6 +9,10 @@
 #include "Application/Fenetres/KLWindow.h"
 #include "Application/KLAppController.h"
 #include "Application/KLUndoManager.h"
+#include "Arbres/Arbre/KLArbreSelection.h"
+#include "Arbres/Fenetres/KLArbreFeuilleFormats.h"
+#include "Arbres/Fenetres/KLArbreFeuilleModele.h"
+#include "Arbres/Fenetres/KLArbreFeuilleThemes.h"
 #include "Arbres/Fenetres/KLArbreWindowMenus.h"
 #include "Outils/Controls/ComposantPalettes/Fenetres/KLExpandablePalette.h"
 #include "Outils/Controls/ComposantPalettes/Fenetres/KLExpandablePaletteController.h"
@@ -18,8 +22,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
 #include <QDialog>
 #include <QMenuBar>
+#include <QTableWidget>
 #include <QUrl>
 
 #include <memory>
@@ -179,6 +185,78 @@ TEST_F(KLArbreWindowProgramTest, EveryItemOfATreeWindowsMenusRunsInTheProgram)
     ASSERT_FALSE(alerts.requests.isEmpty());
     EXPECT_EQ(alerts.requests.last().messageText, text("KLLOC_ARBRE_ALERT_ENREGISTREMENT_MESS"));
     EXPECT_TRUE(klWaitFor([] { return KLArbreWindowController::openTreeWindows().isEmpty(); }, kWaitMs));
+}
+
+TEST_F(KLArbreWindowProgramTest, TheSheetsOfATreeWindowOfTheProgramOpenOnItAndAValidatedOneChangesTheTree)
+{
+    const QString path = savedTreeFile(QStringLiteral("Feuilles.kax"));
+    closeTreeWindows();
+    familyDocument().setCentrePersonNavigation(nullptr);
+    familyDocument().close();
+    start();
+    program->controller().openArbreWithUrl(QUrl::fromLocalFile(path));
+    ASSERT_EQ(KLArbreWindowController::openTreeWindows().size(), 1);
+    KLArbreWindowController *window = KLArbreWindowController::openTreeWindows().first();
+    ASSERT_TRUE(window->arbre()->isLoaded());
+    window->arbre()->selection()->selectAllCases();
+    ASSERT_GT(window->arbre()->selection()->selectedCasesCount(), 0);
+
+    using F = KLArbreFeuillesRules::Feuille;
+    using W = KLArbreWindowController;
+    const std::pair<F, void (W::*)()> sheets[]
+        = { { F::ImageCase, &W::showSheetImageCase }, { F::CadreCase, &W::showSheetCadreCase },
+              { F::Contenu, &W::showSheetContenu }, { F::CadrePhoto, &W::showSheetCadrePhoto } };
+    for (const auto &[feuille, show] : sheets) {
+        (window->*show)();
+        KLArbreFeuilleModele *sheet = window->sheetModele(feuille);
+        ASSERT_TRUE(sheet && sheet->isVisible()) << int(feuille);
+        EXPECT_EQ(sheet->parentWidget(), window->window());
+        EXPECT_GT(sheet->table()->rowCount(), 0);
+        sheet->reject();
+        EXPECT_FALSE(sheet->isVisible());
+    }
+    window->showSheetThemesWithParams(false);
+    ASSERT_TRUE(window->sheetThemes() && window->sheetThemes()->isVisible());
+    window->cancelSheetThemes();
+    EXPECT_FALSE(window->arbre()->undoer()->canUndo());
+
+    // The format sheet validated with another date format changes the tree.
+    window->showSheetFormats();
+    KLArbreFeuilleFormats *formats = window->sheetFormats();
+    ASSERT_TRUE(formats && formats->isVisible());
+    const int date = formats->popFormatDate()->currentIndex();
+    formats->popFormatDate()->setCurrentIndex(date == 2 ? 3 : 2);
+    window->validateSheetFormats();
+    EXPECT_EQ(window->arbre()
+                  ->selection()
+                  ->dicValeursCommunes()
+                  .value(KLArbreCasesRequete::kFormatDate)
+                  .toLongLong(),
+        (date == 2 ? 3 : 2) + 1);
+    EXPECT_TRUE(window->arbre()->undoer()->canUndo());
+
+    // So does the frame sheet with a row picked.
+    window->showSheetCadreCase();
+    KLArbreFeuilleModele *cadres = window->sheetModele(F::CadreCase);
+    ASSERT_TRUE(cadres && cadres->isVisible());
+    const KLArbreModelList &list = window->arrayCadreCasesDisponibles();
+    const QString avant = window->arbre()
+                              ->selection()
+                              ->dicValeursCommunes()
+                              .value(KLArbreCasesRequete::kModeleCadreVectoriel)
+                              .toString();
+    const qsizetype row = list.names.first() == avant ? 1 : 0;
+    ASSERT_LT(row, list.names.size());
+    const QString cadre = list.names.at(row);
+    cadres->table()->selectRow(int(row));
+    window->validateSheetCadreCase();
+    EXPECT_EQ(window->arbre()
+                  ->selection()
+                  ->dicValeursCommunes()
+                  .value(KLArbreCasesRequete::kModeleCadreVectoriel)
+                  .toString(),
+        cadre);
+    expectNoUnderDevelopmentNotice();
 }
 
 } // namespace

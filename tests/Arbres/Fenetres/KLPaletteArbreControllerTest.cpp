@@ -7,6 +7,7 @@
 #include "Arbres/Fenetres/KLArbreReglagesFixture.h"
 
 #include "Arbres/Fenetres/KLArbreDoubleSlider.h"
+#include "Arbres/Fenetres/KLArbreFeuilleThemes.h"
 #include "Arbres/Fenetres/KLArbreStepper.h"
 #include "Arbres/KLPaletteArbreEtat.h"
 
@@ -283,11 +284,17 @@ TEST_F(KLPaletteArbreControllerTest, CheckBoxesAndButtonsSendTheirCommands)
     endTurn();
     EXPECT_TRUE(infos == copie);
     EXPECT_EQ(compteur(*window), avant);
-    // The theme sheet is still to come: the under-development notice.
+    // The themes button opens the window's theme sheet without its
+    // construction area.
     alerts.requests.clear();
     click(ui.btnThemes);
-    ASSERT_EQ(alerts.requests.size(), 1);
-    EXPECT_EQ(alerts.requests.first().informativeText, text("KL_LOC_DEV_EN_COURS"));
+    KLArbreFeuilleThemes *sheet = window->sheetThemes();
+    ASSERT_TRUE(sheet);
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_FALSE(sheet->vueParametresConstruction()->isVisible());
+    EXPECT_TRUE(alerts.requests.isEmpty());
+    window->cancelSheetThemes();
+    EXPECT_FALSE(sheet->isVisible());
 }
 
 TEST_F(KLPaletteArbreControllerTest, AFanChartsPaletteHasNoLayoutFrameShadowOrSilhouetteAndIsShorter)
