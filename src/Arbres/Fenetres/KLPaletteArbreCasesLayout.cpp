@@ -12,8 +12,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -93,8 +95,24 @@ KLArbreDoubleSlider *sliderRow(QBoxLayout *layout, QWidget *parent, const char *
     return s;
 }
 
+// Three lines of text set left, centred or right.
+QIcon alignementIcon(int segment, const QColor &color)
+{
+    QPixmap pixmap(16, 14);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setPen(QPen(color, 1.5));
+    const int longueurs[] = { 14, 9, 12 };
+    for (int ligne = 0; ligne < 3; ++ligne) {
+        const int l = longueurs[ligne];
+        const int x = segment == 0 ? 1 : segment == 1 ? (16 - l) / 2 : 15 - l;
+        painter.drawLine(x, 3 + ligne * 4, x + l, 3 + ligne * 4);
+    }
+    return QIcon(pixmap);
+}
+
 QButtonGroup *segments(QWidget *parent, QHBoxLayout *layout, const char *name,
-    std::initializer_list<const char *> titles, const char *prefix)
+    std::initializer_list<const char *> titles, const char *prefix, bool icones = false)
 {
     auto *group = named(new QButtonGroup(parent), name);
     group->setExclusive(true);
@@ -102,7 +120,12 @@ QButtonGroup *segments(QWidget *parent, QHBoxLayout *layout, const char *name,
     for (const char *title : titles) {
         auto *button = new QToolButton(parent);
         button->setObjectName(QLatin1String(prefix) + QString::number(id));
-        button->setText(loc(title));
+        if (icones) {
+            button->setIcon(alignementIcon(id, parent->palette().color(QPalette::WindowText)));
+            button->setToolTip(loc(title));
+        } else {
+            button->setText(loc(title));
+        }
         button->setCheckable(true);
         button->setFocusPolicy(Qt::NoFocus);
         group->addButton(button, id++);
@@ -150,7 +173,7 @@ KLPaletteArbreCasesOutlets PaletteArbreCases()
         o.labelTailleRelative = named(new QLabel(o.vueLargeur), "labelTailleRelative");
         titre->addWidget(o.labelTailleRelative);
         o.btnResetTailleCase = named(new QToolButton(o.vueLargeur), "btnResetTailleCase");
-        o.btnResetTailleCase->setText(QStringLiteral("0"));
+        o.btnResetTailleCase->setIcon(o.vueLargeur->style()->standardIcon(QStyle::SP_BrowserReload));
         o.btnResetTailleCase->setToolTip(loc("KLLOC_PALCASES_RESET_TAILLE"));
         o.btnResetTailleCase->setAutoRaise(true);
         titre->addWidget(o.btnResetTailleCase);
@@ -341,7 +364,7 @@ KLPaletteArbreCasesOutlets PaletteArbreCases()
         alignement->addStretch(1);
         o.segAlignement = segments(con, alignement, "segAlignement",
             { "KLLOC_PALCASES_ALIGN_GAUCHE", "KLLOC_PALCASES_ALIGN_CENTRE", "KLLOC_PALCASES_ALIGN_DROITE" },
-            "segAlignement");
+            "segAlignement", true);
         t->addLayout(alignement);
     }
 
