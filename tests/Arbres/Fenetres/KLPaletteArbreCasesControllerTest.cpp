@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QLabel>
@@ -141,6 +142,31 @@ TEST_F(KLPaletteArbreCasesControllerTest, DifferingBoxesShowWhiteWellsAndTheirCo
     EXPECT_EQ(shared(*w).value(R::kTypeFond).toInt(), E::kFondImage);
     EXPECT_EQ(ui.tabViewApparenceRemplissage->currentIndex(), E::kFondImage);
     EXPECT_TRUE(ui.vueBordure->isHidden());
+}
+
+TEST_F(KLPaletteArbreCasesControllerTest, AColourWellOpensAPanelThatLeavesTheWindowFree)
+{
+    KLArbreWindowController *w = nullptr;
+    KLPaletteArbreCasesController *palette = cases(KLArbre::kTypeAscendanceComplet, w);
+    ASSERT_TRUE(palette);
+    const KLPaletteArbreCasesOutlets &ui = palette->outlets();
+    select(*w, { boxes(*w).at(1) });
+    w->changeTypeBordure(1);
+    w->updateInterface();
+    QTest::mouseClick(ui.colorBordure, Qt::LeftButton);
+    QColorDialog *panel = ui.colorBordure->panel();
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_FALSE(panel->isModal());
+    const qint64 avant = compteur(*w);
+    emit panel->colorSelected(QColor(Qt::darkMagenta));
+    EXPECT_EQ(ui.colorBordure->color(), QColor(Qt::darkMagenta));
+    EXPECT_EQ(shared(*w).value(R::kCouleurBordure).value<QColor>(), QColor(Qt::darkMagenta));
+    EXPECT_GT(compteur(*w), avant);
+    // A colour the palette shows is sent to no one.
+    ui.colorBordure->setColor(Qt::yellow);
+    EXPECT_EQ(shared(*w).value(R::kCouleurBordure).value<QColor>(), QColor(Qt::darkMagenta));
+    panel->close();
 }
 
 TEST_F(KLPaletteArbreCasesControllerTest, TheMixedPhotoBoxTurnsOnForAll)
@@ -303,14 +329,22 @@ TEST_F(KLPaletteArbreCasesControllerTest, SheetButtonsAreUnderDevelopmentAndLink
         EXPECT_EQ(alerts.requests.last().informativeText, text("KL_LOC_DEV_EN_COURS"));
     }
 
-    // No link models to choose: the link model button is left out, and
-    // the link controls follow the selection's link lines.
+    // No link models to choose: the link model button is left out.
     EXPECT_TRUE(w->arrayTraitsDisponibles().names.isEmpty());
     EXPECT_FALSE(ui.btnTrait);
-    const bool trait = w->arbre()->selection()->selectionHasTrait();
-    EXPECT_EQ(ui.popTypeTrait->isEnabled(), trait);
-    EXPECT_EQ(ui.sliderLargeurTrait->isEnabled(), trait);
-    EXPECT_EQ(ui.colorTrait->isEnabled(), trait);
+    // A box with a link line enables the link controls; a box without, none.
+    KLArbreCaseView *avecTrait = nullptr;
+    KLArbreCaseView *sansTrait = nullptr;
+    for (KLArbreCaseView *box : boxes(*w))
+        (box->caseTrait() ? avecTrait : sansTrait) = box;
+    ASSERT_TRUE(avecTrait && sansTrait);
+    const QList<QWidget *> liens { ui.popTypeTrait, ui.popStyleTrait, ui.sliderLargeurTrait, ui.colorTrait };
+    select(*w, { avecTrait });
+    for (QWidget *on : liens)
+        EXPECT_TRUE(on->isEnabled()) << qPrintable(on->objectName());
+    select(*w, { sansTrait });
+    for (QWidget *off : liens + QList<QWidget *> { ui.btnTraitMoins, ui.btnTraitPlus })
+        EXPECT_FALSE(off->isEnabled()) << qPrintable(off->objectName());
 }
 
 TEST_F(KLPaletteArbreCasesControllerTest, AFanChartOffsetsTheBranchOfOneBoxOtherThanTheRoot)
