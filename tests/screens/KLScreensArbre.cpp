@@ -2,7 +2,9 @@
 // makes, each with the first theme of its kind: complete ancestry, working
 // tree, illustrated tree and fan chart of three generations, the mixed tree
 // and the grouped descendancy; the tree settings palette of the complete
-// ancestry and of the fan chart, tab by tab.
+// ancestry and of the fan chart, tab by tab; the box palette of the
+// complete ancestry with one box and with two differing boxes selected,
+// tab by tab.
 #include "Outils/Controls/ComposantPalettes/Fenetres/KLExpandablePalette.h"
 #include "Outils/Controls/ComposantPalettes/Fenetres/KLExpandablePaletteController.h"
 
@@ -12,11 +14,13 @@
 #include "Application/Fenetres/KLWindow.h"
 #include "Arbres/Arbre/KLArbre.h"
 #include "Arbres/Arbre/KLArbreSelection.h"
+#include "Arbres/Cases/KLArbreCaseIndividuView.h"
 #include "Arbres/Cases/KLArbreTheme.h"
 #include "Arbres/Fenetres/KLArbreFeuilleFormats.h"
 #include "Arbres/Fenetres/KLArbreFeuilleModele.h"
 #include "Arbres/Fenetres/KLArbreFeuilleThemes.h"
 #include "Arbres/Fenetres/KLArbreWindowController.h"
+#include "Arbres/Fenetres/KLPaletteArbreCasesController.h"
 #include "Arbres/Fenetres/KLPaletteArbreController.h"
 #include "support/KLArbreTestPersons.h"
 #include "support/KLTestSupport.h"
@@ -108,6 +112,40 @@ TEST_F(KLScreens, TreeWindow)
                     writeScreen(reglages->view(), screensFolder(language),
                         QStringLiteral("palette-%1-%2")
                             .arg(QString::fromLatin1(kind.name), onglets->widget(onglet)->objectName()));
+                }
+            }
+            // The box palette alone: one box, then two that differ.
+            auto *cases = qobject_cast<KLPaletteArbreCasesController *>(window->paletteCases());
+            KLArbre *arbre = window->arbre();
+            if (cases && kind.type == KLArbre::kTypeAscendanceComplet && arbre->caseIndividuById(2)
+                && arbre->caseIndividuById(3)) {
+                KLArbreCaseView *pere = arbre->caseIndividuById(2);
+                KLArbreCaseView *mere = arbre->caseIndividuById(3);
+                const auto select = [&](const QList<KLArbreCaseView *> &selection) {
+                    arbre->selection()->selectCases(selection);
+                    window->selectionInArbreChangedWithLastSelectedCase(selection.last());
+                };
+                select({ mere });
+                window->changeTypeFond(1);
+                window->changeColorCaseUnie(QColor(0xf6, 0xe7, 0xc8));
+                window->changeHasPhoto(false);
+                select({ pere });
+                window->changeTypeFond(1);
+                window->changeColorCaseUnie(QColor(0xd8, 0xe6, 0xf3));
+                window->changeHasPhoto(true);
+                window->changeRotationAngle(345);
+                QTabWidget *onglets = cases->outlets().tabViewOnglets;
+                for (const auto &[selection, name] :
+                    { std::pair { QList<KLArbreCaseView *> { pere }, QStringLiteral("une") },
+                        std::pair { QList<KLArbreCaseView *> { pere, mere }, QStringLiteral("deux") } }) {
+                    select(selection);
+                    for (int onglet = 0; onglet < onglets->count(); ++onglet) {
+                        onglets->setCurrentIndex(onglet);
+                        QCoreApplication::processEvents();
+                        writeScreen(cases->view(), screensFolder(language),
+                            QStringLiteral("palette-cases-%1-%2")
+                                .arg(name, onglets->widget(onglet)->objectName()));
+                    }
                 }
             }
             window->KLWindowController::close();

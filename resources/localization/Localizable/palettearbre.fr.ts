@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>KLLOC_PALARBRE_LARGEUR_FIXE</source>
-        <translation>Même largeur pour les cases</translation>
+        <translation>Cases de même largeur</translation>
     </message>
     <message>
         <source>KLLOC_PALARBRE_THEME</source>

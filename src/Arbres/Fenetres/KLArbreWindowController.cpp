@@ -16,6 +16,7 @@
 #include "Arbres/Fenetres/KLArbreSidePanelsController.h"
 #include "Arbres/Fenetres/KLArbreWindowMenus.h"
 #include "Arbres/Fenetres/KLGestionPalArbres.h"
+#include "Arbres/Fenetres/KLPaletteArbreCasesController.h"
 #include "Arbres/Fenetres/KLPaletteArbreController.h"
 #include "Arbres/KLArbreWindowCommandRules.h"
 #include "Database/Moteur SQL/KLDatabaseFiler.h"
@@ -402,6 +403,9 @@ void KLArbreWindowController::loadModelLists()
     m_cadreCases = KLArbreWindowRules::listeCadresCase();
     m_cadrePhoto = KLArbreWindowRules::listeCadresPhoto();
     m_traits = KLArbreWindowRules::listeTraits();
+    // The box palette's model pop-ups list them.
+    if (auto *cases = qobject_cast<KLPaletteArbreCasesController *>(m_paletteCases))
+        cases->loadModelMenus();
 }
 
 void KLArbreWindowController::setTitre(const QString &titre)
@@ -537,10 +541,18 @@ void KLArbreWindowController::createPaletteSet()
     m_sidePanels->setAnimationDuration(m_timings.panelsAnimationMs);
     m_sidePanels->loadInitialState();
     m_gestionPalettes->affichePalettesAndLoadContent(false, false, false);
-    // A fan chart's palettes hide the settings that fans do not have.
-    if (KLArbre::isArbreEventail(infosArbre().typeArbre()))
+    // An illustrated tree's box palette hides what its theme decides; a
+    // fan chart's palettes hide the settings that fans do not have.
+    auto *cases = qobject_cast<KLPaletteArbreCasesController *>(m_paletteCases);
+    if (KLArbre::isArbreGraphique(infosArbre().typeArbre())) {
+        if (cases)
+            cases->masquagePourArbresGraphiques();
+    } else if (KLArbre::isArbreEventail(infosArbre().typeArbre())) {
         if (auto *reglages = qobject_cast<KLPaletteArbreController *>(m_paletteArbre))
             reglages->masquagePourArbresCirculaires();
+        if (cases)
+            cases->masquagePourArbresCirculaires();
+    }
 }
 
 void KLArbreWindowController::palettesDidLoadArbre(KLArbreCaseView *premiereCase)
@@ -586,8 +598,8 @@ void KLArbreWindowController::recordInterfaceStep(InterfaceStep step) const
 void KLArbreWindowController::paletteCasesUpdateControls(const QHash<int, QVariant> &valeursCommunes)
 {
     recordInterfaceStep(InterfaceStep::PaletteCases);
-    // The box palette takes the shared values once it has its controls.
-    Q_UNUSED(valeursCommunes);
+    if (auto *cases = qobject_cast<KLPaletteArbreCasesController *>(m_paletteCases))
+        cases->updateControlsWithSelectionParams(valeursCommunes);
 }
 
 void KLArbreWindowController::paletteArbreUpdateControls()

@@ -3,6 +3,7 @@
 #include "Arbres/Arbre/KLArbre.h"
 #include "Arbres/Fenetres/KLArbrePalettesOwner.h"
 #include "Arbres/Fenetres/KLArbrePlaceholderPalette.h"
+#include "Arbres/Fenetres/KLPaletteArbreCasesController.h"
 #include "Arbres/Fenetres/KLPaletteArbreController.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Controls/ComposantPalettes/Fenetres/KLExpandablePalette.h"
@@ -24,7 +25,7 @@ const QString keyVignette = QStringLiteral("KLLOC_PALETTE_ARBRE_VIGNETTE");
 // The palettes whose content is still to come show their title only.
 void registerPlaceholders(KLPaletteMakers &makers)
 {
-    for (const QString &key : { keyIndividus, keyResume, keyCases, keyImpression }) {
+    for (const QString &key : { keyIndividus, keyResume, keyImpression }) {
         makers.add(
             key, [key](KLGestionPalettes *manager) { return new KLArbrePlaceholderPalette(key, manager); });
     }
@@ -34,6 +35,12 @@ void registerPlaceholders(KLPaletteMakers &makers)
         if (KLPaletteArbreController *palette = KLPaletteArbreController::make(manager))
             return palette;
         return new KLArbrePlaceholderPalette(keyArbre, manager);
+    });
+    // The box palette too.
+    makers.add(keyCases, [](KLGestionPalettes *manager) -> KLExpandablePaletteController * {
+        if (KLPaletteArbreCasesController *palette = KLPaletteArbreCasesController::make(manager))
+            return palette;
+        return new KLArbrePlaceholderPalette(keyCases, manager);
     });
     // The box preview is made with the window's tree at that moment (none
     // while a tree of the family file is not built yet).

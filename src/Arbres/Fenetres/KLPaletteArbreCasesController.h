@@ -1,0 +1,154 @@
+#pragma once
+
+#include "Arbres/Fenetres/KLPaletteArbreCasesLayout.h"
+#include "Arbres/KLPaletteArbreCasesEtat.h"
+#include "Outils/Controls/ComposantPalettes/Fenetres/KLExpandablePaletteController.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QVariant>
+
+class KLArbreDoubleSlider;
+class KLArbreWindowController;
+class KLGestionPalettes;
+class QComboBox;
+class QToolButton;
+struct KLArbreModelList;
+
+// The box palette of a tree window: the relative size, fill, border,
+// decorative frame, rotation (or a fan branch's offset), content model,
+// font, photo and link line of the boxes selected in the chart. It keeps
+// no box parameter: each control sends one command of its tree window,
+// which applies it to every selected box, and the controls show the values
+// the selected boxes share (updateControlsWithSelectionParams), which the
+// window hands it after each change of selection, parameter, undo or redo.
+class KLPaletteArbreCasesController : public KLExpandablePaletteController
+{
+    Q_OBJECT
+public:
+    // The palette key, also the key of its title.
+    static const QString kNomPalette; // "KLLOC_PALETTE_ARBRE_CASES"
+    // How much shorter the palette of an illustrated tree and of a fan chart is.
+    static constexpr int kReductionGraphique = 60;
+    static constexpr int kReductionEventail = 55;
+
+    // The palette of the palette set of a tree window; none for a palette
+    // set that belongs to no tree window.
+    static KLPaletteArbreCasesController *make(KLGestionPalettes *manager);
+    KLPaletteArbreCasesController(KLGestionPalettes *manager, KLArbreWindowController *arbreController);
+    ~KLPaletteArbreCasesController() override;
+
+    KLArbreWindowController *arbreController() const { return m_arbreController; }
+    const KLPaletteArbreCasesOutlets &outlets() const { return m_ui; }
+
+    void invalidate() override;
+
+    // The model pop-ups take the window's lists: each item carries its
+    // model's name; the separator of the content list stands for no model.
+    void loadModelMenus();
+    QComboBox *popContenus() const;
+    QComboBox *popImagesCase() const;
+    QComboBox *popCadreCase() const;
+    QComboBox *popCadrePhoto() const;
+
+    // The controls show the values the selected boxes share.
+    void updateControlsWithSelectionParams(const QHash<int, QVariant> &valeursCommunes);
+    // The controls enabled or disabled as a whole.
+    void activateAll(bool a);
+    // The photo controls follow the photo check box.
+    void enablePhotoControls();
+
+    // Illustrated trees keep only the content tab, without the content
+    // model and the photo position; fan charts lose the link tab, the
+    // relative size, the image fill, the decorative frame, the line style,
+    // the rotation (the branch offset takes its place), the content model
+    // and the photo. Each once.
+    void masquagePourArbresGraphiques();
+    void masquagePourArbresCirculaires();
+
+    // --- Actions: each sends its command to the tree window ------------------------------
+    void changeTailleRelativeCase();
+    void tailleRelativePlus();
+    void tailleRelativeMoins();
+    void resetTailleRelativeCase();
+    void selectApparenceRemplissage();
+    void changeColorCaseUnie();
+    void changeColorGradientUn();
+    void changeColorGradientDeux();
+    void changeAngleGradient();
+    void swapGradientColors();
+    void changeImageCase();
+    void selectApparenceBordure();
+    void changeTypeLigne();
+    void changeLargeurBordure();
+    void largeurBordurePlus();
+    void largeurBordureMoins();
+    void changeCouleurBordure();
+    void changeCadreCase();
+    void changeLargeurCadre();
+    void largeurCadrePlus();
+    void largeurCadreMoins();
+    void changeRotationBySlider();
+    // The menu item of that index.
+    void changeRotationByPopup(int index);
+    void rotationPlus();
+    void rotationMoins();
+    void decalerBranche();
+    void changeContenu();
+    void changePolice();
+    void changeTaillePolice();
+    void taillePolicePlus();
+    void taillePoliceMoins();
+    void changeCouleurPolice();
+    void changeAlignement();
+    void changeHasPhoto();
+    void changePositionPhoto();
+    void changeTaillePhoto();
+    void taillePhotoPlus();
+    void taillePhotoMoins();
+    void selectTypeCadrePhoto();
+    void changeCouleurBordurePhoto();
+    void changeLargeurBordurePhoto();
+    void largeurBordurePhotoPlus();
+    void largeurBordurePhotoMoins();
+    void changeCadrePhoto();
+    void changeTypeTrait();
+    void changeStyleTrait();
+    void changeLargeurTrait();
+    void largeurTraitPlus();
+    void largeurTraitMoins();
+    void changeCouleurTrait();
+    // Text edits and double clicks do nothing.
+    void controlTextDidChange() { }
+    void didDoubleClick() { }
+
+private:
+    void awakeFromNib();
+    void connectActions();
+    // The sheets of the box images, box frames, contents, photo frames and
+    // formats are not there yet: the under-development notice.
+    void showImageCase();
+    void showCadreCase();
+    void showContenu();
+    void showCadrePhoto();
+    void showFormats();
+
+    // One press of a step button: the slider moved by the step, held at its
+    // bound, then the slider's own action as if the user had moved it.
+    void stepSlider(
+        KLArbreDoubleSlider *slider, double step, void (KLPaletteArbreCasesController::*action)());
+    // After a slider's command: its buttons enabled by its bounds.
+    static void enableBoutons(
+        KLArbreDoubleSlider *slider, QToolButton *moins, QToolButton *plus, double maximumPlus);
+    // The pop-up with a tab view selects its tab, shows it, and gives the index.
+    static int selectOnglet(QComboBox *pop, QWidget *onglets);
+
+    KLPaletteArbreCasesEtat::Contexte contexte() const;
+    // What the palette shows now, for the values that stay.
+    KLPaletteArbreCasesEtat::Etat etatAffiche() const;
+    void applique(const KLPaletteArbreCasesEtat::Etat &e);
+
+    QPointer<KLArbreWindowController> m_arbreController;
+    KLPaletteArbreCasesOutlets m_ui;
+    bool m_masque = false;
+};
