@@ -2,6 +2,7 @@
 
 #include "Arbres/Fenetres/KLArbreColorWell.h"
 #include "Arbres/Fenetres/KLArbreDoubleSlider.h"
+#include "Arbres/Fenetres/KLArbrePaletteLayoutParts.h"
 #include "Arbres/Fenetres/KLArbreStepper.h"
 #include "Outils/Categories/KLStringCat.h"
 
@@ -20,37 +21,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using namespace KLArbrePaletteLayoutParts;
+
 namespace
 {
-
-QString loc(const char *key)
-{
-    return KLStringCat::localizedStringForKey(QLatin1String(key));
-}
-
-template <class W> W *named(W *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-QToolButton *stepButton(QWidget *parent, const char *name, bool plus)
-{
-    auto *button = named(new QToolButton(parent), name);
-    button->setText(plus ? QStringLiteral("+") : QStringLiteral("\u2212"));
-    // A border only while the mouse is inside.
-    button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
-}
-
-QVBoxLayout *column(QWidget *widget, int margin = 0)
-{
-    auto *layout = new QVBoxLayout(widget);
-    layout->setContentsMargins(margin, margin, margin, margin);
-    layout->setSpacing(3);
-    return layout;
-}
 
 QHBoxLayout *row(int spacing = 3)
 {

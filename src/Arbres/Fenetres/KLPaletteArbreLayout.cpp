@@ -1,6 +1,7 @@
 #include "Arbres/Fenetres/KLPaletteArbreLayout.h"
 
 #include "Arbres/Fenetres/KLArbreDoubleSlider.h"
+#include "Arbres/Fenetres/KLArbrePaletteLayoutParts.h"
 #include "Arbres/Fenetres/KLArbreStepper.h"
 #include "Outils/Categories/KLStringCat.h"
 
@@ -14,37 +15,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using namespace KLArbrePaletteLayoutParts;
+
 namespace
 {
-
-QString loc(const char *key)
-{
-    return KLStringCat::localizedStringForKey(QLatin1String(key));
-}
-
-template <class W> W *named(W *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-QToolButton *stepButton(QWidget *parent, const char *name, bool plus)
-{
-    auto *button = named(new QToolButton(parent), name);
-    button->setText(plus ? QStringLiteral("+") : QStringLiteral("\u2212"));
-    // A border only while the mouse is inside.
-    button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
-}
-
-QVBoxLayout *column(QWidget *widget, int margin = 0)
-{
-    auto *layout = new QVBoxLayout(widget);
-    layout->setContentsMargins(margin, margin, margin, margin);
-    layout->setSpacing(3);
-    return layout;
-}
 
 // A caption, then a slider between its minus and plus buttons.
 void addSliderRow(QVBoxLayout *layout, QWidget *parent, const char *caption, const char *slider,
