@@ -4,22 +4,6 @@
 <context>
     <name>Localizable</name>
     <message>
-        <source>KLLOC_ARBRE_NO_IMAGE_CASE_COMMUNE</source>
-        <translation>No common background image</translation>
-    </message>
-    <message>
-        <source>KLLOC_ARBRE_NO_CADRE_CASE_COMMUN</source>
-        <translation>No common decorative frame</translation>
-    </message>
-    <message>
-        <source>KLLOC_ARBRE_NO_CONTENU_COMMUN</source>
-        <translation>No common content model</translation>
-    </message>
-    <message>
-        <source>KLLOC_ARBRE_NO_CADRE_PHOTO_COMMUN</source>
-        <translation>No common photo frame</translation>
-    </message>
-    <message>
         <source>KLLOC_ARBRE_NO_TRAIT_COMMUN</source>
         <translation>No common link line</translation>
     </message>

@@ -4,22 +4,6 @@
 <context>
     <name>Localizable</name>
     <message>
-        <source>KLLOC_ARBRE_NO_IMAGE_CASE_COMMUNE</source>
-        <translation>Pas d’image de fond commune</translation>
-    </message>
-    <message>
-        <source>KLLOC_ARBRE_NO_CADRE_CASE_COMMUN</source>
-        <translation>Pas de cadre décoratif commun</translation>
-    </message>
-    <message>
-        <source>KLLOC_ARBRE_NO_CONTENU_COMMUN</source>
-        <translation>Pas de modèle de contenu commun</translation>
-    </message>
-    <message>
-        <source>KLLOC_ARBRE_NO_CADRE_PHOTO_COMMUN</source>
-        <translation>Pas de cadre photo commun</translation>
-    </message>
-    <message>
         <source>KLLOC_ARBRE_NO_TRAIT_COMMUN</source>
         <translation>Pas de trait commun</translation>
     </message>
