@@ -1,5 +1,7 @@
 #include "Arbres/Fenetres/KLArbreDoubleSlider.h"
 
+#include "Arbres/KLPaletteArbreEtat.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -50,4 +52,9 @@ void KLArbreDoubleSlider::positionChanged(int valeur)
         return;
     m_valeur = std::clamp(double(valeur) / kEchelle, m_minimum, m_maximum);
     emit doubleValueChanged(m_valeur);
+}
+
+void KLArbreDoubleSlider::stepBy(double step)
+{
+    setDoubleValue(KLPaletteArbreEtat::pas(m_valeur, step, m_minimum, m_maximum));
 }

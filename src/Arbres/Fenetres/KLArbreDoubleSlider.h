@@ -22,6 +22,9 @@ public:
     double doubleValue() const { return m_valeur; }
     // The value held to the bounds; reported to no one.
     void setDoubleValue(double valeur);
+    // One press of a step button beside it: the value moved by the step
+    // (negative for minus), stopping exactly at the bound; reported to no one.
+    void stepBy(double step);
 
 signals:
     // The user moved the slider to that value.

@@ -524,8 +524,7 @@ void KLPaletteArbreCasesController::masquagePourArbresCirculaires()
 void KLPaletteArbreCasesController::stepSlider(
     KLArbreDoubleSlider *slider, double step, void (KLPaletteArbreCasesController::*action)())
 {
-    slider->setDoubleValue(KLPaletteArbreEtat::pas(
-        slider->doubleValue(), step, slider->doubleMinimum(), slider->doubleMaximum()));
+    slider->stepBy(step);
     (this->*action)();
 }
 

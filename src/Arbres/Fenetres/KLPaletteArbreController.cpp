@@ -193,8 +193,7 @@ void KLPaletteArbreController::masquagePourArbresCirculaires()
 void KLPaletteArbreController::stepSlider(
     KLArbreDoubleSlider *slider, double step, void (KLPaletteArbreController::*action)())
 {
-    slider->setDoubleValue(
-        Etat::pas(slider->doubleValue(), step, slider->doubleMinimum(), slider->doubleMaximum()));
+    slider->stepBy(step);
     (this->*action)();
 }
 
