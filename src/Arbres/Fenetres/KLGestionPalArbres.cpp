@@ -3,6 +3,7 @@
 #include "Arbres/Arbre/KLArbre.h"
 #include "Arbres/Fenetres/KLArbrePalettesOwner.h"
 #include "Arbres/Fenetres/KLArbrePlaceholderPalette.h"
+#include "Arbres/Fenetres/KLArbreWindowController.h"
 #include "Arbres/Fenetres/KLPaletteArbreCasesController.h"
 #include "Arbres/Fenetres/KLPaletteArbreController.h"
 #include "MainDocument/MyDocument.h"
@@ -22,6 +23,18 @@ const QString keyCases = QStringLiteral("KLLOC_PALETTE_ARBRE_CASES");
 const QString keyImpression = QStringLiteral("KLLOC_PALETTE_ARBRE_IMPRESSION");
 const QString keyVignette = QStringLiteral("KLLOC_PALETTE_ARBRE_VIGNETTE");
 
+// A palette of the tree window that owns the palette set; the title alone
+// for a palette set of anything else.
+template <class Palette> void addWindowPalette(KLPaletteMakers &makers, const QString &key)
+{
+    makers.add(key, [key](KLGestionPalettes *manager) -> KLExpandablePaletteController * {
+        auto *set = qobject_cast<KLGestionPalArbres *>(manager);
+        if (auto *window = set ? dynamic_cast<KLArbreWindowController *>(set->owner()) : nullptr)
+            return new Palette(manager, window);
+        return new KLArbrePlaceholderPalette(key, manager);
+    });
+}
+
 // The palettes whose content is still to come show their title only.
 void registerPlaceholders(KLPaletteMakers &makers)
 {
@@ -29,19 +42,10 @@ void registerPlaceholders(KLPaletteMakers &makers)
         makers.add(
             key, [key](KLGestionPalettes *manager) { return new KLArbrePlaceholderPalette(key, manager); });
     }
-    // The tree settings belong to a tree window; a palette set of anything
-    // else shows their title only.
-    makers.add(keyArbre, [](KLGestionPalettes *manager) -> KLExpandablePaletteController * {
-        if (KLPaletteArbreController *palette = KLPaletteArbreController::make(manager))
-            return palette;
-        return new KLArbrePlaceholderPalette(keyArbre, manager);
-    });
-    // The box palette too.
-    makers.add(keyCases, [](KLGestionPalettes *manager) -> KLExpandablePaletteController * {
-        if (KLPaletteArbreCasesController *palette = KLPaletteArbreCasesController::make(manager))
-            return palette;
-        return new KLArbrePlaceholderPalette(keyCases, manager);
-    });
+    // The tree settings and the box palette belong to a tree window; a
+    // palette set of anything else shows their titles only.
+    addWindowPalette<KLPaletteArbreController>(makers, keyArbre);
+    addWindowPalette<KLPaletteArbreCasesController>(makers, keyCases);
     // The box preview is made with the window's tree at that moment (none
     // while a tree of the family file is not built yet).
     makers.add(keyVignette, [](KLGestionPalettes *manager) {

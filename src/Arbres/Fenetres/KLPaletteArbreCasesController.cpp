@@ -153,15 +153,6 @@ double simple(const KLArbreDoubleSlider *slider)
 
 } // namespace
 
-KLPaletteArbreCasesController *KLPaletteArbreCasesController::make(KLGestionPalettes *manager)
-{
-    auto *set = qobject_cast<KLGestionPalArbres *>(manager);
-    auto *window = set ? dynamic_cast<KLArbreWindowController *>(set->owner()) : nullptr;
-    if (!window)
-        return nullptr;
-    return new KLPaletteArbreCasesController(manager, window);
-}
-
 KLPaletteArbreCasesController::KLPaletteArbreCasesController(
     KLGestionPalettes *manager, KLArbreWindowController *arbreController)
     : KLExpandablePaletteController(kNomPalette, manager)

@@ -32,9 +32,6 @@ public:
     static constexpr int kReductionGraphique = 60;
     static constexpr int kReductionEventail = 55;
 
-    // The palette of the palette set of a tree window; none for a palette
-    // set that belongs to no tree window.
-    static KLPaletteArbreCasesController *make(KLGestionPalettes *manager);
     KLPaletteArbreCasesController(KLGestionPalettes *manager, KLArbreWindowController *arbreController);
     ~KLPaletteArbreCasesController() override;
 

@@ -20,15 +20,6 @@ namespace Etat = KLPaletteArbreEtat;
 
 const QString KLPaletteArbreController::kNomPalette = QStringLiteral("KLLOC_PALETTE_ARBRE_ARBRE");
 
-KLPaletteArbreController *KLPaletteArbreController::make(KLGestionPalettes *manager)
-{
-    auto *set = qobject_cast<KLGestionPalArbres *>(manager);
-    auto *window = set ? dynamic_cast<KLArbreWindowController *>(set->owner()) : nullptr;
-    if (!window)
-        return nullptr;
-    return new KLPaletteArbreController(manager, window);
-}
-
 KLPaletteArbreController::KLPaletteArbreController(
     KLGestionPalettes *manager, KLArbreWindowController *arbreController)
     : KLExpandablePaletteController(kNomPalette, manager)

@@ -28,9 +28,6 @@ public:
     // How much shorter the palette of a fan chart is.
     static constexpr int kReductionEventail = 160;
 
-    // The palette of the palette set of a tree window; none for a palette
-    // set that belongs to no tree window.
-    static KLPaletteArbreController *make(KLGestionPalettes *manager);
     KLPaletteArbreController(KLGestionPalettes *manager, KLArbreWindowController *arbreController);
     ~KLPaletteArbreController() override;
 
