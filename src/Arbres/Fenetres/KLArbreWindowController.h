@@ -91,6 +91,8 @@ public:
     KLArbre *arbre() const override { return m_arbre.get(); }
     // The tree's options (those given until the tree exists).
     const KLArbreInfo &infosArbre() const;
+    // The options the window builds its tree with (the tree keeps its own).
+    const KLArbreInfo &infosConstruction() const { return m_infosArbre; }
     bool isArchivedFile() const { return m_isArchivedFile; }
     QString archiveName() const { return m_archiveName; }
     bool premierEnregistrementEnCours() const { return m_premierEnregistrementEnCours; }
@@ -338,6 +340,9 @@ public:
     void cancelSheetCadrePhoto();
     void validateSheetThemes();
     void cancelSheetThemes();
+    // The theme pop-up's action: the chosen theme (a new one when the
+    // pop-up is empty) loaded into the options the tree is built with.
+    void changeThemeInitial();
     void validateSheetFormats();
     void cancelSheetFormats();
     // The chosen row's model to the selected boxes; nothing without a row
@@ -414,6 +419,7 @@ private:
     void affiche1(Feuille feuille);
     void changeModele(Feuille feuille);
     void sheetThemesDidEnd(int returnCode);
+    void loadOneTheme();
     KLArbreFeuilleFormats *feuilleFormats();
     void sheetFormatsDidEnd(int returnCode);
     void installFormatSheetReader();

@@ -4,11 +4,14 @@
 // show of the selected boxes' shared values.
 #include "Arbres/Fenetres/KLArbreWindowController.h"
 
+#include "Arbres/Cases/KLArbreTheme.h"
+
 #include "Application/Fenetres/KLWindow.h"
 #include "Application/KLUndoManager.h"
 #include "Arbres/Arbre/KLArbre.h"
 #include "Arbres/Arbre/KLArbreCaseOverlay.h"
 #include "Arbres/Arbre/KLArbreSelection.h"
+#include "Arbres/Cases/KLArbreTheme.h"
 #include "Arbres/Fenetres/KLArbreFeuilleFormats.h"
 #include "Arbres/Fenetres/KLArbreFeuilleModele.h"
 #include "Arbres/Fenetres/KLArbreFeuilleThemes.h"
@@ -304,6 +307,11 @@ void KLArbreWindowController::showSheetThemesWithParams(bool avecParametresConst
             else
                 pop->addItem(themes.cellText(row, KLArbreModelList::kColumnNom), themes.names.at(row));
         }
+        // The theme last chosen for the kind.
+        const qint64 choisi = infosArbre().indexOfSelectedModel();
+        if (choisi >= 0 && choisi < pop->count() && choisi != themes.separatorIndex)
+            pop->setCurrentIndex(int(choisi));
+        connect(pop, &QComboBox::activated, this, &KLArbreWindowController::changeThemeInitial);
         const KLArbreEtendue etendue = infosArbre().etendue();
         m_sheetThemes->textFieldAscendance()->setText(QString::number(etendue.ascendance));
         m_sheetThemes->textFieldDescendance()->setText(QString::number(etendue.descendance));
@@ -322,6 +330,32 @@ void KLArbreWindowController::showSheetThemesWithParams(bool avecParametresConst
     if (!avecParametresConstruction)
         m_sheetThemes->masquerParametresConstruction();
     m_sheetThemes->open();
+}
+
+void KLArbreWindowController::changeThemeInitial()
+{
+    loadOneTheme();
+}
+
+void KLArbreWindowController::loadOneTheme()
+{
+    QComboBox *pop = m_sheetThemes ? m_sheetThemes->popModeles() : nullptr;
+    std::shared_ptr<KLArbreTheme> theme;
+    if (pop && pop->count() > 0) {
+        const QString nom = pop->currentData().toString();
+        if (nom.isEmpty())
+            return;
+        theme = KLArbreTheme::themeWithName(nom, KLArbre::kTypeAscendanceComplet, std::nullopt);
+    } else {
+        theme = std::make_shared<KLArbreTheme>(KLArbre::kTypeAscendanceComplet);
+    }
+    if (!theme)
+        return;
+    // The window's kind is fixed when it opens (its palettes and its tree
+    // are made for it): the theme gives its settings, not its kind.
+    const int type = m_infosArbre.typeArbre();
+    m_infosArbre.loadTheme(theme);
+    m_infosArbre.setTypeArbre(type);
 }
 
 void KLArbreWindowController::validateSheetThemes()

@@ -89,15 +89,6 @@ void choix(QComboBox *pop, QStackedWidget *onglets, const Etat::Choix &c)
     onglets->setVisible(c.ongletsVisibles);
 }
 
-Etat::Choix lireChoix(const QComboBox *pop, const QStackedWidget *onglets)
-{
-    Etat::Choix c;
-    c.index = pop->currentIndex();
-    c.enabled = pop->isEnabled();
-    c.ongletsVisibles = !onglets->isHidden();
-    return c;
-}
-
 void curseur(KLArbreDoubleSlider *slider, QToolButton *moins, QToolButton *plus, const Etat::Curseur &c)
 {
     slider->setDoubleValue(c.valeur);
@@ -106,19 +97,6 @@ void curseur(KLArbreDoubleSlider *slider, QToolButton *moins, QToolButton *plus,
         moins->setEnabled(c.moinsEnabled);
     if (plus)
         plus->setEnabled(c.plusEnabled);
-}
-
-Etat::Curseur lireCurseur(
-    const KLArbreDoubleSlider *slider, const QToolButton *moins, const QToolButton *plus)
-{
-    Etat::Curseur c;
-    c.valeur = slider->doubleValue();
-    c.minimum = slider->doubleMinimum();
-    c.maximum = slider->doubleMaximum();
-    c.enabled = slider->isEnabled();
-    c.moinsEnabled = moins ? moins->isEnabled() : false;
-    c.plusEnabled = plus ? plus->isEnabled() : false;
-    return c;
 }
 
 void enableSegments(QButtonGroup *group, bool enabled)
@@ -131,11 +109,6 @@ void checkSegment(QButtonGroup *group, int id)
 {
     if (QAbstractButton *button = group->button(id))
         button->setChecked(true);
-}
-
-Etat::Modele lireModele(const QLabel *texte, const QComboBox *pop)
-{
-    return { texte->text(), nomChoisi(pop) };
 }
 
 void modele(QLabel *texte, QComboBox *pop, const Etat::Modele &m)
@@ -333,61 +306,9 @@ Etat::Contexte KLPaletteArbreCasesController::contexte() const
     return c;
 }
 
-Etat::Etat KLPaletteArbreCasesController::etatAffiche() const
-{
-    const KLPaletteArbreCasesOutlets &u = m_ui;
-    Etat::Etat e;
-    e.tailleCase = lireCurseur(u.sliderTailleCase, u.btnTailleCaseMoins, u.btnTailleCasePlus);
-    e.labelTailleRelative = u.labelTailleRelative->text();
-    e.remplissage = lireChoix(u.popApparenceRemplissage, u.tabViewApparenceRemplissage);
-    e.couleurUnie = u.colorCaseUnie->color();
-    e.gradientUn = u.colorGradientUn->color();
-    e.gradientDeux = u.colorGradientDeux->color();
-    e.angleGradient = lireCurseur(u.sliderAngleGradient, nullptr, nullptr);
-    e.image = lireModele(u.textFieldImageFond, u.popImagesCase);
-    e.bordureVisible = !u.vueBordure->isHidden();
-    e.bordure = lireChoix(u.popApparenceBordure, u.tabViewApparenceBordure);
-    e.typeLigne = u.popApparenceTypeLigne->currentIndex();
-    e.couleurBordure = u.colorBordure->color();
-    e.largeurBordure = lireCurseur(u.sliderLargeurBordure, u.btnLargeurBordureMoins, u.btnLargeurBordurePlus);
-    e.cadre = lireModele(u.textFieldCadreCase, u.popCadreCase);
-    e.largeurCadre = lireCurseur(u.sliderLargeurCadre, u.btnLargeurCadreMoins, u.btnLargeurCadrePlus);
-    e.rotation = lireCurseur(u.sliderRotationAngle, u.btnRotationMoins, u.btnRotationPlus);
-    e.titreRotation = u.popRotationAngle->text();
-    e.rotationTexteEnabled = u.textRotationAngle->isEnabled();
-    e.decalageBranche = u.cbDecalageBranche->isChecked();
-    e.decalageBrancheEnabled = u.cbDecalageBranche->isEnabled();
-    e.contenu = lireModele(u.textFieldContenu, u.popContenus);
-    e.contenuEnabled = u.popContenus->isEnabled();
-    e.police = u.popPolices->currentIndex() >= 0 ? u.popPolices->currentText() : QString();
-    e.policeEnabled = u.popPolices->isEnabled();
-    e.taillePolice = lireCurseur(u.sliderPolice, u.btnPoliceMoins, u.btnPolicePlus);
-    e.couleurPolice = u.colorPolice->color();
-    e.couleurPoliceEnabled = u.colorPolice->isEnabled();
-    e.alignement = std::max(0, u.segAlignement->checkedId());
-    e.alignementEnabled = u.segAlignement->buttons().first()->isEnabled();
-    e.photo = u.cbHasPhoto->checkState();
-    e.photoEnabled = u.cbHasPhoto->isEnabled();
-    e.positionPhoto = std::max(0, u.segPositionPhoto->checkedId());
-    e.positionPhotoEnabled = u.segPositionPhoto->buttons().first()->isEnabled();
-    e.taillePhoto = lireCurseur(u.sliderPhoto, u.btnPhotoMoins, u.btnPhotoPlus);
-    e.cadrePhotoType = lireChoix(u.popTypeCadrePhoto, u.tabViewContenuCadrePhoto);
-    e.couleurBordurePhoto = u.colorBordurePhoto->color();
-    e.couleurBordurePhotoEnabled = u.colorBordurePhoto->isEnabled();
-    e.largeurBordurePhoto
-        = lireCurseur(u.sliderLargeurBordurePhoto, u.btnBordurePhotoMoins, u.btnBordurePhotoPlus);
-    e.btnCadrePhotoEnabled = u.btnShowCadrePhoto->isEnabled();
-    e.cadrePhoto = lireModele(u.textFieldCadrePhoto, u.popCadrePhoto);
-    e.traitEnabled = u.popTypeTrait->isEnabled();
-    e.typeTrait = u.popTypeTrait->currentIndex();
-    e.styleTrait = u.popStyleTrait->currentIndex();
-    e.largeurTrait = lireCurseur(u.sliderLargeurTrait, u.btnTraitMoins, u.btnTraitPlus);
-    e.couleurTrait = u.colorTrait->color();
-    return e;
-}
-
 void KLPaletteArbreCasesController::applique(const Etat::Etat &e)
 {
+    m_etat = e;
     const KLPaletteArbreCasesOutlets &u = m_ui;
     curseur(u.sliderTailleCase, u.btnTailleCaseMoins, u.btnTailleCasePlus, e.tailleCase);
     u.labelTailleRelative->setText(e.labelTailleRelative);
@@ -450,19 +371,19 @@ void KLPaletteArbreCasesController::updateControlsWithSelectionParams(
 {
     if (!m_arbreController || !m_ui.contenuBox)
         return;
-    applique(Etat::etat(valeursCommunes, contexte(), etatAffiche()));
+    applique(Etat::etat(valeursCommunes, contexte(), m_etat));
 }
 
 void KLPaletteArbreCasesController::activateAll(bool a)
 {
     if (!m_arbreController || !m_ui.contenuBox)
         return;
-    applique(Etat::activateAll(a, contexte(), etatAffiche()));
+    applique(Etat::activateAll(a, contexte(), m_etat));
 }
 
 void KLPaletteArbreCasesController::enablePhotoControls()
 {
-    Etat::Etat e = etatAffiche();
+    Etat::Etat e = m_etat;
     Etat::enablePhotoControls(e);
     applique(e);
 }
@@ -519,12 +440,18 @@ void KLPaletteArbreCasesController::stepSlider(
     (this->*action)();
 }
 
-void KLPaletteArbreCasesController::enableBoutons(
-    KLArbreDoubleSlider *slider, QToolButton *moins, QToolButton *plus, double maximumPlus)
+void KLPaletteArbreCasesController::noteCurseur(
+    Etat::Curseur &c, const KLArbreDoubleSlider *slider, QToolButton *moins, QToolButton *plus, bool police)
 {
-    const float valeur = static_cast<float>(slider->doubleValue());
-    plus->setEnabled(valeur < static_cast<float>(maximumPlus));
-    moins->setEnabled(valeur > static_cast<float>(slider->doubleMinimum()));
+    c.valeur = slider->doubleValue();
+    if (police)
+        Etat::enableBoutonsPolice(c);
+    else
+        Etat::enableBoutons(c);
+    if (moins)
+        moins->setEnabled(c.moinsEnabled);
+    if (plus)
+        plus->setEnabled(c.plusEnabled);
 }
 
 int KLPaletteArbreCasesController::selectOnglet(QComboBox *pop, QWidget *onglets)
@@ -542,9 +469,9 @@ void KLPaletteArbreCasesController::changeTailleRelativeCase()
         return;
     const double valeur = simple(m_ui.sliderTailleCase);
     m_arbreController->changeTailleRelativeCase(valeur);
-    enableBoutons(m_ui.sliderTailleCase, m_ui.btnTailleCaseMoins, m_ui.btnTailleCasePlus,
-        m_ui.sliderTailleCase->doubleMaximum());
-    m_ui.labelTailleRelative->setText(QString::asprintf("%1.0f", valeur));
+    noteCurseur(m_etat.tailleCase, m_ui.sliderTailleCase, m_ui.btnTailleCaseMoins, m_ui.btnTailleCasePlus);
+    m_etat.labelTailleRelative = QString::asprintf("%1.0f", valeur);
+    m_ui.labelTailleRelative->setText(m_etat.labelTailleRelative);
 }
 
 void KLPaletteArbreCasesController::tailleRelativePlus()
@@ -571,33 +498,44 @@ void KLPaletteArbreCasesController::selectApparenceRemplissage()
         return;
     const int index = selectOnglet(m_ui.popApparenceRemplissage, m_ui.tabViewApparenceRemplissage);
     m_arbreController->changeTypeFond(index);
+    m_etat.remplissage.index = index;
+    m_etat.remplissage.ongletsVisibles = true;
     m_ui.tabViewApparenceRemplissage->show();
     // An image fill has no border.
-    m_ui.vueBordure->setVisible(index != Etat::kFondImage);
+    m_etat.bordureVisible = index != Etat::kFondImage;
+    m_ui.vueBordure->setVisible(m_etat.bordureVisible);
 }
 
 void KLPaletteArbreCasesController::changeColorCaseUnie()
 {
-    if (m_arbreController)
-        m_arbreController->changeColorCaseUnie(m_ui.colorCaseUnie->color());
+    if (!m_arbreController)
+        return;
+    m_etat.couleurUnie = m_ui.colorCaseUnie->color();
+    m_arbreController->changeColorCaseUnie(m_etat.couleurUnie);
 }
 
 void KLPaletteArbreCasesController::changeColorGradientUn()
 {
-    if (m_arbreController)
-        m_arbreController->changeColorGradientUn(m_ui.colorGradientUn->color());
+    if (!m_arbreController)
+        return;
+    m_etat.gradientUn = m_ui.colorGradientUn->color();
+    m_arbreController->changeColorGradientUn(m_etat.gradientUn);
 }
 
 void KLPaletteArbreCasesController::changeColorGradientDeux()
 {
-    if (m_arbreController)
-        m_arbreController->changeColorGradientDeux(m_ui.colorGradientDeux->color());
+    if (!m_arbreController)
+        return;
+    m_etat.gradientDeux = m_ui.colorGradientDeux->color();
+    m_arbreController->changeColorGradientDeux(m_etat.gradientDeux);
 }
 
 void KLPaletteArbreCasesController::changeAngleGradient()
 {
-    if (m_arbreController)
-        m_arbreController->changeAngleGradient(simple(m_ui.sliderAngleGradient));
+    if (!m_arbreController)
+        return;
+    m_arbreController->changeAngleGradient(simple(m_ui.sliderAngleGradient));
+    m_etat.angleGradient.valeur = m_ui.sliderAngleGradient->doubleValue();
 }
 
 void KLPaletteArbreCasesController::swapGradientColors()
@@ -625,13 +563,17 @@ void KLPaletteArbreCasesController::selectApparenceBordure()
         return;
     const int index = selectOnglet(m_ui.popApparenceBordure, m_ui.tabViewApparenceBordure);
     m_arbreController->changeTypeBordure(index);
+    m_etat.bordure.index = index;
+    m_etat.bordure.ongletsVisibles = true;
     m_ui.tabViewApparenceBordure->show();
 }
 
 void KLPaletteArbreCasesController::changeTypeLigne()
 {
-    if (m_arbreController)
-        m_arbreController->changeTypeLigneBordure(m_ui.popApparenceTypeLigne->currentIndex());
+    if (!m_arbreController)
+        return;
+    m_etat.typeLigne = m_ui.popApparenceTypeLigne->currentIndex();
+    m_arbreController->changeTypeLigneBordure(m_etat.typeLigne);
 }
 
 void KLPaletteArbreCasesController::changeLargeurBordure()
@@ -639,8 +581,8 @@ void KLPaletteArbreCasesController::changeLargeurBordure()
     if (!m_arbreController)
         return;
     m_arbreController->changeLargeurBordure(simple(m_ui.sliderLargeurBordure));
-    enableBoutons(m_ui.sliderLargeurBordure, m_ui.btnLargeurBordureMoins, m_ui.btnLargeurBordurePlus,
-        m_ui.sliderLargeurBordure->doubleMaximum());
+    noteCurseur(m_etat.largeurBordure, m_ui.sliderLargeurBordure, m_ui.btnLargeurBordureMoins,
+        m_ui.btnLargeurBordurePlus);
 }
 
 void KLPaletteArbreCasesController::largeurBordurePlus()
@@ -657,8 +599,10 @@ void KLPaletteArbreCasesController::largeurBordureMoins()
 
 void KLPaletteArbreCasesController::changeCouleurBordure()
 {
-    if (m_arbreController)
-        m_arbreController->changeCouleurBordure(m_ui.colorBordure->color());
+    if (!m_arbreController)
+        return;
+    m_etat.couleurBordure = m_ui.colorBordure->color();
+    m_arbreController->changeCouleurBordure(m_etat.couleurBordure);
 }
 
 void KLPaletteArbreCasesController::showCadreCase()
@@ -679,8 +623,8 @@ void KLPaletteArbreCasesController::changeLargeurCadre()
     if (!m_arbreController)
         return;
     m_arbreController->changeLargeurCadreCase(simple(m_ui.sliderLargeurCadre));
-    enableBoutons(m_ui.sliderLargeurCadre, m_ui.btnLargeurCadreMoins, m_ui.btnLargeurCadrePlus,
-        m_ui.sliderLargeurCadre->doubleMaximum());
+    noteCurseur(
+        m_etat.largeurCadre, m_ui.sliderLargeurCadre, m_ui.btnLargeurCadreMoins, m_ui.btnLargeurCadrePlus);
 }
 
 void KLPaletteArbreCasesController::largeurCadrePlus()
@@ -700,10 +644,10 @@ void KLPaletteArbreCasesController::changeRotationBySlider()
     if (!m_arbreController)
         return;
     const double angle = simple(m_ui.sliderRotationAngle);
-    m_ui.popRotationAngle->setText(Etat::titreAngle(angle));
+    m_etat.titreRotation = Etat::titreAngle(angle);
+    m_ui.popRotationAngle->setText(m_etat.titreRotation);
     m_arbreController->changeRotationAngle(Etat::rotationPourAngle(angle));
-    enableBoutons(m_ui.sliderRotationAngle, m_ui.btnRotationMoins, m_ui.btnRotationPlus,
-        m_ui.sliderRotationAngle->doubleMaximum());
+    noteCurseur(m_etat.rotation, m_ui.sliderRotationAngle, m_ui.btnRotationMoins, m_ui.btnRotationPlus);
 }
 
 void KLPaletteArbreCasesController::changeRotationByPopup(int index)
@@ -714,10 +658,10 @@ void KLPaletteArbreCasesController::changeRotationByPopup(int index)
     m_arbreController->changeRotationAngle(rotation);
     for (QAction *action : m_ui.popRotationAngle->menu()->actions())
         if (action->data().toInt() == index)
-            m_ui.popRotationAngle->setText(action->text());
+            m_etat.titreRotation = action->text();
+    m_ui.popRotationAngle->setText(m_etat.titreRotation);
     m_ui.sliderRotationAngle->setDoubleValue(Etat::curseurPourRotation(rotation));
-    enableBoutons(m_ui.sliderRotationAngle, m_ui.btnRotationMoins, m_ui.btnRotationPlus,
-        m_ui.sliderRotationAngle->doubleMaximum());
+    noteCurseur(m_etat.rotation, m_ui.sliderRotationAngle, m_ui.btnRotationMoins, m_ui.btnRotationPlus);
 }
 
 void KLPaletteArbreCasesController::rotationPlus()
@@ -759,8 +703,10 @@ void KLPaletteArbreCasesController::showFormats()
 
 void KLPaletteArbreCasesController::changePolice()
 {
-    if (m_arbreController && m_ui.popPolices->currentIndex() >= 0)
-        m_arbreController->changePolice(m_ui.popPolices->currentText());
+    if (!m_arbreController || m_ui.popPolices->currentIndex() < 0)
+        return;
+    m_etat.police = m_ui.popPolices->currentText();
+    m_arbreController->changePolice(m_etat.police);
 }
 
 void KLPaletteArbreCasesController::changeTaillePolice()
@@ -768,8 +714,7 @@ void KLPaletteArbreCasesController::changeTaillePolice()
     if (!m_arbreController)
         return;
     m_arbreController->changeTaillePolice(simple(m_ui.sliderPolice));
-    enableBoutons(m_ui.sliderPolice, m_ui.btnPoliceMoins, m_ui.btnPolicePlus,
-        m_ui.sliderPolice->doubleMaximum() - Etat::kMargePolice);
+    noteCurseur(m_etat.taillePolice, m_ui.sliderPolice, m_ui.btnPoliceMoins, m_ui.btnPolicePlus, true);
 }
 
 void KLPaletteArbreCasesController::taillePolicePlus()
@@ -784,30 +729,37 @@ void KLPaletteArbreCasesController::taillePoliceMoins()
 
 void KLPaletteArbreCasesController::changeCouleurPolice()
 {
-    if (m_arbreController)
-        m_arbreController->changeCouleurPolice(m_ui.colorPolice->color());
+    if (!m_arbreController)
+        return;
+    m_etat.couleurPolice = m_ui.colorPolice->color();
+    m_arbreController->changeCouleurPolice(m_etat.couleurPolice);
 }
 
 void KLPaletteArbreCasesController::changeAlignement()
 {
-    if (m_arbreController)
-        m_arbreController->changeAlignement(uint(alignementPourSegment(m_ui.segAlignement->checkedId())));
+    if (!m_arbreController)
+        return;
+    m_etat.alignement = std::max(0, m_ui.segAlignement->checkedId());
+    m_arbreController->changeAlignement(uint(alignementPourSegment(m_etat.alignement)));
 }
 
 void KLPaletteArbreCasesController::changeHasPhoto()
 {
     if (!m_arbreController)
         return;
-    QCheckBox *cb = m_ui.cbHasPhoto;
-    cb->setCheckState(Etat::photoApresClic(cb->checkState()));
-    m_arbreController->changeHasPhoto(Etat::valeurPhoto(cb->checkState()));
+    // The box has toggled itself: the mixed state it may land on means on.
+    m_etat.photo = Etat::photoApresClic(m_ui.cbHasPhoto->checkState());
+    m_ui.cbHasPhoto->setCheckState(m_etat.photo);
+    m_arbreController->changeHasPhoto(Etat::valeurPhoto(m_etat.photo));
     enablePhotoControls();
 }
 
 void KLPaletteArbreCasesController::changePositionPhoto()
 {
-    if (m_arbreController)
-        m_arbreController->changePositionPhoto(m_ui.segPositionPhoto->checkedId());
+    if (!m_arbreController)
+        return;
+    m_etat.positionPhoto = std::max(0, m_ui.segPositionPhoto->checkedId());
+    m_arbreController->changePositionPhoto(m_etat.positionPhoto);
 }
 
 void KLPaletteArbreCasesController::changeTaillePhoto()
@@ -815,7 +767,7 @@ void KLPaletteArbreCasesController::changeTaillePhoto()
     if (!m_arbreController)
         return;
     m_arbreController->changeTaillePhoto(simple(m_ui.sliderPhoto));
-    enableBoutons(m_ui.sliderPhoto, m_ui.btnPhotoMoins, m_ui.btnPhotoPlus, m_ui.sliderPhoto->doubleMaximum());
+    noteCurseur(m_etat.taillePhoto, m_ui.sliderPhoto, m_ui.btnPhotoMoins, m_ui.btnPhotoPlus);
 }
 
 void KLPaletteArbreCasesController::taillePhotoPlus()
@@ -833,14 +785,18 @@ void KLPaletteArbreCasesController::selectTypeCadrePhoto()
     if (!m_arbreController)
         return;
     const int index = selectOnglet(m_ui.popTypeCadrePhoto, m_ui.tabViewContenuCadrePhoto);
+    m_etat.cadrePhotoType.index = index;
+    m_etat.cadrePhotoType.ongletsVisibles = true;
     m_arbreController->changeTypeBordurePhoto(index);
     m_ui.tabViewContenuCadrePhoto->show();
 }
 
 void KLPaletteArbreCasesController::changeCouleurBordurePhoto()
 {
-    if (m_arbreController)
-        m_arbreController->changeCouleurBordurePhoto(m_ui.colorBordurePhoto->color());
+    if (!m_arbreController)
+        return;
+    m_etat.couleurBordurePhoto = m_ui.colorBordurePhoto->color();
+    m_arbreController->changeCouleurBordurePhoto(m_etat.couleurBordurePhoto);
 }
 
 void KLPaletteArbreCasesController::changeLargeurBordurePhoto()
@@ -848,8 +804,8 @@ void KLPaletteArbreCasesController::changeLargeurBordurePhoto()
     if (!m_arbreController)
         return;
     m_arbreController->changeLargeurBordurePhoto(simple(m_ui.sliderLargeurBordurePhoto));
-    enableBoutons(m_ui.sliderLargeurBordurePhoto, m_ui.btnBordurePhotoMoins, m_ui.btnBordurePhotoPlus,
-        m_ui.sliderLargeurBordurePhoto->doubleMaximum());
+    noteCurseur(m_etat.largeurBordurePhoto, m_ui.sliderLargeurBordurePhoto, m_ui.btnBordurePhotoMoins,
+        m_ui.btnBordurePhotoPlus);
 }
 
 void KLPaletteArbreCasesController::largeurBordurePhotoPlus()
@@ -879,14 +835,18 @@ void KLPaletteArbreCasesController::changeCadrePhoto()
 
 void KLPaletteArbreCasesController::changeTypeTrait()
 {
-    if (m_arbreController)
-        m_arbreController->changeTypeTrait(m_ui.popTypeTrait->currentIndex());
+    if (!m_arbreController)
+        return;
+    m_etat.typeTrait = m_ui.popTypeTrait->currentIndex();
+    m_arbreController->changeTypeTrait(m_etat.typeTrait);
 }
 
 void KLPaletteArbreCasesController::changeStyleTrait()
 {
-    if (m_arbreController)
-        m_arbreController->changeStyleTrait(m_ui.popStyleTrait->currentIndex());
+    if (!m_arbreController)
+        return;
+    m_etat.styleTrait = m_ui.popStyleTrait->currentIndex();
+    m_arbreController->changeStyleTrait(m_etat.styleTrait);
 }
 
 void KLPaletteArbreCasesController::changeLargeurTrait()
@@ -894,8 +854,7 @@ void KLPaletteArbreCasesController::changeLargeurTrait()
     if (!m_arbreController)
         return;
     m_arbreController->changeLargeurTrait(simple(m_ui.sliderLargeurTrait));
-    enableBoutons(m_ui.sliderLargeurTrait, m_ui.btnTraitMoins, m_ui.btnTraitPlus,
-        m_ui.sliderLargeurTrait->doubleMaximum());
+    noteCurseur(m_etat.largeurTrait, m_ui.sliderLargeurTrait, m_ui.btnTraitMoins, m_ui.btnTraitPlus);
 }
 
 void KLPaletteArbreCasesController::largeurTraitPlus()
@@ -912,6 +871,8 @@ void KLPaletteArbreCasesController::largeurTraitMoins()
 
 void KLPaletteArbreCasesController::changeCouleurTrait()
 {
-    if (m_arbreController)
-        m_arbreController->changeCouleurTrait(m_ui.colorTrait->color());
+    if (!m_arbreController)
+        return;
+    m_etat.couleurTrait = m_ui.colorTrait->color();
+    m_arbreController->changeCouleurTrait(m_etat.couleurTrait);
 }

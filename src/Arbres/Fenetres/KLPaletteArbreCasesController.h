@@ -134,18 +134,23 @@ private:
     // bound, then the slider's own action as if the user had moved it.
     void stepSlider(
         KLArbreDoubleSlider *slider, double step, void (KLPaletteArbreCasesController::*action)());
-    // After a slider's command: its buttons enabled by its bounds.
-    static void enableBoutons(
-        KLArbreDoubleSlider *slider, QToolButton *moins, QToolButton *plus, double maximumPlus);
+    // After a slider's command: the value the user set kept as shown, and
+    // its buttons enabled by its bounds (the font size's plus button short of
+    // its maximum).
+    static void noteCurseur(KLPaletteArbreCasesEtat::Curseur &c, const KLArbreDoubleSlider *slider,
+        QToolButton *moins, QToolButton *plus, bool police = false);
     // The pop-up with a tab view selects its tab, shows it, and gives the index.
     static int selectOnglet(QComboBox *pop, QWidget *onglets);
 
     KLPaletteArbreCasesEtat::Contexte contexte() const;
-    // What the palette shows now, for the values that stay.
-    KLPaletteArbreCasesEtat::Etat etatAffiche() const;
+    // Shows a state and keeps it as the one shown.
     void applique(const KLPaletteArbreCasesEtat::Etat &e);
 
     QPointer<KLArbreWindowController> m_arbreController;
     KLPaletteArbreCasesOutlets m_ui;
     bool m_masque = false;
+    // What the palette shows: the last state applied, with the values the
+    // user has set since. The values the selected boxes do not share stay
+    // as this holds them; the controls are never read back for them.
+    KLPaletteArbreCasesEtat::Etat m_etat = KLPaletteArbreCasesEtat::initial();
 };

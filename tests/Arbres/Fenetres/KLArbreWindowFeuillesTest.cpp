@@ -7,6 +7,7 @@
 #include "Arbres/Fenetres/KLArbreWindowFixture.h"
 
 #include "Arbres/Arbre/KLArbreSelection.h"
+#include "Arbres/Cases/KLArbreTheme.h"
 #include "Arbres/Fenetres/KLArbreFeuilleFormats.h"
 #include "Arbres/Fenetres/KLArbreFeuilleModele.h"
 #include "Arbres/Fenetres/KLArbreFeuilleThemes.h"
@@ -327,6 +328,33 @@ TEST_F(KLArbreWindowFeuillesTest, TheThemeSheetWithoutItsConstructionAreaIsShort
     // Hidden for good.
     w->showSheetThemesWithParams(true);
     EXPECT_FALSE(sheet->vueParametresConstruction()->isVisible());
+    w->cancelSheetThemes();
+}
+
+// The theme pop-up of the construction area loads the chosen theme of the
+// complete ascendancy into the options the tree is built with; a window of
+// another kind keeps its own kind.
+TEST_F(KLArbreWindowFeuillesTest, TheThemePopUpLoadsItsThemeAndKeepsTheWindowsKind)
+{
+    KLArbreWindowController *w = built(KLArbre::kTypeDescendanceGroupe, 3);
+    ASSERT_TRUE(w);
+    w->showSheetThemesWithParams(true);
+    KLArbreFeuilleThemes *sheet = w->sheetThemes();
+    ASSERT_TRUE(sheet && sheet->isVisible());
+    QComboBox *pop = sheet->popModeles();
+    ASSERT_GT(pop->count(), 1);
+    const int item = pop->count() - 1;
+    const QString name = pop->itemData(item).toString();
+    ASSERT_FALSE(name.isEmpty());
+    pop->setCurrentIndex(item);
+    emit pop->activated(item);
+    const KLArbreInfo &options = w->infosConstruction();
+    ASSERT_TRUE(options.defaultTheme());
+    EXPECT_EQ(options.defaultTheme()->nom(), name);
+    EXPECT_EQ(options.typeArbre(), int(KLArbre::kTypeDescendanceGroupe));
+    // The built chart keeps its own options.
+    EXPECT_EQ(w->arbre()->infos().typeArbre(), int(KLArbre::kTypeDescendanceGroupe));
+    EXPECT_TRUE(sheet->isVisible());
     w->cancelSheetThemes();
 }
 

@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
@@ -51,6 +52,28 @@ protected:
         auto *found = qobject_cast<KLPaletteArbreCasesController *>(window->paletteCases());
         EXPECT_TRUE(found) << "no box palette";
         return found;
+    }
+
+    // A complete ascendancy's box palette and two of its boxes other than the root.
+    struct DeuxCases {
+        KLArbreWindowController *w = nullptr;
+        KLPaletteArbreCasesController *palette = nullptr;
+        KLArbreCaseView *a = nullptr;
+        KLArbreCaseView *b = nullptr;
+    };
+    DeuxCases deuxCases()
+    {
+        DeuxCases d;
+        d.palette = cases(KLArbre::kTypeAscendanceComplet, d.w);
+        if (!d.palette)
+            return d;
+        const QList<KLArbreCaseView *> all = boxes(*d.w);
+        EXPECT_GE(all.size(), 3);
+        if (all.size() >= 3) {
+            d.a = all.at(1);
+            d.b = all.at(2);
+        }
+        return d;
     }
 
     static QList<KLArbreCaseView *> boxes(const KLArbreWindowController &w)
@@ -116,14 +139,9 @@ TEST_F(KLPaletteArbreCasesControllerTest, NothingSelectedDisablesTheControls)
 
 TEST_F(KLPaletteArbreCasesControllerTest, DifferingBoxesShowWhiteWellsAndTheirCommonBorder)
 {
-    KLArbreWindowController *w = nullptr;
-    KLPaletteArbreCasesController *palette = cases(KLArbre::kTypeAscendanceComplet, w);
-    ASSERT_TRUE(palette);
+    const auto [w, palette, a, b] = deuxCases();
+    ASSERT_TRUE(palette && a && b);
     const KLPaletteArbreCasesOutlets &ui = palette->outlets();
-    const QList<KLArbreCaseView *> all = boxes(*w);
-    ASSERT_GE(all.size(), 3);
-    KLArbreCaseView *a = all.at(1);
-    KLArbreCaseView *b = all.at(2);
     select(*w, { a, b });
     w->changeTypeFond(1);
     w->changeTypeBordure(1);
@@ -146,6 +164,43 @@ TEST_F(KLPaletteArbreCasesControllerTest, DifferingBoxesShowWhiteWellsAndTheirCo
     EXPECT_EQ(shared(*w).value(R::kTypeFond).toInt(), E::kFondImage);
     EXPECT_EQ(ui.tabViewApparenceRemplissage->currentIndex(), E::kFondImage);
     EXPECT_TRUE(ui.vueBordure->isHidden());
+}
+
+// Values the boxes do not share leave the controls as the palette last
+// showed them, with what the user set since; a control changed behind the
+// palette's back is not taken for the shown state.
+TEST_F(KLPaletteArbreCasesControllerTest, UnsharedValuesKeepWhatThePaletteLastShowed)
+{
+    const auto [w, palette, a, b] = deuxCases();
+    ASSERT_TRUE(palette && a && b);
+    const KLPaletteArbreCasesOutlets &ui = palette->outlets();
+    select(*w, { a });
+    w->changeTailleRelativeCase(20);
+    w->changeLargeurTrait(2);
+    select(*w, { b });
+    w->changeTailleRelativeCase(40);
+    w->changeLargeurTrait(4);
+    w->updateInterface();
+    ASSERT_EQ(ui.sliderTailleCase->doubleValue(), 40);
+
+    select(*w, { a, b });
+    EXPECT_EQ(ui.sliderTailleCase->doubleValue(), 40);
+    EXPECT_EQ(ui.sliderLargeurTrait->doubleValue(), 4);
+
+    // The user steps the size of box a alone: the palette shows 25 from now on.
+    select(*w, { a });
+    QTest::mouseClick(ui.btnTailleCasePlus, Qt::LeftButton);
+    ASSERT_EQ(shared(*w).value(R::kTailleRelative).toDouble(), 25);
+    // A slider moved without a command (and without its signal).
+    {
+        const QSignalBlocker blocker(ui.sliderTailleCase);
+        ui.sliderTailleCase->setDoubleValue(70);
+    }
+    select(*w, { a, b });
+    EXPECT_EQ(ui.sliderTailleCase->doubleValue(), 25);
+    EXPECT_EQ(ui.labelTailleRelative->text(), QStringLiteral("25"));
+    EXPECT_TRUE(ui.btnTailleCasePlus->isEnabled());
+    EXPECT_TRUE(ui.btnTailleCaseMoins->isEnabled());
 }
 
 TEST_F(KLPaletteArbreCasesControllerTest, AColourWellOpensAPanelThatLeavesTheWindowFree)
@@ -175,13 +230,9 @@ TEST_F(KLPaletteArbreCasesControllerTest, AColourWellOpensAPanelThatLeavesTheWin
 
 TEST_F(KLPaletteArbreCasesControllerTest, TheMixedPhotoBoxTurnsOnForAll)
 {
-    KLArbreWindowController *w = nullptr;
-    KLPaletteArbreCasesController *palette = cases(KLArbre::kTypeAscendanceComplet, w);
-    ASSERT_TRUE(palette);
+    const auto [w, palette, a, b] = deuxCases();
+    ASSERT_TRUE(palette && a && b);
     const KLPaletteArbreCasesOutlets &ui = palette->outlets();
-    const QList<KLArbreCaseView *> all = boxes(*w);
-    KLArbreCaseView *a = all.at(1);
-    KLArbreCaseView *b = all.at(2);
     select(*w, { a });
     w->changeHasPhoto(true);
     select(*w, { b });
