@@ -170,31 +170,28 @@ def edit_menu(pyatspi, frame):
           flush=True)
 
 
-def tree_palettes(app, tree):
-    """The tree window shows its tree settings and box palettes; the tree
-    settings palette's Themes... button opens the theme sheet, which Cancel
-    closes."""
-    for title in ("Tree", "Boxes"):
-        wait_for("the tree window's palette '%s'" % title, lambda: next(
-            (n for n in walk(tree) if role(n) == "label" and name(n) == title), None))
-    press(wait_for("the tree settings palette's Themes... button", lambda: next(
-        (n for n in walk(tree) if role(n) == "push button" and name(n).startswith("Themes")), None)))
+def tree_palettes(pyatspi, app, tree):
+    """The tree window shows its box palette, whose Formats... button opens
+    the format sheet of the selected box; Cancel closes it."""
+    wait_for("the tree window's box palette", lambda: next(
+        (n for n in walk(tree) if role(n) == "label" and name(n) == "Boxes"), None))
+    press(wait_for("the box palette's Formats... button", lambda: next(
+        (n for n in walk(tree) if role(n) == "push button" and name(n).startswith("Formats")), None)))
 
     def sheet():
         for f in children(app):
-            if name(f) == "Theme of the tree":
+            if name(f) == "Formats of the box texts" and f.getState().contains(pyatspi.STATE_SHOWING):
                 return f
         return None
 
-    themes = wait_for("the theme sheet", sheet)
-    press(wait_for("the theme sheet's Cancel button", lambda: next(
-        (n for n in walk(themes) if role(n) == "push button" and name(n) == "Cancel"), None)))
-    wait_for("the theme sheet closed", lambda: sheet() is None)
-    print("smoke: the tree window shows its Tree and Boxes palettes; Themes... opened the theme sheet",
-          flush=True)
+    formats = wait_for("the format sheet", sheet)
+    press(wait_for("the format sheet's Cancel button", lambda: next(
+        (n for n in walk(formats) if role(n) == "push button" and name(n) == "Cancel"), None)))
+    wait_for("the format sheet closed", lambda: sheet() is None)
+    print("smoke: the tree window shows its box palette; Formats... opened the format sheet", flush=True)
 
 
-def new_tree(app, frame):
+def new_tree(pyatspi, app, frame):
     """Document > New Tree... opens the new-tree chooser; Create opens the
     chosen tree in a tree window with its View and Selection menus, which
     its File menu closes."""
@@ -218,7 +215,7 @@ def new_tree(app, frame):
     tree = wait_for("the tree window with its Selection menu", tree_window)
     print("smoke: Document > New Tree... opened the chooser, and Create the tree window '%s'" % name(tree),
           flush=True)
-    tree_palettes(app, tree)
+    tree_palettes(pyatspi, app, tree)
     press(wait_for("the tree window's File > Close Window", lambda: menu_item(tree, "File", "Close")))
     wait_for("the tree window closed", lambda: tree_window() is None)
 
@@ -264,7 +261,7 @@ def main():
                 print("  " * depth + "%s %r" % (role(node), name(node)), flush=True)
 
         edit_menu(pyatspi, frame)
-        new_tree(app, frame)
+        new_tree(pyatspi, app, frame)
 
         close = wait_for("File > Close Window", lambda: menu_item(frame, "File", "Close"))
         press(close)
