@@ -89,16 +89,6 @@ void choix(QComboBox *pop, QStackedWidget *onglets, const Etat::Choix &c)
     onglets->setVisible(c.ongletsVisibles);
 }
 
-void curseur(KLArbreDoubleSlider *slider, QToolButton *moins, QToolButton *plus, const Etat::Curseur &c)
-{
-    slider->setDoubleValue(c.valeur);
-    slider->setEnabled(c.enabled);
-    if (moins)
-        moins->setEnabled(c.moinsEnabled);
-    if (plus)
-        plus->setEnabled(c.plusEnabled);
-}
-
 void enableSegments(QButtonGroup *group, bool enabled)
 {
     for (QAbstractButton *button : group->buttons())
@@ -128,19 +118,12 @@ double simple(const KLArbreDoubleSlider *slider)
 
 KLPaletteArbreCasesController::KLPaletteArbreCasesController(
     KLGestionPalettes *manager, KLArbreWindowController *arbreController)
-    : KLExpandablePaletteController(kNomPalette, manager)
-    , m_arbreController(arbreController)
+    : KLArbrePaletteController(kNomPalette, manager, arbreController)
 {
-    titre()->setText(KLStringCat::localizedStringForKey(kNomPalette));
     m_ui = PaletteArbreCases();
-    setContenuBox(m_ui.contenuBox);
     awakeFromNib();
     connectActions();
-    loadBoxContent(m_ui.contenuBox);
-    if (palette()) {
-        palette()->setResizable(false);
-        palette()->setDraggable(false);
-    }
+    installeContenu(m_ui.contenuBox);
     loadModelMenus();
 }
 
@@ -172,12 +155,8 @@ void KLPaletteArbreCasesController::awakeFromNib()
 void KLPaletteArbreCasesController::connectActions()
 {
     using P = KLPaletteArbreCasesController;
-    const auto slider = [this](KLArbreDoubleSlider *s, void (P::*action)()) {
-        connect(s, &KLArbreDoubleSlider::doubleValueChanged, this, [this, action] { (this->*action)(); });
-    };
-    const auto button = [this](QAbstractButton *b, void (P::*action)()) {
-        connect(b, &QAbstractButton::clicked, this, [this, action] { (this->*action)(); });
-    };
+    const auto slider = [this](KLArbreDoubleSlider *s, void (P::*action)()) { connectSlider(s, action); };
+    const auto button = [this](QAbstractButton *b, void (P::*action)()) { connectButton(b, action); };
     const auto pop = [this](QComboBox *p, void (P::*action)()) {
         connect(p, &QComboBox::activated, this, [this, action] { (this->*action)(); });
     };
@@ -245,12 +224,6 @@ void KLPaletteArbreCasesController::connectActions()
     well(m_ui.colorTrait, &P::changeCouleurTrait);
 }
 
-void KLPaletteArbreCasesController::invalidate()
-{
-    KLExpandablePaletteController::invalidate();
-    m_arbreController = nullptr;
-}
-
 // --- Model pop-ups -----------------------------------------------------------------------------
 
 void KLPaletteArbreCasesController::loadModelMenus()
@@ -310,22 +283,23 @@ void KLPaletteArbreCasesController::applique(const Etat::Etat &e)
 {
     m_etat = e;
     const KLPaletteArbreCasesOutlets &u = m_ui;
-    curseur(u.sliderTailleCase, u.btnTailleCaseMoins, u.btnTailleCasePlus, e.tailleCase);
+    appliqueCurseur(u.sliderTailleCase, u.btnTailleCaseMoins, u.btnTailleCasePlus, e.tailleCase);
     u.labelTailleRelative->setText(e.labelTailleRelative);
     choix(u.popApparenceRemplissage, u.tabViewApparenceRemplissage, e.remplissage);
     u.colorCaseUnie->setColor(e.couleurUnie);
     u.colorGradientUn->setColor(e.gradientUn);
     u.colorGradientDeux->setColor(e.gradientDeux);
-    curseur(u.sliderAngleGradient, nullptr, nullptr, e.angleGradient);
+    appliqueCurseur(u.sliderAngleGradient, nullptr, nullptr, e.angleGradient);
     modele(u.textFieldImageFond, u.popImagesCase, e.image);
     u.vueBordure->setVisible(e.bordureVisible);
     choix(u.popApparenceBordure, u.tabViewApparenceBordure, e.bordure);
     selectIndex(u.popApparenceTypeLigne, e.typeLigne);
     u.colorBordure->setColor(e.couleurBordure);
-    curseur(u.sliderLargeurBordure, u.btnLargeurBordureMoins, u.btnLargeurBordurePlus, e.largeurBordure);
+    appliqueCurseur(
+        u.sliderLargeurBordure, u.btnLargeurBordureMoins, u.btnLargeurBordurePlus, e.largeurBordure);
     modele(u.textFieldCadreCase, u.popCadreCase, e.cadre);
-    curseur(u.sliderLargeurCadre, u.btnLargeurCadreMoins, u.btnLargeurCadrePlus, e.largeurCadre);
-    curseur(u.sliderRotationAngle, u.btnRotationMoins, u.btnRotationPlus, e.rotation);
+    appliqueCurseur(u.sliderLargeurCadre, u.btnLargeurCadreMoins, u.btnLargeurCadrePlus, e.largeurCadre);
+    appliqueCurseur(u.sliderRotationAngle, u.btnRotationMoins, u.btnRotationPlus, e.rotation);
     u.popRotationAngle->setText(e.titreRotation);
     u.textRotationAngle->setEnabled(e.rotationTexteEnabled);
     u.stepRotationAngle->setEnabled(e.rotationTexteEnabled);
@@ -338,7 +312,7 @@ void KLPaletteArbreCasesController::applique(const Etat::Etat &e)
     u.btnFormats->setEnabled(e.contenuEnabled);
     u.popPolices->setCurrentIndex(e.police.isEmpty() ? -1 : u.popPolices->findText(e.police));
     u.popPolices->setEnabled(e.policeEnabled);
-    curseur(u.sliderPolice, u.btnPoliceMoins, u.btnPolicePlus, e.taillePolice);
+    appliqueCurseur(u.sliderPolice, u.btnPoliceMoins, u.btnPolicePlus, e.taillePolice);
     u.colorPolice->setColor(e.couleurPolice);
     u.colorPolice->setEnabled(e.couleurPoliceEnabled);
     checkSegment(u.segAlignement, e.alignement);
@@ -347,11 +321,11 @@ void KLPaletteArbreCasesController::applique(const Etat::Etat &e)
     u.cbHasPhoto->setEnabled(e.photoEnabled);
     checkSegment(u.segPositionPhoto, e.positionPhoto);
     enableSegments(u.segPositionPhoto, e.positionPhotoEnabled);
-    curseur(u.sliderPhoto, u.btnPhotoMoins, u.btnPhotoPlus, e.taillePhoto);
+    appliqueCurseur(u.sliderPhoto, u.btnPhotoMoins, u.btnPhotoPlus, e.taillePhoto);
     choix(u.popTypeCadrePhoto, u.tabViewContenuCadrePhoto, e.cadrePhotoType);
     u.colorBordurePhoto->setColor(e.couleurBordurePhoto);
     u.colorBordurePhoto->setEnabled(e.couleurBordurePhotoEnabled);
-    curseur(
+    appliqueCurseur(
         u.sliderLargeurBordurePhoto, u.btnBordurePhotoMoins, u.btnBordurePhotoPlus, e.largeurBordurePhoto);
     u.btnShowCadrePhoto->setEnabled(e.btnCadrePhotoEnabled);
     modele(u.textFieldCadrePhoto, u.popCadrePhoto, e.cadrePhoto);
@@ -362,7 +336,7 @@ void KLPaletteArbreCasesController::applique(const Etat::Etat &e)
     u.colorTrait->setEnabled(e.traitEnabled);
     selectIndex(u.popTypeTrait, e.typeTrait);
     selectIndex(u.popStyleTrait, e.styleTrait);
-    curseur(u.sliderLargeurTrait, u.btnTraitMoins, u.btnTraitPlus, e.largeurTrait);
+    appliqueCurseur(u.sliderLargeurTrait, u.btnTraitMoins, u.btnTraitPlus, e.largeurTrait);
     u.colorTrait->setColor(e.couleurTrait);
 }
 
@@ -400,11 +374,7 @@ void KLPaletteArbreCasesController::masquagePourArbresGraphiques()
             m_ui.tabViewOnglets->removeTab(index);
     m_ui.vueTypeContenu->hide();
     m_ui.vueSegPositionPhoto->hide();
-    if (KLExpandablePalette *view = palette()) {
-        view->resize(view->width(), view->height() - kReductionGraphique);
-        view->setExpandedHeight(view->expandedHeight() - kReductionGraphique);
-    }
-    boxDidResize(false);
+    raccourcir(kReductionGraphique);
 }
 
 void KLPaletteArbreCasesController::masquagePourArbresCirculaires()
@@ -424,21 +394,10 @@ void KLPaletteArbreCasesController::masquagePourArbresCirculaires()
     m_ui.vueDecalageBranche->show();
     m_ui.vueTypeContenu->hide();
     m_ui.vuePhoto->hide();
-    if (KLExpandablePalette *view = palette()) {
-        view->resize(view->width(), view->height() - kReductionEventail);
-        view->setExpandedHeight(view->expandedHeight() - kReductionEventail);
-    }
-    boxDidResize(false);
+    raccourcir(kReductionEventail);
 }
 
 // --- Actions ----------------------------------------------------------------------------------------
-
-void KLPaletteArbreCasesController::stepSlider(
-    KLArbreDoubleSlider *slider, double step, void (KLPaletteArbreCasesController::*action)())
-{
-    slider->stepBy(step);
-    (this->*action)();
-}
 
 void KLPaletteArbreCasesController::noteCurseur(
     Etat::Curseur &c, const KLArbreDoubleSlider *slider, QToolButton *moins, QToolButton *plus, bool police)

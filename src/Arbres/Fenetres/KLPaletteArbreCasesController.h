@@ -1,11 +1,10 @@
 #pragma once
 
+#include "Arbres/Fenetres/KLArbrePaletteController.h"
 #include "Arbres/Fenetres/KLPaletteArbreCasesLayout.h"
 #include "Arbres/KLPaletteArbreCasesEtat.h"
-#include "Outils/Controls/ComposantPalettes/Fenetres/KLExpandablePaletteController.h"
 
 #include <QHash>
-#include <QPointer>
 #include <QVariant>
 
 class KLArbreDoubleSlider;
@@ -22,7 +21,7 @@ struct KLArbreModelList;
 // which applies it to every selected box, and the controls show the values
 // the selected boxes share (updateControlsWithSelectionParams), which the
 // window hands it after each change of selection, parameter, undo or redo.
-class KLPaletteArbreCasesController : public KLExpandablePaletteController
+class KLPaletteArbreCasesController : public KLArbrePaletteController
 {
     Q_OBJECT
 public:
@@ -35,10 +34,7 @@ public:
     KLPaletteArbreCasesController(KLGestionPalettes *manager, KLArbreWindowController *arbreController);
     ~KLPaletteArbreCasesController() override;
 
-    KLArbreWindowController *arbreController() const { return m_arbreController; }
     const KLPaletteArbreCasesOutlets &outlets() const { return m_ui; }
-
-    void invalidate() override;
 
     // The model pop-ups take the window's lists: each item carries its
     // model's name; the separator of the content list stands for no model.
@@ -130,10 +126,6 @@ private:
     void showCadrePhoto();
     void showFormats();
 
-    // One press of a step button: the slider moved by the step, held at its
-    // bound, then the slider's own action as if the user had moved it.
-    void stepSlider(
-        KLArbreDoubleSlider *slider, double step, void (KLPaletteArbreCasesController::*action)());
     // After a slider's command: the value the user set kept as shown, and
     // its buttons enabled by its bounds (the font size's plus button short of
     // its maximum).
@@ -146,7 +138,6 @@ private:
     // Shows a state and keeps it as the one shown.
     void applique(const KLPaletteArbreCasesEtat::Etat &e);
 
-    QPointer<KLArbreWindowController> m_arbreController;
     KLPaletteArbreCasesOutlets m_ui;
     bool m_masque = false;
     // What the palette shows: the last state applied, with the values the

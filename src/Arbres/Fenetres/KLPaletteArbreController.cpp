@@ -22,19 +22,12 @@ const QString KLPaletteArbreController::kNomPalette = QStringLiteral("KLLOC_PALE
 
 KLPaletteArbreController::KLPaletteArbreController(
     KLGestionPalettes *manager, KLArbreWindowController *arbreController)
-    : KLExpandablePaletteController(kNomPalette, manager)
-    , m_arbreController(arbreController)
+    : KLArbrePaletteController(kNomPalette, manager, arbreController)
 {
-    titre()->setText(KLStringCat::localizedStringForKey(kNomPalette));
     m_ui = PaletteArbre();
-    setContenuBox(m_ui.contenuBox);
     awakeFromNib();
     connectActions();
-    loadBoxContent(m_ui.contenuBox);
-    if (palette()) {
-        palette()->setResizable(false);
-        palette()->setDraggable(false);
-    }
+    installeContenu(m_ui.contenuBox);
 }
 
 KLPaletteArbreController::~KLPaletteArbreController() = default;
@@ -54,12 +47,8 @@ void KLPaletteArbreController::awakeFromNib()
 void KLPaletteArbreController::connectActions()
 {
     using P = KLPaletteArbreController;
-    const auto slider = [this](KLArbreDoubleSlider *s, void (P::*action)()) {
-        connect(s, &KLArbreDoubleSlider::doubleValueChanged, this, [this, action] { (this->*action)(); });
-    };
-    const auto button = [this](QAbstractButton *b, void (P::*action)()) {
-        connect(b, &QAbstractButton::clicked, this, [this, action] { (this->*action)(); });
-    };
+    const auto slider = [this](KLArbreDoubleSlider *s, void (P::*action)()) { connectSlider(s, action); };
+    const auto button = [this](QAbstractButton *b, void (P::*action)()) { connectButton(b, action); };
     slider(m_ui.sliderEspaceCases, &P::changeEspaceCases);
     button(m_ui.btnEspaceCasesPlus, &P::espaceCasesPlus);
     button(m_ui.btnEspaceCasesMoins, &P::espaceCasesMoins);
@@ -93,12 +82,6 @@ void KLPaletteArbreController::loadContenu()
     updateControls();
 }
 
-void KLPaletteArbreController::invalidate()
-{
-    KLExpandablePaletteController::invalidate();
-    m_arbreController = nullptr;
-}
-
 // --- Reading the tree -----------------------------------------------------------------------
 
 Etat::Etat KLPaletteArbreController::etatArbre() const
@@ -110,12 +93,7 @@ void KLPaletteArbreController::applique(
     KLArbreDoubleSlider *slider, QToolButton *moins, QToolButton *plus, const Etat::Curseur &c)
 {
     slider->setDoubleRange(c.minimum, c.maximum);
-    slider->setDoubleValue(c.valeur);
-    slider->setEnabled(c.enabled);
-    if (moins)
-        moins->setEnabled(c.moinsEnabled);
-    if (plus)
-        plus->setEnabled(c.plusEnabled);
+    appliqueCurseur(slider, moins, plus, c);
 }
 
 void KLPaletteArbreController::updateControls()
@@ -172,21 +150,10 @@ void KLPaletteArbreController::masquagePourArbresCirculaires()
     m_ui.vueOmbre->hide();
     m_ui.separateurBas->hide();
     m_ui.cbSilhouette->hide();
-    if (KLExpandablePalette *view = palette()) {
-        view->resize(view->width(), view->height() - kReductionEventail);
-        view->setExpandedHeight(view->expandedHeight() - kReductionEventail);
-    }
-    boxDidResize(false);
+    raccourcir(kReductionEventail);
 }
 
 // --- Actions ----------------------------------------------------------------------------------
-
-void KLPaletteArbreController::stepSlider(
-    KLArbreDoubleSlider *slider, double step, void (KLPaletteArbreController::*action)())
-{
-    slider->stepBy(step);
-    (this->*action)();
-}
 
 void KLPaletteArbreController::changeEspaceCases()
 {

@@ -1,12 +1,10 @@
 #pragma once
 
+#include "Arbres/Fenetres/KLArbrePaletteController.h"
 #include "Arbres/Fenetres/KLArbreWindowController.h"
 #include "Arbres/Fenetres/KLPaletteArbreLayout.h"
 #include "Arbres/KLPaletteArbreEtat.h"
 #include "Outils/Controls/ComposantPalettes/Fenetres/KLExpandablePalette.h"
-#include "Outils/Controls/ComposantPalettes/Fenetres/KLExpandablePaletteController.h"
-
-#include <QPointer>
 
 class KLArbreDoubleSlider;
 class KLGestionPalettes;
@@ -19,7 +17,7 @@ class QToolButton;
 // setting: each control sends one command of its tree window, and the
 // controls show what the tree's options hold (updateControls), which the
 // window also asks for after every change, undo and redo.
-class KLPaletteArbreController : public KLExpandablePaletteController
+class KLPaletteArbreController : public KLArbrePaletteController
 {
     Q_OBJECT
 public:
@@ -31,12 +29,9 @@ public:
     KLPaletteArbreController(KLGestionPalettes *manager, KLArbreWindowController *arbreController);
     ~KLPaletteArbreController() override;
 
-    // The tree window; null once the palette has ended.
-    KLArbreWindowController *arbreController() const { return m_arbreController; }
     const KLPaletteArbreOutlets &outlets() const { return m_ui; }
 
     void loadContenu() override;
-    void invalidate() override;
 
     // Every control takes what the tree's options hold.
     void updateControls();
@@ -82,14 +77,10 @@ private:
     void awakeFromNib();
     void connectActions();
     void enableOmbreControls();
-    // One press of a step button: the slider moved by the step, held at its
-    // bound, then the slider's own action as if the user had moved it.
-    void stepSlider(KLArbreDoubleSlider *slider, double step, void (KLPaletteArbreController::*action)());
     static void applique(KLArbreDoubleSlider *slider, QToolButton *moins, QToolButton *plus,
         const KLPaletteArbreEtat::Curseur &c);
     KLPaletteArbreEtat::Etat etatArbre() const;
 
-    QPointer<KLArbreWindowController> m_arbreController;
     KLPaletteArbreOutlets m_ui;
     bool m_masque = false;
 };
