@@ -21,6 +21,7 @@
 #include "Arbres/KLArbreWindowCommandRules.h"
 #include "Database/Moteur SQL/KLDatabaseFiler.h"
 #include "Database/Objets DB/KLIndividu.h"
+#include "Database/Objets DB/KLIndividuArbre.h"
 #include "MainDocument/KLCentrePersonNavigation.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCat.h"
@@ -557,18 +558,51 @@ void KLArbreWindowController::createPaletteSet()
 
 void KLArbreWindowController::palettesDidLoadArbre(KLArbreCaseView *premiereCase)
 {
-    // The palettes take their content; the summary, box preview, persons
-    // and printing palettes have nothing of their own to show yet.
-    Q_UNUSED(premiereCase);
+    // The persons and printing palettes take the tree; the palettes take
+    // their content; the summary shows the centre person in the box of id
+    // 1, and the box preview (not for fans) the box selected first.
+    paletteIndividusSetArbre();
+    paletteImpressionSetArbre();
     if (m_gestionPalettes)
         m_gestionPalettes->affichePalettesAndLoadContent(true, false, false);
+    qint64 centre = 0;
+    if (m_mainDocument)
+        if (KLCentrePersonNavigation *navigation = m_mainDocument->centrePersonNavigation())
+            centre = navigation->indiCentralCodeID();
+    paletteResumeLoad(centre, m_arbre ? m_arbre->caseIndividuById(1) : nullptr);
+    if (!infosArbre().isArbreEventail())
+        paletteVignetteChangePreview(premiereCase);
 }
 
 void KLArbreWindowController::palettesSelectionDidChange(KLArbreCaseView *caseView)
 {
     // The persons palette, the box preview (not for fans) and the summary
     // follow the selection.
-    Q_UNUSED(caseView);
+    paletteIndividusLoadSelection(caseView);
+    if (!infosArbre().isArbreEventail())
+        paletteVignetteChangePreview(caseView);
+    auto *box = dynamic_cast<KLArbreCaseIndividuView *>(caseView);
+    const qint64 codeID = box && box->mainIndi() ? box->mainIndi()->codeID() : 0;
+    paletteResumeLoad(codeID, box ? caseView : nullptr);
+}
+
+void KLArbreWindowController::selectCases(const QList<KLArbreCaseView *> &cases)
+{
+    if (!m_arbre || !m_arbre->selection())
+        return;
+    m_arbre->selection()->selectCases(cases);
+    if (!infosArbre().isArbreEventail())
+        paletteVignetteChangePreview(cases.isEmpty() ? nullptr : cases.first());
+}
+
+void KLArbreWindowController::selectAllCasesInPalettes()
+{
+    paletteIndividusSelectAll();
+}
+
+void KLArbreWindowController::pageLayoutDidChange()
+{
+    paletteImpressionUpdateControls();
 }
 
 void KLArbreWindowController::updateInterface()
@@ -621,6 +655,32 @@ void KLArbreWindowController::paletteVignetteRefresh()
     // The box preview palette redraws once it exists.
 }
 
+// The persons palette lists the chart's persons once it exists.
+void KLArbreWindowController::paletteIndividusSetArbre() { }
+
+void KLArbreWindowController::paletteIndividusLoadSelection(KLArbreCaseView *caseView)
+{
+    Q_UNUSED(caseView);
+}
+
+void KLArbreWindowController::paletteIndividusSelectAll() { }
+
+// The printing palette reads the tree's pages once it exists.
+void KLArbreWindowController::paletteImpressionSetArbre() { }
+
+void KLArbreWindowController::paletteResumeLoad(qint64 codeID, KLArbreCaseView *caseView)
+{
+    // The summary palette shows that person once it exists.
+    Q_UNUSED(codeID);
+    Q_UNUSED(caseView);
+}
+
+void KLArbreWindowController::paletteVignetteChangePreview(KLArbreCaseView *caseView)
+{
+    // The box preview palette shows that box once it exists.
+    Q_UNUSED(caseView);
+}
+
 // --- The tree's reports -------------------------------------------------------------------------
 
 void KLArbreWindowController::didCreateCases(qint64 nombreCases, qint64 nombreIndis)
@@ -641,7 +701,7 @@ void KLArbreWindowController::zoomChanged(float zoom)
 
 void KLArbreWindowController::nombrePagesChanged()
 {
-    // The printing palette updates its controls once it exists.
+    paletteImpressionUpdateControls();
 }
 
 void KLArbreWindowController::undoerArbreDidUndoOrRedo()
@@ -662,9 +722,7 @@ void KLArbreWindowController::selectionInArbreChangedWithLastSelectedCase(KLArbr
 
 void KLArbreWindowController::afficheResumeForIndi(qint64 codeID, KLArbreCaseView *caseView)
 {
-    // The summary palette shows that person in that box once it exists.
-    Q_UNUSED(codeID);
-    Q_UNUSED(caseView);
+    paletteResumeLoad(codeID, caseView);
 }
 
 void KLArbreWindowController::undoerDidChange()

@@ -230,6 +230,14 @@ public:
     void selectionInArbreChangedWithLastSelectedCase(KLArbreCaseView *caseView) override;
     // From the persons palette: the summary shows that person in that box.
     void afficheResumeForIndi(qint64 codeID, KLArbreCaseView *caseView);
+    // From the persons palette: the chart selects exactly those boxes, and
+    // (except for fans) the box preview shows the first of them.
+    void selectCases(const QList<KLArbreCaseView *> &cases);
+    // The select-all command after the chart has selected every box: the
+    // persons palette selects all its rows.
+    void selectAllCasesInPalettes();
+    // After the page layout panel: the printing palette shows the new pages.
+    void pageLayoutDidChange();
     // The edited mark follows the tree's unsaved changes.
     void undoerDidChange();
     // After a fan branch was offset (or its undo or redo).
@@ -401,6 +409,13 @@ private:
     void paletteArbreUpdateControls();
     void paletteImpressionUpdateControls();
     void paletteVignetteRefresh();
+    // The other palettes' seams, one per request of the window.
+    void paletteIndividusSetArbre();
+    void paletteIndividusLoadSelection(KLArbreCaseView *caseView);
+    void paletteIndividusSelectAll();
+    void paletteImpressionSetArbre();
+    void paletteResumeLoad(qint64 codeID, KLArbreCaseView *caseView);
+    void paletteVignetteChangePreview(KLArbreCaseView *caseView);
 
     // Box parameters: one change sent to the tree, then the refreshes it asks.
     void envoyerParametreCase(const KLArbreCasesRequete::Requete &requete);

@@ -14,10 +14,12 @@
 #include "Outils/Categories/KLStringCat.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 
 namespace
 {
@@ -246,7 +248,14 @@ void KLArbreWindowMenus::performCommand(const QString &command, const QVariant &
     KLArbreCentrageZoom *zoom = arbre->centrageZoom();
     KLArbreSelection *selection = arbre->selection();
     if (command == kMiseEnPage) {
-        KLArbreImpressionController::runPageLayout(*arbre, m_controller.window());
+        // The printing palette shows the pages the panel leaves.
+        if (QDialog *panel = KLArbreImpressionController::runPageLayout(*arbre, m_controller.window())) {
+            QPointer<KLArbreWindowController> controller(&m_controller);
+            QObject::connect(panel, &QDialog::finished, panel, [controller] {
+                if (controller)
+                    controller->pageLayoutDidChange();
+            });
+        }
     } else if (command == kImprimer) {
         KLArbreImpressionController::print(*arbre, m_controller.window());
     } else if (command == kZoom100 || command == kZoomFit || command == kZoomPlus || command == kZoomMoins) {
@@ -261,6 +270,7 @@ void KLArbreWindowMenus::performCommand(const QString &command, const QVariant &
         m_controller.updateZoomControls();
     } else if (command == kSelectAll) {
         selection->selectAllCases();
+        m_controller.selectAllCasesInPalettes();
     } else if (command == kSelectHommes) {
         selection->selectHommes();
     } else if (command == kSelectFemmes) {
