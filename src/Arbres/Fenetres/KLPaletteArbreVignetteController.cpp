@@ -1,7 +1,5 @@
 #include "Arbres/Fenetres/KLPaletteArbreVignetteController.h"
 
-#include "Arbres/Arbre/KLArbre.h"
-#include "Arbres/Arbre/KLArbreInfo.h"
 #include "Arbres/Cases/KLArbreCaseView.h"
 #include "Arbres/Fenetres/KLArbreWindowController.h"
 #include "Arbres/KLArbreVignettePlacement.h"
