@@ -14,10 +14,8 @@ constexpr int ContentHeight = 60;
 
 } // namespace
 
-KLArbrePlaceholderPalette::KLArbrePlaceholderPalette(
-    const QString &key, KLGestionPalettes *manager, KLArbre *arbre)
+KLArbrePlaceholderPalette::KLArbrePlaceholderPalette(const QString &key, KLGestionPalettes *manager)
     : KLExpandablePaletteController(key, manager)
-    , m_arbre(arbre)
 {
     titre()->setText(KLStringCat::localizedStringForKey(key));
     auto *content = new QWidget;

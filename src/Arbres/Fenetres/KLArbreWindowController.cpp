@@ -18,6 +18,7 @@
 #include "Arbres/Fenetres/KLGestionPalArbres.h"
 #include "Arbres/Fenetres/KLPaletteArbreCasesController.h"
 #include "Arbres/Fenetres/KLPaletteArbreController.h"
+#include "Arbres/Fenetres/KLPaletteArbreVignetteController.h"
 #include "Arbres/KLArbreWindowCommandRules.h"
 #include "Database/Moteur SQL/KLDatabaseFiler.h"
 #include "Database/Objets DB/KLIndividu.h"
@@ -652,7 +653,8 @@ void KLArbreWindowController::paletteImpressionUpdateControls()
 void KLArbreWindowController::paletteVignetteRefresh()
 {
     recordInterfaceStep(InterfaceStep::Vignette);
-    // The box preview palette redraws once it exists.
+    if (auto *vignette = qobject_cast<KLPaletteArbreVignetteController *>(m_paletteVignette))
+        vignette->refresh();
 }
 
 // The persons palette lists the chart's persons once it exists.
@@ -677,8 +679,8 @@ void KLArbreWindowController::paletteResumeLoad(qint64 codeID, KLArbreCaseView *
 
 void KLArbreWindowController::paletteVignetteChangePreview(KLArbreCaseView *caseView)
 {
-    // The box preview palette shows that box once it exists.
-    Q_UNUSED(caseView);
+    if (auto *vignette = qobject_cast<KLPaletteArbreVignetteController *>(m_paletteVignette))
+        vignette->changePreview(caseView);
 }
 
 // --- The tree's reports -------------------------------------------------------------------------

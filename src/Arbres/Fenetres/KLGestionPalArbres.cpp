@@ -6,6 +6,7 @@
 #include "Arbres/Fenetres/KLArbreWindowController.h"
 #include "Arbres/Fenetres/KLPaletteArbreCasesController.h"
 #include "Arbres/Fenetres/KLPaletteArbreController.h"
+#include "Arbres/Fenetres/KLPaletteArbreVignetteController.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Controls/ComposantPalettes/Fenetres/KLExpandablePalette.h"
 #include "Outils/Controls/ComposantPalettes/MultiListesPalettes/Fenetres/KLMultiPalettesController.h"
@@ -42,16 +43,11 @@ void registerPlaceholders(KLPaletteMakers &makers)
         makers.add(
             key, [key](KLGestionPalettes *manager) { return new KLArbrePlaceholderPalette(key, manager); });
     }
-    // The tree settings and the box palette belong to a tree window; a
-    // palette set of anything else shows their titles only.
+    // The tree settings, the box palette and the box preview belong to a
+    // tree window; a palette set of anything else shows their titles only.
     addWindowPalette<KLPaletteArbreController>(makers, keyArbre);
     addWindowPalette<KLPaletteArbreCasesController>(makers, keyCases);
-    // The box preview is made with the window's tree at that moment (none
-    // while a tree of the family file is not built yet).
-    makers.add(keyVignette, [](KLGestionPalettes *manager) {
-        auto *set = qobject_cast<KLGestionPalArbres *>(manager);
-        return new KLArbrePlaceholderPalette(keyVignette, manager, set ? set->arbre() : nullptr);
-    });
+    addWindowPalette<KLPaletteArbreVignetteController>(makers, keyVignette);
 }
 
 } // namespace

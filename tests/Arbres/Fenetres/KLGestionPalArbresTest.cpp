@@ -86,8 +86,8 @@ TEST_F(KLGestionPalArbresTest, ThePalettesOfTheStoredLayoutShowTheirTitlesAndRea
     EXPECT_TRUE(window->paletteCases->isBoxExpanded());
     EXPECT_EQ(window->gestionPalettes->createPaletteWithName(individus), window->paletteIndividus);
     EXPECT_EQ(window->handed.size(), 6);
-    // The box preview was made before any tree existed.
-    EXPECT_EQ(static_cast<KLArbrePlaceholderPalette *>(window->paletteVignette)->arbre(), nullptr);
+    // A host that is not a tree window gets the box preview's title alone.
+    EXPECT_TRUE(dynamic_cast<KLArbrePlaceholderPalette *>(window->paletteVignette));
 }
 
 TEST_F(KLGestionPalArbresTest, TheTreeKindLeavesOutThePalettesThatDoNotSuitIt)
