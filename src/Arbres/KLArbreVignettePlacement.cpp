@@ -33,13 +33,3 @@ QRectF KLArbreVignettePlacement::rectangle(const QSizeF &bounds, const QSizeF &i
     const double top = kMarge + (bounds.height() - 2 * kMarge - hauteur) / 2;
     return { left, top, largeur, hauteur };
 }
-
-QRectF KLArbreVignettePlacement::rectangleDroit(
-    const QRectF &frame, const QRectF &frame100perCent, double rotation)
-{
-    if (rotation == 0 || !std::isfinite(rotation) || frame100perCent.isEmpty())
-        return frame;
-    QRectF droit(QPointF(0, 0), frame100perCent.size());
-    droit.moveCenter(frame.center());
-    return droit;
-}

@@ -20,10 +20,4 @@ public:
     // The rectangle the picture is drawn into, in the view's coordinates
     // (origin at the top left); empty when nothing is to be drawn.
     static QRectF rectangle(const QSizeF &bounds, const QSizeF &image);
-
-    // The upright rectangle of a box on the chart: a turned box's frame is
-    // the rectangle that encloses it once turned, its full-size frame keeps
-    // its upright size; the upright box stands on the same centre. A box
-    // that is not turned (or without a full-size frame) keeps its frame.
-    static QRectF rectangleDroit(const QRectF &frame, const QRectF &frame100perCent, double rotation);
 };

@@ -246,7 +246,7 @@ void KLArbreCaseIndividuView::loadCase(bool)
         m_sexe = m_mainIndi->sexe();
     _loadApparenceContenu();
 
-    const QRectF bounds = QRectF(QPointF(), frame().size())
+    const QRectF bounds = QRectF(QPointF(), frameDroit().size())
                               .adjusted(kRetraitFrame, kRetraitFrame, -kRetraitFrame, -kRetraitFrame);
     // Fan trees set their texts in a sector: their person frame is a fan
     // text frame.

@@ -159,7 +159,7 @@ void KLArbreCaseIndividuView::drawRect(QPainter &painter, const QRectF &dirtyRec
     if (!infos.usesScaleUnitSquareToSize() && tree->centrageZoom())
         zoom = facteurPositif(tree->centrageZoom()->zoomFactor());
     const double marge = kMargeCase * zoom;
-    const QRectF box = frame();
+    const QRectF box = frameDroit();
     m_frameInnerCase = box.adjusted(marge, marge, -marge, -marge);
 
     painter.save();
@@ -312,7 +312,7 @@ void KLArbreCaseIndividuView::_drawFondCase(QPainter &painter)
             painter.restore();
         }
         // What follows is kept inside the box.
-        painter.setClipPath(rectangleArrondi(frame(), rayon), Qt::IntersectClip);
+        painter.setClipPath(rectangleArrondi(frameDroit(), rayon), Qt::IntersectClip);
         return;
     }
     case KLArbreCaseApparence::kTypeFondImage: {
@@ -414,7 +414,7 @@ void KLArbreCaseIndividuView::_drawSelection(QPainter &painter)
     else if (graphique)
         rect = m_frameInnerCase.adjusted(-1, -0.5, 1, 0.5).translated(-1.5, -1);
     else
-        rect = frame();
+        rect = frameDroit();
 
     QPen pen;
     pen.setCapStyle(Qt::FlatCap);
@@ -464,7 +464,7 @@ void KLArbreCaseIndividuView::_drawBoutonImplexe(QPainter &painter)
 {
     if (!m_btnImplexe)
         return;
-    const QRectF bouton = rectBoutonImplexe().translated(frame().topLeft());
+    const QRectF bouton = rectBoutonImplexe().translated(frameDroit().topLeft());
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(gris(0.4));
@@ -498,7 +498,7 @@ QRectF KLArbreCaseIndividuView::rectBoutonImplexe() const
     if (!m_btnImplexe)
         return {};
     // Centred on the top or bottom edge, whatever the box's size.
-    const QSizeF size = frame().size();
+    const QSizeF size = frameDroit().size();
     return QRectF(size.width() / 2 - 8, m_btnImplexe->enBas ? size.height() - 17 : 1, 16, 16);
 }
 

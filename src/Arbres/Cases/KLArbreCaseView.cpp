@@ -326,6 +326,15 @@ KLArbreDrawContext KLArbreCaseView::drawContext() const
     return context;
 }
 
+QRectF KLArbreCaseView::rectangleDroit(const QRectF &frame, const QRectF &frame100perCent, double rotation)
+{
+    if (rotation == 0 || !std::isfinite(rotation) || frame100perCent.isEmpty())
+        return frame;
+    QRectF droit(QPointF(0, 0), frame100perCent.size());
+    droit.moveCenter(frame.center());
+    return droit;
+}
+
 void KLArbreCaseView::drawFrames(QPainter &painter)
 {
     // Each frame draws in its own coordinates, from the top left corner of
@@ -335,7 +344,7 @@ void KLArbreCaseView::drawFrames(QPainter &painter)
         if (!frame)
             continue;
         painter.save();
-        painter.translate(m_frame.topLeft() + frame->frame().topLeft());
+        painter.translate(frameDroit().topLeft() + frame->frame().topLeft());
         frame->drawRect(painter, QRectF());
         painter.restore();
     }

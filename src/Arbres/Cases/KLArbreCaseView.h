@@ -91,6 +91,11 @@ public:
     virtual void setFrame(const QRectF &frame) { m_frame = frame; }
     // Rotation about the frame's centre, in degrees.
     double frameCenterRotation() const { return m_frameCenterRotation; }
+    // The box as it is drawn before its turn: once a turned box has been
+    // laid out, its frame is the rectangle that holds the turned box; the
+    // box itself keeps the size it had upright, about the same centre.
+    QRectF frameDroit() const { return rectangleDroit(m_frame, m_frame100perCent, m_frameCenterRotation); }
+    static QRectF rectangleDroit(const QRectF &frame, const QRectF &frame100perCent, double rotation);
     void setFrameCenterRotation(double degrees) { m_frameCenterRotation = degrees; }
     // The frame the layout computes on; no other effect.
     QRectF tempFrame() const { return m_tempFrame; }

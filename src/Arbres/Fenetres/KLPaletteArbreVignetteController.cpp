@@ -2,7 +2,6 @@
 
 #include "Arbres/Cases/KLArbreCaseView.h"
 #include "Arbres/Fenetres/KLArbreWindowController.h"
-#include "Arbres/KLArbreVignettePlacement.h"
 #include "Outils/Controls/ComposantPalettes/Fenetres/KLExpandablePalette.h"
 
 #include <QPainter>
@@ -47,8 +46,7 @@ KLPaletteArbreCasePreview::Vignette KLPaletteArbreVignetteController::vignettePo
     const std::shared_ptr<KLArbreCaseView> copie = caseView.copyWithZone();
     copie->setIsPreview(true);
     // A person box takes its look's turn with its frame: the turn goes after.
-    copie->setFrame(KLArbreVignettePlacement::rectangleDroit(
-        caseView.frame(), caseView.frame100perCent(), caseView.frameCenterRotation()));
+    copie->setFrame(caseView.frameDroit());
     copie->setFrameCenterRotation(0);
     const QRectF bounds = copie->frame();
 

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTransform>
+
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QImage>
@@ -201,6 +203,29 @@ TEST_F(KLArbreCaseIndividuViewDrawTest, TheInnerRectangleFollowsTheCanvasZoomUnl
     arbre.infos().setUsesScaleUnitSquareToSize(true);
     draw(view);
     EXPECT_EQ(view.frameInnerCase(), QRectF(34, 34, 172, 72));
+}
+
+// Once laid out, a turned box's frame holds the turned box; the box is drawn
+// at its upright size about the same centre, then turned.
+TEST_F(KLArbreCaseIndividuViewDrawTest, ATurnedBoxIsDrawnAtItsUprightSizeAboutItsCentre)
+{
+    auto look = plainLook();
+    look->setRotationAngle(30);
+    KLArbreCaseIndividuView &view = box(look);
+    const QRectF upright = view.frame();
+    QTransform turn;
+    turn.translate(upright.center().x(), upright.center().y());
+    turn.rotate(30);
+    turn.translate(-upright.center().x(), -upright.center().y());
+    view.setFrame100perCent(upright);
+    view.setFrame(turn.mapRect(upright));
+    ASSERT_GT(view.frame().height(), upright.height() + 50);
+    draw(view);
+    const QRectF inner = view.frameInnerCase();
+    EXPECT_NEAR(inner.x(), 34, 1e-9);
+    EXPECT_NEAR(inner.y(), 34, 1e-9);
+    EXPECT_NEAR(inner.width(), 172, 1e-9);
+    EXPECT_NEAR(inner.height(), 72, 1e-9);
 }
 
 TEST_F(KLArbreCaseIndividuViewDrawTest, TinyFactorsDarkenPlainFillsWhenTheUnitSquareScales)

@@ -10,6 +10,7 @@
 #include <QTransform>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 
 namespace
@@ -246,6 +247,33 @@ TEST(KLArbreCaseViewRotation, TheDrawnBoxIsEnclosedAndHasItsTopAndBottom)
     box.setFrameCenterRotation(0);
     EXPECT_EQ(box.realRectWithRotation(), frame.adjusted(12, 12, -12, -12));
     box.setArbre(nullptr);
+}
+
+TEST(KLArbreCaseViewRotation, ATurnedBoxStandsUprightOnTheCentreOfItsFrame)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char *name;
+        QRectF frame;
+        QRectF frame100;
+        double rotation;
+        QRectF droit;
+    };
+    const Case cases[] = {
+        // The enclosing rectangle of a box of 118 by 57 turned by 30 degrees.
+        { "turned", { 100, 200, 130, 108 }, { 106, 225.5, 118, 57 }, 30, { 106, 225.5, 118, 57 } },
+        // Moved by the user since: the centre follows the frame.
+        { "moved", { 0, 0, 130, 108 }, { 106, 225.5, 118, 57 }, -30, { 6, 25.5, 118, 57 } },
+        // Turned in the theme but not laid out again: its frame is upright.
+        { "laid out", { 10, 20, 118, 57 }, { 10, 20, 118, 57 }, 30, { 10, 20, 118, 57 } },
+        { "upright", { 10, 20, 150, 60 }, { 0, 0, 118, 57 }, 0, { 10, 20, 150, 60 } },
+        { "no full size", { 10, 20, 150, 60 }, {}, 30, { 10, 20, 150, 60 } },
+        { "not a number", { 10, 20, 150, 60 }, { 0, 0, 118, 57 }, nan, { 10, 20, 150, 60 } },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(KLArbreCaseView::rectangleDroit(c.frame, c.frame100, c.rotation), c.droit);
+    }
 }
 
 } // namespace

@@ -99,7 +99,7 @@ bool KLArbreCaseItem::isOnBoutonImplexe(const QPointF &point) const
     if (!box || !box->btnImplexe() || box->nextCaseImplexeId() < 1 || box->isPreview())
         return false;
     const QPointF upright = turn().inverted().map(point);
-    return box->rectBoutonImplexe().translated(box->frame().topLeft()).contains(upright);
+    return box->rectBoutonImplexe().translated(box->frameDroit().topLeft()).contains(upright);
 }
 
 void KLArbreCaseItem::updateToolTip(const QPointF &point)

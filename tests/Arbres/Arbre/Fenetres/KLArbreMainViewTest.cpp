@@ -23,6 +23,8 @@
 #include <QPageLayout>
 #include <gtest/gtest.h>
 
+#include <QTransform>
+
 namespace
 {
 
@@ -170,8 +172,15 @@ TEST_F(KLArbreMainViewTest, WhitePaperIsPaintedOnScreenOnlyAndNothingBeforeLoadi
 TEST_F(KLArbreMainViewTest, ATurnedBoxIsDrawnTurnedClockwiseAboutItsCentre)
 {
     makeTree(KLArbre::kTypeAscendanceComplet);
-    // Centred on (100, 85); its fill lies 14 points inside, 132 by 12.
-    haut->setFrame(QRectF(20, 65, 160, 40));
+    // Centred on (100, 85); its fill lies 14 points inside, 132 by 12. Laid
+    // out turned, its frame holds the turned box.
+    const QRectF upright(20, 65, 160, 40);
+    QTransform turn;
+    turn.translate(100, 85);
+    turn.rotate(30);
+    turn.translate(-100, -85);
+    haut->setFrame100perCent(upright);
+    haut->setFrame(turn.mapRect(upright));
     haut->setFrameCenterRotation(30);
     view.setNeedsDisplay();
     const QImage image = screen();
