@@ -6,6 +6,7 @@
 #include "Arbres/Fenetres/KLArbreWindowController.h"
 #include "Arbres/Fenetres/KLPaletteArbreCasesController.h"
 #include "Arbres/Fenetres/KLPaletteArbreController.h"
+#include "Arbres/Fenetres/KLPaletteArbreResumeController.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Controls/ComposantPalettes/Fenetres/KLExpandablePalette.h"
 #include "Outils/Controls/ComposantPalettes/MultiListesPalettes/Fenetres/KLMultiPalettesController.h"
@@ -38,12 +39,13 @@ template <class Palette> void addWindowPalette(KLPaletteMakers &makers, const QS
 // The palettes whose content is still to come show their title only.
 void registerPlaceholders(KLPaletteMakers &makers)
 {
-    for (const QString &key : { keyIndividus, keyResume, keyImpression }) {
+    for (const QString &key : { keyIndividus, keyImpression }) {
         makers.add(
             key, [key](KLGestionPalettes *manager) { return new KLArbrePlaceholderPalette(key, manager); });
     }
-    // The tree settings and the box palette belong to a tree window; a
-    // palette set of anything else shows their titles only.
+    // The summary, the tree settings and the box palette belong to a tree
+    // window; a palette set of anything else shows their titles only.
+    addWindowPalette<KLPaletteArbreResumeController>(makers, keyResume);
     addWindowPalette<KLPaletteArbreController>(makers, keyArbre);
     addWindowPalette<KLPaletteArbreCasesController>(makers, keyCases);
     // The box preview is made with the window's tree at that moment (none
