@@ -19,6 +19,7 @@
 #include "Arbres/Fenetres/KLPaletteArbreCasesController.h"
 #include "Arbres/Fenetres/KLPaletteArbreController.h"
 #include "Arbres/Fenetres/KLPaletteArbreVignetteController.h"
+#include "Arbres/Fenetres/KLPaletteArbreResumeController.h"
 #include "Arbres/KLArbreWindowCommandRules.h"
 #include "Database/Moteur SQL/KLDatabaseFiler.h"
 #include "Database/Objets DB/KLIndividu.h"
@@ -672,9 +673,8 @@ void KLArbreWindowController::paletteImpressionSetArbre() { }
 
 void KLArbreWindowController::paletteResumeLoad(qint64 codeID, KLArbreCaseView *caseView)
 {
-    // The summary palette shows that person once it exists.
-    Q_UNUSED(codeID);
-    Q_UNUSED(caseView);
+    if (auto *resume = qobject_cast<KLPaletteArbreResumeController *>(m_paletteResume))
+        resume->loadResume(codeID, caseView);
 }
 
 void KLArbreWindowController::paletteVignetteChangePreview(KLArbreCaseView *caseView)

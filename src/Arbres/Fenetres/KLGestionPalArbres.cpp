@@ -7,6 +7,7 @@
 #include "Arbres/Fenetres/KLPaletteArbreCasesController.h"
 #include "Arbres/Fenetres/KLPaletteArbreController.h"
 #include "Arbres/Fenetres/KLPaletteArbreVignetteController.h"
+#include "Arbres/Fenetres/KLPaletteArbreResumeController.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Controls/ComposantPalettes/Fenetres/KLExpandablePalette.h"
 #include "Outils/Controls/ComposantPalettes/MultiListesPalettes/Fenetres/KLMultiPalettesController.h"
@@ -39,12 +40,13 @@ template <class Palette> void addWindowPalette(KLPaletteMakers &makers, const QS
 // The palettes whose content is still to come show their title only.
 void registerPlaceholders(KLPaletteMakers &makers)
 {
-    for (const QString &key : { keyIndividus, keyResume, keyImpression }) {
+    for (const QString &key : { keyIndividus, keyImpression }) {
         makers.add(
             key, [key](KLGestionPalettes *manager) { return new KLArbrePlaceholderPalette(key, manager); });
     }
-    // The tree settings, the box palette and the box preview belong to a
-    // tree window; a palette set of anything else shows their titles only.
+    // These palettes belong to a tree window; a palette set of anything
+    // else shows their titles only.
+    addWindowPalette<KLPaletteArbreResumeController>(makers, keyResume);
     addWindowPalette<KLPaletteArbreController>(makers, keyArbre);
     addWindowPalette<KLPaletteArbreCasesController>(makers, keyCases);
     addWindowPalette<KLPaletteArbreVignetteController>(makers, keyVignette);
