@@ -18,6 +18,7 @@
 #include "Arbres/Fenetres/KLGestionPalArbres.h"
 #include "Arbres/Fenetres/KLPaletteArbreCasesController.h"
 #include "Arbres/Fenetres/KLPaletteArbreController.h"
+#include "Arbres/Fenetres/KLPaletteArbreImpressionController.h"
 #include "Arbres/KLArbreWindowCommandRules.h"
 #include "Database/Moteur SQL/KLDatabaseFiler.h"
 #include "Database/Objets DB/KLIndividu.h"
@@ -646,7 +647,8 @@ void KLArbreWindowController::paletteArbreUpdateControls()
 void KLArbreWindowController::paletteImpressionUpdateControls()
 {
     recordInterfaceStep(InterfaceStep::PaletteImpression);
-    // The printing palette updates its controls once it exists.
+    if (auto *impression = qobject_cast<KLPaletteArbreImpressionController *>(m_paletteImpression))
+        impression->updateControls();
 }
 
 void KLArbreWindowController::paletteVignetteRefresh()
@@ -665,8 +667,11 @@ void KLArbreWindowController::paletteIndividusLoadSelection(KLArbreCaseView *cas
 
 void KLArbreWindowController::paletteIndividusSelectAll() { }
 
-// The printing palette reads the tree's pages once it exists.
-void KLArbreWindowController::paletteImpressionSetArbre() { }
+void KLArbreWindowController::paletteImpressionSetArbre()
+{
+    if (auto *impression = qobject_cast<KLPaletteArbreImpressionController *>(m_paletteImpression))
+        impression->setArbre(m_arbre.get());
+}
 
 void KLArbreWindowController::paletteResumeLoad(qint64 codeID, KLArbreCaseView *caseView)
 {
