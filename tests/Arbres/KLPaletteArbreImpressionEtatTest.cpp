@@ -57,18 +57,17 @@ TEST(KLPaletteArbreImpressionEtatTest, PaperAndChartSizesInTheUsersUnit)
     const Case cases[] = {
         // 595 × 842 points; the paper names are those Qt gives.
         { "A4 cm", papier(QPageSize::A4), { 1, 1 }, true, { 20.99, 29.70 }, { 20.99, 29.70 },
-            "A4 \u2013 20.99 \u00d7 29.70 cm", "Portrait", "Printed chart: 20.99 \u00d7 29.70 cm" },
+            "A4 \u2013 20.99 \u00d7 29.70 cm", "Portrait", "Chart: 20.99 \u00d7 29.70 cm" },
         { "A4 landscape, 3 x 2", papier(QPageSize::A4, QPageLayout::Landscape), { 3, 2 }, true,
             { 29.70, 20.99 }, { 89.11, 41.98 }, "A4 \u2013 29.70 \u00d7 20.99 cm", "Landscape",
-            "Printed chart: 89.11 \u00d7 41.98 cm" },
+            "Chart: 89.11 \u00d7 41.98 cm" },
         { "A4 inches", papier(QPageSize::A4), { 2, 1 }, false, { 8.26, 11.69 }, { 16.53, 11.69 },
-            "A4 \u2013 8.26 \u00d7 11.69 in", "Portrait", "Printed chart: 16.53 \u00d7 11.69 in" },
+            "A4 \u2013 8.26 \u00d7 11.69 in", "Portrait", "Chart: 16.53 \u00d7 11.69 in" },
         { "Letter inches", papier(QPageSize::Letter), { 1, 4 }, false, { 8.5, 11 }, { 8.5, 44 },
-            "Letter / ANSI A \u2013 8.50 \u00d7 11.00 in", "Portrait",
-            "Printed chart: 8.50 \u00d7 44.00 in" },
+            "Letter / ANSI A \u2013 8.50 \u00d7 11.00 in", "Portrait", "Chart: 8.50 \u00d7 44.00 in" },
         // A tree without pages yet.
         { "no pages", papier(QPageSize::A4), { 0, 0 }, true, { 20.99, 29.70 }, { 0, 0 },
-            "A4 \u2013 20.99 \u00d7 29.70 cm", "Portrait", "Printed chart: 0.00 \u00d7 0.00 cm" },
+            "A4 \u2013 20.99 \u00d7 29.70 cm", "Portrait", "Chart: 0.00 \u00d7 0.00 cm" },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -91,7 +90,7 @@ TEST(KLPaletteArbreImpressionEtatTest, FrenchLabelsHaveTheirOwnWordsAndDecimalCo
     const E::Etat cm = etat(papier(QPageSize::A4, QPageLayout::Landscape), { 2, 1 }, 1, true);
     EXPECT_EQ(cm.taillePapier, QString::fromUtf8("A4 \u2013 29,70 \u00d7 20,99 cm"));
     EXPECT_EQ(cm.formatPapier, QStringLiteral("Paysage"));
-    EXPECT_EQ(cm.tailleArbre, QString::fromUtf8("Arbre imprim\u00e9 : 59,41 \u00d7 20,99 cm"));
+    EXPECT_EQ(cm.tailleArbre, QString::fromUtf8("Arbre : 59,41 \u00d7 20,99 cm"));
     const E::Etat pouces = etat(papier(QPageSize::Letter), { 1, 1 }, 1, false);
     EXPECT_EQ(pouces.taillePapier, QString::fromUtf8("Letter / ANSI A \u2013 8,50 \u00d7 11,00 po"));
     // Every text comes from a key the tables hold.

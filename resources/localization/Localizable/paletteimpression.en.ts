@@ -21,11 +21,11 @@
     </message>
     <message>
         <source>KLLOC_PALIMPRESSION_TAILLE_ARBRE_CM</source>
-        <translation>Printed chart: %1 × %2 cm</translation>
+        <translation>Chart: %1 × %2 cm</translation>
     </message>
     <message>
         <source>KLLOC_PALIMPRESSION_TAILLE_ARBRE_INCH</source>
-        <translation>Printed chart: %1 × %2 in</translation>
+        <translation>Chart: %1 × %2 in</translation>
     </message>
     <message>
         <source>KLLOC_PALIMPRESSION_SANS_RECOUVREMENT</source>

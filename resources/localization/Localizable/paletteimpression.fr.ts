@@ -21,11 +21,11 @@
     </message>
     <message>
         <source>KLLOC_PALIMPRESSION_TAILLE_ARBRE_CM</source>
-        <translation>Arbre imprimé : %1 × %2 cm</translation>
+        <translation>Arbre : %1 × %2 cm</translation>
     </message>
     <message>
         <source>KLLOC_PALIMPRESSION_TAILLE_ARBRE_INCH</source>
-        <translation>Arbre imprimé : %1 × %2 po</translation>
+        <translation>Arbre : %1 × %2 po</translation>
     </message>
     <message>
         <source>KLLOC_PALIMPRESSION_SANS_RECOUVREMENT</source>
