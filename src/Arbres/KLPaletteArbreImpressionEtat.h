@@ -29,7 +29,7 @@ inline constexpr int kMinPourcent = 10;
 inline constexpr int kMaxPourcent = 400;
 // The page-count fields and steppers.
 inline constexpr int kMinPages = 1;
-inline constexpr int kMaxPages = 99;
+inline constexpr int kMaxPages = 999;
 // One press of a factor step button.
 inline constexpr double kPasFacteur = 0.05;
 
@@ -80,7 +80,7 @@ QString nombre(double valeur);
 // for a text that holds no number. A comma is read as the decimal mark and
 // a trailing percent sign is allowed.
 std::optional<double> facteurSaisi(const QString &texte);
-// A page count typed, held to 1 to 99 (decimals are cut); nothing for a
+// A page count typed, held to 1 to 999 (decimals are cut); nothing for a
 // text that holds no number.
 std::optional<int> pagesSaisies(const QString &texte);
 

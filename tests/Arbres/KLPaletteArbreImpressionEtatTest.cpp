@@ -142,14 +142,14 @@ TEST(KLPaletteArbreImpressionEtatTest, TypedFactorsAndPageCountsAreHeldToTheirCo
         std::optional<double> facteur;
         std::optional<int> pages;
     } cases[] = {
-        { "120", 1.2, 99 },
+        { "120", 1.2, 120 },
         { "75", 0.75, 75 },
         { " 75,5 % ", 0.755, 75 },
         // Never a factor of 0 nor a page count of 0.
         { "0", 0.1, 1 },
         { "-3", 0.1, 1 },
         { "5", 0.1, 5 },
-        { "1000", 4, 99 },
+        { "1000", 4, 999 },
         { "2.9", 0.1, 2 },
         { "", std::nullopt, std::nullopt },
         { "abc", std::nullopt, std::nullopt },

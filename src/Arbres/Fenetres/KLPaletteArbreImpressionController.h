@@ -45,7 +45,7 @@ public:
     // The page setup of the tree window, as its File menu opens it.
     void changeFormatImpression();
     void afficherPages();
-    // The count typed in the field (held to 1 to 99), or the stepper's.
+    // The count typed in the field (held to 1 to 999), or the stepper's.
     void changeNombreLargeurFromField();
     void changeNombreLargeurFromStepper();
     void changeNombreHauteurFromField();
