@@ -3,6 +3,10 @@
 #include "Arbres/Arbre/KLArbre.h"
 #include "Arbres/Arbre/KLArbreInfo.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace
 {
 
@@ -45,6 +49,16 @@ KLArbreReglagesRequete::Description KLArbreReglagesRequete::description(Reglage 
         return { KLArbreInfo::kCodeShowSilhouettePhoto, V::Booleen, true };
     case Reglage::CentrerArbre:
         return { KLArbreInfo::kCodeCentrer, V::Booleen, false };
+    case Reglage::AfficherPages:
+        return { KLArbreInfo::kCodeAfficherPages, V::Booleen, false };
+    case Reglage::ImpressionAvecRecouvrement:
+        return { KLArbreInfo::kCodeImpressionAvecRecouvrement, V::Booleen, false };
+    case Reglage::NombrePagesLargeur:
+        return { KLArbreInfo::kCodeNombrePagesLargeur, V::Entier, false };
+    case Reglage::NombrePagesHauteur:
+        return { KLArbreInfo::kCodeNombrePagesHauteur, V::Entier, false };
+    case Reglage::FacteurImpression:
+        return { KLArbreInfo::kCodeFacteurImpression, V::Nombre, false };
     }
     return {};
 }
@@ -52,15 +66,46 @@ KLArbreReglagesRequete::Description KLArbreReglagesRequete::description(Reglage 
 QVariantMap KLArbreReglagesRequete::requete(Reglage reglage, double valeur)
 {
     const Description d = description(reglage);
-    if (d.valeur == Valeur::Booleen)
+    switch (d.valeur) {
+    case Valeur::Booleen:
         return avecValeur(d.code, valeur != 0);
+    case Valeur::Entier:
+        // Cut toward zero, and held to what a whole number can carry.
+        if (!std::isfinite(valeur))
+            return avecValeur(d.code, 0);
+        return avecValeur(d.code,
+            static_cast<int>(std::clamp(std::trunc(valeur), double(std::numeric_limits<int>::min()),
+                double(std::numeric_limits<int>::max()))));
+    case Valeur::Nombre:
+        break;
+    }
     return avecValeur(d.code, static_cast<float>(valeur));
+}
+
+QVariantMap KLArbreReglagesRequete::requete(Reglage reglage, int valeur)
+{
+    const Description d = description(reglage);
+    switch (d.valeur) {
+    case Valeur::Booleen:
+        return avecValeur(d.code, valeur != 0);
+    case Valeur::Nombre:
+        return avecValeur(d.code, static_cast<float>(valeur));
+    case Valeur::Entier:
+        break;
+    }
+    return avecValeur(d.code, valeur);
 }
 
 QVariantMap KLArbreReglagesRequete::requete(Reglage reglage, bool valeur)
 {
     const Description d = description(reglage);
-    if (d.valeur == Valeur::Nombre)
+    switch (d.valeur) {
+    case Valeur::Nombre:
         return avecValeur(d.code, static_cast<float>(valeur ? 1 : 0));
+    case Valeur::Entier:
+        return avecValeur(d.code, valeur ? 1 : 0);
+    case Valeur::Booleen:
+        break;
+    }
     return avecValeur(d.code, valeur);
 }

@@ -3,11 +3,12 @@
 #include <QVariant>
 #include <QVariantMap>
 
-// The change requests by which the tree window hands a tree-wide setting to
-// its tree: one per setting, each with its tree parameter code and the kind
-// of value it carries. Lengths, angles and fractions travel as
-// single-precision numbers, switches as Booleans; the values are passed on
-// as they come (the palette's controls bound them).
+// The change requests by which the tree window hands a tree-wide or page
+// setting to its tree: one per setting, each with its tree parameter code
+// and the kind of value it carries. Lengths, angles, fractions and the
+// print factor travel as single-precision numbers, page counts as whole
+// numbers, switches as Booleans; the values are passed on as they come
+// (the palettes' controls bound them).
 class KLArbreReglagesRequete
 {
 public:
@@ -27,9 +28,15 @@ public:
         ShadowOpacity,
         HasSilhouette,
         CentrerArbre,
+        // The page settings.
+        AfficherPages,
+        ImpressionAvecRecouvrement,
+        NombrePagesLargeur,
+        NombrePagesHauteur,
+        FacteurImpression,
     };
 
-    enum class Valeur { Nombre, Booleen };
+    enum class Valeur { Nombre, Booleen, Entier };
 
     struct Description {
         // The tree parameter code.
@@ -42,8 +49,9 @@ public:
     static Description description(Reglage reglage);
 
     // The request {"typeParam": code, "newValue": value}: a number setting
-    // takes the value narrowed to single precision, a switch the value read
-    // as a Boolean.
+    // takes the value narrowed to single precision, a count the value cut to
+    // a whole number, a switch the value read as a Boolean.
     static QVariantMap requete(Reglage reglage, double valeur);
+    static QVariantMap requete(Reglage reglage, int valeur);
     static QVariantMap requete(Reglage reglage, bool valeur);
 };

@@ -18,8 +18,9 @@
 #include "Arbres/Fenetres/KLGestionPalArbres.h"
 #include "Arbres/Fenetres/KLPaletteArbreCasesController.h"
 #include "Arbres/Fenetres/KLPaletteArbreController.h"
-#include "Arbres/Fenetres/KLPaletteArbreVignetteController.h"
+#include "Arbres/Fenetres/KLPaletteArbreImpressionController.h"
 #include "Arbres/Fenetres/KLPaletteArbreResumeController.h"
+#include "Arbres/Fenetres/KLPaletteArbreVignetteController.h"
 #include "Arbres/KLArbreWindowCommandRules.h"
 #include "Database/Moteur SQL/KLDatabaseFiler.h"
 #include "Database/Objets DB/KLIndividu.h"
@@ -648,7 +649,8 @@ void KLArbreWindowController::paletteArbreUpdateControls()
 void KLArbreWindowController::paletteImpressionUpdateControls()
 {
     recordInterfaceStep(InterfaceStep::PaletteImpression);
-    // The printing palette updates its controls once it exists.
+    if (auto *impression = qobject_cast<KLPaletteArbreImpressionController *>(m_paletteImpression))
+        impression->updateControls();
 }
 
 void KLArbreWindowController::paletteVignetteRefresh()
@@ -668,8 +670,11 @@ void KLArbreWindowController::paletteIndividusLoadSelection(KLArbreCaseView *cas
 
 void KLArbreWindowController::paletteIndividusSelectAll() { }
 
-// The printing palette reads the tree's pages once it exists.
-void KLArbreWindowController::paletteImpressionSetArbre() { }
+void KLArbreWindowController::paletteImpressionSetArbre()
+{
+    if (auto *impression = qobject_cast<KLPaletteArbreImpressionController *>(m_paletteImpression))
+        impression->setArbre(m_arbre.get());
+}
 
 void KLArbreWindowController::paletteResumeLoad(qint64 codeID, KLArbreCaseView *caseView)
 {

@@ -193,6 +193,21 @@ public:
     // Centres the boxes of the chart at once, whatever the argument; no undo.
     void centrerArbre(bool centrer);
 
+    // --- Page settings (KLArbreWindowControllerReglages.cpp) -----------------------
+    // Sent as the tree-wide settings are. Showing the page grid and the
+    // overlap of the pages leave no undo; a page count sets the print
+    // factor that spans that many pages, and its undo restores the factor
+    // before it. The printing palette bounds the values.
+    void afficherPages(bool afficher);
+    // From a control with a check state: the pages are shown when the state
+    // is off (0), hidden otherwise.
+    void changeAfficherPages(int etat);
+    void changeImpressionAvecRecouvrement(bool recouvrement);
+    void changeNombrePagesLargeur(int pages);
+    void changeNombrePagesHauteur(int pages);
+    // 1 is full size.
+    void changeFacteurImpression(double facteur);
+
     // --- Tree files ------------------------------------------------------------------
     // Save: true when the tree is in its file (written now, or unchanged
     // since), false when the panel was cancelled, the path refused or the
@@ -451,10 +466,11 @@ private:
     void askToSave(std::function<void(bool)> done);
     bool shouldClose();
 
-    // Tree-wide settings: the request sent to the tree, then the box
+    // Tree-wide and page settings: the request sent to the tree, then the box
     // preview drawn again when the setting shows in it.
     void envoieReglage(KLArbreReglagesRequete::Reglage reglage, double valeur);
     void envoieReglage(KLArbreReglagesRequete::Reglage reglage, bool valeur);
+    void envoieReglage(KLArbreReglagesRequete::Reglage reglage, int valeur);
     void apresReglage(KLArbreReglagesRequete::Reglage reglage);
 
     QPointer<MyDocument> m_mainDocument;

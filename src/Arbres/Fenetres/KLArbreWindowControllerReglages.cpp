@@ -1,6 +1,7 @@
 // The tree window's commands of the tree-wide settings: spacing, empty
 // rows, fixed box width, the chart's frame and background, the boxes'
-// shadow, the photo silhouettes and the centring of the chart.
+// shadow, the photo silhouettes and the centring of the chart; and those of
+// the pages the chart is printed on.
 
 #include "Arbres/Arbre/KLArbre.h"
 #include "Arbres/Fenetres/KLArbreWindowController.h"
@@ -78,6 +79,36 @@ void KLArbreWindowController::centrerArbre(bool centrer)
     envoieReglage(Reglage::CentrerArbre, centrer);
 }
 
+void KLArbreWindowController::afficherPages(bool afficher)
+{
+    envoieReglage(Reglage::AfficherPages, afficher);
+}
+
+void KLArbreWindowController::changeAfficherPages(int etat)
+{
+    afficherPages(etat == 0);
+}
+
+void KLArbreWindowController::changeImpressionAvecRecouvrement(bool recouvrement)
+{
+    envoieReglage(Reglage::ImpressionAvecRecouvrement, recouvrement);
+}
+
+void KLArbreWindowController::changeNombrePagesLargeur(int pages)
+{
+    envoieReglage(Reglage::NombrePagesLargeur, pages);
+}
+
+void KLArbreWindowController::changeNombrePagesHauteur(int pages)
+{
+    envoieReglage(Reglage::NombrePagesHauteur, pages);
+}
+
+void KLArbreWindowController::changeFacteurImpression(double facteur)
+{
+    envoieReglage(Reglage::FacteurImpression, facteur);
+}
+
 void KLArbreWindowController::envoieReglage(Reglage reglage, double valeur)
 {
     if (!m_arbre)
@@ -87,6 +118,14 @@ void KLArbreWindowController::envoieReglage(Reglage reglage, double valeur)
 }
 
 void KLArbreWindowController::envoieReglage(Reglage reglage, bool valeur)
+{
+    if (!m_arbre)
+        return;
+    m_arbre->changeParametreArbre(KLArbreReglagesRequete::requete(reglage, valeur));
+    apresReglage(reglage);
+}
+
+void KLArbreWindowController::envoieReglage(Reglage reglage, int valeur)
 {
     if (!m_arbre)
         return;

@@ -6,8 +6,9 @@
 #include "Arbres/Fenetres/KLArbreWindowController.h"
 #include "Arbres/Fenetres/KLPaletteArbreCasesController.h"
 #include "Arbres/Fenetres/KLPaletteArbreController.h"
-#include "Arbres/Fenetres/KLPaletteArbreVignetteController.h"
+#include "Arbres/Fenetres/KLPaletteArbreImpressionController.h"
 #include "Arbres/Fenetres/KLPaletteArbreResumeController.h"
+#include "Arbres/Fenetres/KLPaletteArbreVignetteController.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Controls/ComposantPalettes/Fenetres/KLExpandablePalette.h"
 #include "Outils/Controls/ComposantPalettes/MultiListesPalettes/Fenetres/KLMultiPalettesController.h"
@@ -40,7 +41,7 @@ template <class Palette> void addWindowPalette(KLPaletteMakers &makers, const QS
 // The palettes whose content is still to come show their title only.
 void registerPlaceholders(KLPaletteMakers &makers)
 {
-    for (const QString &key : { keyIndividus, keyImpression }) {
+    for (const QString &key : { keyIndividus }) {
         makers.add(
             key, [key](KLGestionPalettes *manager) { return new KLArbrePlaceholderPalette(key, manager); });
     }
@@ -49,6 +50,7 @@ void registerPlaceholders(KLPaletteMakers &makers)
     addWindowPalette<KLPaletteArbreResumeController>(makers, keyResume);
     addWindowPalette<KLPaletteArbreController>(makers, keyArbre);
     addWindowPalette<KLPaletteArbreCasesController>(makers, keyCases);
+    addWindowPalette<KLPaletteArbreImpressionController>(makers, keyImpression);
     addWindowPalette<KLPaletteArbreVignetteController>(makers, keyVignette);
 }
 
