@@ -13,7 +13,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
-#include <QKeySequence>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
@@ -31,11 +31,10 @@ KLArbreCaseSaisieWindowController::KLArbreCaseSaisieWindowController(QObject *pa
     form.setupUi(content);
     KLFormLocalizer::localizeForm(content);
     window->setCentralWidget(content);
-    window->setWindowTitle(content->windowTitle());
+    window->setWindowTitle(KLFormLocalizer::localized(content->windowTitle()));
     m_mainTabView = form.mainTabView;
     m_btnValider = form.btnValider;
     m_btnAnnuler = form.btnAnnuler;
-    m_btnAnnuler->setShortcut(QKeySequence(Qt::Key_Escape));
     connect(
         m_btnValider, &QPushButton::clicked, this, &KLArbreCaseSaisieWindowController::validateModalWindow);
     connect(m_btnAnnuler, &QPushButton::clicked, this, &KLArbreCaseSaisieWindowController::cancelModalWindow);
@@ -163,6 +162,16 @@ void KLArbreCaseSaisieWindowController::invalidate()
 {
     QObject::disconnect(m_ownerClosed);
     KLWindowController::invalidate();
+}
+
+bool KLArbreCaseSaisieWindowController::canProceedEvent(QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape
+        && !isClosed()) {
+        cancelModalWindow();
+        return false;
+    }
+    return KLWindowController::canProceedEvent(event);
 }
 
 bool KLArbreCaseSaisieWindowController::eventFilter(QObject *watched, QEvent *event)

@@ -44,6 +44,8 @@ public:
     // The buttons' actions.
     void validateModalWindow();
     void cancelModalWindow();
+    // Escape cancels.
+    bool canProceedEvent(QEvent *event) override;
 
     bool caseModified() const { return m_caseModified; }
     void setCaseModified(bool modified) { m_caseModified = modified; }

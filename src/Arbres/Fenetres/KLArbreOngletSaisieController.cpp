@@ -105,6 +105,7 @@ void KLArbreOngletSaisieController::addChamp(qsizetype index)
     bouton->setIconSize(m_btnRevert->iconSize());
     bouton->setAutoRaise(m_btnRevert->autoRaise());
     bouton->setToolTip(m_btnRevert->toolTip());
+    bouton->setAccessibleName(m_btnRevert->toolTip());
     bouton->setFocusPolicy(Qt::NoFocus);
     bouton->setGeometry(placeDe(*m_btnRevert, ligne.offset + KLArbreCaseSaisieEtat::kDecalageBouton));
     bouton->setVisible(ligne.modifie);
