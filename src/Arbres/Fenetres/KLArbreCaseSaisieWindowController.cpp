@@ -166,12 +166,15 @@ void KLArbreCaseSaisieWindowController::invalidate()
 
 bool KLArbreCaseSaisieWindowController::canProceedEvent(QEvent *event)
 {
+    // A completion list that is shown takes its keys, Escape included.
+    if (!KLWindowController::canProceedEvent(event))
+        return false;
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape
         && !isClosed()) {
         cancelModalWindow();
         return false;
     }
-    return KLWindowController::canProceedEvent(event);
+    return true;
 }
 
 bool KLArbreCaseSaisieWindowController::eventFilter(QObject *watched, QEvent *event)

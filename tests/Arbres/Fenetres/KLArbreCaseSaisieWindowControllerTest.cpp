@@ -24,8 +24,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
-#include <QWindow>
 #include <QToolButton>
+#include <QWindow>
 
 namespace
 {
@@ -171,16 +171,20 @@ TEST_F(KLArbreCaseSaisieTest, RowsCopyTheTemplatesAndChainTheirFieldsForTab)
         QLabel *label = onglet->arrayLabels().at(i);
         KLTextField *field = onglet->arrayFields().at(i);
         QToolButton *bouton = onglet->arrayBoutons().at(i);
-        EXPECT_EQ(field->geometry(), QRect(onglet->tfSaisie()->x(), 12 + 27 * i, onglet->tfSaisie()->width(),
-                                         onglet->tfSaisie()->height()));
-        EXPECT_EQ(label->geometry(), QRect(onglet->labelModele()->x(), 15 + 27 * i,
-                                         onglet->labelModele()->width(), onglet->labelModele()->height()));
-        EXPECT_EQ(bouton->geometry(), QRect(onglet->btnRevert()->x(), 15 + 27 * i, onglet->btnRevert()->width(),
-                                          onglet->btnRevert()->height()));
+        EXPECT_EQ(field->geometry(),
+            QRect(onglet->tfSaisie()->x(), 12 + 27 * i, onglet->tfSaisie()->width(),
+                onglet->tfSaisie()->height()));
+        EXPECT_EQ(label->geometry(),
+            QRect(onglet->labelModele()->x(), 15 + 27 * i, onglet->labelModele()->width(),
+                onglet->labelModele()->height()));
+        EXPECT_EQ(bouton->geometry(),
+            QRect(onglet->btnRevert()->x(), 15 + 27 * i, onglet->btnRevert()->width(),
+                onglet->btnRevert()->height()));
         // Label, field and button follow each other from left to right.
         EXPECT_LT(label->geometry().right(), field->x());
         EXPECT_LT(field->geometry().right(), bouton->x());
-        EXPECT_EQ(label->text(), text(qPrintable(QStringLiteral("KLLOC_ARBRE_CHAMP_LABEL_%1").arg(types.at(i)))));
+        EXPECT_EQ(
+            label->text(), text(qPrintable(QStringLiteral("KLLOC_ARBRE_CHAMP_LABEL_%1").arg(types.at(i)))));
         EXPECT_EQ(field->text(), textOf(*box, types.at(i)));
         EXPECT_TRUE(label->isVisible());
         EXPECT_TRUE(field->isVisible());
@@ -301,6 +305,26 @@ TEST_F(KLArbreCaseSaisieTest, AValidatedChangeUndoneInTheTreeBringsTheOldTextBac
     EXPECT_EQ(textOf(*box, Champ::eFieldNom), nom);
     window->arbre()->undoer()->redo();
     EXPECT_EQ(textOf(*box, Champ::eFieldNom), QStringLiteral("MARTIN de la Roche"));
+}
+
+TEST_F(KLArbreCaseSaisieTest, ABoxLoadedAgainWhileTheDialogIsOpenIsLeftAlone)
+{
+    KLArbreCaseIndividuView *box = boxOf(8);
+    ASSERT_TRUE(box);
+    const QString nom = textOf(*box, Champ::eFieldNom);
+    KLArbreCaseSaisieWindowController *d = edit(box);
+    ASSERT_TRUE(d);
+    type(d->arrayOngletsParams().first()->arrayFields().first(), QStringLiteral("Trop tard"));
+    // The box takes new frames while the dialog is open.
+    box->setArrayFrames(box->arrayFrames());
+    QTest::mouseClick(d->btnValider(), Qt::LeftButton);
+    EXPECT_FALSE(d->window()->isVisible());
+    EXPECT_FALSE(d->caseModified());
+    endTurn();
+    EXPECT_EQ(textOf(*box, Champ::eFieldNom), nom);
+    EXPECT_EQ(
+        box->arrayFrames().first()->contenu()->champWithType(Champ::eFieldNom)->texteStringValue(), nom);
+    EXPECT_FALSE(window->arbre()->undoer()->canUndo());
 }
 
 TEST_F(KLArbreCaseSaisieTest, ClosingTheTreeWindowCancelsTheDialog)
