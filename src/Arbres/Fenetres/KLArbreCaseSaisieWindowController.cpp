@@ -51,6 +51,9 @@ KLArbreCaseSaisieWindowController::~KLArbreCaseSaisieWindowController()
 
 void KLArbreCaseSaisieWindowController::initialLoading(KLArbreCaseView *caseView)
 {
+    // The tabs hold the state of the box they were made for: one box per dialog.
+    if (m_etat)
+        return;
     m_currentCase = caseView ? caseView->weak_from_this() : std::weak_ptr<KLArbreCaseView>();
     m_etat = std::make_unique<KLArbreCaseSaisieEtat>(caseView);
     for (qsizetype i = 0; i < m_etat->onglets().size(); ++i)

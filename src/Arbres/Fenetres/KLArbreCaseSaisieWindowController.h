@@ -33,7 +33,7 @@ public:
     explicit KLArbreCaseSaisieWindowController(QObject *parent = nullptr);
     ~KLArbreCaseSaisieWindowController() override;
 
-    // Makes the tabs of a box; any box but a person's gets none.
+    // Makes the tabs of a box, once; any box but a person's gets none.
     void initialLoading(KLArbreCaseView *caseView);
     // Centred on the screen, the dialog opens as the application's modal
     // window over the owner's window (a dialog over a modal window opens
