@@ -5,6 +5,7 @@
 #include "Application/Fenetres/KLHudProgress.h"
 #include "Application/Fenetres/KLWindowController.h"
 #include "Application/KLAppController.h"
+#include "Arbres/Fenetres/KLArbreCaseSaisieWindowController.h"
 #include "Arbres/Fenetres/KLArbreWindowController.h"
 #include "Arbres/Fenetres/KLModeleArbreWindowController.h"
 #include "Database/Moteur SQL/KLAppSupport.h"
@@ -198,6 +199,7 @@ struct KLProgramServices::Installed {
     // The windows the document and its palettes open.
     KLMaker<KLImportGedcomWindowMaker, KLImportGedcomControllerMaker> gedcomImport;
     KLMaker<KLModeleArbreWindowController::Maker, KLModeleArbreWindowMaker> modeleArbre;
+    KLMaker<KLArbreCaseSaisieWindowController::Maker, KLArbreCaseSaisieMaker> saisieCase;
     KLMaker<KLExportGedcomWinController::Maker, KLExportGedcomControllerMaker> gedcomExport;
     KLMaker<KLPickLieuController::Maker, KLPickLieuWindowMaker> pickLieu;
     KLMaker<KLOptionsChampsUtilController::Maker, KLOptionsChampsUtilWindowMaker> optionsChampsUtil;
