@@ -18,6 +18,7 @@
 #include "Arbres/Fenetres/KLGestionPalArbres.h"
 #include "Arbres/Fenetres/KLPaletteArbreCasesController.h"
 #include "Arbres/Fenetres/KLPaletteArbreController.h"
+#include "Arbres/Fenetres/KLPaletteArbreIndividusController.h"
 #include "Arbres/KLArbreWindowCommandRules.h"
 #include "Database/Moteur SQL/KLDatabaseFiler.h"
 #include "Database/Objets DB/KLIndividu.h"
@@ -655,15 +656,23 @@ void KLArbreWindowController::paletteVignetteRefresh()
     // The box preview palette redraws once it exists.
 }
 
-// The persons palette lists the chart's persons once it exists.
-void KLArbreWindowController::paletteIndividusSetArbre() { }
+void KLArbreWindowController::paletteIndividusSetArbre()
+{
+    if (auto *individus = qobject_cast<KLPaletteArbreIndividusController *>(m_paletteIndividus))
+        individus->setArbre(m_arbre.get());
+}
 
 void KLArbreWindowController::paletteIndividusLoadSelection(KLArbreCaseView *caseView)
 {
-    Q_UNUSED(caseView);
+    if (auto *individus = qobject_cast<KLPaletteArbreIndividusController *>(m_paletteIndividus))
+        individus->loadSelectionFromArbre(caseView);
 }
 
-void KLArbreWindowController::paletteIndividusSelectAll() { }
+void KLArbreWindowController::paletteIndividusSelectAll()
+{
+    if (auto *individus = qobject_cast<KLPaletteArbreIndividusController *>(m_paletteIndividus))
+        individus->selectAllCases();
+}
 
 // The printing palette reads the tree's pages once it exists.
 void KLArbreWindowController::paletteImpressionSetArbre() { }
@@ -722,6 +731,8 @@ void KLArbreWindowController::selectionInArbreChangedWithLastSelectedCase(KLArbr
 
 void KLArbreWindowController::afficheResumeForIndi(qint64 codeID, KLArbreCaseView *caseView)
 {
+    if (m_resumeRecorder)
+        m_resumeRecorder(codeID, caseView);
     paletteResumeLoad(codeID, caseView);
 }
 

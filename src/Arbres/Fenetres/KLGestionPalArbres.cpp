@@ -6,6 +6,7 @@
 #include "Arbres/Fenetres/KLArbreWindowController.h"
 #include "Arbres/Fenetres/KLPaletteArbreCasesController.h"
 #include "Arbres/Fenetres/KLPaletteArbreController.h"
+#include "Arbres/Fenetres/KLPaletteArbreIndividusController.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Controls/ComposantPalettes/Fenetres/KLExpandablePalette.h"
 #include "Outils/Controls/ComposantPalettes/MultiListesPalettes/Fenetres/KLMultiPalettesController.h"
@@ -38,14 +39,15 @@ template <class Palette> void addWindowPalette(KLPaletteMakers &makers, const QS
 // The palettes whose content is still to come show their title only.
 void registerPlaceholders(KLPaletteMakers &makers)
 {
-    for (const QString &key : { keyIndividus, keyResume, keyImpression }) {
+    for (const QString &key : { keyResume, keyImpression }) {
         makers.add(
             key, [key](KLGestionPalettes *manager) { return new KLArbrePlaceholderPalette(key, manager); });
     }
-    // The tree settings and the box palette belong to a tree window; a
-    // palette set of anything else shows their titles only.
+    // The tree settings, the box and the persons palettes belong to a tree
+    // window; a palette set of anything else shows their titles only.
     addWindowPalette<KLPaletteArbreController>(makers, keyArbre);
     addWindowPalette<KLPaletteArbreCasesController>(makers, keyCases);
+    addWindowPalette<KLPaletteArbreIndividusController>(makers, keyIndividus);
     // The box preview is made with the window's tree at that moment (none
     // while a tree of the family file is not built yet).
     makers.add(keyVignette, [](KLGestionPalettes *manager) {
