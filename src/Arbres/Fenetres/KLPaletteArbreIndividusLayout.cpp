@@ -9,7 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace KLArbrePaletteLayoutParts;
@@ -55,9 +55,12 @@ KLPaletteArbreIndividusOutlets PaletteArbreIndividus()
              "KLLOC_PALARBREINDIS_SEXE_FEMMES", "KLLOC_PALARBREINDIS_SEXE_INDETERMINE" })
         o.popSexe->addItem(loc(item));
     o.popSexe->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    o.popSexe->setMinimumContentsLength(6);
+    o.popSexe->setMinimumContentsLength(3);
     o.popSexe->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    o.btnEffacer = named(new QPushButton(loc("KLLOC_PALARBREINDIS_EFFACER"), content), "btnEffacer");
+    // A tool button: a push button's minimum width would squeeze the labels
+    // of a narrow column.
+    o.btnEffacer = named(new QToolButton(content), "btnEffacer");
+    o.btnEffacer->setText(loc("KLLOC_PALARBREINDIS_EFFACER"));
     o.btnEffacer->setToolTip(loc("KLLOC_PALARBREINDIS_EFFACER_TIP"));
     grid->addWidget(o.labelNom, 0, 0);
     grid->addWidget(o.nom, 0, 1, 1, 2);

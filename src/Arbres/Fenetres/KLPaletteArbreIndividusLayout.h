@@ -6,7 +6,7 @@ class KLTableView;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
+class QToolButton;
 class QWidget;
 
 // The widgets of the layout "PaletteArbreIndividus", each named after its
@@ -20,7 +20,7 @@ struct KLPaletteArbreIndividusOutlets {
     QPointer<QLabel> labelSexe;
     // Items 0 any sex, 1 men, 2 women, 3 undetermined sex.
     QPointer<QComboBox> popSexe;
-    QPointer<QPushButton> btnEffacer;
+    QPointer<QToolButton> btnEffacer;
     // Column 0 the sex icon, column 1 the person's text.
     QPointer<KLTableView> listeIndis;
     QPointer<QLabel> nombreIndis;
