@@ -9,6 +9,8 @@
 #include "Outils/Categories/KLStringCat.h"
 
 #include <algorithm>
+#include <numeric>
+#include <vector>
 
 namespace
 {
@@ -49,6 +51,8 @@ void KLPaletteArbreIndividusListe::charge(const KLArbre *arbre)
     if (!arbre)
         return;
     Pliage pliage;
+    QList<Ligne> lignes;
+    lignes.reserve(arbre->arrCasesIndi().size() * 2);
     for (const auto &box : arbre->arrCasesIndi()) {
         if (!box)
             continue;
@@ -74,11 +78,18 @@ void KLPaletteArbreIndividusListe::charge(const KLArbre *arbre)
             ligne.prenomsPlies.reserve(prenoms.size());
             for (const QString &prenom : prenoms)
                 ligne.prenomsPlies << pliage.plie(prenom);
-            m_lignes << std::move(ligne);
+            lignes << std::move(ligne);
             m_casesPourIndis.insert(individu->codeID(), box->caseID());
         }
     }
-    std::stable_sort(m_lignes.begin(), m_lignes.end(), &precede);
+    // The order is found on indexes, and each row moved once.
+    std::vector<qsizetype> ordre(lignes.size());
+    std::iota(ordre.begin(), ordre.end(), 0);
+    std::stable_sort(ordre.begin(), ordre.end(),
+        [&lignes](qsizetype a, qsizetype b) { return precede(lignes.at(a), lignes.at(b)); });
+    m_lignes.reserve(lignes.size());
+    for (const qsizetype i : ordre)
+        m_lignes << std::move(lignes[i]);
 }
 
 bool KLPaletteArbreIndividusListe::precede(const Ligne &a, const Ligne &b)

@@ -91,18 +91,18 @@ void KLPaletteArbreIndividusController::loadContenu()
 {
     if (!m_model)
         return;
-    {
-        const QScopedValueRollback<bool> verrou(m_lockSelectionChange, true);
-        m_model->charge(arbre());
-    }
+    // Made again, the list shows every row: with the search cleared there is
+    // nothing more to filter.
+    const QScopedValueRollback<bool> verrou(m_lockSelectionChange, true);
+    m_model->charge(arbre());
     resetCriteres();
-    loadContenuKeepingCriteres();
+    loadSelectionFromArbre(nullptr);
+    updateInterface();
 }
 
 void KLPaletteArbreIndividusController::loadContenuKeepingCriteres()
 {
     loadListe();
-    updateInterface();
 }
 
 Liste::Criteres KLPaletteArbreIndividusController::criteres() const
