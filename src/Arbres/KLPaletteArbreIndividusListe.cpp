@@ -71,7 +71,9 @@ void KLPaletteArbreIndividusListe::charge(const KLArbre *arbre)
             if (const std::optional<KLNom> &nom = individu->nomArbre()) {
                 ligne.nomTri = nom->nomTri();
                 ligne.nomTriPlie = pliage.plie(nom->nomTri());
-                ligne.nomPlie = pliage.plie(nom->nom());
+                // A surname that begins its sort form is searched there alone.
+                if (const QString &plie = pliage.plie(nom->nom()); !ligne.nomTriPlie.startsWith(plie))
+                    ligne.nomPlie = plie;
             }
             ligne.prenoms = individu->prenoms();
             const QStringList prenoms = individu->arrayPrenomsArbre();

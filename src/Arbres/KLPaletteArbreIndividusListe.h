@@ -45,7 +45,9 @@ public:
         // The sort keys as the snapshot holds them.
         QString nomTri;
         QString prenoms;
-        // The searched forms, folded (upper case, no diacritics).
+        // The searched forms, folded (upper case, no diacritics): the sort
+        // form, and the surname when the sort form does not begin with it
+        // (a surname with a particle), else nothing.
         QString nomTriPlie;
         QString nomPlie;
         QStringList prenomsPlies;
