@@ -19,6 +19,7 @@
 #include "Arbres/Fenetres/KLPaletteArbreCasesController.h"
 #include "Arbres/Fenetres/KLPaletteArbreController.h"
 #include "Arbres/Fenetres/KLPaletteArbreImpressionController.h"
+#include "Arbres/Fenetres/KLPaletteArbreIndividusController.h"
 #include "Arbres/Fenetres/KLPaletteArbreResumeController.h"
 #include "Arbres/Fenetres/KLPaletteArbreVignetteController.h"
 #include "Arbres/KLArbreWindowCommandRules.h"
@@ -660,15 +661,23 @@ void KLArbreWindowController::paletteVignetteRefresh()
         vignette->refresh();
 }
 
-// The persons palette lists the chart's persons once it exists.
-void KLArbreWindowController::paletteIndividusSetArbre() { }
+void KLArbreWindowController::paletteIndividusSetArbre()
+{
+    if (auto *individus = qobject_cast<KLPaletteArbreIndividusController *>(m_paletteIndividus))
+        individus->setArbre(m_arbre.get());
+}
 
 void KLArbreWindowController::paletteIndividusLoadSelection(KLArbreCaseView *caseView)
 {
-    Q_UNUSED(caseView);
+    if (auto *individus = qobject_cast<KLPaletteArbreIndividusController *>(m_paletteIndividus))
+        individus->loadSelectionFromArbre(caseView);
 }
 
-void KLArbreWindowController::paletteIndividusSelectAll() { }
+void KLArbreWindowController::paletteIndividusSelectAll()
+{
+    if (auto *individus = qobject_cast<KLPaletteArbreIndividusController *>(m_paletteIndividus))
+        individus->selectAllCases();
+}
 
 void KLArbreWindowController::paletteImpressionSetArbre()
 {
@@ -729,6 +738,8 @@ void KLArbreWindowController::selectionInArbreChangedWithLastSelectedCase(KLArbr
 
 void KLArbreWindowController::afficheResumeForIndi(qint64 codeID, KLArbreCaseView *caseView)
 {
+    if (m_resumeRecorder)
+        m_resumeRecorder(codeID, caseView);
     paletteResumeLoad(codeID, caseView);
 }
 

@@ -245,6 +245,10 @@ public:
     void selectionInArbreChangedWithLastSelectedCase(KLArbreCaseView *caseView) override;
     // From the persons palette: the summary shows that person in that box.
     void afficheResumeForIndi(qint64 codeID, KLArbreCaseView *caseView);
+    // Told each person the persons palette has the summary show (tests and
+    // measures); none by default.
+    using ResumeRecorder = std::function<void(qint64 codeID, KLArbreCaseView *caseView)>;
+    void setResumeRecorder(ResumeRecorder recorder) { m_resumeRecorder = std::move(recorder); }
     // From the persons palette: the chart selects exactly those boxes, and
     // (except for fans) the box preview shows the first of them.
     void selectCases(const QList<KLArbreCaseView *> &cases);
@@ -491,6 +495,7 @@ private:
     bool m_questionUp = false;
     std::function<void()> m_quitAgain;
     InterfaceRecorder m_interfaceRecorder;
+    ResumeRecorder m_resumeRecorder;
     FormatSheetReader m_formatSheetReader;
 
     KLArbreModelList m_contenus;

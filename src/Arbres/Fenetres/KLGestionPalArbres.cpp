@@ -7,6 +7,7 @@
 #include "Arbres/Fenetres/KLPaletteArbreCasesController.h"
 #include "Arbres/Fenetres/KLPaletteArbreController.h"
 #include "Arbres/Fenetres/KLPaletteArbreImpressionController.h"
+#include "Arbres/Fenetres/KLPaletteArbreIndividusController.h"
 #include "Arbres/Fenetres/KLPaletteArbreResumeController.h"
 #include "Arbres/Fenetres/KLPaletteArbreVignetteController.h"
 #include "MainDocument/MyDocument.h"
@@ -38,15 +39,12 @@ template <class Palette> void addWindowPalette(KLPaletteMakers &makers, const QS
     });
 }
 
-// The palettes whose content is still to come show their title only.
-void registerPlaceholders(KLPaletteMakers &makers)
+// The six palettes of a tree window.
+void registerPalettes(KLPaletteMakers &makers)
 {
-    for (const QString &key : { keyIndividus }) {
-        makers.add(
-            key, [key](KLGestionPalettes *manager) { return new KLArbrePlaceholderPalette(key, manager); });
-    }
-    // These palettes belong to a tree window; a palette set of anything
-    // else shows their titles only.
+    // The palettes of a tree window; a palette set of anything else shows
+    // their titles only.
+    addWindowPalette<KLPaletteArbreIndividusController>(makers, keyIndividus);
     addWindowPalette<KLPaletteArbreResumeController>(makers, keyResume);
     addWindowPalette<KLPaletteArbreController>(makers, keyArbre);
     addWindowPalette<KLPaletteArbreCasesController>(makers, keyCases);
@@ -76,7 +74,7 @@ KLPaletteMakers &KLGestionPalArbres::paletteMakers()
 {
     static KLPaletteMakers makers = [] {
         KLPaletteMakers initial;
-        registerPlaceholders(initial);
+        registerPalettes(initial);
         return initial;
     }();
     return makers;
