@@ -42,6 +42,7 @@ bool commencePar(const QString &texte, const QString &prefixe)
 void KLPaletteArbreIndividusListe::vide()
 {
     m_lignes.clear();
+    m_plies = false;
     m_casesPourIndis.clear();
 }
 
@@ -50,7 +51,6 @@ void KLPaletteArbreIndividusListe::charge(const KLArbre *arbre)
     vide();
     if (!arbre)
         return;
-    Pliage pliage;
     QList<Ligne> lignes;
     lignes.reserve(arbre->arrCasesIndi().size() * 2);
     for (const auto &box : arbre->arrCasesIndi()) {
@@ -68,18 +68,9 @@ void KLPaletteArbreIndividusListe::charge(const KLArbre *arbre)
             ligne.sexe = individu->sexe();
             ligne.isConjoint = individu->isConjoint();
             ligne.isRepetition = individu->sosaMultiple() && !individu->firstImplexe();
-            if (const std::optional<KLNom> &nom = individu->nomArbre()) {
+            if (const std::optional<KLNom> &nom = individu->nomArbre())
                 ligne.nomTri = nom->nomTri();
-                ligne.nomTriPlie = pliage.plie(nom->nomTri());
-                // A surname that begins its sort form is searched there alone.
-                if (const QString &plie = pliage.plie(nom->nom()); !ligne.nomTriPlie.startsWith(plie))
-                    ligne.nomPlie = plie;
-            }
             ligne.prenoms = individu->prenoms();
-            const QStringList prenoms = individu->arrayPrenomsArbre();
-            ligne.prenomsPlies.reserve(prenoms.size());
-            for (const QString &prenom : prenoms)
-                ligne.prenomsPlies << pliage.plie(prenom);
             lignes << std::move(ligne);
             m_casesPourIndis.insert(individu->codeID(), box->caseID());
         }
@@ -92,6 +83,30 @@ void KLPaletteArbreIndividusListe::charge(const KLArbre *arbre)
     m_lignes.reserve(lignes.size());
     for (const qsizetype i : ordre)
         m_lignes << std::move(lignes[i]);
+}
+
+void KLPaletteArbreIndividusListe::plier() const
+{
+    // The searched forms are made at the first search, not when the palette
+    // fills, so that a chart's persons show without waiting for them.
+    if (m_plies)
+        return;
+    m_plies = true;
+    Pliage pliage;
+    for (Ligne &ligne : m_lignes) {
+        if (!ligne.individu)
+            continue;
+        if (const std::optional<KLNom> &nom = ligne.individu->nomArbre()) {
+            ligne.nomTriPlie = pliage.plie(nom->nomTri());
+            // A surname that begins its sort form is searched there alone.
+            if (const QString &plie = pliage.plie(nom->nom()); !ligne.nomTriPlie.startsWith(plie))
+                ligne.nomPlie = plie;
+        }
+        const QStringList prenoms = ligne.individu->arrayPrenomsArbre();
+        ligne.prenomsPlies.reserve(prenoms.size());
+        for (const QString &prenom : prenoms)
+            ligne.prenomsPlies << pliage.plie(prenom);
+    }
 }
 
 bool KLPaletteArbreIndividusListe::precede(const Ligne &a, const Ligne &b)
@@ -118,6 +133,8 @@ QList<qsizetype> KLPaletteArbreIndividusListe::filtre(const Criteres &criteres) 
     else if (criteres.sexe >= SexeIndetermine)
         sexe = '?';
 
+    if (!prefixe.isEmpty() || !prenom.isEmpty())
+        plier();
     QList<qsizetype> gardees;
     gardees.reserve(m_lignes.size());
     for (qsizetype i = 0; i < m_lignes.size(); ++i) {

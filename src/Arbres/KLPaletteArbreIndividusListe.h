@@ -45,9 +45,10 @@ public:
         // The sort keys as the snapshot holds them.
         QString nomTri;
         QString prenoms;
-        // The searched forms, folded (upper case, no diacritics): the sort
-        // form, and the surname when the sort form does not begin with it
-        // (a surname with a particle), else nothing.
+        // The searched forms, folded (upper case, no diacritics), made at
+        // the first search: the sort form, and the surname when the sort
+        // form does not begin with it (a surname with a particle), else
+        // nothing.
         QString nomTriPlie;
         QString nomPlie;
         QStringList prenomsPlies;
@@ -83,6 +84,10 @@ public:
     static bool precede(const Ligne &a, const Ligne &b);
 
 private:
-    QList<Ligne> m_lignes;
+    void plier() const;
+
+    // The folded forms are filled in by the first search.
+    mutable QList<Ligne> m_lignes;
+    mutable bool m_plies = false;
     QHash<qint64, qint64> m_casesPourIndis;
 };

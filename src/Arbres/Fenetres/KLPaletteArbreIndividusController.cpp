@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScopedValueRollback>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QToolButton>
 
@@ -222,10 +223,16 @@ void KLPaletteArbreIndividusController::loadSelectionFromArbre(KLArbreCaseView *
     KLTableView *liste = m_ui.listeIndis;
     QList<int> rows;
     if (KLArbre *tree = arbre()) {
-        for (int row = 0; row < m_model->rowCount(); ++row) {
-            const KLArbreCaseIndividuView *box = tree->caseIndividuById(m_model->ligne(row)->caseID);
-            if (box && box->selected())
-                rows << row;
+        // The ids of the selected boxes, as the tree's id index finds them;
+        // then the rows of those boxes, without a look at each row's box.
+        QSet<qint64> selectionnees;
+        for (const auto &box : tree->arrCasesIndi())
+            if (box && box->selected() && tree->caseIndividuById(box->caseID()) == box.get())
+                selectionnees.insert(box->caseID());
+        if (!selectionnees.isEmpty()) {
+            for (int row = 0; row < m_model->rowCount(); ++row)
+                if (selectionnees.contains(m_model->ligne(row)->caseID))
+                    rows << row;
         }
     }
 
