@@ -121,7 +121,9 @@ void KLPaletteArbreIndividusController::loadListe()
         return;
     const QScopedValueRollback<bool> verrou(m_lockSelectionChange, true);
     m_model->filtre(criteres());
-    loadSelectionFromArbre(nullptr);
+    // The chart's selection has not changed: the search shows it again from
+    // the boxes' ids read at its last report.
+    selectionneLignes();
     updateInterface();
 }
 
@@ -194,6 +196,7 @@ void KLPaletteArbreIndividusController::tableViewSelectionDidChange()
     const int row = selectedRow();
     if (row < 0) {
         window->afficheResumeForIndi(0, nullptr);
+        m_casesSelectionnees.reset();
         window->selectCases({});
         return;
     }
@@ -212,26 +215,37 @@ void KLPaletteArbreIndividusController::tableViewSelectionDidChange()
     for (const QModelIndex &index : rows)
         if (KLArbreCaseIndividuView *box = caseDeLigne(index.row()))
             cases << box;
+    m_casesSelectionnees.reset();
     window->selectCases(cases);
 }
 
 void KLPaletteArbreIndividusController::loadSelectionFromArbre(KLArbreCaseView *caseView)
 {
     Q_UNUSED(caseView);
+    m_casesSelectionnees.reset();
+    selectionneLignes();
+}
+
+void KLPaletteArbreIndividusController::selectionneLignes()
+{
     if (!m_model)
         return;
     KLTableView *liste = m_ui.listeIndis;
     QList<int> rows;
     if (KLArbre *tree = arbre()) {
-        // The ids of the selected boxes, as the tree's id index finds them;
-        // then the rows of those boxes, without a look at each row's box.
-        QSet<qint64> selectionnees;
-        for (const auto &box : tree->arrCasesIndi())
-            if (box && box->selected() && tree->caseIndividuById(box->caseID()) == box.get())
-                selectionnees.insert(box->caseID());
-        if (!selectionnees.isEmpty()) {
+        // The ids of the selected boxes, as the tree's id index finds them
+        // (read again after each report of the chart's selection); then the
+        // rows of those boxes, without a look at each row's box.
+        if (!m_casesSelectionnees) {
+            QSet<qint64> selectionnees;
+            for (const auto &box : tree->arrCasesIndi())
+                if (box && box->selected() && tree->caseIndividuById(box->caseID()) == box.get())
+                    selectionnees.insert(box->caseID());
+            m_casesSelectionnees = std::move(selectionnees);
+        }
+        if (!m_casesSelectionnees->isEmpty()) {
             for (int row = 0; row < m_model->rowCount(); ++row)
-                if (selectionnees.contains(m_model->ligne(row)->caseID))
+                if (m_casesSelectionnees->contains(m_model->ligne(row)->caseID))
                     rows << row;
         }
     }

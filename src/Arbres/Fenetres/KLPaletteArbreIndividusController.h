@@ -4,7 +4,10 @@
 #include "Arbres/Fenetres/KLPaletteArbreIndividusLayout.h"
 #include "Arbres/KLPaletteArbreIndividusListe.h"
 
+#include <QSet>
 #include <QTimer>
+
+#include <optional>
 
 class KLArbre;
 class KLArbreCaseIndividuView;
@@ -72,6 +75,8 @@ public:
     void invalidate() override;
 
 private:
+    // The rows of the chart's selected boxes are selected.
+    void selectionneLignes();
     void awakeFromNib();
     void connectActions();
     void loadListe();
@@ -89,5 +94,8 @@ private:
     KLPaletteArbreIndividusModel *m_model = nullptr;
     QTimer m_timerRecherche;
     bool m_lockSelectionChange = false;
+    // The ids of the chart's selected boxes as last read; none once the
+    // chart reports a new selection or the palette sends one.
+    std::optional<QSet<qint64>> m_casesSelectionnees;
     KLArbre *m_arbre = nullptr;
 };

@@ -329,6 +329,19 @@ TEST_F(KLPaletteArbreIndividusControllerTest, TheChartsSelectionSelectsRowsWitho
     EXPECT_EQ(selectedBoxes(*window), boxes);
     EXPECT_FALSE(palette->lockSelectionChange());
 
+    // A search shows the chart's selection again, as the chart last reported it.
+    palette->effacerCriteres();
+    EXPECT_EQ(selectedRows(*palette), expected);
+    arbre.selection()->selectCases({ un });
+    window->selectionInArbreChangedWithLastSelectedCase(un);
+    palette->effacerCriteres();
+    QList<int> deUn;
+    for (int r = 0; r < palette->model()->rowCount(); ++r)
+        if (palette->model()->ligne(r)->caseID == un->caseID())
+            deUn << r;
+    ASSERT_FALSE(deUn.isEmpty());
+    EXPECT_EQ(selectedRows(*palette), deUn);
+
     // A double click brings the chart to the row's box alone, and the list follows.
     const int row = rowsOfPerson(*palette, 4).first();
     click(*palette, row, Qt::NoModifier, true);
