@@ -121,6 +121,19 @@ QLabel *caption(QWidget *parent, const char *key)
     return new QLabel(loc(key), parent);
 }
 
+// A model's pop-up and its Choose… button, which opens the model's sheet.
+template <class Pop, class Button>
+void choixModele(
+    QBoxLayout *layout, QWidget *parent, const char *nomPop, const char *nomBouton, Pop &pop, Button &bouton)
+{
+    QHBoxLayout *choix = row();
+    pop = popup(parent, nomPop);
+    bouton = named(new QPushButton(loc("KLLOC_PALCASES_CHOISIR"), parent), nomBouton);
+    choix->addWidget(pop, 1);
+    choix->addWidget(bouton);
+    layout->addLayout(choix);
+}
+
 } // namespace
 
 KLPaletteArbreCasesOutlets PaletteArbreCases()
@@ -201,13 +214,7 @@ KLPaletteArbreCasesOutlets PaletteArbreCases()
         QVBoxLayout *i = column(image);
         o.textFieldImageFond = nameText(image, "textFieldImageFond");
         i->addWidget(o.textFieldImageFond);
-        QHBoxLayout *choix = row();
-        o.popImagesCase = popup(image, "popImagesCase");
-        o.btnSheetImagesFond
-            = named(new QPushButton(loc("KLLOC_PALCASES_CHOISIR"), image), "btnSheetImagesFond");
-        choix->addWidget(o.popImagesCase, 1);
-        choix->addWidget(o.btnSheetImagesFond);
-        i->addLayout(choix);
+        choixModele(i, image, "popImagesCase", "btnSheetImagesFond", o.popImagesCase, o.btnSheetImagesFond);
     }
     c->addWidget(o.tabViewApparenceRemplissage);
 
@@ -241,12 +248,7 @@ KLPaletteArbreCasesOutlets PaletteArbreCases()
         QVBoxLayout *ca = column(cadre);
         o.textFieldCadreCase = nameText(cadre, "textFieldCadreCase");
         ca->addWidget(o.textFieldCadreCase);
-        QHBoxLayout *choix = row();
-        o.popCadreCase = popup(cadre, "popCadreCase");
-        o.btnCadreCase = named(new QPushButton(loc("KLLOC_PALCASES_CHOISIR"), cadre), "btnCadreCase");
-        choix->addWidget(o.popCadreCase, 1);
-        choix->addWidget(o.btnCadreCase);
-        ca->addLayout(choix);
+        choixModele(ca, cadre, "popCadreCase", "btnCadreCase", o.popCadreCase, o.btnCadreCase);
         o.sliderLargeurCadre = sliderRow(ca, cadre, "sliderLargeurCadre", "btnLargeurCadreMoins",
             "btnLargeurCadrePlus", o.btnLargeurCadreMoins, o.btnLargeurCadrePlus);
         l->addWidget(s);
@@ -308,12 +310,7 @@ KLPaletteArbreCasesOutlets PaletteArbreCases()
         o.textFieldContenu = nameText(v, "textFieldContenu");
         titre->addWidget(o.textFieldContenu, 1);
         l->addLayout(titre);
-        QHBoxLayout *choix = row();
-        o.popContenus = popup(v, "popContenus");
-        o.btnContenus = named(new QPushButton(loc("KLLOC_PALCASES_CHOISIR"), v), "btnContenus");
-        choix->addWidget(o.popContenus, 1);
-        choix->addWidget(o.btnContenus);
-        l->addLayout(choix);
+        choixModele(l, v, "popContenus", "btnContenus", o.popContenus, o.btnContenus);
         o.btnFormats = named(new QPushButton(loc("KLLOC_PALCASES_FORMATS"), v), "btnFormats");
         l->addWidget(o.btnFormats, 0, Qt::AlignLeft);
     }
@@ -386,13 +383,7 @@ KLPaletteArbreCasesOutlets PaletteArbreCases()
         QVBoxLayout *m = column(modele);
         o.textFieldCadrePhoto = nameText(modele, "textFieldCadrePhoto");
         m->addWidget(o.textFieldCadrePhoto);
-        QHBoxLayout *choix = row();
-        o.popCadrePhoto = popup(modele, "popCadrePhoto");
-        o.btnShowCadrePhoto
-            = named(new QPushButton(loc("KLLOC_PALCASES_CHOISIR"), modele), "btnShowCadrePhoto");
-        choix->addWidget(o.popCadrePhoto, 1);
-        choix->addWidget(o.btnShowCadrePhoto);
-        m->addLayout(choix);
+        choixModele(m, modele, "popCadrePhoto", "btnShowCadrePhoto", o.popCadrePhoto, o.btnShowCadrePhoto);
         l->addWidget(s);
     }
     t->addWidget(o.vuePhoto);
