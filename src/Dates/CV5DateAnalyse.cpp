@@ -257,17 +257,35 @@ void CV5Date::lisMoitie(Lecteur &l, int moitie)
 
     // The three slots; a value pushed moves day <- month <- year <- value.
     qint64 jour = 0, mois = 0, annee = 0;
+    // Which slots hold a month written as a word; they move with their values.
+    bool motJour = false, motMois = false, motAnnee = false;
     // The year slot holds the month of a month word that no year followed.
     bool moisSansAnnee = false;
     const auto tousDonnes = [&] { return jour != 0 && mois != 0 && annee != 0; };
-    const auto poseMois = [&](int valeur) {
-        if (jour != 0) {
-            annee = valeur;
-            return;
-        }
+    const auto pousse = [&](qint64 valeur, bool motDeMois) {
         jour = mois;
         mois = huitBits(annee);
         annee = valeur;
+        motJour = motMois;
+        motMois = motAnnee;
+        motAnnee = motDeMois;
+    };
+    const auto poseMois = [&](int valeur, bool motDeMois) {
+        if (jour != 0) {
+            annee = valeur;
+            motAnnee = motDeMois;
+            return;
+        }
+        pousse(valeur, motDeMois);
+    };
+    // Day, month and year are all read: a month word is the month, whatever
+    // the order; the order decides between a day and a month that are both
+    // numbers ("3/12/1850").
+    const auto ordonne = [&] {
+        if (motMois)
+            return;
+        if (motJour || !l.jourDAbord)
+            std::swap(jour, mois);
     };
 
     for (bool fin = false; !fin;) {
@@ -287,14 +305,11 @@ void CV5Date::lisMoitie(Lecteur &l, int moitie)
                             m.calendrier = 'J';
                     }
                 }
-                jour = mois;
-                mois = huitBits(annee);
-                annee = valeur;
+                pousse(valeur, false);
                 moisSansAnnee = false;
                 l.position += longueur;
                 if (tousDonnes()) {
-                    if (!l.jourDAbord)
-                        std::swap(jour, mois);
+                    ordonne();
                     fin = true;
                 } else if (valeur > 31 || valeur < 0) {
                     fin = true;
@@ -351,7 +366,7 @@ void CV5Date::lisMoitie(Lecteur &l, int moitie)
         case kMoisGedcom:
         case kMoisAnglais:
             moisSansAnnee = jour == 0;
-            poseMois(mot.index);
+            poseMois(mot.index, true);
             l.position += mot.longueur - 1; // its trailing space is read next, as a separator
             break;
         case kMotsCles:
@@ -388,9 +403,9 @@ void CV5Date::lisMoitie(Lecteur &l, int moitie)
             if (m.calendrier == 0)
                 m.calendrier = 'R';
             moisSansAnnee = false;
-            poseMois(mot.index);
-            if (tousDonnes() && !l.jourDAbord)
-                std::swap(jour, mois);
+            poseMois(mot.index, false);
+            if (tousDonnes())
+                ordonne();
             l.position += mot.longueur;
             fin = true;
             break;

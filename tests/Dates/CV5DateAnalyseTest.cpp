@@ -31,11 +31,16 @@ const Phrase kPhrases[] = {
     { "12 Not a Month 1850", true, "en", "H0:12/0/1850 _0:0/0/0 X", nullptr }, // a day without a month
     { "12 MAR 67386", true, "en", "J0:12/3/0 _0:0/0/0", nullptr },
     // Typed numbers follow the order; GEDCOM phrases are always read day first.
+    // A month word is the month whatever the order and wherever it stands.
     { "12/03/1900", false, "en", "_0:12/3/1900 _0:12/3/1900 CV", "_0:3/12/1900 _0:3/12/1900 CV" },
     { "12/03/1900", true, "en", "_0:12/3/1900 _0:12/3/1900 CV", nullptr },
-    { "12 JAN 1900", false, "en", "_0:12/1/1900 _0:12/1/1900 CV", "_0:1/12/1900 _0:1/12/1900 CV" },
-    { "25 DEC 1900", false, "en", "_0:25/12/1900 _0:25/12/1900 CV", "_0:12/25/1900 _0:0/0/0" },
-    { "DEC 25 1900", false, "en", "_0:12/25/1900 _0:0/0/0", "_0:25/12/1900 _0:25/12/1900 CV" },
+    { "12 JAN 1900", false, "en", "_0:12/1/1900 _0:12/1/1900 CV", nullptr },
+    { "12 MAR 1825", false, "en", "_0:12/3/1825 _0:12/3/1825 CV", nullptr },
+    { "12 march 1825", false, "en", "_0:12/3/1825 _0:12/3/1825 CV", nullptr },
+    { "25 DEC 1900", false, "en", "_0:25/12/1900 _0:25/12/1900 CV", nullptr },
+    { "DEC 25 1900", false, "en", "_0:25/12/1900 _0:25/12/1900 CV", nullptr },
+    { "March 12, 1825", false, "en", "_0:12/3/1825 _0:12/3/1825 CV", nullptr },
+    { "DEC 25 1900", true, "en", "_0:25/12/1900 _0:25/12/1900 CV", nullptr },
     { "12-03-1900", false, "en", "J0:0/12/-3 J0:0/12/-3", nullptr },
     { "12.3.1900", false, "en", "_0:12/3/1900 _0:12/3/1900 CV", "_0:3/12/1900 _0:3/12/1900 CV" },
     // Keywords, their words and their symbols.
@@ -50,7 +55,9 @@ const Phrase kPhrases[] = {
     { "(c) 1850", false, "en", "_5:0/0/1850 _0:0/0/1850 CV", nullptr },
     { "> 1850", false, "en", "_1:0/0/1850 _0:0/0/1850 CV", nullptr },
     { "< 1850", false, "en", "_2:0/0/1850 _0:0/0/1850 CV", nullptr },
-    { "after 12 March 1850", false, "en", "_1:12/3/1850 _0:12/3/1850 CV", "_1:3/12/1850 _0:3/12/1850 CV" },
+    { "after 12 March 1850", false, "en", "_1:12/3/1850 _0:12/3/1850 CV", nullptr },
+    { "between March 12 1850 and 3/4/1860", false, "en", "_3:12/3/1850 _7:3/4/1860 CV",
+        "_3:12/3/1850 _7:4/3/1860 CV" },
     { "about 1850", false, "en", "_4:0/0/1850 _0:0/0/1850 CV", nullptr },
     { "après 12 mars 1850", true, "fr", "_1:12/3/1850 _0:12/3/1850 CV", nullptr },
     { "avant mars 1850", false, "fr", "_2:0/3/1850 _0:0/3/1850 CV", nullptr },
@@ -101,7 +108,7 @@ const Phrase kPhrases[] = {
     { "@#DFRENCH R@ 1 VEND an XII", true, "en", "R0:1/1/12 R0:1/1/12 CVX", nullptr },
     { "@#DFRENCH R@ 3 COMP an III", true, "en", "R0:3/13/3 R0:3/13/3 CVX", nullptr },
     { "vendémiaire an II", false, "en", "R0:0/1/2 R0:0/1/2 CV", nullptr },
-    { "12 vendémiaire an II", false, "en", "R0:12/1/2 R0:12/1/2 CV", "R0:1/12/2 R0:1/12/2 CV" },
+    { "12 vendémiaire an II", false, "en", "R0:12/1/2 R0:12/1/2 CV", nullptr },
     { "12 vendémiaire an II", true, "en", "R0:12/1/2 R0:12/1/2 CV", nullptr },
     { "jour comp. an 2", false, "en", "R0:0/13/2 R0:0/13/2 CV", nullptr },
     { "an XV", false, "en", "R0:0/0/15 _0:0/0/0", nullptr },
@@ -112,7 +119,7 @@ const Phrase kPhrases[] = {
     // Month names in English and French, commas and unaccented spellings.
     { "12 September 1850", true, "en", "_0:12/9/1850 _0:12/9/1850 CV", nullptr },
     { "12 sept 1850", true, "en", "_0:12/9/1850 _0:12/9/1850 CV", nullptr },
-    { "12 mars, 1900", false, "fr", "_0:12/3/1900 _0:12/3/1900 CV", "_0:3/12/1900 _0:3/12/1900 CV" },
+    { "12 mars, 1900", false, "fr", "_0:12/3/1900 _0:12/3/1900 CV", nullptr },
     { "12 fevrier 1900", true, "fr", "_0:12/2/1900 _0:12/2/1900 CV", nullptr },
     { "15 aout 1900", true, "fr", "_0:15/8/1900 _0:15/8/1900 CV", nullptr },
     { "1 déc 1900", true, "fr", "_0:1/12/1900 _0:1/12/1900 CV", nullptr },

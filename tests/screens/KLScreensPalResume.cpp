@@ -1,12 +1,14 @@
 // Pictures of the summary palette: the summary of a centre person with
-// parents, spouses, children, siblings and links, and the empty-summary
-// picture.
+// parents, spouses, children, siblings and links, his birth and death in
+// the date form of the language's day and month order, his missing
+// surname's text in its own case, and the empty-summary picture.
 #include "KLScreensPaletteApp.h"
 #include "KLScreensSupport.h"
 
 #include "Application/KLAppController.h"
 #include "Application/KLAppControllerServices.h"
 #include "Database/Moteur SQL/KLAppSupport.h"
+#include "Database/Objets DB/KLEvenement.h"
 #include "MainDocument/Fenetres/KLGestionPalMainDoc.h"
 #include "MainDocument/Fenetres/KLMainDocPalettesOwner.h"
 #include "MainDocument/KLIndiNavigation.h"
@@ -25,6 +27,8 @@
 #include <gtest/gtest.h>
 
 #include <QWindow>
+
+#include <utility>
 
 namespace
 {
@@ -45,6 +49,20 @@ TEST_F(KLScreens, PaletteResume)
     ASSERT_TRUE(createFamilyDocument());
     KLLiensFamily family;
     family.build(familyDocument());
+    for (const auto &[type, date] : { std::pair { KLEvenement::kNaissance, "26 FEB 1815" },
+             std::pair { KLEvenement::kDeces, "3 MAR 1880" } }) {
+        KLEvenement event(&familyDocument());
+        event.setCodeProprietaire(family.centre);
+        event.setEventType(type);
+        event.setDateGed(QString::fromLatin1(date));
+        ASSERT_TRUE(event.saveEvenement().ok());
+    }
+    // The family's surname, and none for the centre person.
+    seed(familyConnection(),
+        QStringLiteral("INSERT INTO Noms (CodeID, Nom, NomTri, NomUCD) VALUES "
+                       "(901, '[no surname]', '', ''), (902, 'Moreau', 'MOREAU', 'MOREAU');"
+                       "UPDATE Individus SET CodeNom = CASE CodeID WHEN %1 THEN 901 ELSE 902 END;")
+            .arg(family.centre));
 
     KLPaletteMakers makers;
     KLMainDocContentPalettes::registerMakers(makers);

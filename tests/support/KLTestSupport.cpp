@@ -41,6 +41,18 @@ KLScopedLanguage::~KLScopedLanguage()
     KLDate::initDateWithOrder(m_previousOrdreJourMois);
 }
 
+KLScopedInterface::KLScopedInterface(const QString &language)
+    : m_language(std::in_place, language)
+{
+    CV5Date::ChargeTextesLocalises();
+}
+
+KLScopedInterface::~KLScopedInterface()
+{
+    m_language.reset();
+    CV5Date::ChargeTextesLocalises();
+}
+
 QT_BEGIN_NAMESPACE
 void PrintTo(const QString &text, std::ostream *os)
 {

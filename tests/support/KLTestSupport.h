@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
 #include <ostream>
 
 // Sets the process time zone for the life of the object (TZ and tzset).
@@ -33,6 +34,21 @@ public:
 private:
     QString m_previous;
     int m_previousOrdreJourMois = 1;
+};
+
+// Runs the program as it starts in a language for the life of the object:
+// its string tables, its default day-and-month order and the date engine's
+// keyword words ("about", "vers" ...) in that language.
+class KLScopedInterface
+{
+public:
+    explicit KLScopedInterface(const QString &language);
+    ~KLScopedInterface();
+    KLScopedInterface(const KLScopedInterface &) = delete;
+    KLScopedInterface &operator=(const KLScopedInterface &) = delete;
+
+private:
+    std::optional<KLScopedLanguage> m_language;
 };
 
 // Lets GoogleTest print Qt strings in failure messages.

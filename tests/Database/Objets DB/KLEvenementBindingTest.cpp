@@ -8,12 +8,14 @@
 #include "Dates/CV5Date.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCat.h"
+#include "Outils/Controls/KLTextFieldRules.h"
 #include "Outils/Plateforme/KLNotificationCenter.h"
 #include "Outils/Plateforme/KLNotificationNames.h"
 #include "support/KLCoherenceRulesDouble.h"
 #include "support/KLFamilyFileFixture.h"
 #include "support/KLFamilyRecords.h"
 #include "support/KLScriptedWarningPresenter.h"
+#include "support/KLTestSupport.h"
 #include "support/KLWaitFor.h"
 
 #include <gtest/gtest.h>
@@ -117,6 +119,111 @@ TEST_F(KLEvenementBindingTest, ATypedDateIsStoredAsAGedcomPhraseWithItsComment)
         EXPECT_EQ(eventColumn(QStringLiteral("DateTri"), death).toDouble() == 0, c.dateGed.isEmpty())
             << "the sort value follows the date";
         EXPECT_EQ(event.bDateSave(), KLEvenement(death, &doc()).strDateLongueWithComment());
+        klEndTurn();
+    }
+}
+
+// A date typed in an event's date field in the English and the French
+// interface, down the road the field takes: the field's end of editing
+// shows the date in words, that text is saved, and the field shows the
+// stored phrase back. A month word is the month in either interface; the
+// interface's day and month order decides only between two numbers.
+TEST_F(KLEvenementBindingTest, ATypedDateIsStoredAndShownBackInBothInterfaces)
+{
+    struct Case {
+        const char *language;
+        const char *typed;
+        const char *dateGed; // nullptr: refused, nothing stored
+        const char *shown;
+        // What the field shows when its editing ends, before the save
+        // (nullptr: the text shown back).
+        const char *ended = nullptr;
+    };
+    // clang-format off
+    const Case cases[] = {
+        // Numbers only: the interface's order.
+        { "en", "3/12/1825", "12 MAR 1825", "March 12, 1825" },
+        { "en", "12/3/1825", "3 DEC 1825", "December 3, 1825" },
+        { "en", "3.12.1825", "12 MAR 1825", "March 12, 1825" },
+        { "en", "12/31/1825", "31 DEC 1825", "December 31, 1825" },
+        { "en", "31/12/1825", nullptr, "" },
+        { "fr", "12/3/1825", "12 MAR 1825", "12 mars 1825" },
+        { "fr", "3/12/1825", "3 DEC 1825", "3 décembre 1825" },
+        { "fr", "31/12/1825", "31 DEC 1825", "31 décembre 1825" },
+        { "fr", "12/31/1825", nullptr, "" },
+        // Month words, before or after the day, with and without the comma.
+        { "en", "12 MAR 1825", "12 MAR 1825", "March 12, 1825" },
+        { "en", "12 Mar 1825", "12 MAR 1825", "March 12, 1825" },
+        { "en", "12 March 1825", "12 MAR 1825", "March 12, 1825" },
+        { "en", "12 March, 1825", "12 MAR 1825", "March 12, 1825" },
+        { "en", "March 12, 1825", "12 MAR 1825", "March 12, 1825" },
+        { "en", "March 12 1825", "12 MAR 1825", "March 12, 1825" },
+        { "en", "Mar 12, 1825", "12 MAR 1825", "March 12, 1825" },
+        { "en", "25 Dec 1825", "25 DEC 1825", "December 25, 1825" },
+        { "en", "2 Feb 1825", "2 FEB 1825", "February 2, 1825" },
+        { "en", "12 Sep 1825", "12 SEP 1825", "September 12, 1825" },
+        { "en", "12 September 1825", "12 SEP 1825", "September 12, 1825" },
+        { "en", "12 mars 1825", "12 MAR 1825", "March 12, 1825" },
+        { "fr", "12 MAR 1825", "12 MAR 1825", "12 mars 1825" },
+        { "fr", "12 mars 1825", "12 MAR 1825", "12 mars 1825" },
+        { "fr", "12 Mars 1825", "12 MAR 1825", "12 mars 1825" },
+        { "fr", "12 mars, 1825", "12 MAR 1825", "12 mars 1825" },
+        { "fr", "March 12, 1825", "12 MAR 1825", "12 mars 1825" },
+        { "fr", "12 March 1825", "12 MAR 1825", "12 mars 1825" },
+        { "fr", "3 fevrier 1825", "3 FEB 1825", "3 février 1825" },
+        { "fr", "1 déc 1825", "1 DEC 1825", "1 décembre 1825" },
+        // Partial dates.
+        { "en", "Mar 1825", "MAR 1825", "March 1825" },
+        { "en", "March, 1825", "MAR 1825", "March 1825" },
+        { "en", "1825", "1825", "1825" },
+        { "en", "3/1825", "MAR 1825", "March 1825" },
+        { "fr", "mars 1825", "MAR 1825", "mars 1825" },
+        { "fr", "3/1825", "MAR 1825", "mars 1825" },
+        { "fr", "1825", "1825", "1825" },
+        // Keywords.
+        { "en", "abt 12 Mar 1825", "ABT 12 MAR 1825", "about March 12, 1825" },
+        { "en", "about March 12, 1825", "ABT 12 MAR 1825", "about March 12, 1825" },
+        { "en", "circa 1825", "ABT 1825", "about 1825" },
+        { "en", "bef 12 MAR 1825", "BEF 12 MAR 1825", "before March 12, 1825" },
+        { "en", "aft 3/12/1825", "AFT 12 MAR 1825", "after March 12, 1825" },
+        { "en", "est 1825", "EST 1825", "estimated 1825" },
+        { "en", "between 12 Mar 1825 and 1830", "BET 12 MAR 1825 AND 1830",
+            "between March 12, 1825 and 1830" },
+        { "en", "bet 3/12/1825 and 4/1/1826", "BET 12 MAR 1825 AND 1 APR 1826",
+            "between March 12, 1825 and April 1, 1826" },
+        { "en", "1825//1830", "BET 1825 AND 1830", "between 1825 and 1830" },
+        { "fr", "vers 12 mars 1825", "ABT 12 MAR 1825", "vers 12 mars 1825" },
+        { "fr", "abt 12 MAR 1825", "ABT 12 MAR 1825", "vers 12 mars 1825" },
+        { "fr", "avant mars 1825", "BEF MAR 1825", "avant mars 1825" },
+        { "fr", "après 12/3/1825", "AFT 12 MAR 1825", "après 12 mars 1825" },
+        { "fr", "entre 12 mars 1825 et 1830", "BET 12 MAR 1825 AND 1830",
+            "entre 12 mars 1825 et 1830" },
+        // The other calendars.
+        { "en", "@#DJULIAN@ 12 MAR 1700", "@#DJULIAN@ 12 MAR 1700", "J March 12, 1700" },
+        // A date before the reform is Julian: the stored phrase says so.
+        { "en", "12 Mar 1500", "@#DJULIAN@ 12 MAR 1500", "J March 12, 1500", "March 12, 1500" },
+        { "en", "12 brumaire an II", "@#DFRENCH R@ 12 BRUM an II", "12 brumaire an II" },
+        { "en", "@#DHEBREW@ 15 NSN 5600", "@#DHEBREW@ 15 NSN 5600", "H Nisan 15, 5600" },
+        { "fr", "@#DJULIAN@ 12 MAR 1700", "@#DJULIAN@ 12 MAR 1700", "J 12 mars 1700" },
+        { "fr", "12 brumaire an II", "@#DFRENCH R@ 12 BRUM an II", "12 brumaire an II" },
+        { "fr", "@#DHEBREW@ 15 NSN 5600", "@#DHEBREW@ 15 NSN 5600", "H 15 Nisan 5600" },
+        // A comment goes with the date.
+        { "en", "12 Mar 1825 (register)", "12 MAR 1825 (register)", "March 12, 1825 (register)" },
+    };
+    // clang-format on
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.language) + ": " + c.typed);
+        KLScopedInterface language(QString::fromLatin1(c.language));
+        ASSERT_TRUE(KLEvenement(death, &doc()).setBDateSave(QStringLiteral("1900")).ok());
+        const auto ended = KLTextFieldRules::endEditing(QString::fromUtf8(c.typed), true, false, QString());
+        ASSERT_EQ(ended.accepted(), c.dateGed != nullptr);
+        if (ended.accepted()) {
+            KLEvenement event(death, &doc());
+            ASSERT_TRUE(event.setBDateSave(ended.text).ok());
+            EXPECT_EQ(eventColumn(QStringLiteral("DateGed"), death), QString::fromUtf8(c.dateGed));
+            EXPECT_EQ(KLEvenement(death, &doc()).bDateSave(), QString::fromUtf8(c.shown));
+            EXPECT_EQ(ended.text, QString::fromUtf8(c.ended ? c.ended : c.shown));
+        }
         klEndTurn();
     }
 }

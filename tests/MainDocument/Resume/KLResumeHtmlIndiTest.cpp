@@ -8,6 +8,7 @@
 #include "MainDocument/KLNavigationItem.h"
 #include "MainDocument/Resume/KLResumeFamily.h"
 #include "Outils/Categories/KLStringCat.h"
+#include "support/KLTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -248,6 +249,24 @@ TEST_F(KLResumeHtmlIndiTest, RepeatedPlaceholdersAndRecordDates)
     EXPECT_EQ(html, QStringLiteral("[%1][%1][%2][$Inconnu$]").arg(numbering, dates));
     EXPECT_TRUE(dates.contains(QStringLiteral("2020")));
     EXPECT_TRUE(dates.contains(QStringLiteral("2021")));
+}
+
+// The event lines write their dates in two-digit numbers and the record
+// dates in numbers, each in the day and month order of the preferences,
+// which is the interface language's by default.
+TEST_F(KLResumeHtmlIndiTest, DatesFollowTheDayAndMonthOrder)
+{
+    const struct {
+        const char *language;
+        const char *marriage;
+        const char *creation;
+    } cases[] = { { "en", "05.12.1850", "3/4/2020" }, { "fr", "12.05.1850", "4/3/2020" } };
+    for (const auto &c : cases) {
+        KLScopedInterface language(QString::fromLatin1(c.language));
+        const QString html = page(1);
+        EXPECT_TRUE(html.contains(QString::fromLatin1(c.marriage))) << c.language;
+        EXPECT_TRUE(html.contains(QString::fromLatin1(c.creation))) << c.language;
+    }
 }
 
 TEST_F(KLResumeHtmlIndiTest, ADeletedPersonGivesAnEmptyButWholePage)

@@ -8,6 +8,7 @@
 #include "MainDocument/Resume/KLResumeHtml.h"
 #include "MainDocument/Resume/KLResumeHtmlIndi.h"
 #include "MainDocument/Resume/KLResumeHtmlUnion.h"
+#include "support/KLTestSupport.h"
 #include "support/KLWaitFor.h"
 
 #include <QImage>
@@ -16,6 +17,8 @@
 #include <QSignalSpy>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFragment>
 #include <QTextLayout>
 #include <QThread>
 #include <QtTest/QTest>
@@ -247,6 +250,47 @@ TEST_F(KLWebViewResumeTest, EachLineShowsItsSymbolThenItsDescriptionInOneColumn)
     const auto [description, lastLine] = descriptionAndLastLineX(*view, wrapped);
     EXPECT_EQ(lastLine, description);
     EXPECT_EQ(description, *descriptions.begin());
+}
+
+// The text of the page's first block that holds a text, as the view draws
+// it: with the capitals or small letters that its formats (the style
+// sheet's text-transform) give.
+QString shownBlock(const QTextDocument &document, const QString &holding)
+{
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (!block.text().contains(holding))
+            continue;
+        QString shown;
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QFont::Capitalization capitals = fragment.charFormat().fontCapitalization();
+            shown += capitals == QFont::AllUppercase ? fragment.text().toUpper()
+                : capitals == QFont::AllLowercase    ? fragment.text().toLower()
+                                                     : fragment.text();
+        }
+        return shown.trimmed();
+    }
+    return {};
+}
+
+TEST_F(KLWebViewResumeTest, TheSurnameIsInCapitalsAndTheTextOfAMissingSurnameKeepsItsCase)
+{
+    KLScopedLanguage english(QStringLiteral("en"));
+    seed(QStringLiteral("INSERT INTO Noms (CodeID, Nom, NomTri, NomUCD) VALUES (6, '[no surname]', '', '');"
+                        "INSERT INTO Individus (CodeID, CodeNom, Sexe, Prenoms, CodePere, CodeMere, "
+                        "CodeUnionParents, Profession, Titre, DateCreation, DateModification) VALUES "
+                        "(21, 6, 109, 'Yves', 0, 0, 0, '', '', '', '');"));
+    const struct {
+        qint64 codeID;
+        const char *firstName;
+        const char *heading;
+    } cases[] = { { 20, "Marc", "MARTIN Marc" }, { 21, "Yves", "[no surname] Yves" } };
+    for (const auto &c : cases) {
+        view->afficheResumeWithID(c.codeID, 0);
+        EXPECT_EQ(
+            shownBlock(*view->document(), QString::fromLatin1(c.firstName)), QString::fromLatin1(c.heading))
+            << c.codeID;
+    }
 }
 
 TEST_F(KLWebViewResumeTest, ShowsTheTextTheLinksAndTheLookOfItsHtml)

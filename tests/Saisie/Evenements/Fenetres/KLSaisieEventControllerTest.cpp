@@ -253,6 +253,37 @@ TEST_F(KLSaisieEventControllerTest, AnInvalidDateAlertsAndAValidOneIsSavedWithUn
     EXPECT_EQ(KLEvenement(kDeces, &doc()).dateGed(), QStringLiteral("1880"));
 }
 
+// In the English interface a month word is the month: the birth typed with
+// the day first and a month word is stored and shown as that day, and only
+// two numbers follow the interface's order.
+TEST_F(KLSaisieEventControllerTest, ABirthTypedWithAMonthWordInEnglishIsStoredAsThatDay)
+{
+    KLScopedInterface english(QStringLiteral("en"));
+    panel->tableViewEvents()->selectRow(panel->model().rowOfEvent(kNaissance));
+    KLTextField *date = panel->textFieldDate();
+    const struct {
+        const char *typed;
+        const char *dateGed;
+        const char *shown;
+    } cases[] = {
+        { "12 MAR 1825", "12 MAR 1825", "March 12, 1825" },
+        { "3 Apr 1826", "3 APR 1826", "April 3, 1826" },
+        { "12 March 1827", "12 MAR 1827", "March 12, 1827" },
+        { "3/12/1828", "12 MAR 1828", "March 12, 1828" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        date->setFocus();
+        date->selectAll();
+        QTest::keyClicks(date, QString::fromLatin1(c.typed));
+        QTest::keyClick(date, Qt::Key_Return);
+        EXPECT_EQ(KLEvenement(kNaissance, &doc()).dateGed(), QString::fromLatin1(c.dateGed));
+        EXPECT_EQ(date->text(), QString::fromLatin1(c.shown));
+        klEndTurn();
+    }
+    EXPECT_TRUE(alerts.requests.isEmpty());
+}
+
 TEST_F(KLSaisieEventControllerTest, AUnionEventSelectsItsUnionInTheNavigation)
 {
     nav().selectUnionByIndex(unionIndex(21));
