@@ -453,7 +453,9 @@ bool KLDicoLieuxWindowController::openEditDialog(qint64 codeID, bool creation)
 
 void KLDicoLieuxWindowController::retourSaisieLieu(qint64 codeID)
 {
-    retourSaisie(codeID, false);
+    // The place dialog marks the file for what it writes: a refused or
+    // unchanged place, answered with its identifier too, marks nothing.
+    retourSaisie(codeID, false, true);
     if (codeID < 1 && browser()->selectedRow() >= 0) {
         m_lieu = KLLieu(browser()->selectedID(), mainDocument());
         showFields();
