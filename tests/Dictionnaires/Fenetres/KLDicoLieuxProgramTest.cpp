@@ -91,6 +91,16 @@ protected:
         klEndTurn();
     }
 
+    // The place edit dialog on screen, none without one.
+    static KLSaisieLieuWinController *shownPlaceDialog()
+    {
+        for (KLWindowController *controller : KLWindowController::openControllers())
+            if (auto *dialog = qobject_cast<KLSaisieLieuWinController *>(controller);
+                dialog && dialog->window() && dialog->window()->isVisible())
+                return dialog;
+        return nullptr;
+    }
+
     KLWindow *mainWindow = nullptr;
     qint64 jean = 0, paul = 0, brest = 0, morlaix = 0;
 };
@@ -172,6 +182,21 @@ TEST_F(KLDicoLieuxProgramTest, TheDetailFieldsFollowTheSelectedRow)
         ASSERT_EQ(dico->leLieu().codeID(), codeID);
         EXPECT_EQ(town->text(), KLLieu(codeID, document).bindVille()) << "the fields show the selected place";
     }
+
+    // The selected place edited in its dialog: the fields show what it wrote.
+    dico->editEntry();
+    KLSaisieLieuWinController *dialog = nullptr;
+    ASSERT_TRUE(klWaitFor([&] { return (dialog = shownPlaceDialog()) != nullptr; }, kWaitMs));
+    KLTextField *code = dialog->textField(KLSaisieLieuRules::CodeLieu);
+    code->setFocus();
+    code->setText(QStringLiteral("29600"));
+    QTest::keyClick(code, Qt::Key_Return);
+    QTest::mouseClick(
+        dialog->window()->findChild<QAbstractButton *>(QStringLiteral("btnOK")), Qt::LeftButton);
+    ASSERT_TRUE(klWaitFor([&] { return !shownPlaceDialog(); }, kWaitMs)) << "the dialog ends";
+    ASSERT_TRUE(klWaitFor([&] { return dico->window()->isActiveWindow(); }, kWaitMs));
+    EXPECT_EQ(KLLieu(morlaix, document).codeLieu(), QStringLiteral("29600"));
+    EXPECT_EQ(dico->field(KLDicoLieuxWindowController::Champ::CodeLieu)->text(), QStringLiteral("29600"));
 }
 
 // The place dialog opened from the dictionary, ended without writing (a
@@ -184,13 +209,6 @@ TEST_F(KLDicoLieuxProgramTest, APlaceDialogThatWritesNothingMarksNothing)
     chooseDicoLieux();
     KLDicoLieuxWindowController *dico = shownDictionary();
     ASSERT_TRUE(dico);
-    const auto shownDialog = [] {
-        for (KLWindowController *controller : KLWindowController::openControllers())
-            if (auto *dialog = qobject_cast<KLSaisieLieuWinController *>(controller);
-                dialog && dialog->window() && dialog->window()->isVisible())
-                return dialog;
-        return static_cast<KLSaisieLieuWinController *>(nullptr);
-    };
     const struct {
         const char *what;
         QString town;
@@ -207,12 +225,12 @@ TEST_F(KLDicoLieuxProgramTest, APlaceDialogThatWritesNothingMarksNothing)
         ASSERT_FALSE(document->isDocumentEdited());
         dico->editEntry();
         KLSaisieLieuWinController *dialog = nullptr;
-        ASSERT_TRUE(klWaitFor([&] { return (dialog = shownDialog()) != nullptr; }, kWaitMs));
+        ASSERT_TRUE(klWaitFor([&] { return (dialog = shownPlaceDialog()) != nullptr; }, kWaitMs));
         dialog->textField(KLSaisieLieuRules::Ville)->setText(c.town);
         QTest::mouseClick(dialog->window()->findChild<QAbstractButton *>(
                               c.validate ? QStringLiteral("btnOK") : QStringLiteral("btnCancel")),
             Qt::LeftButton);
-        ASSERT_TRUE(klWaitFor([&] { return !shownDialog(); }, kWaitMs)) << "the dialog ends";
+        ASSERT_TRUE(klWaitFor([&] { return !shownPlaceDialog(); }, kWaitMs)) << "the dialog ends";
         EXPECT_FALSE(document->isDocumentEdited());
         EXPECT_FALSE(document->undoManager()->canUndo());
         EXPECT_EQ(KLLieu(brest, document).ville(), QStringLiteral("Brest"));
