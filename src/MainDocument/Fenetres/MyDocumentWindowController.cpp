@@ -550,6 +550,9 @@ void MyDocumentWindowController::initSaisieUnion()
     auto *note = field<QTextEdit>("textViewNoteUnion");
     note->setReadOnly(true);
     KLNoyauTables::install({ .unions = unions, .noteUnion = note }, m_document);
+    // Here a double click opens the spouse; a click on the selected row's
+    // type edits it.
+    unions->setEditTriggers(QAbstractItemView::SelectedClicked);
     // The union types in the order of their menu.
     auto *types = field<QComboBox>("popTypeUnion");
     types->clear();

@@ -1,7 +1,7 @@
 // The unions zone of the person-entry tab in the program as the executable
 // wires it: the centre person's unions are listed there, one row per union
-// with the spouse, the selected one follows the family core's selection and
-// its note is shown beside the list.
+// with the spouse, the selected one follows the family core's selection, its
+// note is shown beside the list and a double click opens the spouse.
 #include "Medias/Fenetres/KLMediasProgramFixture.h"
 
 #include "Database/Objets DB/KLUnion.h"
@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <QTableView>
+#include <QTest>
 #include <QTextEdit>
 
 namespace
@@ -107,6 +108,13 @@ TEST_F(MyDocumentSaisieUnionsProgramTest, TheUnionsZoneListsTheCentrePersonsUnio
     klEndTurn();
     EXPECT_TRUE(table->selectionModel()->isRowSelected(0, {}));
     EXPECT_EQ(note->toPlainText(), QStringLiteral("Mariés à Lyon"));
+
+    // A double click on a row opens that spouse.
+    const QRect second = table->visualRect(table->model()->index(1, KLNoyauUnionsModel::Conjoint));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, second.center());
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, second.center());
+    EXPECT_TRUE(klWaitFor([&] { return document->navigation()->indiCentralID() == 6; }, kWaitMs))
+        << "Berthe is the centre person";
     expectNoUnderDevelopmentNotice();
 }
 
