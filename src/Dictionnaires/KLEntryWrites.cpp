@@ -9,7 +9,6 @@
 #include "Database/Requetes/KLRequeteMedias.h"
 #include "Database/Requetes/KLRequeteNoms.h"
 #include "MainDocument/MyDocument.h"
-#include "Outils/Plateforme/KLNotificationCenter.h"
 
 #include <QMutexLocker>
 #include <QVariantMap>
@@ -158,10 +157,6 @@ KLResult<void> saveProfession(
         // The lists were read inside the transaction: after a rollback they
         // would hold what is no longer in the file.
         KLRequeteNoms(document).clearProfessionCaches();
-    }
-    if (rewrite) {
-        KLNotificationCenter::defaultCenter().post(
-            QStringLiteral("progressIndicatorStopProfessionNotification"), document);
     }
     return done;
 }

@@ -45,9 +45,10 @@ KLResult<void> savePrenom(KLPrenom &prenom, const QString &previousText, qint64 
 KLResult<void> respellPrenom(KLPrenom &prenom, const QString &newText);
 
 // The profession with its note; with `rewrite`, the persons' profession texts
-// are rewritten from `oldWording` to the entry's wording and relinked (a busy
-// notice is posted before, and "progressIndicatorStopProfessionNotification"
-// after, whatever the outcome); the links of the temporary owner move to it.
+// are rewritten from `oldWording` to the entry's wording and relinked (the
+// rewriting posts its busy notice as it starts and
+// "progressIndicatorStopProfessionNotification" as it ends, whatever the
+// outcome); the links of the temporary owner move to it.
 // The document's recognition lists are forgotten.
 KLResult<void> saveProfession(
     KLProfession &profession, const QString &oldWording, bool rewrite, qint64 temporaryOwner);

@@ -281,7 +281,10 @@ void KLCompletionLieu::retourSaisieLieu(qint64 codeID)
     const bool table = m_field && m_field->isTableCell();
     if (table)
         m_field->focusField();
-    if (codeID != 0) {
+    // Only a saved place is handed on. A refused entry (a duplicate answers
+    // with the identifier the new place had, -5) wrote nothing: the field
+    // stays as a cancel leaves it.
+    if (codeID > 0) {
         m_nouveauLieuId = codeID;
         handOn(codeID);
         changeLieuWithId(codeID);
@@ -289,7 +292,7 @@ void KLCompletionLieu::retourSaisieLieu(qint64 codeID)
             m_field->goToNextField();
         return;
     }
-    // Cancelled: the field keeps its text and the focus.
+    // Cancelled or refused: the field keeps its text and the focus.
     if (m_field && !table)
         m_field->focusField();
 }

@@ -107,8 +107,8 @@ TEST_F(KLEntryWritesTest, NewEntryTakesItsNoteAndTemporaryLinks)
         QStringLiteral("0"));
 }
 
-// Every rewriting of the persons' professions ends with the stop notice,
-// and only rewritings post the busy notice.
+// Every rewriting of the persons' professions that starts ends with the
+// stop notice, and only rewritings post the busy notice.
 TEST_F(KLEntryWritesTest, ProfessionRewritingEndsWithTheStopNotice)
 {
     const qint64 p = person(QStringLiteral("Jean"), QStringLiteral("laboureur et meunier"));
@@ -129,11 +129,21 @@ TEST_F(KLEntryWritesTest, ProfessionRewritingEndsWithTheStopNotice)
     EXPECT_EQ(KLIndividu(p, &familyDocument()).profession(), QStringLiteral("cultivateur et meunier"));
     EXPECT_EQ(heard, (QStringList { QStringLiteral("calc"), QStringLiteral("stop") }));
 
-    // A failed rewriting (no wording) still ends with the stop notice.
+    // A rewriting that fails on its way still ends with the stop notice.
+    heard.clear();
+    seed(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE OF Profession ON Individus "
+                        "BEGIN SELECT RAISE(ABORT, 'refused'); END;"));
+    laboureur.setNomsProfession(QStringLiteral("laboureur"));
+    laboureur.setNomsProfessionUCD(QStringLiteral("LABOUREUR"));
+    EXPECT_FALSE(KLEntryWrites::saveProfession(laboureur, QStringLiteral("cultivateur"), true, -7).ok());
+    EXPECT_EQ(heard, (QStringList { QStringLiteral("calc"), QStringLiteral("stop") }));
+    seed(QStringLiteral("DROP TRIGGER refuse;"));
+
+    // One refused before it starts (no wording) shows nothing to stop.
     heard.clear();
     KLProfession empty(&familyDocument());
     EXPECT_FALSE(KLEntryWrites::saveProfession(empty, QString(), true, -7).ok());
-    EXPECT_EQ(heard.last(), QStringLiteral("stop"));
+    EXPECT_TRUE(heard.isEmpty());
 
     // Without rewriting, no notice.
     heard.clear();

@@ -233,6 +233,16 @@ TEST_F(KLCompletionLieuTest, NoMatchOpensThePlaceEntryWindow)
     EXPECT_EQ(field.focuses, 1);
     EXPECT_TRUE(field.callbacks.isEmpty());
 
+    // Refused as a duplicate, which answers with the new place's own
+    // identifier: nothing was saved, as after a cancel.
+    EXPECT_FALSE(completion->lieuShouldLooseFocus(true));
+    saisieMaker.owner->retourSaisieLieu(KLSaisieLieuWindowMaker::kNouveauLieu);
+    EXPECT_FALSE(completion->isSaisieLieuOpen());
+    EXPECT_EQ(field.text, QStringLiteral("Quimperlé"));
+    EXPECT_EQ(field.focuses, 2);
+    EXPECT_TRUE(field.callbacks.isEmpty()) << "no place handed on";
+    EXPECT_EQ(added, 0);
+
     // Saved: the new place is handed on.
     EXPECT_FALSE(completion->lieuShouldLooseFocus(true));
     const qint64 saved = place(QStringLiteral("Quimperlé"), QStringLiteral("29300"),

@@ -279,8 +279,9 @@ QString KLPrenom::strPrenomWithCase()
 
 QString KLPrenom::prenomsRenamed(const QString &prenoms, const QString &oldPrenom, const QString &newPrenom)
 {
-    // Words are runs of characters between white space; those inside a
-    // comment are left as typed.
+    // Words are what a person's save reads as first names: runs of
+    // characters between the separators of first names ("Jehan, Louis" holds
+    // "Jehan"); those inside a comment are left as typed.
     const auto comments = commentRanges(prenoms);
     auto inComment = [&](qsizetype start, qsizetype end) {
         for (const auto &[from, to] : comments) {
@@ -289,16 +290,15 @@ QString KLPrenom::prenomsRenamed(const QString &prenoms, const QString &oldPreno
         }
         return false;
     };
-    const KLCharacterSet blanks = KLCharacterSet::whitespaceAndNewlines();
     QString out;
     out.reserve(prenoms.size());
     for (qsizetype i = 0; i < prenoms.size();) {
-        if (blanks.contains(prenoms.at(i))) {
+        if (endsFirstNameWord(prenoms.at(i))) {
             out += prenoms.at(i++);
             continue;
         }
         qsizetype end = i;
-        while (end < prenoms.size() && !blanks.contains(prenoms.at(end)))
+        while (end < prenoms.size() && !endsFirstNameWord(prenoms.at(end)))
             ++end;
         const QStringView word = QStringView(prenoms).mid(i, end - i);
         if (!inComment(i, end) && word.compare(oldPrenom, Qt::CaseInsensitive) == 0)

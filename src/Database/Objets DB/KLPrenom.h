@@ -44,9 +44,10 @@ public:
     // parentheses kept as they were), and saves each bearer without undo,
     // all in one transaction. Nothing is done when the texts are equal.
     KLResult<void> modifiePrenom(const QString &oldPrenom, const QString &newPrenom);
-    // The first-names text with every whole word (between white space, out of
-    // the comments) equal to the old first name, case ignored, replaced by the
-    // new one; runs of spaces collapsed and the ends trimmed.
+    // The first-names text with every whole word (between the separators of
+    // first names, out of the comments) equal to the old first name, case
+    // ignored, replaced by the new one; runs of spaces collapsed and the ends
+    // trimmed.
     static QString prenomsRenamed(const QString &prenoms, const QString &oldPrenom, const QString &newPrenom);
     // Takes the typed first name as the entry's text and records whether the
     // user typed a case of his own; with the flag, saves a found entry whose

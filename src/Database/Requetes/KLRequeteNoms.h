@@ -229,7 +229,10 @@ public:
         const QString &text, const KLProfession &profession, const QString &oldWording);
     // Rewrites the text and the links of every person whose text holds the
     // old or the new wording, in one transaction. An entry without wording
-    // is refused and changes nothing.
+    // is refused and changes nothing. Otherwise the pass posts
+    // "progressIndicatorCalculProfessionNotification" as it starts and
+    // "progressIndicatorStopProfessionNotification" as it ends, whichever
+    // way it ends.
     KLResult<void> recalculDicoProfessionWithProfession(KLProfession &profession, const QString &oldWording);
     // Saves the entry under its new wording (without undo) and rewrites the
     // persons' texts, in one transaction.

@@ -19,6 +19,7 @@
 #include "Outils/Plateforme/KLNotificationCenter.h"
 
 #include <QMutexLocker>
+#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -583,6 +584,12 @@ KLResult<void> KLRequeteNoms::recalculDicoProfessionWithProfession(
         return klError(KLErrorCode::RecordIncomplete, {}, QStringLiteral("a profession without wording"));
     KLNotificationCenter::defaultCenter().post(
         QStringLiteral("progressIndicatorCalculProfessionNotification"), this);
+    // The indicators that the start showed go when the pass ends, whichever
+    // way it ends, and whoever started it; after the transaction's end.
+    const auto stop = qScopeGuard([this] {
+        KLNotificationCenter::defaultCenter().post(
+            QStringLiteral("progressIndicatorStopProfessionNotification"), this);
+    });
 
     QMutexLocker documentLock(&document->documentLock());
     KLTransaction tx(db);

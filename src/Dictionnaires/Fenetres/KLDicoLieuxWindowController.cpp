@@ -253,7 +253,9 @@ KLViewLieu *KLDicoLieuxWindowController::carte() const
 void KLDicoLieuxWindowController::majLieu()
 {
     const qint64 selected = browser()->selectedID();
-    const bool samePlace = selected == m_lieu.codeID() && selected > 0;
+    // The same place shown again (a reload) keeps the fields of the active
+    // window as the user may be typing in them; another place shows its own.
+    const bool samePlace = selected == m_shownLieuID && selected > 0;
     m_lieu = selected > 0 ? KLLieu(selected, mainDocument()) : KLLieu(mainDocument());
     if (!samePlace || !window() || !window()->isActiveWindow())
         showFields();
@@ -261,6 +263,7 @@ void KLDicoLieuxWindowController::majLieu()
 
 void KLDicoLieuxWindowController::showFields()
 {
+    m_shownLieuID = m_lieu.codeID();
     // The formatters type the parts of the place shown.
     for (KLSaisieFormatter *formatter : std::as_const(m_formatters))
         formatter->setCurrentLieu(m_lieu);
@@ -453,8 +456,11 @@ bool KLDicoLieuxWindowController::openEditDialog(qint64 codeID, bool creation)
 
 void KLDicoLieuxWindowController::retourSaisieLieu(qint64 codeID)
 {
-    retourSaisie(codeID, false);
-    if (codeID < 1 && browser()->selectedRow() >= 0) {
+    // The place dialog marks the file for what it writes: a refused or
+    // unchanged place, answered with its identifier too, marks nothing.
+    retourSaisie(codeID, false, true);
+    // The fields show the selected place as the dialog left it.
+    if (browser()->selectedRow() >= 0) {
         m_lieu = KLLieu(browser()->selectedID(), mainDocument());
         showFields();
     }

@@ -99,6 +99,9 @@ private:
 
     std::unique_ptr<Ui::DicoLieux> m_form;
     KLLieu m_lieu;
+    // The place whose parts the detail fields show (the frame's note may
+    // load m_lieu for a new selection before the fields follow it).
+    qint64 m_shownLieuID = 0;
     QHash<Champ, KLSaisieFormatter *> m_formatters;
     KLDicoLieuxUsesModel *m_uses = nullptr;
     KLLocaliseController *m_localise = nullptr;

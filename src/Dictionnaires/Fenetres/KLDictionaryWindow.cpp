@@ -727,14 +727,15 @@ void KLDictionaryWindow::format()
         m_formatPanels->toggleFontPanel();
 }
 
-void KLDictionaryWindow::retourSaisie(qint64 codeID, bool changed)
+void KLDictionaryWindow::retourSaisie(qint64 codeID, bool changed, bool dialogMarksItsWrites)
 {
     if (codeID > 0) {
         if (m_creation)
             m_browser->setCodeIDNew(codeID);
         m_model->dropCache();
         recherche();
-        markChanged();
+        if (!dialogMarksItsWrites)
+            markChanged();
     } else if (m_medias && m_browser->selectedRow() >= 0) {
         m_medias->setProprietaire(m_browser->selectedID());
     }

@@ -189,8 +189,11 @@ public:
     KLNoteFormatPanels *formatPanels() const { return m_formatPanels; }
 
     // The edit dialog's end: the saved identifier (creation remembered) or
-    // 0; `changed` announces the file's change.
-    void retourSaisie(qint64 codeID, bool changed);
+    // 0; `changed` announces the file's change. An identifier marks the file
+    // changed unless `dialogMarksItsWrites`: such a dialog (the place's)
+    // marks what it writes itself and also answers with the entry after
+    // writing nothing (a duplicate refused, nothing changed).
+    void retourSaisie(qint64 codeID, bool changed, bool dialogMarksItsWrites = false);
 
 signals:
     // After every reload of the current entry.

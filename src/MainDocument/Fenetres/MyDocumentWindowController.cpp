@@ -41,6 +41,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -542,6 +543,16 @@ void MyDocumentWindowController::initSaisieUnion()
         palette.setColor(QPalette::Base, controller->listeBackgroundColor());
         unions->setPalette(palette);
     }
+    // Its rows, its selection and the selected union's note are those of the
+    // family core's unions table: both follow the navigation's unions. The
+    // note is shown here, not edited.
+    unions->verticalHeader()->hide();
+    auto *note = field<QTextEdit>("textViewNoteUnion");
+    note->setReadOnly(true);
+    KLNoyauTables::install({ .unions = unions, .noteUnion = note }, m_document);
+    // Here a double click opens the spouse; a click on the selected row's
+    // type edits it.
+    unions->setEditTriggers(QAbstractItemView::SelectedClicked);
     // The union types in the order of their menu.
     auto *types = field<QComboBox>("popTypeUnion");
     types->clear();

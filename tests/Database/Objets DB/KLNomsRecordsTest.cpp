@@ -206,6 +206,13 @@ TEST_F(KLNomsRecords, RenamingAFirstNameRewritesWholeWordsOutsideComments)
         { "Louis-Marie (Louis)", "Louis-Marie (Louis)" },
         { "LOUIS  Marie louis", "Loys Marie Loys" },
         { "Louis (dit Louis", "Loys (dit Loys" },
+        // The separators of first names end a word as blanks do.
+        { "Louis, Jean", "Loys, Jean" },
+        { "Jean,Louis,Paul", "Jean,Loys,Paul" },
+        { "[Louis] {Louis}", "[Loys] {Loys}" },
+        { "\u201CLouis\u201D Jean", "\u201CLoys\u201D Jean" },
+        { "\"Louis\" Jean", "\"Loys\" Jean" },
+        { "Louis-Marie, Louisette", "Louis-Marie, Louisette" },
     };
     for (const RenameCase &c : cases)
         EXPECT_EQ(KLPrenom::prenomsRenamed(

@@ -7,21 +7,29 @@
 
 #include "Application/Fenetres/KLHudAttenteWinController.h"
 #include "Application/Fenetres/KLWindow.h"
+#include "Application/KLUndoManager.h"
 #include "Database/Objets DB/KLLieu.h"
 #include "Database/Requetes/KLRequete.h"
 #include "Dictionnaires/Fenetres/KLDicoLieuxWindowController.h"
+#include "Dictionnaires/Fenetres/KLSaisieLieuWinController.h"
 #include "Dictionnaires/KLDicoLieuxUsesModel.h"
+#include "Dictionnaires/KLDictionaryBrowser.h"
+#include "Dictionnaires/KLDictionaryListModel.h"
 #include "MainDocument/Fenetres/MyDocumentMainPalettes.h"
 #include "MainDocument/Fenetres/MyDocumentWindowController.h"
 #include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/KLNewIndiWindowContract.h"
 #include "MainDocument/MyDocument.h"
 #include "MainDocument/Palettes/Fenetres/KLPaletteLieuxController.h"
+#include "Outils/Controls/Fenetres/KLTextField.h"
 #include "support/KLFamilyRecords.h"
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableView>
@@ -83,6 +91,16 @@ protected:
         klEndTurn();
     }
 
+    // The place edit dialog on screen, none without one.
+    static KLSaisieLieuWinController *shownPlaceDialog()
+    {
+        for (KLWindowController *controller : KLWindowController::openControllers())
+            if (auto *dialog = qobject_cast<KLSaisieLieuWinController *>(controller);
+                dialog && dialog->window() && dialog->window()->isVisible())
+                return dialog;
+        return nullptr;
+    }
+
     KLWindow *mainWindow = nullptr;
     qint64 jean = 0, paul = 0, brest = 0, morlaix = 0;
 };
@@ -139,6 +157,85 @@ TEST_F(KLDicoLieuxProgramTest, ThePalettesButtonShowsItsPlaceAndAnEventMovesTheC
     EXPECT_EQ(document->navigation()->indiCentralID(), paul);
     document->setNewIndiWinController(nullptr);
     expectNoUnderDevelopmentNotice();
+}
+
+// With the dictionary in front, each place selected in the list shows its
+// own parts in the detail fields, however the row is chosen.
+TEST_F(KLDicoLieuxProgramTest, TheDetailFieldsFollowTheSelectedRow)
+{
+    mainWindow = startOn(family());
+    ASSERT_TRUE(mainWindow);
+    chooseDicoLieux();
+    KLDicoLieuxWindowController *dico = shownDictionary();
+    ASSERT_TRUE(dico);
+    dico->window()->activateWindow();
+    QApplication::setActiveWindow(dico->window());
+    ASSERT_TRUE(klWaitFor([&] { return dico->window()->isActiveWindow(); }, kWaitMs));
+    QTableView *list = dico->frame().list;
+    QLineEdit *town = dico->field(KLDicoLieuxWindowController::Champ::Ville);
+    for (const qint64 codeID : { morlaix, brest, morlaix }) {
+        const int row = dico->browser()->rowOf(codeID);
+        ASSERT_GE(row, 0);
+        QTest::mouseClick(
+            list->viewport(), Qt::LeftButton, {}, list->visualRect(dico->model()->index(row, 3)).center());
+        klEndTurn();
+        ASSERT_EQ(dico->leLieu().codeID(), codeID);
+        EXPECT_EQ(town->text(), KLLieu(codeID, document).bindVille()) << "the fields show the selected place";
+    }
+
+    // The selected place edited in its dialog: the fields show what it wrote.
+    dico->editEntry();
+    KLSaisieLieuWinController *dialog = nullptr;
+    ASSERT_TRUE(klWaitFor([&] { return (dialog = shownPlaceDialog()) != nullptr; }, kWaitMs));
+    KLTextField *code = dialog->textField(KLSaisieLieuRules::CodeLieu);
+    code->setFocus();
+    code->setText(QStringLiteral("29600"));
+    QTest::keyClick(code, Qt::Key_Return);
+    QTest::mouseClick(
+        dialog->window()->findChild<QAbstractButton *>(QStringLiteral("btnOK")), Qt::LeftButton);
+    ASSERT_TRUE(klWaitFor([&] { return !shownPlaceDialog(); }, kWaitMs)) << "the dialog ends";
+    ASSERT_TRUE(klWaitFor([&] { return dico->window()->isActiveWindow(); }, kWaitMs));
+    EXPECT_EQ(KLLieu(morlaix, document).codeLieu(), QStringLiteral("29600"));
+    EXPECT_EQ(dico->field(KLDicoLieuxWindowController::Champ::CodeLieu)->text(), QStringLiteral("29600"));
+}
+
+// The place dialog opened from the dictionary, ended without writing (a
+// duplicate refused, nothing changed, cancelled): the file is not marked
+// changed and nothing is left to undo.
+TEST_F(KLDicoLieuxProgramTest, APlaceDialogThatWritesNothingMarksNothing)
+{
+    mainWindow = startOn(family());
+    ASSERT_TRUE(mainWindow);
+    chooseDicoLieux();
+    KLDicoLieuxWindowController *dico = shownDictionary();
+    ASSERT_TRUE(dico);
+    const struct {
+        const char *what;
+        QString town;
+        bool validate;
+    } cases[] = {
+        { "a duplicate refused", QStringLiteral("Morlaix"), true },
+        { "nothing changed", QStringLiteral("Brest"), true },
+        { "cancelled", QStringLiteral("Quimper"), false },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        dico->selectLieuWithId(brest);
+        ASSERT_TRUE(klWaitFor([&] { return !dico->detailPending(); }, kWaitMs));
+        ASSERT_FALSE(document->isDocumentEdited());
+        dico->editEntry();
+        KLSaisieLieuWinController *dialog = nullptr;
+        ASSERT_TRUE(klWaitFor([&] { return (dialog = shownPlaceDialog()) != nullptr; }, kWaitMs));
+        dialog->textField(KLSaisieLieuRules::Ville)->setText(c.town);
+        QTest::mouseClick(dialog->window()->findChild<QAbstractButton *>(
+                              c.validate ? QStringLiteral("btnOK") : QStringLiteral("btnCancel")),
+            Qt::LeftButton);
+        ASSERT_TRUE(klWaitFor([&] { return !shownPlaceDialog(); }, kWaitMs)) << "the dialog ends";
+        EXPECT_FALSE(document->isDocumentEdited());
+        EXPECT_FALSE(document->undoManager()->canUndo());
+        EXPECT_EQ(KLLieu(brest, document).ville(), QStringLiteral("Brest"));
+    }
+    EXPECT_EQ(alerts.requests.size(), 1) << "the duplicate's alert alone";
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "Application/Fenetres/KLWindow.h"
 #include "Database/Objets DB/KLNote.h"
 #include "Database/Objets DB/KLProfession.h"
+#include "Database/Requetes/KLRequete.h"
 #include "Dictionnaires/Fenetres/KLDictionaryPickSheet.h"
 #include "Dictionnaires/Fenetres/KLSaisieProfessionWinController.h"
 #include "Dictionnaires/KLDicoProfessionsBrowser.h"
@@ -460,6 +461,45 @@ TEST_F(KLDicoProfessionsWindowControllerTest, TheDocumentsCommandOpensTheSameWin
     EXPECT_EQ(KLWindowController::openControllers().last(), dico);
     EXPECT_TRUE(dico->window()->isVisible());
     EXPECT_EQ(dico->model()->rowCount(), 10);
+}
+
+// A profession added to the dictionary from the person entry's profession
+// field rewrites the persons' texts: the indicator that the rewriting shows
+// goes when it ends, whether it succeeds or fails.
+TEST_F(KLDicoProfessionsWindowControllerTest, TheIndicatorGoesWhenAnAddFromThePersonEntryEnds)
+{
+    // New entries get identifiers above the fixture's.
+    ASSERT_GT(KLRequete(&doc()).setNextID(1000), 0);
+    int started = 0;
+    const KLNotificationCenter::Token observer = KLNotificationCenter::defaultCenter().addObserver(
+        QStringLiteral("progressIndicatorCalculProfessionNotification"), nullptr,
+        [&started](const KLNotification &) { ++started; });
+    const struct {
+        const char *what;
+        QString wording;
+        bool fails;
+    } cases[] = {
+        { "added", QStringLiteral("Tonnelier"), false },
+        // Rose's text names it: her rewriting is refused.
+        { "failed", QStringLiteral("Mairesse"), true },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.fails)
+            seed(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE OF Profession ON Individus "
+                                "BEGIN SELECT RAISE(ABORT, 'refused'); END;"));
+        const int before = started;
+        QList<bool> answers;
+        alerts.answer(KLAlertButton::Default);
+        doc().addSelectedTextToDicoProfession(
+            c.wording, KLRange { 0, c.wording.size() }, [&answers](bool ok) { answers << ok; });
+        EXPECT_EQ(answers, QList<bool> { !c.fails });
+        EXPECT_EQ(started, before + 1) << "the rewriting ran";
+        EXPECT_TRUE(w->progressIndicator()->isHidden());
+        if (c.fails)
+            seed(QStringLiteral("DROP TRIGGER refuse;"));
+    }
+    KLNotificationCenter::defaultCenter().removeObserver(observer);
 }
 
 TEST(KLDicoProfessionsProgramTest, TheProgramInstallsTheWindowsMaker)

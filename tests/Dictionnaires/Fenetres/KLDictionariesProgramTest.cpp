@@ -12,6 +12,11 @@
 #include "Application/Fenetres/KLWindow.h"
 #include "Application/Fenetres/KLWindowController.h"
 #include "Application/KLFauxModal.h"
+#include "Database/Objets DB/KLIndividu.h"
+#include "Dictionnaires/Fenetres/KLDicoPrenomsWindowController.h"
+#include "Dictionnaires/Fenetres/KLDictionaryPickSheet.h"
+#include "Dictionnaires/KLDictionaryBrowser.h"
+#include "Dictionnaires/KLDictionaryListModel.h"
 #include "MainDocument/KLDicoWindowContract.h"
 #include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/KLSaisieDicoWindowContracts.h"
@@ -23,8 +28,11 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
 #include <functional>
@@ -300,6 +308,142 @@ TEST_F(KLDictionariesProgramTest, ClosingTheMainWindowClosesTheDictionaries)
     document = nullptr;
     for (const QPointer<KLWindow> &window : windows)
         EXPECT_TRUE(window.isNull() || !window->isVisible()) << "the dictionary closed with the main window";
+    expectNoUnderDevelopmentNotice();
+}
+
+// First names written after or before a comma, between brackets or with
+// the usual name's quotes: the first-name dictionary's rename and replace
+// reach every one of them, and what they write is what the next save of
+// each bearer, and a save, close and reopen of the file, keep.
+class KLFirstNamesRewriteProgramTest : public KLMediasProgramFixture
+{
+protected:
+    static constexpr qint64 kJehan = 30;
+    static constexpr qint64 kLouis = 31;
+    static constexpr qint64 kPaul = 32;
+    static constexpr qint64 kMarie = 33;
+    static constexpr qint64 kFirst = 100;
+    static constexpr qint64 kLast = 103;
+
+    QString family()
+    {
+        EXPECT_TRUE(createFamilyDocument(QStringLiteral("Prenoms")));
+        MyDocument &file = familyDocument();
+        seed(QStringLiteral(
+            "INSERT INTO Noms (CodeID, Nom, NomTri, NomUCD) VALUES (21, 'Martin', 'MARTIN', 'MARTIN');"
+            "INSERT INTO Prenoms (CodeID, Prenom, PrenomUCD, SexeDefaut) VALUES "
+            "(30, 'Jehan', 'JEHAN', 109), (31, 'Louis', 'LOUIS', 109), (32, 'Paul', 'PAUL', 109), "
+            "(33, 'Marie', 'MARIE', 102);"
+            "INSERT INTO Individus (CodeID, CodeNom, NomTri, Prenoms, PrenomsUCD, Sexe) VALUES "
+            "(100, 21, 'MARTIN', 'Jehan, Louis', 'JEHAN, LOUIS', 109), "
+            "(101, 21, 'MARTIN', 'Paul,Jehan', 'PAUL,JEHAN', 109), "
+            "(102, 21, 'MARTIN', 'Louis [Jehan]', 'LOUIS [JEHAN]', 109), "
+            "(103, 21, 'MARTIN', 'Marie', 'MARIE', 102);"
+            "INSERT INTO LiensPrenoms (CodeID, XrefIndividu, XrefPrenom, Usuel) VALUES "
+            "(200, 100, 30, 0), (201, 100, 31, 0), (202, 101, 32, 0), (203, 101, 30, 0), "
+            "(204, 102, 31, 0), (205, 102, 30, 0), (206, 103, 33, 0);"));
+        // Each bearer as the program saves it.
+        for (qint64 codeID = kFirst; codeID <= kLast; ++codeID) {
+            KLIndividu person(codeID, &file);
+            EXPECT_TRUE(person.saveIndividu().ok()) << codeID;
+        }
+        return savedAndClosed(file);
+    }
+
+    // The persons' texts, the first-name entries and the links, in order.
+    QString state() const
+    {
+        const auto db = document->connection();
+        return scalar(db,
+                   QStringLiteral("SELECT group_concat(CodeID || ':' || Prenoms, ' / ') FROM "
+                                  "(SELECT CodeID, Prenoms FROM Individus ORDER BY CodeID)"))
+            + QStringLiteral("\n")
+            + scalar(db,
+                QStringLiteral("SELECT group_concat(CodeID || ':' || Prenom, ' / ') FROM "
+                               "(SELECT CodeID, Prenom FROM Prenoms ORDER BY CodeID)"))
+            + QStringLiteral("\n")
+            + scalar(db,
+                QStringLiteral("SELECT group_concat(XrefIndividu || '>' || XrefPrenom, ' / ') FROM "
+                               "(SELECT XrefIndividu, XrefPrenom FROM LiensPrenoms ORDER BY XrefIndividu, "
+                               "XrefPrenom)"));
+    }
+
+    // What the change wrote stays through a whole save of every bearer.
+    void expectKeptByTheNextSave(const char *what)
+    {
+        const QString written = state();
+        for (qint64 codeID = kFirst; codeID <= kLast; ++codeID) {
+            KLIndividu person(codeID, document);
+            ASSERT_TRUE(person.saveIndividu().ok()) << codeID;
+        }
+        EXPECT_EQ(state().toStdString(), written.toStdString()) << what;
+    }
+
+    KLDicoPrenomsWindowController *firstNames()
+    {
+        klChooseDictionary(mainWindow, "dicoPrenoms");
+        auto *window = dynamic_cast<KLDicoPrenomsWindowController *>(document->dicoPrenomsWinController());
+        if (window)
+            klWaitFor([&] { return window->window()->isVisible() && !window->detailPending(); }, kWaitMs);
+        return window;
+    }
+
+    static void select(KLDicoPrenomsWindowController *window, qint64 codeID)
+    {
+        const int row = window->browser()->rowOf(codeID);
+        ASSERT_GE(row, 0) << codeID;
+        window->frame().list->setCurrentIndex(window->model()->index(row, 0));
+        ASSERT_EQ(window->currentEntry().codeID, codeID);
+    }
+
+    KLWindow *mainWindow = nullptr;
+};
+
+TEST_F(KLFirstNamesRewriteProgramTest, RenameAndReplaceReachEveryWrittenFormAndSurviveSavesAndReopening)
+{
+    mainWindow = startOn(family());
+    ASSERT_TRUE(mainWindow);
+    KLDicoPrenomsWindowController *window = firstNames();
+    ASSERT_TRUE(window);
+
+    // Renamed in place.
+    select(window, kJehan);
+    window->frame().nameField->setText(QStringLiteral("Jean"));
+    ASSERT_TRUE(window->nameEditingFinished());
+    EXPECT_EQ(state().toStdString(),
+        "100:Jean, Louis / 101:Paul,Jean / 102:Louis [Jean] / 103:Marie\n"
+        "30:Jean / 31:Louis / 32:Paul / 33:Marie\n"
+        "100>30 / 100>31 / 101>30 / 101>32 / 102>30 / 102>31 / 103>33");
+    expectKeptByTheNextSave("after the rename");
+
+    // Replaced by another entry, which the replaced one's bearers now bear.
+    select(window, kJehan);
+    window->showSheetPickReplace();
+    KLDictionaryPickSheet *sheet = window->sheet();
+    ASSERT_TRUE(sheet);
+    sheet->searchField()->setText(QStringLiteral("Marie"));
+    sheet->recherche();
+    ASSERT_EQ(sheet->model()->rowCount(), 1);
+    sheet->table()->selectRow(0);
+    alerts.answer(KLAlertButton::Default);
+    QTest::mouseClick(sheet->okButton(), Qt::LeftButton);
+    const std::string replaced = "100:Marie, Louis / 101:Paul,Marie / 102:Louis [Marie] / 103:Marie\n"
+                                 "31:Louis / 32:Paul / 33:Marie\n"
+                                 "100>31 / 100>33 / 101>32 / 101>33 / 102>31 / 102>33 / 103>33";
+    EXPECT_EQ(state().toStdString(), replaced);
+    expectKeptByTheNextSave("after the replacement");
+    EXPECT_TRUE(document->isDocumentEdited());
+
+    // Saved, closed and opened again: the file holds the change.
+    ASSERT_TRUE(document->saveDocument());
+    EXPECT_FALSE(document->isDocumentEdited());
+    const QString package = document->packagePath();
+    program.reset();
+    document = nullptr;
+    mainWindow = startOn(package);
+    ASSERT_TRUE(mainWindow);
+    EXPECT_EQ(state().toStdString(), replaced);
+    expectKeptByTheNextSave("once reopened");
     expectNoUnderDevelopmentNotice();
 }
 

@@ -9,6 +9,7 @@
 #include "Application/Fenetres/KLWindow.h"
 #include "Application/Fenetres/KLWindowController.h"
 #include "Application/KLFauxModal.h"
+#include "Application/KLUndoManager.h"
 #include "Database/Objets DB/KLLieu.h"
 #include "Database/Requetes/KLRequete.h"
 #include "Dictionnaires/Fenetres/KLSaisieLieuWinController.h"
@@ -110,11 +111,37 @@ protected:
         return panel;
     }
 
+    // The program on Jean, the event panel's place field and the window's
+    // completion list; false without them.
+    bool startOnThePlaceField()
+    {
+        if (!startOnJean())
+            return false;
+        KLSaisieEventController *panel = panelOnTheEvent();
+        placeField = panel ? panel->textFieldLieu() : nullptr;
+        list = completionList();
+        return placeField && list;
+    }
+    // The town typed in the place field, its list's new-place line chosen:
+    // the place dialog it opens, none without it.
+    KLSaisieLieuWinController *newPlaceTyped(const QString &town)
+    {
+        placeField->setFocus();
+        placeField->selectAll();
+        QTest::keyClicks(placeField, town);
+        if (!klWaitFor([&] { return list->isListVisible(); }, kWaitMs))
+            return nullptr;
+        list->doCompletion(0);
+        return waitForDialog();
+    }
+
     // The small map of the tests as the program's map.
     KLScopedCarte carte;
     qint64 jean = 0;
     qint64 quimperle = 0;
     qint64 event = 0;
+    KLTextField *placeField = nullptr;
+    KLListeCompletionController *list = nullptr;
 };
 
 // The palette's add opens a new place, its edit the selected one; Cancel
@@ -193,19 +220,9 @@ TEST_F(KLPlacesProgramTest, TheGeolocateButtonOpensTheEventsPlace)
 // opens the picker, whose new place opens the dialog too.
 TEST_F(KLPlacesProgramTest, TheCompletionAndThePickerOpenANewPlace)
 {
-    ASSERT_TRUE(startOnJean());
-    KLSaisieEventController *panel = panelOnTheEvent();
-    ASSERT_TRUE(panel);
-    KLTextField *field = panel->textFieldLieu();
-    KLListeCompletionController *list = completionList();
-    ASSERT_TRUE(field && list);
-
-    field->setFocus();
-    field->selectAll();
-    QTest::keyClicks(field, QStringLiteral("Douarnenez"));
-    ASSERT_TRUE(klWaitFor([&] { return list->isListVisible(); }, kWaitMs)) << "the place list";
-    list->doCompletion(0);
-    KLSaisieLieuWinController *dialog = waitForDialog();
+    ASSERT_TRUE(startOnThePlaceField());
+    KLTextField *field = placeField;
+    KLSaisieLieuWinController *dialog = newPlaceTyped(QStringLiteral("Douarnenez"));
     ASSERT_TRUE(dialog) << "the new-place line opens the place dialog";
     EXPECT_EQ(dialog->textField(KLSaisieLieuRules::Ville)->text(), QStringLiteral("Douarnenez"));
     EXPECT_TRUE(end(dialog, false));
@@ -231,6 +248,62 @@ TEST_F(KLPlacesProgramTest, TheCompletionAndThePickerOpenANewPlace)
     ASSERT_TRUE(dialog) << "the picker's new place opens the place dialog";
     EXPECT_EQ(dialog->codeIdOrigine(), KLSaisieLieuWindowMaker::kNouveauLieu);
     EXPECT_TRUE(end(dialog, false));
+    expectNoUnderDevelopmentNotice();
+}
+
+// A new place asked from the event's place field and refused (it is a
+// place of the file already) or cancelled: the event keeps its place, the
+// field its text, and the file is neither changed nor given an undo step.
+TEST_F(KLPlacesProgramTest, ARefusedOrCancelledNewPlaceChangesNothing)
+{
+    ASSERT_TRUE(startOnThePlaceField());
+    const KLLieu saintMalo(
+        scalar(document->connection(), QStringLiteral("SELECT CodeID FROM Lieux WHERE Ville = 'Saint-Malo'"))
+            .toLongLong(),
+        document);
+    ASSERT_GT(saintMalo.codeID(), 0);
+    const auto placeOfTheEvent = [&] {
+        return scalar(document->connection(),
+            QStringLiteral("SELECT CodeLieu FROM Evenements WHERE CodeID = %1").arg(event))
+            .toLongLong();
+    };
+    const qint64 places
+        = scalar(document->connection(), QStringLiteral("SELECT COUNT(*) FROM Lieux")).toLongLong();
+
+    for (const bool validate : { true, false }) {
+        SCOPED_TRACE(validate ? "refused as a duplicate" : "cancelled");
+        const bool edited = document->isDocumentEdited();
+        const qint64 steps = document->undoManager()->compteur();
+        KLSaisieLieuWinController *dialog = newPlaceTyped(QStringLiteral("Douarnenez"));
+        ASSERT_TRUE(dialog);
+        // The parts of a place of the file.
+        const QList<std::pair<int, QString>> parts = { { KLSaisieLieuRules::CodeLieu, saintMalo.codeLieu() },
+            { KLSaisieLieuRules::Departement, saintMalo.departement() },
+            { KLSaisieLieuRules::Region, saintMalo.region() },
+            { KLSaisieLieuRules::Pays, saintMalo.pays() } };
+        for (const auto &[tag, text] : parts) {
+            KLTextField *part = dialog->textField(tag);
+            part->setFocus();
+            part->setText(text);
+            QTest::keyClick(part, Qt::Key_Return);
+        }
+        dialog->textField(KLSaisieLieuRules::Ville)->setFocus();
+        dialog->textField(KLSaisieLieuRules::Ville)->setText(saintMalo.ville());
+        const qsizetype alertsBefore = alerts.requests.size();
+        EXPECT_TRUE(end(dialog, validate));
+        klEndTurn();
+        if (validate) {
+            ASSERT_EQ(alerts.requests.size(), alertsBefore + 1);
+            EXPECT_EQ(alerts.requests.last().messageText,
+                KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_LIEU_EXISTE")));
+        }
+        EXPECT_EQ(placeOfTheEvent(), quimperle) << "the event keeps its place";
+        EXPECT_EQ(placeField->text(), QStringLiteral("Douarnenez")) << "the field keeps its text";
+        EXPECT_EQ(document->isDocumentEdited(), edited) << "no change counted";
+        EXPECT_EQ(document->undoManager()->compteur(), steps) << "no undo step";
+        EXPECT_EQ(scalar(document->connection(), QStringLiteral("SELECT COUNT(*) FROM Lieux")).toLongLong(),
+            places);
+    }
     expectNoUnderDevelopmentNotice();
 }
 
