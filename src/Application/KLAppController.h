@@ -426,9 +426,9 @@ public:
     void accesSiteKinloom();
     void accesAssistanceKinloom();
     void accesVideoAccueil();
-    // The online help ("LienAide"); nothing without an address.
+    // The online help ("LienAide"); without an address, the alert of a
+    // command that is not there yet.
     void launchPdfHelp();
-    bool hasPdfHelp() const;
     // The product page, where new versions are announced ("SiteKinloom");
     // the command is hidden while that address is empty.
     void miseAJourAuto();

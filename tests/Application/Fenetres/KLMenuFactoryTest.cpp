@@ -124,15 +124,15 @@ TEST_F(KLMenuFactoryTest, MenuBarTitlesAndEnabledStates)
     EXPECT_EQ(opened(KLMenuFactory::windowMenuName),
         QStringList({ QStringLiteral("Home Page"), QStringLiteral("-"),
             QStringLiteral("Hide Left Palettes (off)"), QStringLiteral("Hide Right Palettes (off)") }));
+    // The online help is there, and enabled, without its address too.
     EXPECT_EQ(opened(KLMenuFactory::helpMenuName),
-        QStringList({ QStringLiteral("Kinloom Web Site"), QStringLiteral("Kinloom Support"),
-            QStringLiteral("Welcome Video") }));
+        QStringList({ QStringLiteral("Kinloom Help"), QStringLiteral("-"), QStringLiteral("Kinloom Web Site"),
+            QStringLiteral("Kinloom Support"), QStringLiteral("Welcome Video") }));
     EXPECT_EQ(opened(KLMenuFactory::documentMenuName),
-        QStringList({ QStringLiteral("List of Individuals... (off)"),
-            QStringLiteral("Ancestry List... (off)"), QStringLiteral("Descendancy List... (off)"),
-            QStringLiteral("List of Events... (off)"), QStringLiteral("Birthday List... (off)"),
-            QStringLiteral("List of Unions... (off)"), QStringLiteral("Quick List... (off)"),
-            QStringLiteral("-"), QStringLiteral("New Tree… (off)") }));
+        QStringList({ QStringLiteral("List of Individuals… (off)"), QStringLiteral("Ancestry List… (off)"),
+            QStringLiteral("Descendancy List… (off)"), QStringLiteral("List of Events… (off)"),
+            QStringLiteral("Birthday List… (off)"), QStringLiteral("List of Unions… (off)"),
+            QStringLiteral("Quick List… (off)"), QStringLiteral("-"), QStringLiteral("New Tree… (off)") }));
     // The centre person's commands wait for a document window.
     EXPECT_EQ(opened(KLMenuFactory::personMenuName), QStringList { QStringLiteral("Edit Address… (off)") });
 
@@ -202,15 +202,15 @@ TEST_F(KLMenuFactoryTest, PresetSubmenusReachTheActiveWindow)
 
     const QStringList document = opened(KLMenuFactory::documentMenuName);
     EXPECT_EQ(document.first(), QStringLiteral("List of Individuals"));
-    EXPECT_EQ(document.at(6), QStringLiteral("xxxKLLOC_LISTES_7_Rapide_MENU..."));
+    EXPECT_EQ(document.at(6), QStringLiteral("xxxKLLOC_LISTES_7_Rapide_MENU…"));
     // The new tree is the document's own command, not the window's.
     EXPECT_EQ(document.mid(7), QStringList({ QStringLiteral("-"), QStringLiteral("New Tree… (off)") }));
-    EXPECT_EQ(document.at(1), QStringLiteral("Ancestry List... (off)"));
+    EXPECT_EQ(document.at(1), QStringLiteral("Ancestry List… (off)"));
     QAction *individus = factory->actions().listActions().first();
     ASSERT_NE(individus->menu(), nullptr);
     EXPECT_EQ(items(individus->menu()),
-        QStringList({ QStringLiteral("xxxKLLOC_LISTES_1_A_MENU..."),
-            QStringLiteral("xxxKLLOC_LISTES_1_B_MENU...") }));
+        QStringList(
+            { QStringLiteral("xxxKLLOC_LISTES_1_A_MENU…"), QStringLiteral("xxxKLLOC_LISTES_1_B_MENU…") }));
 
     individus->menu()->actions().at(1)->trigger();
     factory->actions().listActions().last()->trigger();
@@ -223,8 +223,8 @@ TEST_F(KLMenuFactoryTest, PresetSubmenusReachTheActiveWindow)
     // The window's target decides its commands' enabling.
     target.enabled = false;
     EXPECT_EQ(opened(KLMenuFactory::documentMenuName).at(6),
-        QStringLiteral("xxxKLLOC_LISTES_7_Rapide_MENU... (off)"));
-    EXPECT_EQ(items(individus->menu()).first(), QStringLiteral("xxxKLLOC_LISTES_1_A_MENU... (off)"));
+        QStringLiteral("xxxKLLOC_LISTES_7_Rapide_MENU… (off)"));
+    EXPECT_EQ(items(individus->menu()).first(), QStringLiteral("xxxKLLOC_LISTES_1_A_MENU… (off)"));
     EXPECT_EQ(opened(KLMenuFactory::fileMenuName).at(7), QStringLiteral("Close Window (off)"));
 
     // Commands it does not handle reach the application.
@@ -236,7 +236,7 @@ TEST_F(KLMenuFactoryTest, PresetSubmenusReachTheActiveWindow)
     // commands to the application: disabled while no document is open.
     active = nullptr;
     EXPECT_EQ(opened(KLMenuFactory::documentMenuName).at(6),
-        QStringLiteral("xxxKLLOC_LISTES_7_Rapide_MENU... (off)"));
+        QStringLiteral("xxxKLLOC_LISTES_7_Rapide_MENU… (off)"));
     EXPECT_FALSE(factory->router().perform(QStringLiteral("showListeEclair")));
     EXPECT_EQ(target.performed.size(), 2);
 
@@ -244,7 +244,7 @@ TEST_F(KLMenuFactoryTest, PresetSubmenusReachTheActiveWindow)
     // list windows exist.
     controller->documents().addDocument(std::make_unique<MyDocument>());
     EXPECT_EQ(
-        opened(KLMenuFactory::documentMenuName).at(6), QStringLiteral("xxxKLLOC_LISTES_7_Rapide_MENU..."));
+        opened(KLMenuFactory::documentMenuName).at(6), QStringLiteral("xxxKLLOC_LISTES_7_Rapide_MENU…"));
     factory->actions().listActions().last()->trigger();
     ASSERT_EQ(alerts.requests.size(), 2);
     EXPECT_EQ(alerts.requests.at(1).messageText, QStringLiteral("Kinloom beta"));
@@ -270,8 +270,8 @@ TEST_F(KLMenuFactoryTest, PresetTitlesShowAmpersands)
     const QStringList titles = items(submenu);
     ASSERT_GE(titles.size(), 3);
     EXPECT_FALSE(titles.first().startsWith(QLatin1String("xxx"))) << titles.first().toStdString();
-    EXPECT_TRUE(titles.contains(QStringLiteral("B&&B...")));
-    EXPECT_TRUE(titles.contains(QStringLiteral("Smith && Jones...")));
+    EXPECT_TRUE(titles.contains(QStringLiteral("B&&B…")));
+    EXPECT_TRUE(titles.contains(QStringLiteral("Smith && Jones…")));
 }
 
 // Under English, an item tagged French-only stays hidden through the
@@ -284,7 +284,7 @@ TEST_F(KLMenuFactoryTest, FrenchOnlyItemsStayHidden)
     factory->installMenuBar(&other);
     const QStringList help = opened(KLMenuFactory::helpMenuName);
     EXPECT_FALSE(help.contains(QStringLiteral("Welcome Video")));
-    EXPECT_TRUE(opened(KLMenuFactory::documentMenuName).contains(QStringLiteral("Ancestry List... (off)")));
+    EXPECT_TRUE(opened(KLMenuFactory::documentMenuName).contains(QStringLiteral("Ancestry List… (off)")));
 }
 
 // The close command asks the windows to close the active window, which
