@@ -640,6 +640,12 @@ TEST_F(KLProgramServicesTest, SaveAsOntoAnotherFamilyFileAsksAndCancelLeavesItBy
     alerts.answer(KLAlertButton::Alternate);
     document->saveDocumentAs();
     klEndTurn();
+    // Its own panel, not New's: titled and saving as Save As does.
+    ASSERT_EQ(chooser.requests.size(), 1);
+    EXPECT_EQ(chooser.requests.first().mode, KLFileChooserRequest::Mode::SaveFile);
+    EXPECT_EQ(chooser.requests.first().title, text("KLLOC_ENREGISTRER_SOUS_TITRE"));
+    EXPECT_NE(chooser.requests.first().title, text("KLLOC_NOM_FICHIER_KINLOOM"));
+    EXPECT_EQ(chooser.requests.first().acceptLabel, text("KLLOC_ENREGISTRER_SOUS_BOUTON"));
     ASSERT_EQ(alerts.requests.size(), 1) << "the question whether to replace it";
     EXPECT_EQ(alerts.requests.first().defaultButton, text("KLLOC_REMPLACER_FICHIER_KINLOOM_REMPLACER"));
     EXPECT_EQ(folderBytes(other), before) << "cancelled: the other family file is as it was";
