@@ -301,6 +301,70 @@ TEST_F(KLMenuFactoryTest, CloseClosesTheActiveWindow)
     EXPECT_FALSE(window.isVisible());
 }
 
+// A target that handles one command.
+class OneCommandTarget : public KLCommandTarget
+{
+public:
+    explicit OneCommandTarget(QString command)
+        : m_command(std::move(command))
+    {
+    }
+    bool handlesCommand(const QString &command) const override { return command == m_command; }
+    void performCommand(const QString &, const QVariant &) override { }
+
+private:
+    QString m_command;
+};
+
+// A list or tree window passes what it does not handle itself on to its
+// document's main window, and what neither handles goes to the
+// application. Once the front window has closed, the one that was in front
+// before it takes the commands until the platform activates another.
+TEST_F(KLMenuFactoryTest, CommandsGoFromTheFrontWindowToItsDocumentThenToTheApplication)
+{
+    QWidget main, list, tree;
+    for (QWidget *shown : { &main, &list, &tree })
+        shown->show();
+    FakeWindowTarget document;
+    OneCommandTarget zoom(QStringLiteral("zoomPlus"));
+    KLCommandRouter &router = factory->router();
+    router.setTarget(&main, &document);
+    router.setTarget(&list, nullptr, &main);
+    router.setTarget(&tree, &zoom, &main);
+    const QString list7 = QStringLiteral("showListeEclair");
+    const QString web = QStringLiteral("accesVideoAccueil");
+    const QString zoomPlus = QStringLiteral("zoomPlus");
+
+    for (QWidget *front : { &tree, &main, &list }) {
+        active = front;
+        SCOPED_TRACE(front == &list ? "list" : front == &tree ? "tree" : "main");
+        EXPECT_EQ(router.activeWindow(), front);
+        EXPECT_EQ(router.targetFor(list7), &document) << "the document's own";
+        EXPECT_EQ(router.targetFor(web), router.applicationTarget()) << "the application's";
+        EXPECT_EQ(router.targetFor(zoomPlus), front == &tree ? &zoom : nullptr) << "the tree window's own";
+    }
+    EXPECT_TRUE(router.perform(list7, QStringLiteral("preset")));
+    EXPECT_EQ(document.performed, QStringList { QStringLiteral("showListeEclair preset") });
+
+    // The list window closes: no window is active, or the platform still
+    // names the closed one.
+    list.hide();
+    for (QWidget *reported : { static_cast<QWidget *>(nullptr), &list }) {
+        active = reported;
+        EXPECT_EQ(router.activeWindow(), &main) << "the one in front before it";
+        EXPECT_EQ(router.targetFor(list7), &document);
+    }
+
+    // A tree window whose family file has closed keeps its own commands
+    // and leaves the rest to the application.
+    active = &tree;
+    router.setTarget(&main, nullptr);
+    EXPECT_EQ(router.targetFor(zoomPlus), &zoom);
+    EXPECT_EQ(router.targetFor(list7), router.applicationTarget());
+    router.setTarget(&tree, nullptr);
+    router.setTarget(&list, nullptr);
+}
+
 // A window's target that keeps its changes on an undo manager of its own.
 class UndoingTarget : public KLCommandTarget
 {
