@@ -108,12 +108,15 @@ public:
     // tree window or a document refuses to be left; otherwise the running
     // version is recorded and the answer is true.
     bool applicationShouldTerminate();
-    // The quit as the user asks it: the checks above, then each document
-    // with unsaved changes asks whether to save them (Save, Don't Save,
-    // Cancel), one after the other; decided gets true, once the running
-    // version is recorded, when every question was answered so that the
-    // program may quit, false as soon as one was cancelled. A second
-    // request while the questions are up is answered false at once.
+    // The quit as the user asks it: no entry window may be fake-modal and no
+    // document refuse to be left; then each document with unsaved changes
+    // asks whether to save them (Save, Don't Save, Cancel), one after the
+    // other, before any window closes, so that a Cancel leaves every window
+    // as it was; then the tree windows are asked in turn, each closing once
+    // it agrees, and the documents' list windows. decided gets true, once
+    // the running version is recorded, when everyone agreed, false as soon
+    // as one refused. A second request while the questions are up is
+    // answered false at once.
     void reviewAndTerminate(std::function<void(bool terminate)> decided);
     // True while a quit asks its questions.
     bool isReviewingTermination() const { return m_reviewingTermination; }
@@ -426,9 +429,9 @@ public:
     void accesSiteKinloom();
     void accesAssistanceKinloom();
     void accesVideoAccueil();
-    // The online help ("LienAide"); nothing without an address.
+    // The online help ("LienAide"); without an address, the alert of a
+    // command that is not there yet.
     void launchPdfHelp();
-    bool hasPdfHelp() const;
     // The product page, where new versions are announced ("SiteKinloom");
     // the command is hidden while that address is empty.
     void miseAJourAuto();
@@ -482,7 +485,10 @@ private:
     // The tree windows and the documents may be left (no entry window is
     // fake-modal, none refuses); tree windows that agree are closed.
     bool mayLeaveWindows();
+    // The steps of reviewAndTerminate after the first checks.
     void reviewNextDocument(QList<QPointer<MyDocument>> pending, std::function<void(bool)> decided);
+    void reviewNextTree(QList<KLTreeWindowHandle *> pending, std::function<void(bool)> decided);
+    void endReview(bool terminate, const std::function<void(bool)> &decided);
     void observeSynchronisation();
     void synchroniseDocuments(const QString &path, QList<MyDocument *> documents);
     // Asks for the package of a new family file and makes it; made gets the

@@ -189,9 +189,21 @@ bool KLAppController::applicationShouldTerminate()
 
 void KLAppController::reviewAndTerminate(std::function<void(bool)> decided)
 {
-    if (m_reviewingTermination || !mayLeaveWindows()) {
+    if (m_reviewingTermination) {
         decided(false);
         return;
+    }
+    if (m_services.fauxModalEnCours()) {
+        m_services.saisieEnCours();
+        decided(false);
+        return;
+    }
+    // The edits in progress end before the questions, so that a save takes them.
+    for (MyDocument *document : m_registry.documents()) {
+        if (m_services.documentCancelLeave(document)) {
+            decided(false);
+            return;
+        }
     }
     m_reviewingTermination = true;
     QList<QPointer<MyDocument>> pending;
@@ -207,25 +219,65 @@ void KLAppController::reviewNextDocument(
     while (!pending.isEmpty() && (!pending.first() || !m_registry.contains(pending.first())))
         pending.removeFirst();
     if (pending.isEmpty()) {
-        m_reviewingTermination = false;
-        if (KLAppSupport *support = appSupport())
-            support->saveVersion(support->currentVersionApplication());
-        decided(true);
+        reviewNextTree(m_services.treeWindows(), std::move(decided));
         return;
     }
     MyDocument *document = pending.takeFirst();
     QPointer<KLAppController> self(this);
-    m_services.documentAskToClose(
+    m_services.documentAskToSave(
         document, [self, pending = std::move(pending), decided = std::move(decided)](bool mayClose) mutable {
             if (!self)
                 return;
             if (!mayClose) {
-                self->m_reviewingTermination = false;
-                decided(false);
+                self->endReview(false, decided);
                 return;
             }
             self->reviewNextDocument(std::move(pending), std::move(decided));
         });
+}
+
+void KLAppController::reviewNextTree(QList<KLTreeWindowHandle *> pending, std::function<void(bool)> decided)
+{
+    // Front to back; one that refuses stops the quit (those already closed
+    // stay closed). A window gone meanwhile has nothing left to ask.
+    const QList<KLTreeWindowHandle *> open = m_services.treeWindows();
+    while (!pending.isEmpty() && !open.contains(pending.first()))
+        pending.removeFirst();
+    if (pending.isEmpty()) {
+        bool mayLeave = true;
+        for (MyDocument *document : m_registry.documents()) {
+            if (m_services.documentCancelLeave(document) || !m_services.documentAskForCloseListes(document)) {
+                mayLeave = false;
+                break;
+            }
+        }
+        endReview(mayLeave, decided);
+        return;
+    }
+    KLTreeWindowHandle *tree = pending.takeFirst();
+    QPointer<KLAppController> self(this);
+    tree->askToLeave(
+        [self, tree, pending = std::move(pending), decided = std::move(decided)](bool mayLeave) mutable {
+            if (!self)
+                return;
+            if (!mayLeave) {
+                self->endReview(false, decided);
+                return;
+            }
+            if (self->m_services.treeWindows().contains(tree))
+                tree->close();
+            self->reviewNextTree(std::move(pending), std::move(decided));
+        });
+}
+
+void KLAppController::endReview(bool terminate, const std::function<void(bool)> &decided)
+{
+    m_reviewingTermination = false;
+    if (terminate) {
+        if (KLAppSupport *support = appSupport())
+            support->saveVersion(support->currentVersionApplication());
+    }
+    decided(terminate);
 }
 
 bool KLAppController::mayLeaveWindows()

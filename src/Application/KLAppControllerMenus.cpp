@@ -120,14 +120,11 @@ void KLAppController::accesVideoAccueil()
     openWebAddressOrAlert(QStringLiteral("VideoAccueil"));
 }
 
-bool KLAppController::hasPdfHelp() const
-{
-    return !KLWebAddresses::addressForKey(m_defaults, kLienAide).isEmpty();
-}
-
 void KLAppController::launchPdfHelp()
 {
-    openWebAddress(kLienAide);
+    // The online help is a web address that this installation may not have.
+    if (!openWebAddress(kLienAide))
+        aaDevEnCours();
 }
 
 bool KLAppController::hasProductPage() const

@@ -24,6 +24,10 @@ public:
     virtual QString filePath() const = 0;
     // True when the window refuses to close now (it asks the user itself).
     virtual bool cancelLeave() = 0;
+    // At a quit: whether the window may close, asking the user when it must;
+    // done gets the answer, now or once the user has answered. The window
+    // does not close itself.
+    virtual void askToLeave(std::function<void(bool mayLeave)> done) { done(!cancelLeave()); }
     virtual void close() = 0;
     virtual void orderFront() = 0;
 };
@@ -70,9 +74,9 @@ public:
     // close; those that agree close. False as soon as one refuses.
     virtual bool documentAskForCloseListes(MyDocument *document);
     // At a quit: the document asks whether to save its unsaved changes
-    // (Save, Don't Save, Cancel) and its list windows whether they may close;
-    // done gets true when it may close. Without windows: true at once.
-    virtual void documentAskToClose(MyDocument *document, std::function<void(bool)> done)
+    // (Save, Don't Save, Cancel); done gets false when the user cancels or
+    // the save fails. No window closes. Without windows: true at once.
+    virtual void documentAskToSave(MyDocument *document, std::function<void(bool)> done)
     {
         (void)document;
         done(true);

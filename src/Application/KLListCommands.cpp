@@ -11,7 +11,7 @@ namespace
 {
 
 const QLatin1String kPresetExtension("kdx");
-const QLatin1String kEllipsis("...");
+const QString kEllipsis = QStringLiteral("…");
 
 // The preset files of a folder: regular files whose extension is exactly
 // "kdx", by name. A folder that cannot be read lists nothing.

@@ -512,6 +512,9 @@ public:
     // stays), then the list windows; done gets true when the document may
     // close.
     void askForClose(std::function<void(bool)> done);
+    // The question alone, asked only when there are unsaved changes: done
+    // gets false on Cancel or a failed save. No window closes.
+    void askToSaveChanges(std::function<void(bool)> done);
     // Closes the list windows from the last opened; false as soon as one refuses.
     bool askForCloseListes();
     void addListWindow(KLDocumentListWindow *window);

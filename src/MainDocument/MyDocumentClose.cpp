@@ -163,15 +163,26 @@ bool MyDocument::windowShouldClose()
 void MyDocument::askForClose(std::function<void(bool)> done)
 {
     QPointer<MyDocument> self(this);
-    auto finish = [self, done = std::move(done)](bool mayClose) {
+    askToSaveChanges([self, done = std::move(done)](bool mayClose) {
         if (!self)
             return;
-        self->m_closeQuestionUp = false;
         if (mayClose)
             mayClose = self->askForCloseListes();
         self->m_canCloseDoc = mayClose;
         if (done)
             done(mayClose);
+    });
+}
+
+void MyDocument::askToSaveChanges(std::function<void(bool)> done)
+{
+    QPointer<MyDocument> self(this);
+    auto finish = [self, done = std::move(done)](bool maySave) {
+        if (!self)
+            return;
+        self->m_closeQuestionUp = false;
+        if (done)
+            done(maySave);
     };
     if (!isDocumentEdited()) {
         finish(true);

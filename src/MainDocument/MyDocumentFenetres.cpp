@@ -543,12 +543,13 @@ void MyDocument::editAdresse()
     const std::optional<KLIndividu> &centre = navigation()->indiCentral();
     if (!centre || centre->codeID() < 1)
         return;
+    // Giving a person a first address is not there yet.
     const qint64 adresseID = KLRequeteAdresses(this).adresseForProprietaireID(centre->codeID());
-    if (adresseID < 1)
-        return;
     KLSaisieAdresseWindowMaker *maker = installedMaker<KLSaisieAdresseWindowMaker>();
-    if (!maker)
+    if (adresseID < 1 || !maker) {
+        KLAppControllerServices::showUnderDevelopment();
         return;
+    }
     w.saisieAdresseController = maker->make(*this, adresseID);
     if (w.saisieAdresseController)
         w.saisieAdresseController->openModalFirstLevel();

@@ -222,7 +222,8 @@ bool MyDocument::saveDocumentAs()
 
     KLFileChooserRequest request;
     request.mode = KLFileChooserRequest::Mode::SaveFile;
-    request.title = KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_NOM_FICHIER_KINLOOM"));
+    request.title = KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_ENREGISTRER_SOUS_TITRE"));
+    request.acceptLabel = KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_ENREGISTRER_SOUS_BOUTON"));
     request.directory = QFileInfo(packagePath()).absolutePath();
     request.fileName = QFileInfo(packagePath()).fileName();
     request.nameFilters = { QStringLiteral("Kinloom (*.kmw)") };

@@ -1,5 +1,4 @@
 #include "Application/KLFauxModal.h"
-#include "Database/Requetes/KLRequeteAdresses.h"
 #include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/MyDocument.h"
 #include "MainDocument/MyDocumentPopUpRules.h"
@@ -19,8 +18,6 @@ MyDocumentValidationState MyDocument::validationState(bool fromMenuItem, int tag
         state.centreID = centre->codeID();
         state.codePere = centre->codePere();
         state.codeMere = centre->codeMere();
-        state.centreHasAdresse
-            = connection() && KLRequeteAdresses(this).adresseForProprietaireID(centre->codeID()) > 0;
         state.centreIsRootPerson = nav->bindDeCujusIsPC();
         state.selectedUnion = nav->indexOfSelectedUnion();
         state.selectedChild = nav->indexOfSelectedChild();

@@ -53,8 +53,9 @@ const QHash<QString, Rule> &rules()
             t.insert(QLatin1String(action), hasCentre);
         const Rule withUnion = [](const State &s) { return hasCentre(s) && s.selectedUnion >= 0; };
         const Rule withChild = [](const State &s) { return hasCentre(s) && s.selectedChild >= 0; };
-        t.insert(
-            QStringLiteral("editAdresse"), [](const State &s) { return hasCentre(s) && s.centreHasAdresse; });
+        // The centre person's address: edited when there is one, else the
+        // command says that making one is not there yet.
+        t.insert(QStringLiteral("editAdresse"), hasCentre);
         t.insert(QStringLiteral("removeUnion"), withUnion);
         t.insert(QStringLiteral("afficheNotesAndShowSelectedUnion"), withUnion);
         t.insert(QStringLiteral("navigateToSelectedConjoint"), withUnion);

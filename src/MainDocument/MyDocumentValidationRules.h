@@ -12,8 +12,6 @@ struct MyDocumentValidationState {
     qint64 centreID = 0;
     qint64 codePere = 0;
     qint64 codeMere = 0;
-    // An address is linked to the centre person.
-    bool centreHasAdresse = false;
     // The centre person is the root of the Sosa numbering (number 1).
     bool centreIsRootPerson = false;
     // The root person the file stores (0: none).

@@ -67,13 +67,13 @@ protected:
 };
 
 // The list command of a kind, from the built-in and user presets found:
-// one preset is its own item, none a disabled title with "...", several a
+// one preset is its own item, none a disabled title with "…", several a
 // sub-menu with a separator only between the two groups. Files that are
 // not "kdx" presets (another case, another extension, a folder) are left out.
 TEST_F(KLAppControllerMenus, ListCommandFromPresetFolders)
 {
-    const QString standard = tr("KLLOC_LISTES_1_Standard_MENU") + QStringLiteral("...");
-    const QString other = tr("KLLOC_LISTES_1_Zeta_MENU") + QStringLiteral("...");
+    const QString standard = tr("KLLOC_LISTES_1_Standard_MENU") + QStringLiteral("…");
+    const QString other = tr("KLLOC_LISTES_1_Zeta_MENU") + QStringLiteral("…");
     struct Case {
         const char *name;
         QStringList builtIns;
@@ -86,15 +86,15 @@ TEST_F(KLAppControllerMenus, ListCommandFromPresetFolders)
         { "one built-in",
             { QStringLiteral("Standard.kdx"), QStringLiteral("notes.txt"), QStringLiteral("Old.KDX") }, {},
             standard, true, {} },
-        { "none", { QStringLiteral("readme.kdx.bak") }, {}, QStringLiteral("List of Individuals..."), false,
+        { "none", { QStringLiteral("readme.kdx.bak") }, {}, QStringLiteral("List of Individuals…"), false,
             {} },
-        { "one user preset with a colon", {}, { QStringLiteral("A:B.kdx") }, QStringLiteral("A/B..."), true,
+        { "one user preset with a colon", {}, { QStringLiteral("A:B.kdx") }, QStringLiteral("A/B…"), true,
             {} },
         { "both groups", { QStringLiteral("Zeta.kdx"), QStringLiteral("Standard.kdx") },
             { QStringLiteral("Mine.kdx") }, QStringLiteral("List of Individuals"), true,
-            { standard, other, QStringLiteral("---"), QStringLiteral("Mine...") } },
+            { standard, other, QStringLiteral("---"), QStringLiteral("Mine…") } },
         { "user presets only", {}, { QStringLiteral("B.kdx"), QStringLiteral("A.kdx") },
-            QStringLiteral("List of Individuals"), true, { QStringLiteral("A..."), QStringLiteral("B...") } },
+            QStringLiteral("List of Individuals"), true, { QStringLiteral("A…"), QStringLiteral("B…") } },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -131,7 +131,7 @@ TEST_F(KLAppControllerMenus, ListCommandFromPresetFolders)
     const KLListCommand missing = KLListCommands::metAJourMenuItem(-7, QStringLiteral("Liste eclair"),
         QStringLiteral("Quick"), QStringLiteral("showListeEclair"), path(QStringLiteral("none")),
         path(QStringLiteral("none either")));
-    EXPECT_EQ(missing.item.title, QStringLiteral("Quick..."));
+    EXPECT_EQ(missing.item.title, QStringLiteral("Quick…"));
     EXPECT_FALSE(missing.item.enabled);
 }
 
@@ -150,17 +150,17 @@ TEST_F(KLAppControllerMenus, RebuildsListCommandsOnPresetChanges)
             QStringLiteral("showListeIndividus -1"), QStringLiteral("showListeEvenements -4"),
             QStringLiteral("showListeAnniversaire -5"), QStringLiteral("showListeUnion -6"),
             QStringLiteral("showListeEclair -7") }));
-    EXPECT_EQ(commands.at(0).item.title, QStringLiteral("Ancestry List..."));
+    EXPECT_EQ(commands.at(0).item.title, QStringLiteral("Ancestry List…"));
     EXPECT_FALSE(commands.at(0).item.enabled);
-    EXPECT_EQ(commands.at(6).item.title, tr("KLLOC_LISTES_7_Rapide_MENU") + QStringLiteral("..."));
+    EXPECT_EQ(commands.at(6).item.title, tr("KLLOC_LISTES_7_Rapide_MENU") + QStringLiteral("…"));
 
     touch(userFolder(2), QStringLiteral("Paternal.kdx"));
     touch(userFolder(7), QStringLiteral("Mine.kdx"));
     KLNotificationCenter::defaultCenter().post(KLPresetListeHasChanged);
-    EXPECT_EQ(controller->listCommands().at(0).item.title, QStringLiteral("Paternal..."));
+    EXPECT_EQ(controller->listCommands().at(0).item.title, QStringLiteral("Paternal…"));
     EXPECT_EQ(titles(controller->listCommands().at(6).submenu),
-        QStringList({ tr("KLLOC_LISTES_7_Rapide_MENU") + QStringLiteral("..."), QStringLiteral("---"),
-            QStringLiteral("Mine...") }));
+        QStringList({ tr("KLLOC_LISTES_7_Rapide_MENU") + QStringLiteral("…"), QStringLiteral("---"),
+            QStringLiteral("Mine…") }));
 }
 
 // The controller's commands run only once launching is over and while no
@@ -215,20 +215,22 @@ TEST_F(KLAppControllerMenus, Tag111GovernsTheNextItem)
 }
 
 // The web commands open their address; without one the three of the Help
-// menu show the no-internet alert, and the online help and the product
-// page do nothing.
+// menu show the no-internet alert, the online help says it is not there
+// yet and the product page does nothing.
 TEST_F(KLAppControllerMenus, WebCommandsWithAndWithoutAddress)
 {
     struct Case {
         const char *key;
         void (KLAppController::*command)();
         bool alertsWithoutAddress;
+        // The informative text of that alert; null: the no-internet alert.
+        const char *underDevelopment = nullptr;
     };
     const Case cases[] = {
         { "SiteKinloom", &KLAppController::accesSiteKinloom, true },
         { "AssistanceKinloom", &KLAppController::accesAssistanceKinloom, true },
         { "VideoAccueil", &KLAppController::accesVideoAccueil, true },
-        { "LienAide", &KLAppController::launchPdfHelp, false },
+        { "LienAide", &KLAppController::launchPdfHelp, true, "KL_LOC_DEV_EN_COURS" },
         { "SiteKinloom", &KLAppController::miseAJourAuto, false },
     };
     for (const Case &c : cases) {
@@ -239,7 +241,9 @@ TEST_F(KLAppControllerMenus, WebCommandsWithAndWithoutAddress)
         (controller.get()->*c.command)();
         EXPECT_TRUE(desktop.openedUrls.isEmpty());
         ASSERT_EQ(alerts.requests.size(), c.alertsWithoutAddress ? 1 : 0);
-        if (c.alertsWithoutAddress) {
+        if (c.underDevelopment) {
+            EXPECT_EQ(alerts.requests.at(0).informativeText, tr(c.underDevelopment));
+        } else if (c.alertsWithoutAddress) {
             EXPECT_EQ(alerts.requests.at(0).messageText, tr("KLLOC_ALERT_PAS_INTERNET_HEADER"));
             EXPECT_EQ(alerts.requests.at(0).informativeText, tr("KLLOC_ALERT_PAS_INTERNET"));
             EXPECT_EQ(alerts.requests.at(0).style, KLAlertRequest::Style::Informational);
@@ -249,7 +253,7 @@ TEST_F(KLAppControllerMenus, WebCommandsWithAndWithoutAddress)
         KLWebAddresses::setAddressForKey(*defaults, QLatin1String(c.key), address);
         (controller.get()->*c.command)();
         EXPECT_EQ(desktop.openedUrls, QList<QUrl>({ QUrl(address) }));
-        EXPECT_EQ(alerts.requests.size(), c.alertsWithoutAddress ? 1 : 0);
+        EXPECT_EQ(alerts.requests.size(), c.alertsWithoutAddress ? 1 : 0) << "only the earlier alert";
         KLWebAddresses::setAddressForKey(*defaults, QLatin1String(c.key), {});
     }
     EXPECT_FALSE(controller->hasProductPage());

@@ -57,12 +57,11 @@ TEST(MyDocumentValidationRulesTest, WithoutACentrePersonThePersonCommandsAreOff)
         EXPECT_TRUE(isEnabled(QLatin1String(action), empty)) << action;
 }
 
-// The address command needs a centre person with an address.
-TEST(MyDocumentValidationRulesTest, TheAddressCommandNeedsTheCentrePersonsAddress)
+// The address command needs a centre person, whether or not an address is
+// linked to it yet.
+TEST(MyDocumentValidationRulesTest, TheAddressCommandNeedsACentrePerson)
 {
     State state = withCentre();
-    EXPECT_FALSE(isEnabled(QStringLiteral("editAdresse"), state)) << "no address";
-    state.centreHasAdresse = true;
     EXPECT_TRUE(isEnabled(QStringLiteral("editAdresse"), state));
     state.centreID = 0;
     EXPECT_FALSE(isEnabled(QStringLiteral("editAdresse"), state)) << "no centre person";
@@ -79,7 +78,6 @@ TEST(MyDocumentValidationRulesTest, AFakeModalWindowTurnsEveryCommandOffSaveIncl
     state.hasPreviousInHistory = state.hasNextInHistory = true;
     state.rootID = 9;
     state.selectedTab = 1;
-    state.centreHasAdresse = true;
     QStringList all = MyDocumentValidationRules::documentActions();
     all << "someUnknownCommand"
         << "preferences";

@@ -64,6 +64,10 @@
         <translation>Include secondary persons</translation>
     </message>
     <message>
+        <source>KLLOC_ARBRE_CHOIX_TITRE</source>
+        <translation>New Tree</translation>
+    </message>
+    <message>
         <source>KLLOC_ARBRE_TYPE_ASCENDANCE_COMPLET</source>
         <translation>Complete ascendancy</translation>
     </message>

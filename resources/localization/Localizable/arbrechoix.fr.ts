@@ -64,6 +64,10 @@
         <translation>Inclure les personnes secondaires</translation>
     </message>
     <message>
+        <source>KLLOC_ARBRE_CHOIX_TITRE</source>
+        <translation>Nouvel arbre</translation>
+    </message>
+    <message>
         <source>KLLOC_ARBRE_TYPE_ASCENDANCE_COMPLET</source>
         <translation>Ascendance complète</translation>
     </message>

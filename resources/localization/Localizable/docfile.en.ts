@@ -16,6 +16,14 @@
         <translation>The media of the family file could not be copied into the new file; nothing was saved.</translation>
     </message>
     <message>
+        <source>KLLOC_ENREGISTRER_SOUS_BOUTON</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>KLLOC_ENREGISTRER_SOUS_TITRE</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
         <source>KLLOC_KINLOOM_ENREGISTREMENT</source>
         <translation>Do you want to save the changes made to the family file “%1”?</translation>
     </message>

@@ -16,6 +16,14 @@
         <translation>Les médias du fichier n’ont pas pu être copiés dans le nouveau fichier ; rien n’a été enregistré.</translation>
     </message>
     <message>
+        <source>KLLOC_ENREGISTRER_SOUS_BOUTON</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>KLLOC_ENREGISTRER_SOUS_TITRE</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
         <source>KLLOC_KINLOOM_ENREGISTREMENT</source>
         <translation>Voulez-vous enregistrer les modifications apportées au fichier « %1 » ?</translation>
     </message>

@@ -41,23 +41,23 @@
     </message>
     <message>
         <source>KLLOC_TOOLBAR_DOUBLONS</source>
-        <translation>Duplicates...</translation>
+        <translation>Duplicates…</translation>
     </message>
     <message>
         <source>KLLOC_TOOLBAR_NEW_ENFANT</source>
-        <translation>New Child...</translation>
+        <translation>New Child…</translation>
     </message>
     <message>
         <source>KLLOC_TOOLBAR_NEW_MERE</source>
-        <translation>New Mother...</translation>
+        <translation>New Mother…</translation>
     </message>
     <message>
         <source>KLLOC_TOOLBAR_NEW_PERE</source>
-        <translation>New Father...</translation>
+        <translation>New Father…</translation>
     </message>
     <message>
         <source>KLLOC_TOOLBAR_NEW_UNION</source>
-        <translation>New Spouse...</translation>
+        <translation>New Spouse…</translation>
     </message>
     <message>
         <source>KLLOC_TOOLBAR_NOTES</source>
@@ -73,11 +73,11 @@
     </message>
     <message>
         <source>KLLOC_TOOLBAR_RECH_NUMERO</source>
-        <translation>Find by Number...</translation>
+        <translation>Find by Number…</translation>
     </message>
     <message>
         <source>KLLOC_TOOLBAR_RECH_QZ</source>
-        <translation>Person Search...</translation>
+        <translation>Person Search…</translation>
     </message>
     <message>
         <source>KLLOC_TOOLBAR_SUPPRIMER</source>
@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>KLLOC_TOOLBAR_SUPPR_PC</source>
-        <translation>Delete the Centre Person...</translation>
+        <translation>Delete the Centre Person…</translation>
     </message>
     <message>
         <source>KLLOC_TOOLBAR_SUPPR_PERE</source>

@@ -41,23 +41,23 @@
     </message>
     <message>
         <source>KLLOC_TOOLBAR_DOUBLONS</source>
-        <translation>Doublons...</translation>
+        <translation>Doublons…</translation>
     </message>
     <message>
         <source>KLLOC_TOOLBAR_NEW_ENFANT</source>
-        <translation>Nouvel enfant...</translation>
+        <translation>Nouvel enfant…</translation>
     </message>
     <message>
         <source>KLLOC_TOOLBAR_NEW_MERE</source>
-        <translation>Nouvelle mère...</translation>
+        <translation>Nouvelle mère…</translation>
     </message>
     <message>
         <source>KLLOC_TOOLBAR_NEW_PERE</source>
-        <translation>Nouveau père...</translation>
+        <translation>Nouveau père…</translation>
     </message>
     <message>
         <source>KLLOC_TOOLBAR_NEW_UNION</source>
-        <translation>Nouveau conjoint...</translation>
+        <translation>Nouveau conjoint…</translation>
     </message>
     <message>
         <source>KLLOC_TOOLBAR_NOTES</source>
@@ -73,11 +73,11 @@
     </message>
     <message>
         <source>KLLOC_TOOLBAR_RECH_NUMERO</source>
-        <translation>Rechercher par numéro...</translation>
+        <translation>Rechercher par numéro…</translation>
     </message>
     <message>
         <source>KLLOC_TOOLBAR_RECH_QZ</source>
-        <translation>Recherche de personnes...</translation>
+        <translation>Recherche de personnes…</translation>
     </message>
     <message>
         <source>KLLOC_TOOLBAR_SUPPRIMER</source>
@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>KLLOC_TOOLBAR_SUPPR_PC</source>
-        <translation>Supprimer la personne centrale...</translation>
+        <translation>Supprimer la personne centrale…</translation>
     </message>
     <message>
         <source>KLLOC_TOOLBAR_SUPPR_PERE</source>

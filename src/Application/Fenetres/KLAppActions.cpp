@@ -78,7 +78,7 @@ KLAppActions::KLAppActions(QObject *parent)
         KLListCommand none;
         none.command = kind->command;
         none.item.tag = tag;
-        none.item.title = action->text() + QStringLiteral("...");
+        none.item.title = action->text() + QStringLiteral("…");
         none.item.enabled = false;
         setListCommand(action, none);
         m_listActions << action;

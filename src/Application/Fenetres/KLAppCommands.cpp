@@ -78,13 +78,11 @@ bool KLAppCommands::validateCommand(const QString &command) const
 
 bool KLAppCommands::needsWebAddress(const QString &command)
 {
-    return command == QLatin1String("launchPdfHelp") || command == QLatin1String("miseAJourAuto");
+    return command == QLatin1String("miseAJourAuto");
 }
 
 bool KLAppCommands::isCommandVisible(const QString &command) const
 {
-    if (command == QLatin1String("launchPdfHelp"))
-        return m_controller && m_controller->hasPdfHelp();
     if (command == QLatin1String("miseAJourAuto"))
         return m_controller && m_controller->hasProductPage();
     return true;

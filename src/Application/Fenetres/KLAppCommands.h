@@ -22,8 +22,8 @@ public:
     void performCommand(const QString &command, const QVariant &argument) override;
     bool validateCommand(const QString &command) const override;
 
-    // Whether the command's item shows now: the online help and the product
-    // page only while their web address is configured.
+    // Whether the command's item shows now: the product page only while its
+    // web address is configured.
     bool isCommandVisible(const QString &command) const;
     // True for the commands that show only while their address is configured.
     static bool needsWebAddress(const QString &command);

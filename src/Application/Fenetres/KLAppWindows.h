@@ -53,7 +53,7 @@ public:
     void showDocumentWindow(MyDocument *document) override;
     bool documentCancelLeave(MyDocument *document) override;
     bool documentAskForCloseListes(MyDocument *document) override;
-    void documentAskToClose(MyDocument *document, std::function<void(bool)> done) override;
+    void documentAskToSave(MyDocument *document, std::function<void(bool)> done) override;
 
     // Fake-modal windows do not float above other programs while the
     // program is in the background; they come back, with the open alerts,

@@ -63,7 +63,7 @@ bool KLAppWindows::documentAskForCloseListes(MyDocument *document)
     return !document || document->askForCloseListes();
 }
 
-void KLAppWindows::documentAskToClose(MyDocument *document, std::function<void(bool)> done)
+void KLAppWindows::documentAskToSave(MyDocument *document, std::function<void(bool)> done)
 {
     if (!document) {
         done(true);
@@ -72,7 +72,7 @@ void KLAppWindows::documentAskToClose(MyDocument *document, std::function<void(b
     // The question is asked over the document's own window.
     if (document->isDocumentEdited())
         showDocumentWindow(document);
-    document->askForClose(std::move(done));
+    document->askToSaveChanges(std::move(done));
 }
 
 bool KLAppWindows::canQuitWithoutQuestion() const

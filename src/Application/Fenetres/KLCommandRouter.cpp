@@ -6,35 +6,76 @@
 
 #include <algorithm>
 
+namespace
+{
+
+// Longer chains than a window, its document's window and the application
+// do not exist; the bound keeps a wrong registration from looping.
+constexpr int kMaxChain = 8;
+
+} // namespace
+
 KLCommandRouter::KLCommandRouter()
     : m_activeWindow([] { return QApplication::activeWindow(); })
 {
 }
 
-void KLCommandRouter::setTarget(QWidget *window, KLCommandTarget *target)
+void KLCommandRouter::setTarget(QWidget *window, KLCommandTarget *target, QWidget *passesOnTo)
 {
-    std::erase_if(m_targets, [window](const auto &entry) { return !entry.first || entry.first == window; });
-    if (window && target)
-        m_targets.emplace_back(window, target);
+    std::erase_if(
+        m_targets, [window](const Entry &entry) { return !entry.window || entry.window == window; });
+    if (window && (target || passesOnTo))
+        m_targets.push_back({ window, target, passesOnTo });
 }
 
-KLCommandTarget *KLCommandRouter::activeTarget() const
+const KLCommandRouter::Entry *KLCommandRouter::entryFor(const QWidget *window) const
 {
-    QWidget *active = m_activeWindow ? m_activeWindow() : nullptr;
-    if (!active)
+    if (!window)
         return nullptr;
-    active = active->window();
-    for (const auto &[window, target] : m_targets) {
-        if (window && window == active)
-            return target;
+    for (const Entry &entry : m_targets) {
+        if (entry.window && entry.window == window)
+            return &entry;
     }
     return nullptr;
 }
 
+QWidget *KLCommandRouter::activeWindow() const
+{
+    QWidget *active = m_activeWindow ? m_activeWindow() : nullptr;
+    if (active)
+        active = active->window();
+    m_lastActive.removeAll(nullptr);
+    // A window hidden after it was shown has closed.
+    const bool closed
+        = active && !active->isVisible() && active->testAttribute(Qt::WA_WState_ExplicitShowHide);
+    if (active && !closed) {
+        m_lastActive.removeAll(active);
+        m_lastActive.prepend(active);
+        return active;
+    }
+    // A closed window is no longer in front: the one active before it is,
+    // until the platform activates another.
+    for (const QPointer<QWidget> &window : std::as_const(m_lastActive)) {
+        if (window->isVisible() && !window->isMinimized())
+            return window;
+    }
+    return nullptr;
+}
+
+KLCommandTarget *KLCommandRouter::activeTarget() const
+{
+    const Entry *entry = entryFor(activeWindow());
+    return entry ? entry->target : nullptr;
+}
+
 KLCommandTarget *KLCommandRouter::targetFor(const QString &command) const
 {
-    if (KLCommandTarget *target = activeTarget(); target && target->handlesCommand(command))
-        return target;
+    const Entry *entry = entryFor(activeWindow());
+    for (int depth = 0; entry && depth < kMaxChain; ++depth) {
+        if (entry->target && entry->target->handlesCommand(command))
+            return entry->target;
+        entry = entryFor(entry->passesOnTo);
+    }
     if (m_application && m_application->handlesCommand(command))
         return m_application;
     return nullptr;

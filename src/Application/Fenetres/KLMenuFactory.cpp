@@ -4,6 +4,8 @@
 #include "Application/Fenetres/KLWindow.h"
 #include "Application/Fenetres/KLWindowController.h"
 #include "Application/KLAppController.h"
+#include "MainDocument/KLDocumentWindow.h"
+#include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLLocaleCat.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Plateforme/KLNotificationCenter.h"
@@ -156,6 +158,13 @@ QMenuBar *KLMenuFactory::installMenuBar(QMainWindow *window)
         m_windows << window;
     validateWindow(window);
     return bar;
+}
+
+void KLMenuFactory::setDocumentWindowTarget(QWidget *window, KLCommandTarget *target, MyDocument *document)
+{
+    // The document's own commands are those of its main window's target.
+    auto *main = document ? dynamic_cast<KLWindowController *>(document->documentWindow()) : nullptr;
+    m_router.setTarget(window, target, main ? main->window() : nullptr);
 }
 
 void KLMenuFactory::validateAllWindows()

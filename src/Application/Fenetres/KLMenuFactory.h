@@ -13,6 +13,7 @@
 class KLAppController;
 class KLAppWindows;
 class KLUndoManager;
+class MyDocument;
 class QMainWindow;
 class QMenu;
 class QMenuBar;
@@ -32,6 +33,11 @@ public:
 
     // Gives the window its menu bar (replacing any it had) and returns it.
     QMenuBar *installMenuBar(QMainWindow *window);
+    // A window of the document other than its main window: the commands its
+    // own target (null: none) does not handle go on to the document, and
+    // from there to the application. Without a document, straight to the
+    // application.
+    void setDocumentWindowTarget(QWidget *window, KLCommandTarget *target, MyDocument *document);
     // The validation pass of one window's menu bar.
     void validateWindow(QMainWindow *window);
     void validateAllWindows();

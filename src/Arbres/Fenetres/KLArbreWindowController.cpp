@@ -1026,6 +1026,24 @@ bool KLArbreWindowController::cancelLeave()
     return !*decided;
 }
 
+void KLArbreWindowController::askToLeave(std::function<void(bool)> done)
+{
+    if (m_closeAgreed) {
+        done(true);
+        return;
+    }
+    if (m_building || m_questionUp || !m_arbre || !m_arbre->undoer() || m_arbre->undoer()->compteur() == 0) {
+        done(!m_building && !m_questionUp);
+        return;
+    }
+    QPointer<KLArbreWindowController> self(this);
+    askToSave([self, done = std::move(done)](bool mayClose) {
+        if (self && mayClose)
+            self->m_closeAgreed = true;
+        done(self && mayClose);
+    });
+}
+
 void KLArbreWindowController::invalidate()
 {
     if (m_invalidated)

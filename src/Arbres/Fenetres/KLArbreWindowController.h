@@ -233,6 +233,9 @@ public:
     // answers true, asks, and on a save or a discard closes and asks the
     // application to quit again.
     bool cancelLeave() override;
+    // The same question at a quit that waits for the answer: the window
+    // stays open until the application closes it.
+    void askToLeave(std::function<void(bool)> done) override;
     void close() override { KLWindowController::close(); }
     void orderFront() override;
     void setQuitAgain(std::function<void()> quitAgain) { m_quitAgain = std::move(quitAgain); }

@@ -145,7 +145,8 @@ void KLArbreWindowMenus::install(QMainWindow *window)
         bar->addMenu(m_selection);
         return;
     }
-    menus->router().setTarget(window, this);
+    // What the window does not handle goes on to its family file's document.
+    menus->setDocumentWindowTarget(window, this, m_controller.mainDocument());
     QMenuBar *bar = menus->installMenuBar(window);
     // The window's File menu stands in place of the shared one; View and
     // Selection follow Edit.

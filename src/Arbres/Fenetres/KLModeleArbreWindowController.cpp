@@ -8,6 +8,7 @@
 #include "Arbres/Cases/KLArbreTheme.h"
 #include "Impresssions/Haut niveau - Docs Kinloom/Fenetres/KLTableModeleCell.h"
 #include "MainDocument/MyDocument.h"
+#include "Outils/Categories/KLStringCat.h"
 #include "Outils/Controls/Fenetres/CoverFlowController.h"
 #include "Outils/Controls/Fenetres/CoverFlowView.h"
 #include "Saisie/KLSaisieGenerationFormatter.h"
@@ -235,7 +236,9 @@ void KLModeleArbreWindowController::windowDidLoad()
             m_nbGenFormatter = formatter;
         connect(field, &QLineEdit::textEdited, this, [this, field] { controlTextDidChange(field); });
     }
-    win->setWindowTitle(KLArbre::arbreWindowTitleByType(KLArbreInfo::kTypeAucun, QString()));
+    // No kind is chosen yet, so no tree title: the window is named after
+    // what it makes (an untitled frame would show the program's name).
+    win->setWindowTitle(KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_ARBRE_CHOIX_TITRE")));
     m_ui.tvListeArbres->setMinimumWidth(140);
     m_ui.splitMain->widget(1)->setMinimumWidth(170);
     m_ui.splitMain->setSizes({ 230, 670 });

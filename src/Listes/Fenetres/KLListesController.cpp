@@ -217,6 +217,8 @@ KLListesController::KLListesController(
 
     awakeFromNib();
     if (KLMenuFactory *menus = KLMenuFactory::current()) {
+        // The shared menus' commands go on to the document.
+        menus->setDocumentWindowTarget(win, nullptr, m_document);
         QMenuBar *bar = menus->installMenuBar(win);
         const QList<QAction *> items = bar->actions();
         QAction *avant = items.size() > 1 ? items.at(1) : nullptr;

@@ -18,6 +18,9 @@ struct KLFileChooserRequest {
 
     Mode mode = Mode::OpenFile;
     QString title;
+    // The text of the button that chooses (e.g. "Save"); empty: the panel's
+    // own for its mode.
+    QString acceptLabel;
     QString message; // an explanation shown with the panel
     QString directory; // the folder the panel opens in; empty: the panel's own choice
     QString fileName; // the proposed name when saving

@@ -124,15 +124,15 @@ TEST_F(KLMenuFactoryTest, MenuBarTitlesAndEnabledStates)
     EXPECT_EQ(opened(KLMenuFactory::windowMenuName),
         QStringList({ QStringLiteral("Home Page"), QStringLiteral("-"),
             QStringLiteral("Hide Left Palettes (off)"), QStringLiteral("Hide Right Palettes (off)") }));
+    // The online help is there, and enabled, without its address too.
     EXPECT_EQ(opened(KLMenuFactory::helpMenuName),
-        QStringList({ QStringLiteral("Kinloom Web Site"), QStringLiteral("Kinloom Support"),
-            QStringLiteral("Welcome Video") }));
+        QStringList({ QStringLiteral("Kinloom Help"), QStringLiteral("-"), QStringLiteral("Kinloom Web Site"),
+            QStringLiteral("Kinloom Support"), QStringLiteral("Welcome Video") }));
     EXPECT_EQ(opened(KLMenuFactory::documentMenuName),
-        QStringList({ QStringLiteral("List of Individuals... (off)"),
-            QStringLiteral("Ancestry List... (off)"), QStringLiteral("Descendancy List... (off)"),
-            QStringLiteral("List of Events... (off)"), QStringLiteral("Birthday List... (off)"),
-            QStringLiteral("List of Unions... (off)"), QStringLiteral("Quick List... (off)"),
-            QStringLiteral("-"), QStringLiteral("New Tree… (off)") }));
+        QStringList({ QStringLiteral("List of Individuals… (off)"), QStringLiteral("Ancestry List… (off)"),
+            QStringLiteral("Descendancy List… (off)"), QStringLiteral("List of Events… (off)"),
+            QStringLiteral("Birthday List… (off)"), QStringLiteral("List of Unions… (off)"),
+            QStringLiteral("Quick List… (off)"), QStringLiteral("-"), QStringLiteral("New Tree… (off)") }));
     // The centre person's commands wait for a document window.
     EXPECT_EQ(opened(KLMenuFactory::personMenuName), QStringList { QStringLiteral("Edit Address… (off)") });
 
@@ -202,15 +202,15 @@ TEST_F(KLMenuFactoryTest, PresetSubmenusReachTheActiveWindow)
 
     const QStringList document = opened(KLMenuFactory::documentMenuName);
     EXPECT_EQ(document.first(), QStringLiteral("List of Individuals"));
-    EXPECT_EQ(document.at(6), QStringLiteral("xxxKLLOC_LISTES_7_Rapide_MENU..."));
+    EXPECT_EQ(document.at(6), QStringLiteral("xxxKLLOC_LISTES_7_Rapide_MENU…"));
     // The new tree is the document's own command, not the window's.
     EXPECT_EQ(document.mid(7), QStringList({ QStringLiteral("-"), QStringLiteral("New Tree… (off)") }));
-    EXPECT_EQ(document.at(1), QStringLiteral("Ancestry List... (off)"));
+    EXPECT_EQ(document.at(1), QStringLiteral("Ancestry List… (off)"));
     QAction *individus = factory->actions().listActions().first();
     ASSERT_NE(individus->menu(), nullptr);
     EXPECT_EQ(items(individus->menu()),
-        QStringList({ QStringLiteral("xxxKLLOC_LISTES_1_A_MENU..."),
-            QStringLiteral("xxxKLLOC_LISTES_1_B_MENU...") }));
+        QStringList(
+            { QStringLiteral("xxxKLLOC_LISTES_1_A_MENU…"), QStringLiteral("xxxKLLOC_LISTES_1_B_MENU…") }));
 
     individus->menu()->actions().at(1)->trigger();
     factory->actions().listActions().last()->trigger();
@@ -223,8 +223,8 @@ TEST_F(KLMenuFactoryTest, PresetSubmenusReachTheActiveWindow)
     // The window's target decides its commands' enabling.
     target.enabled = false;
     EXPECT_EQ(opened(KLMenuFactory::documentMenuName).at(6),
-        QStringLiteral("xxxKLLOC_LISTES_7_Rapide_MENU... (off)"));
-    EXPECT_EQ(items(individus->menu()).first(), QStringLiteral("xxxKLLOC_LISTES_1_A_MENU... (off)"));
+        QStringLiteral("xxxKLLOC_LISTES_7_Rapide_MENU… (off)"));
+    EXPECT_EQ(items(individus->menu()).first(), QStringLiteral("xxxKLLOC_LISTES_1_A_MENU… (off)"));
     EXPECT_EQ(opened(KLMenuFactory::fileMenuName).at(7), QStringLiteral("Close Window (off)"));
 
     // Commands it does not handle reach the application.
@@ -236,7 +236,7 @@ TEST_F(KLMenuFactoryTest, PresetSubmenusReachTheActiveWindow)
     // commands to the application: disabled while no document is open.
     active = nullptr;
     EXPECT_EQ(opened(KLMenuFactory::documentMenuName).at(6),
-        QStringLiteral("xxxKLLOC_LISTES_7_Rapide_MENU... (off)"));
+        QStringLiteral("xxxKLLOC_LISTES_7_Rapide_MENU… (off)"));
     EXPECT_FALSE(factory->router().perform(QStringLiteral("showListeEclair")));
     EXPECT_EQ(target.performed.size(), 2);
 
@@ -244,7 +244,7 @@ TEST_F(KLMenuFactoryTest, PresetSubmenusReachTheActiveWindow)
     // list windows exist.
     controller->documents().addDocument(std::make_unique<MyDocument>());
     EXPECT_EQ(
-        opened(KLMenuFactory::documentMenuName).at(6), QStringLiteral("xxxKLLOC_LISTES_7_Rapide_MENU..."));
+        opened(KLMenuFactory::documentMenuName).at(6), QStringLiteral("xxxKLLOC_LISTES_7_Rapide_MENU…"));
     factory->actions().listActions().last()->trigger();
     ASSERT_EQ(alerts.requests.size(), 2);
     EXPECT_EQ(alerts.requests.at(1).messageText, QStringLiteral("Kinloom beta"));
@@ -270,8 +270,8 @@ TEST_F(KLMenuFactoryTest, PresetTitlesShowAmpersands)
     const QStringList titles = items(submenu);
     ASSERT_GE(titles.size(), 3);
     EXPECT_FALSE(titles.first().startsWith(QLatin1String("xxx"))) << titles.first().toStdString();
-    EXPECT_TRUE(titles.contains(QStringLiteral("B&&B...")));
-    EXPECT_TRUE(titles.contains(QStringLiteral("Smith && Jones...")));
+    EXPECT_TRUE(titles.contains(QStringLiteral("B&&B…")));
+    EXPECT_TRUE(titles.contains(QStringLiteral("Smith && Jones…")));
 }
 
 // Under English, an item tagged French-only stays hidden through the
@@ -284,7 +284,7 @@ TEST_F(KLMenuFactoryTest, FrenchOnlyItemsStayHidden)
     factory->installMenuBar(&other);
     const QStringList help = opened(KLMenuFactory::helpMenuName);
     EXPECT_FALSE(help.contains(QStringLiteral("Welcome Video")));
-    EXPECT_TRUE(opened(KLMenuFactory::documentMenuName).contains(QStringLiteral("Ancestry List... (off)")));
+    EXPECT_TRUE(opened(KLMenuFactory::documentMenuName).contains(QStringLiteral("Ancestry List… (off)")));
 }
 
 // The close command asks the windows to close the active window, which
@@ -299,6 +299,70 @@ TEST_F(KLMenuFactoryTest, CloseClosesTheActiveWindow)
     ASSERT_TRUE(klWaitFor([this] { return QApplication::activeWindow() == &window; }));
     appWindows.closeKeyWindow();
     EXPECT_FALSE(window.isVisible());
+}
+
+// A target that handles one command.
+class OneCommandTarget : public KLCommandTarget
+{
+public:
+    explicit OneCommandTarget(QString command)
+        : m_command(std::move(command))
+    {
+    }
+    bool handlesCommand(const QString &command) const override { return command == m_command; }
+    void performCommand(const QString &, const QVariant &) override { }
+
+private:
+    QString m_command;
+};
+
+// A list or tree window passes what it does not handle itself on to its
+// document's main window, and what neither handles goes to the
+// application. Once the front window has closed, the one that was in front
+// before it takes the commands until the platform activates another.
+TEST_F(KLMenuFactoryTest, CommandsGoFromTheFrontWindowToItsDocumentThenToTheApplication)
+{
+    QWidget main, list, tree;
+    for (QWidget *shown : { &main, &list, &tree })
+        shown->show();
+    FakeWindowTarget document;
+    OneCommandTarget zoom(QStringLiteral("zoomPlus"));
+    KLCommandRouter &router = factory->router();
+    router.setTarget(&main, &document);
+    router.setTarget(&list, nullptr, &main);
+    router.setTarget(&tree, &zoom, &main);
+    const QString list7 = QStringLiteral("showListeEclair");
+    const QString web = QStringLiteral("accesVideoAccueil");
+    const QString zoomPlus = QStringLiteral("zoomPlus");
+
+    for (QWidget *front : { &tree, &main, &list }) {
+        active = front;
+        SCOPED_TRACE(front == &list ? "list" : front == &tree ? "tree" : "main");
+        EXPECT_EQ(router.activeWindow(), front);
+        EXPECT_EQ(router.targetFor(list7), &document) << "the document's own";
+        EXPECT_EQ(router.targetFor(web), router.applicationTarget()) << "the application's";
+        EXPECT_EQ(router.targetFor(zoomPlus), front == &tree ? &zoom : nullptr) << "the tree window's own";
+    }
+    EXPECT_TRUE(router.perform(list7, QStringLiteral("preset")));
+    EXPECT_EQ(document.performed, QStringList { QStringLiteral("showListeEclair preset") });
+
+    // The list window closes: no window is active, or the platform still
+    // names the closed one.
+    list.hide();
+    for (QWidget *reported : { static_cast<QWidget *>(nullptr), &list }) {
+        active = reported;
+        EXPECT_EQ(router.activeWindow(), &main) << "the one in front before it";
+        EXPECT_EQ(router.targetFor(list7), &document);
+    }
+
+    // A tree window whose family file has closed keeps its own commands
+    // and leaves the rest to the application.
+    active = &tree;
+    router.setTarget(&main, nullptr);
+    EXPECT_EQ(router.targetFor(zoomPlus), &zoom);
+    EXPECT_EQ(router.targetFor(list7), router.applicationTarget());
+    router.setTarget(&tree, nullptr);
+    router.setTarget(&list, nullptr);
 }
 
 // A window's target that keeps its changes on an undo manager of its own.

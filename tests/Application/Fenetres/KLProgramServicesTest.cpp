@@ -13,8 +13,13 @@
 #include "Application/Fenetres/KLWindowController.h"
 #include "Application/KLAppController.h"
 #include "Application/KLFauxModal.h"
+#include "Arbres/Arbre/KLArbre.h"
+#include "Arbres/Fenetres/KLArbreWindowController.h"
+#include "Arbres/Fenetres/KLArbreWindowMenus.h"
 #include "Database/Objets DB/KLIndividu.h"
+#include "Listes/Fenetres/KLListesController.h"
 #include "MainDocument/ArbreDyn/Fenetres/KLViewCaseArbreDyn.h"
+#include "MainDocument/Fenetres/MyDocumentToolbarController.h"
 #include "MainDocument/KLDocumentWindow.h"
 #include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/KLNavigationItem.h"
@@ -41,10 +46,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSet>
 #include <QTabWidget>
 #include <QTest>
 #include <QWindow>
 
+#include <functional>
 #include <memory>
 
 namespace
@@ -640,6 +647,12 @@ TEST_F(KLProgramServicesTest, SaveAsOntoAnotherFamilyFileAsksAndCancelLeavesItBy
     alerts.answer(KLAlertButton::Alternate);
     document->saveDocumentAs();
     klEndTurn();
+    // Its own panel, not New's: titled and saving as Save As does.
+    ASSERT_EQ(chooser.requests.size(), 1);
+    EXPECT_EQ(chooser.requests.first().mode, KLFileChooserRequest::Mode::SaveFile);
+    EXPECT_EQ(chooser.requests.first().title, text("KLLOC_ENREGISTRER_SOUS_TITRE"));
+    EXPECT_NE(chooser.requests.first().title, text("KLLOC_NOM_FICHIER_KINLOOM"));
+    EXPECT_EQ(chooser.requests.first().acceptLabel, text("KLLOC_ENREGISTRER_SOUS_BOUTON"));
     ASSERT_EQ(alerts.requests.size(), 1) << "the question whether to replace it";
     EXPECT_EQ(alerts.requests.first().defaultButton, text("KLLOC_REMPLACER_FICHIER_KINLOOM_REMPLACER"));
     EXPECT_EQ(folderBytes(other), before) << "cancelled: the other family file is as it was";
@@ -803,6 +816,196 @@ TEST_F(KLProgramServicesTest, TheQuickEntryShowsItsWholeTextsAndEscapeCancelsIt)
                 scalar(document->connection(), QStringLiteral("SELECT COUNT(*) FROM Individus")).toInt(),
                 persons);
         }
+    }
+}
+
+// The items of a menu bar that run a command, in the sub-menus too (a
+// list command's presets), each with its menu validated as it opens.
+QList<QAction *> commandItems(QWidget *window)
+{
+    QList<QAction *> items;
+    std::function<void(QMenu *)> walk = [&](QMenu *menu) {
+        emit menu->aboutToShow();
+        for (QAction *item : menu->actions()) {
+            if (item->isSeparator() || item->objectName().isEmpty())
+                continue;
+            if (item->menu())
+                walk(item->menu());
+            else
+                items << item;
+        }
+    };
+    for (QAction *top : window->findChild<QMenuBar *>()->actions()) {
+        if (top->menu())
+            walk(top->menu());
+    }
+    return items;
+}
+
+// Tree windows outlive their family file: a test closes those it opened.
+void closeTreeWindows()
+{
+    for (KLArbreWindowController *tree : KLArbreWindowController::openTreeWindows())
+        tree->KLWindowController::close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A menu command does the same whatever window of the family file is in
+// front: from a list window and from a tree window, every command of the
+// menu bar that the document carries out is enabled as the document says
+// and reaches the document, never the under-development alert; once the
+// list window has closed, the menus reach the document at once.
+TEST_F(KLProgramServicesTest, TheDocumentsCommandsReachItFromItsListAndTreeWindows)
+{
+    MyDocument *document = startInFront(familyFile());
+    ASSERT_TRUE(document);
+    KLWindow *main = mainWindow(document);
+    document->navigation()->loadPCWithCodeID(jean, false);
+    klEndTurn();
+    const QString underDevelopment = text("KL_LOC_DEV_EN_COURS");
+    const auto expectNoUnderDevelopment = [&] {
+        for (const KLAlertRequest &request : alerts.requests)
+            EXPECT_NE(request.informativeText, underDevelopment) << qPrintable(request.messageText);
+        alerts.requests.clear();
+    };
+
+    // A list window, from its command, and a tree window of the file.
+    QAction *individus = nullptr;
+    for (QAction *item : commandItems(main)) {
+        if (item->objectName() == QLatin1String("showListeIndividus") && !individus)
+            individus = item;
+    }
+    ASSERT_TRUE(individus && individus->isEnabled());
+    individus->trigger();
+    KLListesController *liste = nullptr;
+    ASSERT_TRUE(klWaitFor(
+        [&] {
+            for (KLWindowController *controller : KLWindowController::openControllers()) {
+                if (auto *found = qobject_cast<KLListesController *>(controller);
+                    found && found->window() && found->window()->isVisible())
+                    liste = found;
+            }
+            return liste != nullptr;
+        },
+        kPatienceMs))
+        << "the list window";
+    KLArbreInfo options;
+    options.setTypeArbre(0);
+    options.setEtendue({ 2, 0 });
+    QPointer<KLArbreWindowController> tree = KLArbreWindowController::openForDocument(*document, options);
+    ASSERT_TRUE(tree);
+    ASSERT_TRUE(klWaitFor([&] { return tree && tree->arbre() && tree->arbre()->isLoaded(); }, kPatienceMs));
+    expectNoUnderDevelopment();
+
+    // What the document carries out, told by its handlers from now on.
+    auto *toolbar = main->findChild<MyDocumentToolbarController *>();
+    ASSERT_TRUE(toolbar);
+    MyDocumentCommands &commands = toolbar->commands();
+    QStringList reached;
+    QSet<QString> documentCommands;
+    for (QAction *item : commandItems(main)) {
+        const QString command = item->objectName();
+        if (!commands.handlesCommand(command))
+            continue;
+        documentCommands << command;
+        commands.setHandler(command, [&reached, command](const QVariant &) { reached << command; });
+    }
+
+    struct Case {
+        const char *name;
+        QWidget *window;
+        KLCommandTarget *own;
+        QStringList mustRun;
+    };
+    const QStringList lists { QStringLiteral("showListeIndividus"), QStringLiteral("showListeAscendance"),
+        QStringLiteral("showListeEvenements"), QStringLiteral("creerArbre"), QStringLiteral("editAdresse") };
+    for (const Case &c : { Case { "a list window", liste->window(), nullptr,
+                               lists
+                                   + QStringList { QStringLiteral("importGedcom"),
+                                       QStringLiteral("exportGedcom"), QStringLiteral("saveDocumentAs") } },
+             Case { "a tree window", tree->window(), tree->menus(), lists } }) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(activate(c.window));
+        QStringList ran;
+        for (QAction *item : commandItems(c.window)) {
+            const QString command = item->objectName();
+            if (!documentCommands.contains(command) || (c.own && c.own->handlesCommand(command)))
+                continue;
+            SCOPED_TRACE(command.toStdString());
+            const bool enabled
+                = document->validateUserInterfaceItem(command, true, KLAppActions::tagOf(item));
+            EXPECT_EQ(item->isEnabled(), enabled);
+            if (!enabled)
+                continue;
+            reached.clear();
+            item->trigger();
+            klEndTurn();
+            EXPECT_EQ(reached, QStringList { command }) << "the document's own handler";
+            ran << command;
+            expectNoUnderDevelopment();
+        }
+        for (const QString &command : c.mustRun)
+            EXPECT_TRUE(ran.contains(command)) << qPrintable(command) << " runs";
+    }
+
+    // The list window closed, its menus' commands go on to the document.
+    ASSERT_TRUE(activate(liste->window()));
+    liste->window()->close();
+    ASSERT_TRUE(klWaitFor([&] { return !liste->window() || !liste->window()->isVisible(); }, kPatienceMs));
+    for (QAction *item : commandItems(main)) {
+        if (item->objectName() != QLatin1String("creerArbre"))
+            continue;
+        EXPECT_TRUE(item->isEnabled());
+        reached.clear();
+        item->trigger();
+        klEndTurn();
+        EXPECT_EQ(reached, QStringList { QStringLiteral("creerArbre") });
+    }
+    expectNoUnderDevelopment();
+    closeTreeWindows();
+}
+
+// A quit cancelled at the question whether to save leaves every window as
+// it was: the tree window of the file is still open; one answered Don't
+// Save closes it with the rest.
+TEST_F(KLProgramServicesTest, AQuitCancelledAtTheSaveQuestionKeepsTheTreeWindows)
+{
+    const QString package = familyFile();
+    for (const KLAlertButton answer : { KLAlertButton::Other, KLAlertButton::Alternate }) {
+        const bool quits = answer == KLAlertButton::Alternate;
+        SCOPED_TRACE(quits ? "Don't Save" : "Cancel");
+        start({ package });
+        MyDocument *document = shownDocument();
+        ASSERT_TRUE(document);
+        KLArbreInfo options;
+        options.setTypeArbre(0);
+        options.setEtendue({ 2, 0 });
+        QPointer<KLArbreWindowController> tree = KLArbreWindowController::openForDocument(*document, options);
+        ASSERT_TRUE(tree);
+        ASSERT_TRUE(
+            klWaitFor([&] { return tree && tree->arbre() && tree->arbre()->isLoaded(); }, kPatienceMs));
+        ASSERT_TRUE(typeFirstNames(document, QStringLiteral("Pierre")));
+        ASSERT_TRUE(document->isDocumentEdited());
+
+        alerts.requests.clear();
+        alerts.answer(answer);
+        program->requestQuit();
+        klEndTurn();
+        ASSERT_GE(alerts.requests.size(), 1);
+        EXPECT_EQ(alerts.requests.first().messageText,
+            text("KLLOC_KINLOOM_ENREGISTREMENT").arg(QStringLiteral("Famille")))
+            << "the question whether to save, first";
+        EXPECT_EQ(alerts.requests.size(), 1);
+        EXPECT_EQ(program->windows().isQuitting(), quits);
+        EXPECT_EQ(
+            !tree.isNull() && !tree->isClosed() && tree->window() && tree->window()->isVisible(), !quits)
+            << "the tree window";
+        if (!quits) {
+            EXPECT_TRUE(document->isDocumentEdited());
+            EXPECT_EQ(KLArbreWindowController::openTreeWindows().size(), 1);
+        }
+        closeTreeWindows();
+        program.reset();
     }
 }
 

@@ -8,6 +8,7 @@
 #include "Arbres/Cases/KLArbreTheme.h"
 #include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/MyDocument.h"
+#include "Outils/Categories/KLStringCat.h"
 #include "Outils/Controls/Fenetres/CoverFlowController.h"
 #include "Outils/Controls/Fenetres/CoverFlowView.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
@@ -141,6 +142,9 @@ TEST_F(KLModeleArbreWindowControllerTest, OpensOnTheLastIllustratedModelAndCreat
     ASSERT_TRUE(chooser);
     EXPECT_TRUE(chooser->window()->isVisible());
     EXPECT_TRUE(chooser->window()->isModalWindow());
+    EXPECT_EQ(chooser->window()->windowTitle(),
+        KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_ARBRE_CHOIX_TITRE")));
+    EXPECT_FALSE(chooser->window()->windowTitle().isEmpty());
     QAbstractItemModelTester listTester(chooser->modeleListeArbres());
     QAbstractItemModelTester declinationTester(chooser->modeleDeclinaisons(15));
 

@@ -1,8 +1,8 @@
 // The address command reached in the program as the executable wires it:
-// the Person menu's item is disabled for a centre person without address
-// and enabled with one; it opens the address window over the main window on
-// that person's address; OK writes it and closes the window, and closing
-// the main window closes an open one.
+// the Person menu's item is enabled with a centre person; for one without
+// address it says that making one is not there yet, with one it opens the address window over the main window
+// on that person's address; OK writes it and closes the window, and closing the main window closes an open
+// one.
 #include "Medias/Fenetres/KLMediasProgramFixture.h"
 
 #include "Application/Fenetres/KLMenuFactory.h"
@@ -112,7 +112,15 @@ TEST_F(KLSaisieAdresseProgramTest, TheItemFollowsTheCentrePersonAndOkSavesAndClo
     ASSERT_TRUE(item);
     EXPECT_EQ(
         item->text(), KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_MENU_MODIFIER_ADRESSE")));
-    EXPECT_FALSE(item->isEnabled()) << "Marie has no address";
+    ASSERT_TRUE(item->isEnabled()) << "Marie has no address yet";
+    alerts.requests.clear();
+    item->trigger();
+    klEndTurn();
+    EXPECT_FALSE(addressWindow());
+    ASSERT_EQ(alerts.requests.size(), 1);
+    EXPECT_EQ(alerts.requests.first().informativeText,
+        KLStringCat::localizedStringForKey(QStringLiteral("KL_LOC_DEV_EN_COURS")));
+    alerts.requests.clear();
 
     centreOn(kJean);
     KLSaisieAdressesWinController *window = openedFromMenu();

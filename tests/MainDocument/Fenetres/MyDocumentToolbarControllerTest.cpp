@@ -148,8 +148,7 @@ TEST_F(MyDocumentToolbarControllerTest, TheToolbarHoldsFourImagePullDownsAndTwoI
 TEST_F(MyDocumentToolbarControllerTest, MenuItemsTakeTheDocumentsStatesWhenTheyOpen)
 {
     EXPECT_EQ(states(opened("popAjouterIndi")),
-        QStringList(
-            { "New Father... (off)", "New Mother... (off)", "New Spouse... (off)", "New Child... (off)" }))
+        QStringList({ "New Father… (off)", "New Mother… (off)", "New Spouse… (off)", "New Child… (off)" }))
         << "an empty file has no centre person";
     EXPECT_EQ(states(opened("popDictionnaires")).filter(QStringLiteral("(off)")), QStringList());
 
@@ -157,15 +156,15 @@ TEST_F(MyDocumentToolbarControllerTest, MenuItemsTakeTheDocumentsStatesWhenTheyO
     KLIndiNavigation &nav = *familyDocument().navigation();
     nav.loadPCWithCodeID(3, false);
     EXPECT_EQ(states(opened("popAjouterIndi")),
-        QStringList({ "New Father... (off)", "New Mother... (off)", "New Spouse...", "New Child..." }));
+        QStringList({ "New Father… (off)", "New Mother… (off)", "New Spouse…", "New Child…" }));
     const QString union_ = nav.indexOfSelectedUnion() >= 0 ? "" : " (off)";
     const QString child = nav.indexOfSelectedChild() >= 0 ? "" : " (off)";
     EXPECT_EQ(states(opened("popSuprimerIndi")),
-        QStringList({ "Delete the Centre Person...", "Remove the Father", "Remove the Mother",
+        QStringList({ "Delete the Centre Person…", "Remove the Father", "Remove the Mother",
             "Remove the Selected Union" + union_, "Remove the Selected Child" + child }));
 
     nav.loadPCWithCodeID(4, false);
-    EXPECT_EQ(states(opened("popAjouterIndi")).mid(0, 2), QStringList({ "New Father...", "New Mother..." }));
+    EXPECT_EQ(states(opened("popAjouterIndi")).mid(0, 2), QStringList({ "New Father…", "New Mother…" }));
     EXPECT_EQ(states(opened("popSuprimerIndi")).mid(1, 2),
         QStringList({ "Remove the Father (off)", "Remove the Mother (off)" }));
 }

@@ -3,13 +3,16 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QSortFilterProxyModel>
 
 #include <algorithm>
@@ -39,6 +42,33 @@ public:
         // The next panel opens beside the package, not inside it.
         setDirectory(QFileInfo(chosen).absolutePath());
         QFileDialog::done(QDialog::Accepted);
+    }
+
+    // A save panel's button keeps its label on a package, which the
+    // panel chooses rather than enters (the panel would read "Open" on any
+    // folder).
+    void keepAcceptLabelOnPackages(const QString &label)
+    {
+        // The panel's label text of its button is what the button shows now.
+        const QString accept = label.isEmpty() ? QFileDialog::tr("&Save") : label;
+        const auto keep = [this, accept] {
+            if (acceptMode() != QFileDialog::AcceptSave)
+                return;
+            const QStringList files = selectedFiles();
+            if (files.size() != 1 || !isPackagePath(QDir::cleanPath(files.first())))
+                return;
+            if (auto *buttons = findChild<QDialogButtonBox *>()) {
+                if (QPushButton *button = buttons->button(QDialogButtonBox::Save))
+                    button->setText(accept);
+            }
+        };
+        // Once the panel has updated the button after a change of the name
+        // or of the selection.
+        if (auto *name = findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+            connect(name, &QLineEdit::textChanged, this, keep, Qt::QueuedConnection);
+        connect(this, &QFileDialog::currentChanged, this, keep, Qt::QueuedConnection);
+        connect(this, &QFileDialog::directoryEntered, this, keep, Qt::QueuedConnection);
+        keep();
     }
 
     void accept() override
@@ -154,6 +184,8 @@ std::unique_ptr<QFileDialog> KLQtFileChooser::dialogFor(const KLFileChooserReque
             dialog->selectFile(request.fileName);
         break;
     }
+    if (!request.acceptLabel.isEmpty())
+        dialog->setLabelText(QFileDialog::Accept, request.acceptLabel);
     if (!request.nameFilters.isEmpty())
         dialog->setNameFilters(request.nameFilters);
     dialog->setOption(QFileDialog::ReadOnly, !request.canCreateDirectories);
@@ -174,6 +206,7 @@ std::unique_ptr<QFileDialog> KLQtFileChooser::dialogFor(const KLFileChooserReque
             if (isPackagePath(directory))
                 raw->choosePackage(directory);
         });
+        raw->keepAcceptLabelOnPackages(request.acceptLabel);
     }
 
     if (!request.accessory.items.isEmpty())

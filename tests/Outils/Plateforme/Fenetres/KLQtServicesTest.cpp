@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -479,6 +480,40 @@ TEST_F(KLQtFileChooserOpenTest, EveryWayOfOpeningAPackageChoosesIt)
             EXPECT_EQ(KLQtFileChooser::chosenPaths(*dialog), QStringList { package });
         }
     }
+}
+
+// A save panel's button says the request's label over a package, proposed,
+// selected or typed, since it chooses the package rather than entering it
+// (the panel itself says Open over any folder).
+TEST_F(KLQtFileChooserOpenTest, ASavePanelSaysItsLabelOverAPackage)
+{
+    KLFileChooserRequest request;
+    request.mode = KLFileChooserRequest::Mode::SaveFile;
+    request.title = QStringLiteral("Enregistrer sous");
+    request.acceptLabel = QStringLiteral("Enregistrer");
+    request.directory = dir.path();
+    request.fileName = QStringLiteral("Famille.kmw");
+    request.packagesAsFiles = true;
+    auto dialog = KLQtFileChooser::dialogFor(request);
+    dialog->setWindowModality(Qt::NonModal);
+    dialog->show();
+    EXPECT_EQ(dialog->windowTitle(), request.title);
+    EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+    auto *buttons = dialog->findChild<QDialogButtonBox *>();
+    QPushButton *save = buttons ? buttons->button(QDialogButtonBox::Save) : nullptr;
+    ASSERT_NE(save, nullptr);
+    auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(edit, nullptr);
+    const auto says = [&] { return klWaitFor([&] { return save->text() == request.acceptLabel; }); };
+    ASSERT_TRUE(rowOf(*dialog, package).isValid());
+    EXPECT_TRUE(says()) << "proposed";
+    select(*dialog, folder);
+    select(*dialog, package);
+    EXPECT_TRUE(says()) << "selected";
+    edit->setText(QStringLiteral("Autre.kmw"));
+    EXPECT_TRUE(says()) << "a new name";
+    edit->setText(package);
+    EXPECT_TRUE(says()) << "typed: " << qPrintable(save->text());
 }
 
 // An ordinary folder is still gone through: Open enters it and the panel stays.
