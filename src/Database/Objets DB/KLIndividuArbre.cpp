@@ -247,11 +247,19 @@ QString KLIndividuArbre::strNomWithFormat(int format, bool withPrefixe, bool wit
     if (withPrefixe && !prefixe().isEmpty())
         text += prefixe() + QLatin1Char(' ');
     // The split kept with the surname (the particle of the last split, read
-    // back from a tree file as it was written).
-    const QString &particule = m_nomArbre->particule();
-    const QString &entier = m_nomArbre->nom();
-    const QString seul
-        = !particule.isEmpty() && entier.startsWith(particule) ? entier.mid(particule.size()) : entier;
+    // back from a tree file as it was written), the bare name in its display
+    // form as the family file's windows show it, the particle as stored.
+    const KLNom &nom = *m_nomArbre;
+    QString particule;
+    QString seul;
+    if (nom.isSansNom()) {
+        seul = KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_SANS_NOM"));
+    } else {
+        particule = nom.particule();
+        const QString &entier = nom.nom();
+        seul = nom.strNomSeulWithCase(
+            !particule.isEmpty() && entier.startsWith(particule) ? entier.mid(particule.size()) : entier);
+    }
     if (particule.isEmpty()) {
         text += seul;
     } else {
