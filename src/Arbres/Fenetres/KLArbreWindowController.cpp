@@ -163,6 +163,11 @@ QList<KLArbreWindowController *> KLArbreWindowController::openTreeWindows()
 KLArbreWindowController::~KLArbreWindowController()
 {
     invalidate();
+    // The menus answer the program's menus for this window: they go while
+    // the controller is whole, before the window, whose widgets may still
+    // move the focus (and the program's menus ask again) as they go.
+    delete m_menus;
+    m_menus = nullptr;
 }
 
 void KLArbreWindowController::showAndMakeKey()
