@@ -77,7 +77,7 @@ protected:
             qint64 person, box, generation;
         } boxes[] = { { 1, 1, 0 }, { 2, 2, 1 }, { 5, 3, 1 }, { 4, 4, 2 }, { 5, 5, 2 }, { 3, 6, 2 } };
         for (const auto &b : boxes)
-            tree->addCaseIndi(tree->createCaseForIndiId(b.person, b.box, QString(), b.generation));
+            tree->addCaseIndi(tree->createCaseForIndiId(b.person, b.box, QString(), b.generation).value());
     }
 
     // Each row as "person/box", with "s" for a spouse and "r" for a later occurrence.
