@@ -51,7 +51,9 @@ Fan &fan()
         infos.setDefaultTheme(f.theme);
         infos.setEtendue({ kGenerations, 0 });
         f.tree = std::make_unique<KLArbreEventail>(nullptr, nullptr, infos, true);
-        f.tree->loadCasesIndividus();
+        // A template reads no family file.
+        if (!f.tree->loadCasesIndividus())
+            klBenchFail(QStringLiteral("the fan template was not made"));
         for (const auto &box : f.tree->arrCasesIndi()) {
             auto apparence = std::make_shared<KLArbreCaseApparence>();
             apparence->setTypeFond(KLArbreCaseApparence::kTypeFondCouleur);

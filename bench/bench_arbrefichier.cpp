@@ -29,7 +29,8 @@ qint64 s_seen = 0;
 std::unique_ptr<KLArbre> built(KLBenchCanvas &canvas)
 {
     std::unique_ptr<KLArbre> arbre = KLArbre::arbreForType(nullptr, &canvas, treeOptions(17));
-    arbre->loadArbreFromDocument();
+    if (const KLResult<bool> loaded = arbre->loadArbreFromDocument(); !loaded)
+        klBenchFail(QStringLiteral("the tree was not loaded: ") + loaded.error().detail);
     arbre->setIsLoaded(true);
     return arbre;
 }

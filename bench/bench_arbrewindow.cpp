@@ -69,7 +69,8 @@ void floorBuild(benchmark::State &state)
         KLBenchCanvas canvas;
         const auto start = KLBenchClock::now();
         std::unique_ptr<KLArbre> arbre = KLArbre::arbreForType(nullptr, &canvas, treeOptions(17));
-        arbre->loadArbreFromDocument();
+        if (const KLResult<bool> loaded = arbre->loadArbreFromDocument(); !loaded)
+            klBenchFail(QStringLiteral("the tree was not loaded: ") + loaded.error().detail);
         arbre->setIsLoaded(true);
         state.SetIterationTime(klBenchSeconds(KLBenchClock::now() - start));
         s_seen += arbre->arrCasesIndi().size();
@@ -114,7 +115,8 @@ int main(int argc, char **argv)
     {
         KLBenchCanvas canvas;
         std::unique_ptr<KLArbre> chart = KLArbre::arbreForType(nullptr, &canvas, treeOptions(17));
-        chart->loadArbreFromDocument();
+        if (const KLResult<bool> loaded = chart->loadArbreFromDocument(); !loaded)
+            klBenchFail(QStringLiteral("the tree was not loaded: ") + loaded.error().detail);
         chart->setIsLoaded(true);
         KLResult<QByteArray> data = chart->dataArbre();
         if (!data)

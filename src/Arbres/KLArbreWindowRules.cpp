@@ -223,6 +223,18 @@ KLAlertRequest KLArbreWindowRules::noTreeKindAlert()
     return request;
 }
 
+KLAlertRequest KLArbreWindowRules::loadFailedAlert(const KLError &error)
+{
+    KLAlertRequest request;
+    request.style = KLAlertRequest::Style::Critical;
+    request.messageText = text("KLLOC_ARBRE_ALERT_ECHEC_CHARGEMENT");
+    // The database's words come before the statement they are about.
+    request.informativeText = error.messageKey.isEmpty()
+        ? error.detail.section(QStringLiteral(" — "), 0, 0)
+        : KLStringCat::localizedStringForKey(error.messageKey);
+    return request;
+}
+
 // --- Model lists ------------------------------------------------------------------------------
 
 KLArbreModelList KLArbreWindowRules::listeContenus(int type)

@@ -98,6 +98,10 @@ public:
     static KLAlertRequest openFailedAlert(const KLError &error);
     // A kind without tree class.
     static KLAlertRequest noTreeKindAlert();
+    // A tree that could not be built because the family file could not be
+    // read: why, from the error's message key, else the database's words
+    // (the detail without the statement that follows them).
+    static KLAlertRequest loadFailedAlert(const KLError &error);
 
     // --- Model lists --------------------------------------------------------------
     // The content models of the kind with their previews; the separator

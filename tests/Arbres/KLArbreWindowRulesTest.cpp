@@ -5,6 +5,7 @@
 #include "Arbres/KLArbreWindowRules.h"
 
 #include "Outils/Categories/KLStringCat.h"
+#include "Outils/Plateforme/KLResult.h"
 
 #include <gtest/gtest.h>
 
@@ -152,6 +153,18 @@ TEST(KLArbreWindowRulesTest, CloseQuestionAndAlerts)
         KLArbreWindowRules::openFailedAlert(damaged).informativeText, text("KLLOC_ARBRE_FICHIER_ILLISIBLE"));
     EXPECT_TRUE(KLArbreWindowRules::saveFailedAlert(QStringLiteral("/r/arbre.kax"), damaged)
                     .messageText.contains(QStringLiteral("arbre.kax")));
+
+    // A tree the family file could not give: why, by the error's key, else
+    // in the database's words without the statement.
+    const KLAlertRequest unread = KLArbreWindowRules::loadFailedAlert(
+        klError(KLErrorCode::SearchFailed, {}, QStringLiteral("no such table: Individus — SELECT 1")));
+    EXPECT_EQ(unread.style, KLAlertRequest::Style::Critical);
+    EXPECT_EQ(unread.messageText, text("KLLOC_ARBRE_ALERT_ECHEC_CHARGEMENT"));
+    EXPECT_EQ(unread.informativeText, QStringLiteral("no such table: Individus"));
+    EXPECT_EQ(KLArbreWindowRules::loadFailedAlert(
+                  klError(KLErrorCode::SearchFailed, QStringLiteral("KLLOC_REQUESTER_SANS_CONNEXION"), "x"))
+                  .informativeText,
+        text("KLLOC_REQUESTER_SANS_CONNEXION"));
 }
 
 TEST(KLArbreWindowRulesTest, PickerListCells)

@@ -40,7 +40,8 @@ QString sortForm(const QString &nom)
 
 // Jean Pierre Dupont (1, born 1900, died 1950) married Anne van der Berg
 // (2); Pierre Paul Dupont (5) stands in two boxes; Lise Éluard (4) is of
-// undetermined sex; Marie Martin (3).
+// undetermined sex; Marie martin (3), her surname in lower case as a GEDCOM
+// import may leave it.
 class KLPaletteArbreIndividusListeTest : public KLShippedFamilyFileFixture
 {
 protected:
@@ -51,7 +52,7 @@ protected:
         QString noms;
         const QList<std::pair<int, QString>> surnames { { 20, QStringLiteral("Dupont") },
             { 21, QStringLiteral("van der Berg") }, { 22, QStringLiteral("Éluard") },
-            { 23, QStringLiteral("Martin") } };
+            { 23, QStringLiteral("martin") } };
         for (const auto &[id, nom] : surnames)
             noms += QStringLiteral("INSERT INTO Noms (CodeID, Nom, NomTri) VALUES (%1, '%2', '%3');")
                         .arg(id)
@@ -76,7 +77,7 @@ protected:
             qint64 person, box, generation;
         } boxes[] = { { 1, 1, 0 }, { 2, 2, 1 }, { 5, 3, 1 }, { 4, 4, 2 }, { 5, 5, 2 }, { 3, 6, 2 } };
         for (const auto &b : boxes)
-            tree->addCaseIndi(tree->createCaseForIndiId(b.person, b.box, QString(), b.generation));
+            tree->addCaseIndi(tree->createCaseForIndiId(b.person, b.box, QString(), b.generation).value());
     }
 
     // Each row as "person/box", with "s" for a spouse and "r" for a later occurrence.
@@ -175,13 +176,15 @@ TEST_F(KLPaletteArbreIndividusListeTest, SearchPrefixCountTextAndRowTexts)
     EXPECT_EQ(Liste::descriptionRepetition(QStringLiteral("Dupont Paul"), QString()),
         QStringLiteral("     Dupont Paul"));
 
-    // The snapshot's own surname and dates, without the family file.
+    // The snapshot's own surname and dates, without the family file; the
+    // surname in the default surname case, as the main window shows it.
     Liste liste;
     liste.charge(tree.get());
-    ASSERT_GE(liste.count(), 3);
+    ASSERT_EQ(liste.count(), 7);
     EXPECT_EQ(
-        Liste::description(*liste.lignes().at(2).individu), QStringLiteral("Dupont Jean Pierre (1900-1950)"));
-    EXPECT_EQ(Liste::description(*liste.lignes().at(0).individu), QStringLiteral("van der Berg Anne"));
+        Liste::description(*liste.lignes().at(2).individu), QStringLiteral("DUPONT Jean Pierre (1900-1950)"));
+    EXPECT_EQ(Liste::description(*liste.lignes().at(0).individu), QStringLiteral("van der BERG Anne"));
+    EXPECT_EQ(Liste::description(*liste.lignes().at(6).individu), QStringLiteral("MARTIN Marie"));
 }
 
 TEST_F(KLPaletteArbreIndividusListeTest, TheModelShowsIconsSlantedSpousesAndGreyLaterOccurrences)
@@ -202,14 +205,14 @@ TEST_F(KLPaletteArbreIndividusListeTest, TheModelShowsIconsSlantedSpousesAndGrey
         EXPECT_FALSE(cell(row, 0, Qt::DisplayRole).isValid());
         EXPECT_EQ(cell(row, 1, Qt::FontRole).value<QFont>().italic(), row == 0);
     }
-    EXPECT_EQ(cell(3, 1, Qt::DisplayRole).toString(), QStringLiteral("Dupont Pierre Paul"));
+    EXPECT_EQ(cell(3, 1, Qt::DisplayRole).toString(), QStringLiteral("DUPONT Pierre Paul"));
     EXPECT_EQ(cell(3, 1, Qt::ForegroundRole).value<QColor>(), QColor(Qt::black));
     const QString code = tree->caseIndividuById(5)->strImplexe();
     ASSERT_FALSE(code.isEmpty());
-    EXPECT_EQ(cell(4, 1, Qt::DisplayRole).toString(), QStringLiteral("(%1) Dupont Pierre Paul").arg(code));
+    EXPECT_EQ(cell(4, 1, Qt::DisplayRole).toString(), QStringLiteral("(%1) DUPONT Pierre Paul").arg(code));
     EXPECT_EQ(cell(4, 1, Qt::ForegroundRole).value<QColor>(), KLPaletteArbreIndividusModel::couleurImplexe());
     EXPECT_NEAR(KLPaletteArbreIndividusModel::couleurImplexe().redF(), 0.45, 0.001);
-    EXPECT_EQ(cell(0, 1, Qt::DisplayRole).toString(), QStringLiteral("van der Berg Anne"));
+    EXPECT_EQ(cell(0, 1, Qt::DisplayRole).toString(), QStringLiteral("van der BERG Anne"));
     EXPECT_EQ(cell(0, 1, Qt::ForegroundRole).value<QColor>(), QColor(Qt::black));
     // The sex icons differ by sex.
     EXPECT_NE(cell(0, 0, Qt::DecorationRole).value<QImage>(), cell(2, 0, Qt::DecorationRole).value<QImage>());

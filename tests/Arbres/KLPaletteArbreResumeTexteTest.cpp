@@ -14,6 +14,7 @@
 #include "Database/Objets DB/KLEvenement.h"
 #include "Database/Objets DB/KLIndividuArbre.h"
 #include "Database/Objets DB/KLLieu.h"
+#include "Database/Objets DB/KLNom.h"
 #include "Outils/Categories/KLStringCat.h"
 
 #include <gtest/gtest.h>
@@ -109,6 +110,10 @@ TEST_F(KLPaletteArbreResumeTexteTest, ThePersonsLinesComeInOrderAndEmptyFieldsAr
 {
     makeTree(KLArbre::kTypeAscendanceComplet);
     KLIndividuArbre p = person(1, QStringLiteral("Anne Claire"));
+    // Stored in lower case, as a GEDCOM import leaves it.
+    KLNom nom;
+    nom.setNom(QStringLiteral("liertho"));
+    p.setNomArbre(nom);
     p.setPrefixe(QStringLiteral("Dr"));
     p.setSurnom(QStringLiteral("Nini"));
     p.setProfession(QStringLiteral("Baker"));
@@ -128,8 +133,9 @@ TEST_F(KLPaletteArbreResumeTexteTest, ThePersonsLinesComeInOrderAndEmptyFieldsAr
                                   .strDateWithFormat(8, true, false, 3, false);
     ASSERT_TRUE(naissance.contains(QStringLiteral("1850")));
     // No suffix, no title: their lines are left out; the death has no place.
+    // The surname is in the default surname case, as the main window shows it.
     const QString expected = loc("KLLOC_ARBRE_PALETTE_INFOS_LABEL_IDENTITE") + "\n"
-        + loc("KLLOC_ARBRE_PALETTE_INFOS_LABEL_NOM") + p.strNomWithFormat(0, false, false) + "\n"
+        + loc("KLLOC_ARBRE_PALETTE_INFOS_LABEL_NOM") + "LIERTHO\n"
         + loc("KLLOC_ARBRE_PALETTE_INFOS_LABEL_PREFIX") + "Dr\n"
         + loc("KLLOC_ARBRE_PALETTE_INFOS_LABEL_PRENOM") + "Anne Claire\n"
         + loc("KLLOC_ARBRE_PALETTE_INFOS_LABEL_SURNOM") + "Nini\n"

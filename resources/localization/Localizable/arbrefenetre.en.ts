@@ -52,6 +52,10 @@
         <translation>This kind of tree cannot be built.</translation>
     </message>
     <message>
+        <source>KLLOC_ARBRE_ALERT_ECHEC_CHARGEMENT</source>
+        <translation>The tree could not be built: the family file could not be read.</translation>
+    </message>
+    <message>
         <source>KLLOC_ARBRE_TOOLTIP_MODE_SORTIE</source>
         <translation>Output mode</translation>
     </message>

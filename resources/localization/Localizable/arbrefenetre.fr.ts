@@ -52,6 +52,10 @@
         <translation>Ce type d’arbre ne peut pas être construit.</translation>
     </message>
     <message>
+        <source>KLLOC_ARBRE_ALERT_ECHEC_CHARGEMENT</source>
+        <translation>L’arbre n’a pas pu être construit : le fichier familial n’a pas pu être lu.</translation>
+    </message>
+    <message>
         <source>KLLOC_ARBRE_TOOLTIP_MODE_SORTIE</source>
         <translation>Mode de sortie</translation>
     </message>

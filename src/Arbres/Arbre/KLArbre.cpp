@@ -208,13 +208,15 @@ void KLArbre::setBuilder(std::unique_ptr<KLArbreBuilder> builder)
 
 // --- Building -----------------------------------------------------------------------------
 
-void KLArbre::loadArbreFromDocument()
+KLResult<bool> KLArbre::loadArbreFromDocument()
 {
     if (!m_vueArbre) {
         qWarning("L'outlet vueArbre n'est pas connecté.");
-        return;
+        return false;
     }
-    loadCasesIndividus();
+    const KLResult<bool> loaded = loadCasesIndividus();
+    if (!loaded)
+        return loaded;
     growFrameForCases(m_arrCasesIndi.size());
     if (!m_infos.isArbreEventail())
         m_vueArbre->setCasesShown(casesIndiAsViews());
@@ -227,6 +229,7 @@ void KLArbre::loadArbreFromDocument()
     if (m_mainController)
         m_mainController->setTextDebugPlacement(
             QString::asprintf("%1.2f sec", static_cast<double>(timer.nsecsElapsed()) / 1e9));
+    return loaded;
 }
 
 void KLArbre::growFrameForCases(qint64 nombreCases)
@@ -246,9 +249,12 @@ QList<KLArbreCaseView *> KLArbre::casesIndiAsViews() const
     return views;
 }
 
-void KLArbre::loadCasesIndividus() { }
+KLResult<bool> KLArbre::loadCasesIndividus()
+{
+    return true;
+}
 
-std::shared_ptr<KLArbreCaseIndividuView> KLArbre::createCaseForIndiId(
+KLResult<std::shared_ptr<KLArbreCaseIndividuView>> KLArbre::createCaseForIndiId(
     qint64 indiID, qint64 idCase, const QString &strSosa, qint64 generation)
 {
     // The person of the previous box of the same person, replaced below.
@@ -257,8 +263,11 @@ std::shared_ptr<KLArbreCaseIndividuView> KLArbre::createCaseForIndiId(
     const int type = m_infos.typeArbre();
     const bool conjoints = type == kTypeDescendanceGroupe || (type == kTypeMixte && generation <= 0);
 
-    auto individu = std::make_shared<KLIndividuArbre>(
-        KLIndividuArbre::initWithCodeID(indiID, m_infos.mainDocument(), m_infos, true, conjoints, false));
+    KLResult<KLIndividuArbre> loaded
+        = KLIndividuArbre::loadWithCodeID(indiID, m_infos.mainDocument(), m_infos, true, conjoints, false);
+    if (!loaded)
+        return loaded.error();
+    auto individu = std::make_shared<KLIndividuArbre>(loaded.takeValue());
     individu->setCaseID(idCase);
     individu->setStrSosaArbre(strSosa);
     m_dicIndividus.insert(indiID, individu);
@@ -280,15 +289,18 @@ std::shared_ptr<KLArbreCaseIndividuView> KLArbre::createCaseForIndiId(
     return caseView;
 }
 
-void KLArbre::loadCase(
+KLResult<void> KLArbre::loadCase(
     const std::shared_ptr<KLArbreCaseIndividuView> &caseView, qint64 indiID, qint64 generation)
 {
     if (!caseView)
-        return;
+        return {};
     const auto it = m_dicIndividus.constFind(indiID);
     const std::shared_ptr<KLIndividuArbre> premier = it == m_dicIndividus.constEnd() ? nullptr : *it;
-    auto individu = std::make_shared<KLIndividuArbre>(
-        KLIndividuArbre::initWithCodeID(indiID, m_infos.mainDocument(), m_infos, true, false, true));
+    KLResult<KLIndividuArbre> loaded
+        = KLIndividuArbre::loadWithCodeID(indiID, m_infos.mainDocument(), m_infos, true, false, true);
+    if (!loaded)
+        return loaded.error();
+    auto individu = std::make_shared<KLIndividuArbre>(loaded.takeValue());
     individu->setCaseID(caseView->caseID());
     if (!premier)
         m_dicIndividus.insert(indiID, individu);
@@ -299,6 +311,7 @@ void KLArbre::loadCase(
     setImplexeFlags(*individu, premier != nullptr, false);
     if (premier)
         setImplexeFlags(*premier, true, true);
+    return {};
 }
 
 void KLArbre::loadUnionforCase1(KLArbreCaseIndividuView *case1, KLArbreCaseIndividuView *case2)

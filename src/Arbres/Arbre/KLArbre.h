@@ -96,16 +96,23 @@ public:
     KLArbreCanvasHost *vueArbre() const { return m_vueArbre; }
 
     // --- Building ----------------------------------------------------------------------
-    // Builds the tree from the options' family file.
-    void loadArbreFromDocument();
-    // The kind's loading; nothing here.
-    virtual void loadCasesIndividus();
+    // Builds the tree from the options' family file: true once built, false
+    // when the loading was stopped, the error of a query that failed (the
+    // tree then holds no box and is not laid out).
+    KLResult<bool> loadArbreFromDocument();
+    // The kind's loading, with the loader's answer: true when it went
+    // through, false when it was stopped, the error of a failed query;
+    // nothing to load here (true).
+    virtual KLResult<bool> loadCasesIndividus();
     // A new person box for a person (code, box id, shown number, generation);
-    // the caller adds it to arrCasesIndi and to its generation.
-    std::shared_ptr<KLArbreCaseIndividuView> createCaseForIndiId(
+    // the caller adds it to arrCasesIndi and to its generation. The error
+    // when the person's query (or a spouse's) fails.
+    KLResult<std::shared_ptr<KLArbreCaseIndividuView>> createCaseForIndiId(
         qint64 indiID, qint64 idCase, const QString &strSosa, qint64 generation);
-    // Fills a box that exists before loading (template and fan kinds).
-    void loadCase(const std::shared_ptr<KLArbreCaseIndividuView> &caseView, qint64 indiID, qint64 generation);
+    // Fills a box that exists before loading (template and fan kinds); the
+    // error when the person's query fails, the box left as it was.
+    KLResult<void> loadCase(
+        const std::shared_ptr<KLArbreCaseIndividuView> &caseView, qint64 indiID, qint64 generation);
     // Loads the union of a couple of boxes into both.
     void loadUnionforCase1(KLArbreCaseIndividuView *case1, KLArbreCaseIndividuView *case2);
     // The next implex code.

@@ -5,17 +5,22 @@
 #include "Arbres/Arbre/KLArbreCentrageZoom.h"
 #include "Arbres/Arbre/KLArbreIndisLoader.h"
 
-void KLArbreAscendance::loadCasesIndividus()
+KLResult<bool> KLArbreAscendance::loadCasesIndividus()
 {
-    if (indisLoader())
-        indisLoader()->loadCasesIndividusAscendance();
+    if (!indisLoader())
+        return false;
+    return indisLoader()->loadCasesIndividusAscendance();
 }
 
-void KLArbreAscendanceComplet::loadCasesIndividus()
+KLResult<bool> KLArbreAscendanceComplet::loadCasesIndividus()
 {
-    KLArbreAscendance::loadCasesIndividus();
+    // A load that fails or is stopped leaves no box to link.
+    const KLResult<bool> loaded = KLArbreAscendance::loadCasesIndividus();
+    if (!loaded || !loaded.value())
+        return loaded;
     if (builder())
         builder()->creationCasesTraitsAscendance(true);
+    return loaded;
 }
 
 void KLArbreAscendanceComplet::construireArbre()

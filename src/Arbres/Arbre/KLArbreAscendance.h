@@ -12,7 +12,7 @@ class KLArbreAscendance : public KLArbre
 public:
     using KLArbre::KLArbre;
 
-    void loadCasesIndividus() override;
+    KLResult<bool> loadCasesIndividus() override;
 };
 
 // The unlimited ascendancy (kind 0), laid out freely by the builder with
@@ -22,7 +22,7 @@ class KLArbreAscendanceComplet : public KLArbreAscendance
 public:
     using KLArbreAscendance::KLArbreAscendance;
 
-    void loadCasesIndividus() override;
+    KLResult<bool> loadCasesIndividus() override;
     void construireArbre() override;
     // Lays the tree out again and keeps in view what was in view: the view
     // follows the growth of the tree.

@@ -49,7 +49,7 @@ QRectF KLArbreAscendanceGraphique::rectanglePageTheme() const
     return rectangleArbrePourFormatPapier(format, orientation, true);
 }
 
-void KLArbreAscendanceGraphique::loadCasesIndividus()
+KLResult<bool> KLArbreAscendanceGraphique::loadCasesIndividus()
 {
     const KLArbreTheme *theme = infos().defaultTheme().get();
     if (isTemplate()) {
@@ -57,11 +57,15 @@ void KLArbreAscendanceGraphique::loadCasesIndividus()
             creationCasesPourNouveauTheme();
         else
             loadCasesWithExample();
-        return;
+        return true;
     }
 
     setArrCasesIndi(casesDuTheme(theme));
-    KLArbreAscendance::loadCasesIndividus();
+    // A load that fails or is stopped leaves no position to fill: an empty
+    // box would read as an ancestor not known.
+    const KLResult<bool> loaded = KLArbreAscendance::loadCasesIndividus();
+    if (!loaded || !loaded.value())
+        return loaded;
 
     // The positions of no known ancestor keep an empty box.
     for (const auto &box : arrCasesIndi()) {
@@ -78,6 +82,7 @@ void KLArbreAscendanceGraphique::loadCasesIndividus()
         if (KLArbreGeneration *generation = generationByNumber(box->generation()))
             generation->addCase(box);
     }
+    return loaded;
 }
 
 void KLArbreAscendanceGraphique::loadCasesWithExample()

@@ -23,7 +23,7 @@ public:
 
     // Takes the theme's boxes and fills them from the family file; in
     // template mode shows the sample person or makes a new theme's boxes.
-    void loadCasesIndividus() override;
+    KLResult<bool> loadCasesIndividus() override;
     // Template mode: the theme's boxes with the sample person.
     void loadCasesWithExample();
     // Template mode without boxes: one box per Sosa number on the theme's

@@ -4,10 +4,11 @@
 #include "Arbres/Arbre/KLArbreCentrageZoom.h"
 #include "Arbres/Arbre/KLArbreIndisLoader.h"
 
-void KLArbreDescendance::loadCasesIndividus()
+KLResult<bool> KLArbreDescendance::loadCasesIndividus()
 {
-    if (indisLoader())
-        indisLoader()->loadCasesIndividusDescendance();
+    if (!indisLoader())
+        return false;
+    return indisLoader()->loadCasesIndividusDescendance();
 }
 
 void KLArbreDescendanceGroupe::construireArbre()

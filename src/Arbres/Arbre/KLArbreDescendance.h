@@ -9,7 +9,7 @@ class KLArbreDescendance : public KLArbre
 public:
     using KLArbre::KLArbre;
 
-    void loadCasesIndividus() override;
+    KLResult<bool> loadCasesIndividus() override;
 };
 
 // The grouped descendancy (kind 17): the spouses shown in the boxes, laid

@@ -117,9 +117,10 @@ void KLArbreEventail::_creationCases()
     }
 }
 
-void KLArbreEventail::loadCasesIndividus()
+KLResult<bool> KLArbreEventail::loadCasesIndividus()
 {
     _creationCases();
+    KLResult<bool> loaded = true;
     if (isTemplate()) {
         for (const auto &box : arrCasesIndi()) {
             box->setDrawBordureWhenSelected(true);
@@ -127,10 +128,14 @@ void KLArbreEventail::loadCasesIndividus()
             box->loadExempleDeVarnelleAvecPhoto(true);
         }
     } else if (indisLoader()) {
-        indisLoader()->loadCasesIndividusAscendance();
+        // A load that fails or is stopped takes the boxes away.
+        loaded = indisLoader()->loadCasesIndividusAscendance();
+        if (!loaded || !loaded.value())
+            return loaded;
     }
     for (const auto &box : arrCasesIndi())
         box->loadCase(false);
+    return loaded;
 }
 
 // --- Layout -------------------------------------------------------------------------------------

@@ -45,7 +45,7 @@ public:
     void _creationCases();
     // Creates the boxes, fills them with the persons (the sample person in
     // the designer) and loads each.
-    void loadCasesIndividus() override;
+    KLResult<bool> loadCasesIndividus() override;
     // Fan charts have no link lines.
     void creationCasesTraits(bool nouveaux) override { Q_UNUSED(nouveaux); }
     // Sets the outer radius and the centre from the tree rectangle, the

@@ -149,6 +149,13 @@ void KLArbreIndisLoader::emptyTree()
     m_arbre->setDicIndividus({});
 }
 
+KLError KLArbreIndisLoader::failed(const KLError &error)
+{
+    endReading();
+    emptyTree();
+    return error;
+}
+
 void KLArbreIndisLoader::reportProgress(qint64 nombreLignes)
 {
     const qint64 cases = m_arbre->arrCasesIndi().size();
@@ -256,7 +263,11 @@ KLResult<bool> KLArbreIndisLoader::loadCasesIndividusAscendance()
         }
         std::shared_ptr<KLArbreCaseIndividuView> box;
         if (illimite) {
-            box = m_arbre->createCaseForIndiId(row.codeID, row.numero, shownNumber(row.strSosa), g);
+            KLResult<std::shared_ptr<KLArbreCaseIndividuView>> made
+                = m_arbre->createCaseForIndiId(row.codeID, row.numero, shownNumber(row.strSosa), g);
+            if (!made)
+                return failed(made.error());
+            box = made.takeValue();
             if (!box)
                 continue;
             if (box->mainIndi())
@@ -269,7 +280,8 @@ KLResult<bool> KLArbreIndisLoader::loadCasesIndividusAscendance()
             box = templateCases.value(existing);
             if (!box)
                 continue;
-            m_arbre->loadCase(box, row.codeID, g);
+            if (const KLResult<void> filled = m_arbre->loadCase(box, row.codeID, g); !filled)
+                return failed(filled.error());
         }
         if (ordre != 0)
             box->changeOrdreNomPrenoms(ordre);
@@ -344,7 +356,11 @@ KLResult<bool> KLArbreIndisLoader::loadCasesIndividusDescendance()
             numGeneration = g;
         }
         const qint64 idCase = g < 0 ? -row.numero : row.numero;
-        auto box = m_arbre->createCaseForIndiId(row.codeID, idCase, shownNumber(row.strSosa), g);
+        KLResult<std::shared_ptr<KLArbreCaseIndividuView>> made
+            = m_arbre->createCaseForIndiId(row.codeID, idCase, shownNumber(row.strSosa), g);
+        if (!made)
+            return failed(made.error());
+        const std::shared_ptr<KLArbreCaseIndividuView> box = made.takeValue();
         if (!box)
             continue;
         KLIndividuArbre *person = box->mainIndi().get();

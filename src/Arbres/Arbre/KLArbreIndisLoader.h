@@ -32,7 +32,8 @@ class KLProgressMonitor;
 // The controller of the tree hears of the progress every 100 boxes; events
 // are let through every 50 ms. A cancel of the progress monitor, tested
 // between rows, ends the load and takes away the boxes, links and rows it
-// made. A failed search ends the load with its error and no box.
+// made. A failed search, or a person's query that fails, ends the load with
+// its error and no box.
 class KLArbreIndisLoader
 {
 public:
@@ -82,6 +83,9 @@ private:
     void reportProgress(qint64 nombreLignes);
     // Takes every box, link, row and person away from the tree.
     void emptyTree();
+    // Ends a load whose query failed: the reading ends, the tree is emptied;
+    // gives the error back.
+    KLError failed(const KLError &error);
     // The boxes read the file inside one reading transaction, ended while
     // events are let through.
     void beginReading(MyDocument *document);

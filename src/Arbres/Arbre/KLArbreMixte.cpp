@@ -4,19 +4,19 @@
 #include "Arbres/Arbre/KLArbreCentrageZoom.h"
 #include "Arbres/Arbre/KLArbreIndisLoader.h"
 
-void KLArbreMixte::loadCasesIndividus()
+KLResult<bool> KLArbreMixte::loadCasesIndividus()
 {
     KLArbreIndisLoader *loader = indisLoader();
     if (!loader)
-        return;
+        return false;
     // The ascendancy first, its links made from the theme, then the
     // descendancy; a load that fails or is cancelled stops there.
     const KLResult<bool> ascendance = loader->loadCasesIndividusAscendance();
-    if (!ascendance.ok() || !ascendance.value())
-        return;
+    if (!ascendance || !ascendance.value())
+        return ascendance;
     if (builder())
         builder()->creationCasesTraitsAscendance(true);
-    loader->loadCasesIndividusDescendance();
+    return loader->loadCasesIndividusDescendance();
 }
 
 void KLArbreMixte::construireArbre()

@@ -10,7 +10,7 @@ class KLArbreMixte : public KLArbre
 public:
     using KLArbre::KLArbre;
 
-    void loadCasesIndividus() override;
+    KLResult<bool> loadCasesIndividus() override;
     void construireArbre() override;
     void construireArbreApresChangement(const QVariantList &changes) override;
 };

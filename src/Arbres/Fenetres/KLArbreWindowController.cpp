@@ -163,6 +163,11 @@ QList<KLArbreWindowController *> KLArbreWindowController::openTreeWindows()
 KLArbreWindowController::~KLArbreWindowController()
 {
     invalidate();
+    // The menus answer the program's menus for this window: they go while
+    // the controller is whole, before the window, whose widgets may still
+    // move the focus (and the program's menus ask again) as they go.
+    delete m_menus;
+    m_menus = nullptr;
 }
 
 void KLArbreWindowController::showAndMakeKey()
@@ -451,15 +456,8 @@ void KLArbreWindowController::initialLoadingFromMainDocument()
                                                   : nullptr;
     if (!m_arbre) {
         // No tree for that kind: the window goes, with its overlay.
-        m_building = false;
-        closeWaitingOverlay();
         QApplication::beep();
-        KLAlertService::open(KLArbreWindowRules::noTreeKindAlert());
-        QPointer<KLArbreWindowController> self(this);
-        QTimer::singleShot(0, this, [self] {
-            if (self)
-                self->close();
-        });
+        abandonBuilding(KLArbreWindowRules::noTreeKindAlert());
         return;
     }
     watchUndoer();
@@ -477,14 +475,31 @@ void KLArbreWindowController::initialLoadingFromMainDocument()
     m_arbre->infos().setNomArbrePourPremierEnregistrement(titre);
     setTitre(KLArbreWindowRules::windowTitle(nomFichier, titre));
 
-    m_arbre->loadArbreFromDocument();
+    const KLResult<bool> loaded = m_arbre->loadArbreFromDocument();
     if (isClosed())
         return;
+    if (!loaded) {
+        // The family file could not be read: no tree to show.
+        abandonBuilding(KLArbreWindowRules::loadFailedAlert(loaded.error()));
+        return;
+    }
     miscellaneousAfterInitialLoading();
     if (KLAppController *app = KLAppController::shared())
         m_arbre->infos().saveOptionsArbre(*app);
     if (m_panelSpinningHUD)
         m_panelSpinningHUD->hideHud();
+}
+
+void KLArbreWindowController::abandonBuilding(const KLAlertRequest &alert)
+{
+    m_building = false;
+    closeWaitingOverlay();
+    KLAlertService::open(alert);
+    QPointer<KLArbreWindowController> self(this);
+    QTimer::singleShot(0, this, [self] {
+        if (self)
+            self->close();
+    });
 }
 
 void KLArbreWindowController::miscellaneousAfterInitialLoading()

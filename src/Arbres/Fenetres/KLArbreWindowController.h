@@ -417,6 +417,9 @@ private:
     void miscellaneousAfterInitialLoading();
     void hudAnimationDidStop(const QString &name);
     void closeWaitingOverlay();
+    // A building that cannot go on: the overlay goes, the alert shows and
+    // the window closes.
+    void abandonBuilding(const KLAlertRequest &alert);
     void loadModelLists();
 
     // Where the palette set and its palettes plug in: made with the window,

@@ -84,18 +84,41 @@ KLIndividuArbre KLIndividuArbre::initWithCodeID(qint64 codeID, MyDocument *docum
     bool loadPhoto, bool loadConjoints, bool loadSosa)
 {
     KLIndividuArbre person;
-    person.setMainDocument(document);
-    person.m_infosArbre = &infos;
-    person.m_shouldLoadPhoto = loadPhoto;
-    person.m_shouldLoadSosa = loadSosa;
-    if (codeID != 0) {
-        person.loadIndividu(codeID);
-        if (loadConjoints)
-            person.loadUnions();
-    }
-    person.setMainDocument(nullptr);
-    person.m_infosArbre = nullptr;
+    // A failed query leaves the snapshot of a missing person.
+    const KLResult<void> loaded = person.load(codeID, document, infos, loadPhoto, loadConjoints, loadSosa);
+    if (!loaded)
+        qWarning("KLIndividuArbre: person %lld not read: %s", codeID, qPrintable(loaded.error().detail));
     return person;
+}
+
+KLResult<KLIndividuArbre> KLIndividuArbre::loadWithCodeID(qint64 codeID, MyDocument *document,
+    const KLArbreInfo &infos, bool loadPhoto, bool loadConjoints, bool loadSosa)
+{
+    KLIndividuArbre person;
+    const KLResult<void> loaded = person.load(codeID, document, infos, loadPhoto, loadConjoints, loadSosa);
+    if (!loaded)
+        return loaded.error();
+    return person;
+}
+
+KLResult<void> KLIndividuArbre::load(qint64 codeID, MyDocument *document, const KLArbreInfo &infos,
+    bool loadPhoto, bool loadConjoints, bool loadSosa)
+{
+    setMainDocument(document);
+    m_infosArbre = &infos;
+    m_shouldLoadPhoto = loadPhoto;
+    m_shouldLoadSosa = loadSosa;
+    KLResult<void> loaded;
+    if (codeID != 0) {
+        const KLResult<bool> found = loadIndividu(codeID);
+        if (!found)
+            loaded = found.error();
+        else if (loadConjoints)
+            loaded = loadUnions();
+    }
+    setMainDocument(nullptr);
+    m_infosArbre = nullptr;
+    return loaded;
 }
 
 void KLIndividuArbre::reset()
@@ -108,15 +131,18 @@ void KLIndividuArbre::reset()
     m_isConjoint = false;
 }
 
-void KLIndividuArbre::loadIndividu(qint64 codeID)
+KLResult<bool> KLIndividuArbre::loadIndividu(qint64 codeID)
 {
     reset();
     setCodeID(codeID);
     MyDocument *document = mainDocument();
     if (!document)
-        return;
+        return false;
     const bool showPrivate = m_infosArbre && m_infosArbre->showPrivate();
-    KLRequeteIndividus(document).loadIndividuArbre(*this, codeID, showPrivate, m_shouldLoadSosa);
+    // Without its row (or when the query fails) the person stays reset and
+    // the rest reads as for a person without surname or events.
+    const KLResult<bool> found
+        = KLRequeteIndividus(document).loadIndividuArbre(*this, codeID, showPrivate, m_shouldLoadSosa);
 
     setPrenoms(KLIndividu::strPrenomsWithCase());
     calculeTableauPrenoms();
@@ -143,6 +169,7 @@ void KLIndividuArbre::loadIndividu(qint64 codeID)
         if (const auto data = KLRequeteMedias(document).selectVignetteForMediasID(m_mainMediaId))
             m_imagePrincipale = imageFromVignette(*data);
     }
+    return found;
 }
 
 std::optional<KLEvenement> KLIndividuArbre::loadDetachedEvent(qint64 codeID) const
@@ -163,11 +190,11 @@ std::optional<KLLieu> KLIndividuArbre::loadDetachedLieu(const std::optional<KLEv
     return lieu;
 }
 
-void KLIndividuArbre::loadUnions()
+KLResult<void> KLIndividuArbre::loadUnions()
 {
     MyDocument *document = mainDocument();
     if (!document || !m_infosArbre)
-        return;
+        return {};
     QList<KLUnionArbre> rows = KLRequeteIndividus(document).unionsForIndividuArbre(codeID());
     KLRequeteUnions unions(document);
     if (rows.size() > 1) {
@@ -188,7 +215,11 @@ void KLIndividuArbre::loadUnions()
 
     QList<KLIndividuArbre> spouses;
     for (const auto &row : rows) {
-        KLIndividuArbre spouse = initWithCodeID(row.idConjoint, document, *m_infosArbre, true, false, true);
+        KLResult<KLIndividuArbre> loaded
+            = loadWithCodeID(row.idConjoint, document, *m_infosArbre, true, false, true);
+        if (!loaded)
+            return loaded.error();
+        KLIndividuArbre spouse = loaded.takeValue();
         spouse.m_isConjoint = true;
         spouse.m_caseID = m_caseID;
         if (row.idConjoint == 0) {
@@ -214,6 +245,7 @@ void KLIndividuArbre::loadUnions()
         spouses.append(spouse);
     }
     m_conjoints = spouses;
+    return {};
 }
 
 void KLIndividuArbre::calculeTableauPrenoms()
@@ -247,11 +279,19 @@ QString KLIndividuArbre::strNomWithFormat(int format, bool withPrefixe, bool wit
     if (withPrefixe && !prefixe().isEmpty())
         text += prefixe() + QLatin1Char(' ');
     // The split kept with the surname (the particle of the last split, read
-    // back from a tree file as it was written).
-    const QString &particule = m_nomArbre->particule();
-    const QString &entier = m_nomArbre->nom();
-    const QString seul
-        = !particule.isEmpty() && entier.startsWith(particule) ? entier.mid(particule.size()) : entier;
+    // back from a tree file as it was written), the bare name in its display
+    // form as the family file's windows show it, the particle as stored.
+    const KLNom &nom = *m_nomArbre;
+    QString particule;
+    QString seul;
+    if (nom.isSansNom()) {
+        seul = KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_SANS_NOM"));
+    } else {
+        particule = nom.particule();
+        const QString &entier = nom.nom();
+        seul = nom.strNomSeulWithCase(
+            !particule.isEmpty() && entier.startsWith(particule) ? entier.mid(particule.size()) : entier);
+    }
     if (particule.isEmpty()) {
         text += seul;
     } else {

@@ -4,6 +4,7 @@
 #include "Database/Objets DB/KLIndividu.h"
 #include "Database/Objets DB/KLLieu.h"
 #include "Database/Objets DB/KLNom.h"
+#include "Outils/Plateforme/KLResult.h"
 
 #include <QImage>
 #include <QString>
@@ -37,22 +38,29 @@ public:
     // Creates the snapshot of the person of the options' document and, for a
     // non-zero identifier, loads it (and its spouses when asked). The
     // document is held only while loading. Identifier 0 gives an empty
-    // snapshot without surname.
+    // snapshot without surname. A query that fails gives the snapshot of a
+    // missing person (logged); loadWithCodeID reports it.
     static KLIndividuArbre initWithCodeID(
         qint64 codeID, const KLArbreInfo &infos, bool loadPhoto, bool loadConjoints, bool loadSosa);
     // The same for a document given directly.
     static KLIndividuArbre initWithCodeID(qint64 codeID, MyDocument *document, const KLArbreInfo &infos,
         bool loadPhoto, bool loadConjoints, bool loadSosa);
+    // The same, with the error of the person's query or of a spouse's when
+    // one fails, so that a damaged file does not read as a missing person.
+    static KLResult<KLIndividuArbre> loadWithCodeID(qint64 codeID, MyDocument *document,
+        const KLArbreInfo &infos, bool loadPhoto, bool loadConjoints, bool loadSosa);
 
     // Empties the person: identifier and surname entry 0, sex '?', texts
     // empty, usual first name unknown (-1), flags off, not a spouse. The
     // other fields of the snapshot stay as they are.
     void reset();
     // Loads person, surname, main events, their places and the thumbnail
-    // from the document held while loading.
-    void loadIndividu(qint64 codeID);
-    // Loads the spouses into conjoints, in the user's order of unions.
-    void loadUnions();
+    // from the document held while loading: true when the person's row was
+    // found, false without it, the error when its query failed.
+    KLResult<bool> loadIndividu(qint64 codeID);
+    // Loads the spouses into conjoints, in the user's order of unions; the
+    // error of a spouse's query that failed.
+    KLResult<void> loadUnions();
     // Recomputes arrayPrenomsArbre from the first names.
     void calculeTableauPrenoms();
 
@@ -141,6 +149,10 @@ public:
     void setIsConjoint(bool value) { m_isConjoint = value; }
 
 private:
+    // Holds the document and the options while it loads the person of a
+    // non-zero identifier (and its spouses when asked).
+    KLResult<void> load(qint64 codeID, MyDocument *document, const KLArbreInfo &infos, bool loadPhoto,
+        bool loadConjoints, bool loadSosa);
     // Loads an event (and, with a place, its place) detached from the
     // document; nothing for an identifier below 1.
     std::optional<KLEvenement> loadDetachedEvent(qint64 codeID) const;

@@ -19,6 +19,8 @@ const QString archiveNom = QStringLiteral("KLArchiver_Nom_Nom");
 const QString archiveNomSeul = QStringLiteral("KLArchiver_Nom_NomSeul");
 const QString archiveParticule = QStringLiteral("KLArchiver_Nom_Particule");
 const QString archiveNomTri = QStringLiteral("KLArchiver_Nom_NomTri");
+// Written only for a spelling the user fixed, which is shown as stored.
+const QString archiveUppercaseByUser = QStringLiteral("KLArchiver_Nom_UppercaseByUser");
 
 } // namespace
 
@@ -143,16 +145,21 @@ QString KLNom::strNomAvecParticule(bool avecParticule)
     if (isSansNom())
         return KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_SANS_NOM"));
     separeNomParticule();
-    if (m_uppercaseByUser)
-        return avecParticule ? m_nom : m_nomSeul;
+    const QString cased = strNomSeulWithCase(m_nomSeul);
+    return avecParticule ? m_particule + cased : cased;
+}
 
+QString KLNom::strNomSeulWithCase(const QString &nomSeul) const
+{
+    if (m_uppercaseByUser)
+        return nomSeul;
     const int mode
         = int(KLUserDefaults::standardUserDefaults().integerForKey(QStringLiteral("KLPrefsCaseNom")));
-    QString cased = KLStringCat::strWithCase(m_nomSeul, mode).value_or(m_nomSeul);
+    QString cased = KLStringCat::strWithCase(nomSeul, mode).value_or(nomSeul);
     if (const KLAppSupport *support = KLAppController::appSupport()) {
         const KLCharacterSet blanks = KLCharacterSet::fromCharacters(QStringLiteral(" "));
         for (const QString &word :
-            KLStringCat::componentsSeparatedByStringIncludingApostrophe(m_nomSeul, QStringLiteral(" "))) {
+            KLStringCat::componentsSeparatedByStringIncludingApostrophe(nomSeul, QStringLiteral(" "))) {
             if (word.isEmpty())
                 continue;
             const QString exception = support->strExceptionNomForExceptionUC(word.toUpper());
@@ -161,8 +168,7 @@ QString KLNom::strNomAvecParticule(bool avecParticule)
                     cased, word, exception, Qt::CaseInsensitive, KLRange { 0, cased.size() }, blanks);
         }
     }
-    cased = KLStringCat::capitalizedFirstLetterString(cased);
-    return avecParticule ? m_particule + cased : cased;
+    return KLStringCat::capitalizedFirstLetterString(cased);
 }
 
 void KLNom::controleNom()
@@ -215,8 +221,11 @@ int KLNom::particuleNomLocalizedCompare(const QString &nom, const QString &other
 
 QVariantMap KLNom::encodeWithCoder() const
 {
-    return { { archiveNom, m_nom }, { archiveNomSeul, m_nomSeul }, { archiveParticule, m_particule },
-        { archiveNomTri, m_nomTri } };
+    QVariantMap archive { { archiveNom, m_nom }, { archiveNomSeul, m_nomSeul },
+        { archiveParticule, m_particule }, { archiveNomTri, m_nomTri } };
+    if (m_uppercaseByUser)
+        archive.insert(archiveUppercaseByUser, true);
+    return archive;
 }
 
 KLNom KLNom::initWithCoder(const QVariantMap &archive)
@@ -226,6 +235,7 @@ KLNom KLNom::initWithCoder(const QVariantMap &archive)
     nom.m_nomSeul = archive.value(archiveNomSeul).toString();
     nom.m_particule = archive.value(archiveParticule).toString();
     nom.m_nomTri = archive.value(archiveNomTri).toString();
+    nom.m_uppercaseByUser = archive.value(archiveUppercaseByUser).toBool();
     return nom;
 }
 

@@ -48,6 +48,11 @@ public:
     QString strNomAvecParticule(bool avecParticule);
     QString strNom() { return strNomAvecParticule(true); }
     QString strNomSansParticule() { return strNomAvecParticule(false); }
+    // The display form of a bare name of this entry, without splitting the
+    // surname again (a tree-chart person keeps the split it was archived
+    // with): the letter case and exceptions of strNomAvecParticule, or the
+    // bare name as given when the user fixed the written form.
+    QString strNomSeulWithCase(const QString &nomSeul) const;
     // Runs of spaces collapsed (ends kept); an empty surname becomes the
     // text of "KLLOC_SANS_NOM".
     void controleNom();
@@ -71,7 +76,8 @@ public:
     bool isPrincipal() const { return m_rattachement == codeID(); }
     QString description() const { return QStringLiteral("\nNom : %1\n").arg(m_nom); }
 
-    // Tree-chart archives keep the four texts of the last split.
+    // Tree-chart archives keep the four texts of the last split, and the
+    // mark of a spelling the user fixed when it is set.
     QVariantMap encodeWithCoder() const;
     static KLNom initWithCoder(const QVariantMap &archive);
 

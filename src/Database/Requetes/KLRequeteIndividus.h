@@ -135,8 +135,10 @@ public:
     // data are not shown) and, when asked, its lowest Sosa number as text;
     // otherwise its Sosa number and flag for the file's root person, as
     // KLIndividu::numSosa reads them. False, the person untouched, without
-    // a row.
-    bool loadIndividuArbre(KLIndividuArbre &individu, qint64 codeID, bool showPrivate, bool loadSosa);
+    // a row; the error when the statement fails (the person untouched too),
+    // so that a damaged file does not read as a missing person.
+    KLResult<bool> loadIndividuArbre(
+        KLIndividuArbre &individu, qint64 codeID, bool showPrivate, bool loadSosa);
     // The person's unions, single-parent ones included: dated marriages
     // first by date, then the undated; each with its main marriage event
     // (as KLRequeteUnions::mainEventMariageForUnionId picks it).

@@ -88,20 +88,27 @@ QString individuArbreSql(bool showPrivate, bool loadSosa)
 
 } // namespace
 
-bool KLRequeteIndividus::loadIndividuArbre(
+KLResult<bool> KLRequeteIndividus::loadIndividuArbre(
     KLIndividuArbre &individu, qint64 codeID, bool showPrivate, bool loadSosa)
 {
     const auto db = connection();
     if (!db)
-        return false;
+        return klError(KLErrorCode::SearchFailed, {}, QStringLiteral("no open connection for a tree person"));
     // Made once for each pair of options: a tree reads one row per box.
     static const QString statements[2][2] = {
         { individuArbreSql(false, false), individuArbreSql(false, true) },
         { individuArbreSql(true, false), individuArbreSql(true, true) },
     };
-    auto rs = db->executeQuery(statements[showPrivate ? 1 : 0][loadSosa ? 1 : 0], { id(codeID) });
-    if (!rs || !rs->next())
-        return false;
+    const QString &sql = statements[showPrivate ? 1 : 0][loadSosa ? 1 : 0];
+    const auto failed = [&] {
+        return klError(KLErrorCode::SearchFailed, {}, db->lastErrorMessage() + QStringLiteral(" — ") + sql);
+    };
+    auto rs = db->executeQuery(sql, { id(codeID) });
+    if (!rs)
+        return failed();
+    // A statement kept prepared fails at its first step.
+    if (!rs->next())
+        return db->hadError() ? KLResult<bool>(failed()) : KLResult<bool>(false);
 
     individu.setCodeID(rs->longLongIntForColumnIndex(cCodeID));
     individu.setCodeNom(rs->longLongIntForColumnIndex(cCodeNom));

@@ -154,7 +154,7 @@ protected:
             QPageSize(QPageSize::A3), QPageLayout::Landscape, QMarginsF(11, 12, 13, 14), QPageLayout::Point));
         arbre = KLArbre::arbreForType(nullptr, &host, infos);
         EXPECT_TRUE(arbre);
-        arbre->loadArbreFromDocument();
+        EXPECT_TRUE(arbre->loadArbreFromDocument().ok());
         const auto &cases = arbre->arrCasesIndi();
         if (cases.size() >= 3) {
             cases[1]->setDeplacementRelatif(QSizeF(17.5, -4.25));

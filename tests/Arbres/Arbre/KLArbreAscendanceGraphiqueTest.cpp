@@ -93,7 +93,7 @@ TEST(KLArbreAscendanceGraphique, NewThemeBoxesInRowsOnA4)
         theme->setCaseApparenceHomme(look);
         theme->setContenuHomme(std::make_shared<KLArbreCaseContenu>());
         KLArbreAscendanceGraphique arbre(nullptr, &host, optionsFor(15, theme, 5), true);
-        arbre.loadCasesIndividus();
+        EXPECT_TRUE(arbre.loadCasesIndividus().ok());
 
         const double rw = 210 * 72 / 25.4 - 2 * kMarge;
         ASSERT_EQ(arbre.arrCasesIndi().size(), 31);
@@ -158,7 +158,7 @@ TEST(KLArbreAscendanceGraphique, NewThemeBoxesInColumns)
     theme->setSensLectureArbreGraphique(1);
     theme->setOrientationPapierArbresGraphiques(1);
     KLArbreAscendanceGraphique arbre(nullptr, &host, optionsFor(15, theme, 4), true);
-    arbre.loadCasesIndividus();
+    EXPECT_TRUE(arbre.loadCasesIndividus().ok());
 
     const double rw = 297 * 72 / 25.4 - 2 * kMarge; // landscape
     const double rh = 210 * 72 / 25.4 - 2 * kMarge;
@@ -188,7 +188,7 @@ TEST(KLArbreAscendanceGraphique, DesignerShowsTheThemesBoxes)
     KLRecordingArbreHost host;
     auto theme = themeAvecModele(3);
     KLArbreAscendanceGraphique arbre(nullptr, &host, optionsFor(15, theme, 3), true);
-    arbre.loadCasesIndividus();
+    EXPECT_TRUE(arbre.loadCasesIndividus().ok());
     ASSERT_EQ(arbre.arrCasesIndi().size(), 7);
     EXPECT_EQ(arbre.arrCasesIndi()[3].get(), (*theme->arrayCasesGraphiques())[3].get());
     for (const auto &box : arbre.arrCasesIndi()) {
@@ -337,7 +337,7 @@ protected:
 // the empty boxes of a row that exists join it, the others stay out of rows.
 TEST_F(KLArbreAscendanceGraphiqueLoadTest, UnknownAncestorsKeepEmptyBoxes)
 {
-    makeTree(150, 5).loadArbreFromDocument();
+    EXPECT_TRUE(makeTree(150, 5).loadArbreFromDocument().ok());
     ASSERT_EQ(arbre->arrCasesIndi().size(), 31);
     EXPECT_EQ(host.cases.size(), 31);
     int vides = 0;
@@ -374,7 +374,7 @@ TEST_F(KLArbreAscendanceGraphiqueLoadTest, UnknownAncestorsKeepEmptyBoxes)
 // flagged, the first as first implex, and no code is drawn.
 TEST_F(KLArbreAscendanceGraphiqueLoadTest, ImplexFillsBothPositions)
 {
-    makeTree(140, 4).loadCasesIndividus();
+    EXPECT_TRUE(makeTree(140, 4).loadCasesIndividus().ok());
     const QList<KLArbreCaseIndividuView *> boxes = klBoxesOfPerson(*arbre, 100);
     ASSERT_EQ(boxes.size(), 2);
     EXPECT_EQ(boxes[0]->caseID(), 8);
@@ -395,7 +395,7 @@ TEST_F(KLArbreAscendanceGraphiqueLoadTest, AncestorsBeyondTheTemplateAreDropped)
 {
     KLArbreAscendanceGraphique &tree = makeTree(140, 2);
     tree.infos().setEtendue({ 4, 0 });
-    tree.loadCasesIndividus();
+    EXPECT_TRUE(tree.loadCasesIndividus().ok());
     ASSERT_EQ(tree.arrCasesIndi().size(), 3);
     QList<qint64> codes;
     for (const auto &box : tree.arrCasesIndi())

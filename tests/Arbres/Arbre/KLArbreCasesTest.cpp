@@ -49,7 +49,7 @@ protected:
 TEST_F(KLArbreCases, ABoxShowsItsPersonWithItsNumberAndGeneration)
 {
     auto tree = treeOfType(0);
-    const auto box = tree->createCaseForIndiId(4, 1, QStringLiteral("1"), 0);
+    const auto box = tree->createCaseForIndiId(4, 1, QStringLiteral("1"), 0).value();
     ASSERT_TRUE(box);
     EXPECT_EQ(box->caseID(), 1);
     EXPECT_EQ(box->generation(), 0);
@@ -75,7 +75,7 @@ TEST_F(KLArbreCases, SpousesJoinThePersonsOfDescendanciesAndOfTheMixedTreesLower
         { Case { 17, -1, 3 }, Case { 6, 0, 3 }, Case { 6, -2, 3 }, Case { 6, 1, 1 }, Case { 0, 0, 1 } }) {
         SCOPED_TRACE(testing::Message() << c.type << " " << c.generation);
         auto tree = treeOfType(c.type);
-        tree->createCaseForIndiId(1, -1, QString(), c.generation);
+        ASSERT_TRUE(tree->createCaseForIndiId(1, -1, QString(), c.generation).ok());
         EXPECT_EQ(tree->dicIndividus().size(), c.persons);
         if (c.persons == 3) {
             EXPECT_TRUE(tree->individuById(2));
@@ -89,8 +89,8 @@ TEST_F(KLArbreCases, AUnionGivesBothBoxesItsTypeEventAndPlace)
     for (const bool showPrivate : { true, false }) {
         SCOPED_TRACE(showPrivate);
         auto tree = treeOfType(0, showPrivate);
-        const auto jean = tree->createCaseForIndiId(1, 2, QString(), 1);
-        const auto anne = tree->createCaseForIndiId(2, 3, QString(), 1);
+        const auto jean = tree->createCaseForIndiId(1, 2, QString(), 1).value();
+        const auto anne = tree->createCaseForIndiId(2, 3, QString(), 1).value();
         tree->loadUnionforCase1(jean.get(), anne.get());
         for (const auto &box : { jean, anne }) {
             EXPECT_EQ(box->typeUnionAffichee(), 2);
@@ -105,9 +105,9 @@ TEST_F(KLArbreCases, AUnionGivesBothBoxesItsTypeEventAndPlace)
     }
     // A public marriage without place; no union at all leaves the boxes.
     auto tree = treeOfType(0);
-    const auto jean = tree->createCaseForIndiId(1, 2, QString(), 1);
-    const auto lise = tree->createCaseForIndiId(3, 3, QString(), 1);
-    const auto paul = tree->createCaseForIndiId(4, 1, QString(), 0);
+    const auto jean = tree->createCaseForIndiId(1, 2, QString(), 1).value();
+    const auto lise = tree->createCaseForIndiId(3, 3, QString(), 1).value();
+    const auto paul = tree->createCaseForIndiId(4, 1, QString(), 0).value();
     tree->loadUnionforCase1(jean.get(), lise.get());
     EXPECT_EQ(jean->typeUnionAffichee(), 1);
     ASSERT_TRUE(jean->mainIndi()->unionEvent());
@@ -126,12 +126,12 @@ TEST_F(KLArbreCases, ATemplateBoxIsFilledAndASecondOccurrenceFlagsBoth)
     first->setCaseID(4);
     auto second = std::make_shared<KLArbreCaseIndividuView>(QRectF(), nullptr);
     second->setCaseID(6);
-    tree->loadCase(first, 2, 2);
+    EXPECT_TRUE(tree->loadCase(first, 2, 2).ok());
     EXPECT_EQ(first->arbre(), tree.get());
     EXPECT_EQ(first->generation(), 2);
     EXPECT_EQ(first->mainIndi()->caseID(), 4);
     EXPECT_FALSE(first->mainIndi()->sosaMultiple());
-    tree->loadCase(second, 2, 2);
+    EXPECT_TRUE(tree->loadCase(second, 2, 2).ok());
     EXPECT_TRUE(first->mainIndi()->sosaMultiple());
     EXPECT_TRUE(first->mainIndi()->firstImplexe());
     EXPECT_TRUE(second->mainIndi()->sosaMultiple());
@@ -139,7 +139,7 @@ TEST_F(KLArbreCases, ATemplateBoxIsFilledAndASecondOccurrenceFlagsBoth)
     // The first person stays the one of the dictionary; no implex code.
     EXPECT_EQ(tree->individuById(2), first->mainIndi().get());
     EXPECT_TRUE(second->strImplexe().isEmpty());
-    tree->loadCase(nullptr, 2, 2);
+    EXPECT_TRUE(tree->loadCase(nullptr, 2, 2).ok());
 }
 
 } // namespace

@@ -50,7 +50,7 @@ protected:
         infos.setEtendue({ generations, 0 });
         auto arbre = std::make_unique<KLArbreEventail>(&controleur, &host, infos, true);
         arbre->undoer()->setGroupsByEvent(false);
-        arbre->loadCasesIndividus();
+        EXPECT_TRUE(arbre->loadCasesIndividus().ok());
         arbre->setIsLoaded(true);
         arbre->construireArbre();
         return arbre;

@@ -280,6 +280,29 @@ TEST_F(KLArbreIndisLoaderTest, FailedSearchIsReported)
     EXPECT_TRUE(arbre->arrCasesIndi().isEmpty());
 }
 
+// A person's query that fails (the file's first-name links gone) ends the
+// load with its error and no box, in an ascendancy and in a descendancy,
+// rather than boxes of persons not found.
+TEST_F(KLArbreIndisLoaderTest, FailedPersonQueryIsReported)
+{
+    run(QStringLiteral("ALTER TABLE LiensPrenoms RENAME TO LiensPrenomsAilleurs"));
+    auto loaded = makeTree(0, 140).loadCasesIndividusAscendance();
+    ASSERT_FALSE(loaded.ok());
+    EXPECT_EQ(loaded.error().code, KLErrorCode::SearchFailed);
+    EXPECT_TRUE(loaded.error().detail.contains(QStringLiteral("LiensPrenoms")))
+        << qPrintable(loaded.error().detail);
+    EXPECT_TRUE(arbre->arrCasesIndi().isEmpty());
+    EXPECT_TRUE(arbre->arrayGenerations().isEmpty());
+
+    loaded = makeTree(17, 100).loadCasesIndividusDescendance();
+    ASSERT_FALSE(loaded.ok());
+    EXPECT_EQ(loaded.error().code, KLErrorCode::SearchFailed);
+    EXPECT_TRUE(arbre->arrCasesIndi().isEmpty());
+    EXPECT_TRUE(arbre->arrCasesTrait().isEmpty());
+    // The box of one person says so too.
+    EXPECT_EQ(arbre->createCaseForIndiId(100, 1, QString(), 0).code(), KLErrorCode::SearchFailed);
+}
+
 // A kind the loader does not know is refused with a message and no search.
 TEST_F(KLArbreIndisLoaderTest, UnknownKindLoadsNothing)
 {

@@ -227,7 +227,9 @@ protected:
         Kind arbre(nullptr, &host, infos);
         QStringList log;
         arbre.setBuilder(std::make_unique<RecordingBuilder>(&arbre, log));
-        arbre.loadCasesIndividus();
+        const KLResult<bool> loaded = arbre.loadCasesIndividus();
+        lastError = loaded.error();
+        lastLoaded = loaded.ok() && loaded.value();
         lowestRow = 0;
         for (const auto &box : arbre.arrCasesIndi())
             lowestRow = std::min(lowestRow, box->generation());
@@ -236,6 +238,9 @@ protected:
         return log;
     }
     CentrePerson centre;
+    // What the last load answered.
+    KLError lastError;
+    bool lastLoaded = false;
 };
 
 // The mixed tree links its ascendancy before its descendancy is loaded;
@@ -256,6 +261,36 @@ TEST_F(KLArbreKindsLoadTest, LoadingOfEachKind)
         << mixte[0].toStdString();
     EXPECT_EQ(mixte[1], QStringLiteral("4 boxes"));
     EXPECT_EQ(lowest, -1);
+    EXPECT_TRUE(lastLoaded);
+    EXPECT_FALSE(lastError.isError());
+}
+
+// Each kind gives the failure of its load (the search, or the query of a
+// box's person) with no box and no link made, rather than an empty chart
+// or boxes of persons not found.
+TEST_F(KLArbreKindsLoadTest, EachKindGivesTheFailureOfItsLoad)
+{
+    const struct {
+        const char *damage;
+        const char *restore;
+    } damages[] = {
+        { "ALTER TABLE Individus RENAME TO IndividusAilleurs",
+            "ALTER TABLE IndividusAilleurs RENAME TO Individus" },
+        { "ALTER TABLE LiensPrenoms RENAME TO LiensPrenomsAilleurs",
+            "ALTER TABLE LiensPrenomsAilleurs RENAME TO LiensPrenoms" },
+    };
+    for (const auto &d : damages) {
+        SCOPED_TRACE(d.damage);
+        run(QString::fromLatin1(d.damage));
+        qint64 lowest = 0;
+        EXPECT_EQ(load<KLArbreAscendanceComplet>(0, lowest), QStringList { "0 boxes" });
+        EXPECT_EQ(lastError.code, KLErrorCode::SearchFailed);
+        EXPECT_EQ(load<KLArbreDescendanceGroupe>(17, lowest), QStringList { "0 boxes" });
+        EXPECT_EQ(lastError.code, KLErrorCode::SearchFailed);
+        EXPECT_EQ(load<KLArbreMixteGroupe>(6, lowest), QStringList { "0 boxes" });
+        EXPECT_EQ(lastError.code, KLErrorCode::SearchFailed);
+        run(QString::fromLatin1(d.restore));
+    }
 }
 
 } // namespace

@@ -535,7 +535,7 @@ protected:
         infos.setEtendue({ 4, 0 });
         auto arbre = std::make_unique<KLArbreEventail>(nullptr, &host, infos, true);
         arbre->undoer()->setGroupsByEvent(false);
-        arbre->loadCasesIndividus();
+        EXPECT_TRUE(arbre->loadCasesIndividus().ok());
         arbre->setIsLoaded(true);
         arbre->construireArbre();
         return arbre;

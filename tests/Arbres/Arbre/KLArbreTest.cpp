@@ -39,7 +39,7 @@ class PlainTree : public KLArbre
 public:
     using KLArbre::KLArbre;
     qint64 nombreCases = 0;
-    void loadCasesIndividus() override
+    KLResult<bool> loadCasesIndividus() override
     {
         auto row = std::make_shared<KLArbreGeneration>();
         for (qint64 i = 0; i < nombreCases; ++i) {
@@ -50,6 +50,7 @@ public:
             addCaseIndi(box);
         }
         setArrayGenerations({ row });
+        return true;
     }
 };
 
@@ -164,7 +165,7 @@ TEST(KLArbre, TheFrameGrowsWithEveryHundredBoxes)
         infos.setLargeurCadre(c.start);
         PlainTree tree(nullptr, &host, infos);
         tree.nombreCases = c.boxes;
-        tree.loadArbreFromDocument();
+        EXPECT_TRUE(tree.loadArbreFromDocument().ok());
         EXPECT_NEAR(tree.infos().largeurCadre(), c.expected, 1e-9);
         // The canvas shows exactly the boxes, under the overlay.
         EXPECT_EQ(host.cases.size(), c.boxes);
@@ -179,7 +180,7 @@ TEST(KLArbre, BuildingCopiesWorkingFramesAndReportsItsTime)
     RecordingController controller;
     PlainTree tree(&controller, &host, infosOfType(0));
     tree.nombreCases = 3;
-    tree.loadArbreFromDocument();
+    EXPECT_TRUE(tree.loadArbreFromDocument().ok());
     ASSERT_EQ(tree.arrCasesIndi().size(), 3);
     for (const auto &box : tree.arrCasesIndi()) {
         EXPECT_EQ(box->frame(), box->tempFrame());
@@ -194,7 +195,7 @@ TEST(KLArbre, AFanChartKeepsItsSectorsOffTheCanvas)
     KLRecordingArbreHost host;
     PlainTree tree(nullptr, &host, infosOfType(8));
     tree.nombreCases = 3;
-    tree.loadArbreFromDocument();
+    EXPECT_TRUE(tree.loadArbreFromDocument().ok());
     EXPECT_TRUE(host.cases.isEmpty());
     ASSERT_EQ(tree.arrayCases().size(), 3);
     EXPECT_EQ(tree.arrayCases().first(), tree.arrCasesIndi().first().get());
@@ -214,7 +215,7 @@ TEST(KLArbre, WithoutCanvasNothingIsBuilt)
     PlainTree tree(nullptr, nullptr, infosOfType(0));
     tree.nombreCases = 5;
     KLLoggedWarnings warnings;
-    tree.loadArbreFromDocument();
+    EXPECT_TRUE(tree.loadArbreFromDocument().ok());
     EXPECT_TRUE(tree.arrCasesIndi().isEmpty());
     EXPECT_EQ(warnings.lines().size(), 1);
 
@@ -281,7 +282,7 @@ TEST(KLArbre, ALaterLayoutTurnsAndMovesTheFrames)
     KLRecordingArbreHost host;
     PlainTree tree(nullptr, &host, infosOfType(0));
     tree.nombreCases = 2;
-    tree.loadCasesIndividus();
+    EXPECT_TRUE(tree.loadCasesIndividus().ok());
     const auto first = tree.arrCasesIndi().first();
     first->setDeplacementRelatif(QSizeF(5, 7));
     tree.construireArbreApresChangement({});
@@ -419,7 +420,7 @@ TEST(KLArbre, InvalidationKeepsItsOrderAndEndsEveryUse)
     KLRecordingArbreHost host;
     PlainTree tree(nullptr, &host, infosOfType(0));
     tree.nombreCases = 2;
-    tree.loadArbreFromDocument();
+    EXPECT_TRUE(tree.loadArbreFromDocument().ok());
     auto trait = std::make_shared<KLArbreTraitView>();
     trait->setArbre(&tree);
     tree.addCaseTrait(trait);

@@ -136,7 +136,7 @@ protected:
         who->setCodeID(10);
         who->setSexe('m');
         who->setNomArbre(
-            KLNom::initWithCoder({ { QStringLiteral("KLArchiver_Nom_Nom"), QStringLiteral("de Martin") },
+            KLNom::initWithCoder({ { QStringLiteral("KLArchiver_Nom_Nom"), QStringLiteral("de MARTIN") },
                 { QStringLiteral("KLArchiver_Nom_Particule"), QStringLiteral("de ") } }));
         who->setPrenoms(QStringLiteral("Jean"));
         auto box = std::make_shared<T>(QRectF(0, 0, 100, 60), tree.get());
@@ -289,9 +289,9 @@ TEST_F(KLArbreCaseViewParametresTest, TheFramesShowTheNewFormats)
     const auto box = loaded();
     const auto nom
         = [&box] { return box->frameIndi()->contenu()->champWithType(Champ::eFieldNom)->texteStringValue(); };
-    EXPECT_EQ(nom(), QStringLiteral("de Martin"));
+    EXPECT_EQ(nom(), QStringLiteral("de MARTIN"));
     box->changeParametre(change(201, 1));
-    EXPECT_EQ(nom(), QStringLiteral("Martin, de"));
+    EXPECT_EQ(nom(), QStringLiteral("MARTIN, de"));
 
     box->changeParametre(change(200, 1));
     EXPECT_EQ(box->frameIndi()->contenu()->arrChampsVisibles(),

@@ -112,4 +112,38 @@ TEST_F(KLArbreNewTreeProgramTest, TheNewTreeItemOpensTheChooserAndItsTreeWindow)
     EXPECT_EQ(program->windows().treeWindows().size(), 1);
 }
 
+// A family file whose persons cannot be read when the tree is built (a
+// table gone from the database): the tree window alerts with the failure
+// instead of showing an empty chart, and closes.
+TEST_F(KLArbreNewTreeProgramTest, ATreeWhoseFamilyFileCannotBeReadIsAlertedAndNotShown)
+{
+    KLWindow *main = start();
+    ASSERT_TRUE(main && document);
+    document->navigation()->loadPCWithCodeID(1, false);
+    QAction *item = menuAction(main, QStringLiteral("creerArbre"));
+    ASSERT_TRUE(item && item->isEnabled());
+    item->trigger();
+    KLModeleArbreWindowController *made = nullptr;
+    ASSERT_TRUE(klWaitFor([&] { return (made = chooser()) && made->window()->isVisible(); }, kWaitMs));
+    ASSERT_TRUE(klWaitFor([made] { return made->choix().dicCurrentTheme().has_value(); }, kWaitMs));
+    // The persons' first-name links are what each box reads of its person.
+    ASSERT_TRUE(document->connection()->executeUpdate(
+        QStringLiteral("ALTER TABLE LiensPrenoms RENAME TO LiensPrenomsAilleurs")));
+    alerts.requests.clear();
+    QTest::mouseClick(made->ui().btnValider, Qt::LeftButton);
+    ASSERT_TRUE(klWaitFor([&] { return !alerts.requests.isEmpty(); }, kWaitMs));
+    ASSERT_EQ(alerts.requests.size(), 1);
+    const KLAlertRequest &alert = alerts.requests.first();
+    EXPECT_EQ(alert.style, KLAlertRequest::Style::Critical);
+    EXPECT_EQ(alert.messageText, text("KLLOC_ARBRE_ALERT_ECHEC_CHARGEMENT"));
+    // Why, in the database's words, without the statement.
+    EXPECT_TRUE(alert.informativeText.contains(QStringLiteral("LiensPrenoms")))
+        << qPrintable(alert.informativeText);
+    EXPECT_FALSE(alert.informativeText.contains(QStringLiteral("SELECT")))
+        << qPrintable(alert.informativeText);
+    // No empty chart stays on the screen.
+    ASSERT_TRUE(klWaitFor([] { return KLArbreWindowController::openTreeWindows().isEmpty(); }, kWaitMs));
+    EXPECT_TRUE(program->windows().treeWindows().isEmpty());
+}
+
 } // namespace

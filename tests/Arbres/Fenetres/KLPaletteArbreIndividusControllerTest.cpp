@@ -162,7 +162,7 @@ TEST_F(KLPaletteArbreIndividusControllerTest, APersonAlsoASpouseHasTwoRowsTheSpo
         const QModelIndex index = model.index(row, KLPaletteArbreIndividusModel::ColumnDescription);
         EXPECT_EQ(model.data(index, Qt::FontRole).value<QFont>().italic(), model.ligne(row)->isConjoint);
         EXPECT_EQ(model.data(index, Qt::ForegroundRole).value<QColor>(), QColor(Qt::black));
-        EXPECT_TRUE(model.data(index, Qt::DisplayRole).toString().startsWith(QStringLiteral("Martin X7")));
+        EXPECT_TRUE(model.data(index, Qt::DisplayRole).toString().startsWith(QStringLiteral("MARTIN X7")));
     }
     // Every row counts; the list keeps the rows of the search.
     EXPECT_EQ(
@@ -201,9 +201,9 @@ TEST_F(KLPaletteArbreIndividusControllerTest, ALaterOccurrenceOfAnImplexIsGreyWi
     };
     const QString code = window->arbre()->caseIndividuById(model.ligne(later)->caseID)->strImplexe();
     ASSERT_FALSE(code.isEmpty());
-    EXPECT_EQ(texte(first), QStringLiteral("Dupont X4"));
+    EXPECT_EQ(texte(first), QStringLiteral("DUPONT X4"));
     EXPECT_EQ(colour(first), QColor(Qt::black));
-    EXPECT_EQ(texte(later), QStringLiteral("(%1) Dupont X4").arg(code));
+    EXPECT_EQ(texte(later), QStringLiteral("(%1) DUPONT X4").arg(code));
     EXPECT_EQ(colour(later), KLPaletteArbreIndividusModel::couleurImplexe());
     // The sex icon column shows the person's icon.
     EXPECT_FALSE(model.data(model.index(first, KLPaletteArbreIndividusModel::ColumnSexe), Qt::DecorationRole)

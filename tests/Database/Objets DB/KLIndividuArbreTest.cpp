@@ -136,8 +136,9 @@ TEST_F(KLIndividuArbreTest, DisplayStringsHoldAfterTheDocumentCloses)
     EXPECT_EQ(anne.arrayPrenomsArbre(), QStringList({ QStringLiteral("Anne"), QStringLiteral("Claire") }));
     EXPECT_EQ(
         anne.strNomPrenomsWithPrefsOrder(false), anne.strNomWithFormat(0, false, false) + " Anne Claire");
-    EXPECT_EQ(anne.strNomWithFormat(0, false, false), QStringLiteral("de La Vallée"));
-    EXPECT_EQ(anne.strNomWithFormat(1, false, false), QStringLiteral("La Vallée, de"));
+    // The surname in its display case, as the family file's windows show it.
+    EXPECT_EQ(anne.strNomWithFormat(0, false, false), QStringLiteral("de LA VALLÉE"));
+    EXPECT_EQ(anne.strNomWithFormat(1, false, false), QStringLiteral("LA VALLÉE, de"));
     EXPECT_EQ(anne.strProfessionTitre(), QStringLiteral("Tisserande - Dame"));
     EXPECT_EQ(anne.strDatesNaissanceDeces(0, false, 3), QStringLiteral("(-1900)"));
     // With a style of symbols a lone death date goes without dash.
@@ -148,8 +149,52 @@ TEST_F(KLIndividuArbreTest, DisplayStringsHoldAfterTheDocumentCloses)
 
     // The order of the settings puts the first names first.
     KLUserDefaults::standardUserDefaults().setInteger(1, QStringLiteral("KLPrefsOrderNomPrenom"));
-    EXPECT_EQ(anne.strNomPrenomsWithPrefsOrder(true), QStringLiteral("Anne Claire de La Vallée"));
-    EXPECT_EQ(anne.strNomPrenomsWithPrefsOrder(false), QStringLiteral("de La Vallée Anne Claire"));
+    EXPECT_EQ(anne.strNomPrenomsWithPrefsOrder(true), QStringLiteral("Anne Claire de LA VALLÉE"));
+    EXPECT_EQ(anne.strNomPrenomsWithPrefsOrder(false), QStringLiteral("de LA VALLÉE Anne Claire"));
+}
+
+// Surnames stored as a GEDCOM import leaves them (lower or mixed case): the
+// snapshot shows them as the family file's windows do (KLIndividu::strNom),
+// in every surname case setting, a spelling the user fixed as stored, and
+// the same once archived and read back.
+TEST_F(KLIndividuArbreTest, TheSurnameShowsInTheCaseOfTheFamilyFilesWindows)
+{
+    seed(QStringLiteral(
+        "INSERT INTO Noms (CodeID, Nom, NomUCD, NomTri, UppercaseByUser) VALUES"
+        " (3, 'liertho', 'LIERTHO', 'LIERTHO', 0), (4, 'van der bErg', 'VAN DER BERG', 'BERG', 0),"
+        " (5, 'McALLAN', 'MCALLAN', 'MCALLAN', 1);"
+        "INSERT INTO Individus (CodeID, CodeNom, Sexe, Prenoms) VALUES (14, 3, 109, 'Émile'),"
+        " (15, 4, 102, 'Anna'), (16, 5, 109, 'Ian');"));
+    KLUserDefaults &defaults = KLUserDefaults::standardUserDefaults();
+    const struct {
+        qint64 person;
+        int mode; // "KLPrefsCaseNom"; -1: the registered default
+        const char *format0, *format1;
+    } cases[] = {
+        { 14, -1, "LIERTHO", "LIERTHO" },
+        { 14, 0, "Liertho", "Liertho" }, // as typed, with its first letter up
+        { 14, 2, "Liertho", "Liertho" },
+        { 15, -1, "van der BERG", "BERG, van der" },
+        { 15, 2, "van der BErg", "BErg, van der" }, // words capitalised, the rest as typed
+        { 16, -1, "McALLAN", "McALLAN" },
+        { 16, 2, "McALLAN", "McALLAN" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.person << " mode " << c.mode);
+        if (c.mode < 0)
+            defaults.removeObjectForKey(QStringLiteral("KLPrefsCaseNom"));
+        else
+            defaults.setInteger(c.mode, QStringLiteral("KLPrefsCaseNom"));
+        const KLIndividuArbre person = load(c.person);
+        EXPECT_EQ(person.strNomWithFormat(0, false, false), QString::fromUtf8(c.format0));
+        EXPECT_EQ(person.strNomWithFormat(1, false, false), QString::fromUtf8(c.format1));
+        EXPECT_EQ(person.strNomWithFormat(0, false, false),
+            KLIndividu::initLightWithCodeID(c.person, &familyDocument()).strNom());
+        const KLIndividuArbre back = KLIndividuArbre::initWithCoder(person.encodeWithCoder());
+        EXPECT_EQ(back.strNomWithFormat(1, false, false), QString::fromUtf8(c.format1));
+    }
+    defaults.removeObjectForKey(QStringLiteral("KLPrefsCaseNom"));
+    EXPECT_EQ(load(14).strNomPrenomsWithPrefsOrder(false), QStringLiteral("LIERTHO Émile"));
 }
 
 TEST_F(KLIndividuArbreTest, ThePersonOfAMissingIdentifierIsResetAndKeepsTheIdentifier)
@@ -220,7 +265,7 @@ TEST_F(KLIndividuArbreTest, AnArchiveReadsBackEqualWithoutSpouses)
 TEST(KLIndividuArbreStringsTest, SurnameFormatsPlaceTheParticle)
 {
     // A surname split into the particle "de La " and the bare name, as a
-    // tree file keeps it.
+    // tree file keeps it; the bare name in the default surname case.
     const KLNom fontaine = KLNom::initWithCoder({ { QStringLiteral("KLArchiver_Nom_Nom"), "de La Fontaine" },
         { QStringLiteral("KLArchiver_Nom_Particule"), "de La " },
         { QStringLiteral("KLArchiver_Nom_NomSeul"), "Fontaine" } });
@@ -230,12 +275,12 @@ TEST(KLIndividuArbreStringsTest, SurnameFormatsPlaceTheParticle)
         QString expected;
     };
     const QList<Case> cases {
-        { 0, false, false, QStringLiteral("de La Fontaine") },
-        { 1, false, false, QStringLiteral("Fontaine, de La") },
-        { 2, false, false, QStringLiteral("Fontaine (de La)") },
-        { 7, false, false, QStringLiteral("de La Fontaine") },
-        { 0, true, true, QStringLiteral("Me de La Fontaine fils") },
-        { 2, true, false, QStringLiteral("Me Fontaine (de La)") },
+        { 0, false, false, QStringLiteral("de La FONTAINE") },
+        { 1, false, false, QStringLiteral("FONTAINE, de La") },
+        { 2, false, false, QStringLiteral("FONTAINE (de La)") },
+        { 7, false, false, QStringLiteral("de La FONTAINE") },
+        { 0, true, true, QStringLiteral("Me de La FONTAINE fils") },
+        { 2, true, false, QStringLiteral("Me FONTAINE (de La)") },
     };
     KLIndividuArbre person;
     person.setNomArbre(fontaine);
@@ -247,14 +292,14 @@ TEST(KLIndividuArbreStringsTest, SurnameFormatsPlaceTheParticle)
     // Without particle the bare name stands whatever the format.
     person.setNomArbre(KLNom::initWithCoder({ { QStringLiteral("KLArchiver_Nom_Nom"), "Martin" } }));
     for (int format : { 0, 1, 2 })
-        EXPECT_EQ(person.strNomWithFormat(format, false, false), QStringLiteral("Martin"));
+        EXPECT_EQ(person.strNomWithFormat(format, false, false), QStringLiteral("MARTIN"));
 
     // The one-line name: surname first unless the settings put the first
     // names first.
     person.setPrenoms(QStringLiteral("Jean"));
-    EXPECT_EQ(person.strNomPrenomsWithPrefsOrder(false), QStringLiteral("Martin Jean"));
+    EXPECT_EQ(person.strNomPrenomsWithPrefsOrder(false), QStringLiteral("MARTIN Jean"));
     person.setPrenoms(QString());
-    EXPECT_EQ(person.strNomPrenomsWithPrefsOrder(false), QStringLiteral("Martin"));
+    EXPECT_EQ(person.strNomPrenomsWithPrefsOrder(false), QStringLiteral("MARTIN"));
 }
 
 TEST(KLIndividuArbreStringsTest, FirstNameWordsAndTheUnderlinedUsualFirstName)

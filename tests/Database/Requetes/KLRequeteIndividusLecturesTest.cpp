@@ -94,7 +94,14 @@ TEST_F(KLRequeteIndividusLecturesTest, ATreePersonShowsItsUsualFirstNamePrincipa
     KLIndividuArbre sans(&doc());
     ASSERT_TRUE(requete.loadIndividuArbre(sans, 12, true, false));
     EXPECT_EQ(sans.strPrenomUsuelArbre(), std::optional<QString>(QString()));
-    EXPECT_FALSE(requete.loadIndividuArbre(sans, 999, true, true));
+    // A missing person is no error; a query that fails is one.
+    const KLResult<bool> missing = requete.loadIndividuArbre(sans, 999, true, true);
+    ASSERT_TRUE(missing.ok());
+    EXPECT_FALSE(missing.value());
+    seed(QStringLiteral("ALTER TABLE Individus RENAME TO IndividusAilleurs;"));
+    const KLResult<bool> failed = requete.loadIndividuArbre(sans, 10, true, true);
+    EXPECT_EQ(failed.code(), KLErrorCode::SearchFailed);
+    EXPECT_EQ(sans.codeID(), 12); // untouched
 }
 
 TEST_F(KLRequeteIndividusLecturesTest, ATreePersonsUnionsComeDatedFirstWithTheirSpouse)

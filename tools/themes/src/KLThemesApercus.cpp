@@ -285,7 +285,11 @@ QImage apercuIllimite(const std::shared_ptr<KLArbreTheme> &theme)
 QImage apercuGraphique(const std::shared_ptr<KLArbreTheme> &theme, bool uneCase)
 {
     KLArbreAscendanceGraphique arbre(nullptr, nullptr, infosApercu(theme), true);
-    arbre.loadCasesIndividus();
+    // A template reads no family file: it always loads.
+    if (!arbre.loadCasesIndividus()) {
+        arbre.invalidate();
+        return {};
+    }
     arbre.setIsLoaded(true);
     const int format = theme->taillePapierArbresGraphiques();
     const int orientation = theme->orientationPapierArbresGraphiques() != 0 ? 1 : 0;
@@ -318,7 +322,11 @@ QImage apercuGraphique(const std::shared_ptr<KLArbreTheme> &theme, bool uneCase)
 QImage apercuEventail(const std::shared_ptr<KLArbreTheme> &theme, bool uneCase)
 {
     KLArbreEventail arbre(nullptr, nullptr, infosApercu(theme), true);
-    arbre.loadCasesIndividus();
+    // A template reads no family file: it always loads.
+    if (!arbre.loadCasesIndividus()) {
+        arbre.invalidate();
+        return {};
+    }
     arbre.setIsLoaded(true);
     arbre.construireArbre();
     const QRectF tree = arbre.frame100PerCent();

@@ -353,7 +353,9 @@ KLResult<QByteArray> archiveThemeIntegre(
         // The boxes of a new template, placed on its page as the template
         // designer places them, each keeping its frame on the page.
         modeleCases = std::make_unique<KLArbreAscendanceGraphique>(nullptr, nullptr, infos, true);
-        modeleCases->loadCasesIndividus();
+        // A template reads no family file.
+        if (const KLResult<bool> made = modeleCases->loadCasesIndividus(); !made)
+            return made.error();
         // The new boxes reach past the page by its margin: they are brought
         // onto the page, as the designer does, with a gap between neighbours.
         QRectF ensemble;

@@ -155,17 +155,17 @@ TEST_F(KLArbreFrameIndividuTest, TheNumberFollowsTheTreesNumberingAndTheContents
         const char *code1;
     };
     const Case cases[] = {
-        { 5, true, "4", "", "4", "4 - Martin" },
-        { 0, true, "4", "", "4", "4 - Martin" },
-        { 5, true, "4", "A12", "4 - A12", "4 - A12 - Martin" },
-        { 5, true, "", "A12", "A12", "A12 - Martin" },
-        { 5, true, "", "", "", "Martin" },
-        { 1, true, "4", "A12", "4", "4 - Martin" },
-        { 1, true, "", "A12", "", "Martin" },
-        { 4, true, "4", "A12", "A12", "A12 - Martin" },
-        { 4, true, "4", "", "", "Martin" },
-        { 5, false, "4", "A12", "", "Martin" },
-        { 4, false, "4", "A12", "", "Martin" },
+        { 5, true, "4", "", "4", "4 - MARTIN" },
+        { 0, true, "4", "", "4", "4 - MARTIN" },
+        { 5, true, "4", "A12", "4 - A12", "4 - A12 - MARTIN" },
+        { 5, true, "", "A12", "A12", "A12 - MARTIN" },
+        { 5, true, "", "", "", "MARTIN" },
+        { 1, true, "4", "A12", "4", "4 - MARTIN" },
+        { 1, true, "", "A12", "", "MARTIN" },
+        { 4, true, "4", "A12", "A12", "A12 - MARTIN" },
+        { 4, true, "4", "", "", "MARTIN" },
+        { 5, false, "4", "A12", "", "MARTIN" },
+        { 4, false, "4", "A12", "", "MARTIN" },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message()
@@ -179,10 +179,10 @@ TEST_F(KLArbreFrameIndividuTest, TheNumberFollowsTheTreesNumberingAndTheContents
         const QString avant = numero.isEmpty() ? QString() : numero + QStringLiteral(" - ");
         EXPECT_EQ(text(Champ::eFieldNumero), numero);
         EXPECT_EQ(text(Champ::eFieldNumeroNom), QString::fromLatin1(c.code1));
-        EXPECT_EQ(text(Champ::eFieldNumeroNomPrenoms), avant + QStringLiteral("Martin Jean"));
+        EXPECT_EQ(text(Champ::eFieldNumeroNomPrenoms), avant + QStringLiteral("MARTIN Jean"));
         EXPECT_EQ(text(Champ::eFieldNumeroPrenoms), avant + QStringLiteral("Jean"));
         EXPECT_EQ(
-            text(Champ::eFieldNumeroNomPrenomsDatesND), avant + QStringLiteral("Martin Jean (1870-1900)"));
+            text(Champ::eFieldNumeroNomPrenomsDatesND), avant + QStringLiteral("MARTIN Jean (1870-1900)"));
     }
 }
 
@@ -190,23 +190,23 @@ TEST_F(KLArbreFrameIndividuTest, TheNameOrderPlacesTheFirstNamesAndABlankCarryin
 {
     load();
     const auto nomPrenoms = std::get<KLAttributedString>(texte(Champ::eFieldNomPrenoms));
-    EXPECT_EQ(nomPrenoms.string(), QStringLiteral("Martin Jean"));
+    EXPECT_EQ(nomPrenoms.string(), QStringLiteral("MARTIN Jean"));
     EXPECT_EQ(nomPrenoms.formatAt(6).font().family(), QStringLiteral("Helvetica"))
         << "the blank has the field's font";
-    EXPECT_EQ(text(Champ::eFieldNom), QStringLiteral("Martin"));
+    EXPECT_EQ(text(Champ::eFieldNom), QStringLiteral("MARTIN"));
     EXPECT_EQ(text(Champ::eFieldPrenoms), QStringLiteral("Jean"));
 
     contenu->setOrdreNomPrenoms(1);
     load();
-    EXPECT_EQ(text(Champ::eFieldNomPrenoms), QStringLiteral("Jean Martin"));
-    EXPECT_EQ(text(Champ::eFieldNumeroNomPrenoms), QStringLiteral("4 - A12 - Jean Martin"));
+    EXPECT_EQ(text(Champ::eFieldNomPrenoms), QStringLiteral("Jean MARTIN"));
+    EXPECT_EQ(text(Champ::eFieldNumeroNomPrenoms), QStringLiteral("4 - A12 - Jean MARTIN"));
 
     // Without first names: the surname alone, with no blank, in both orders.
     personne->setPrenoms(QString());
     for (const int ordre : { 0, 1 }) {
         contenu->setOrdreNomPrenoms(ordre);
         load();
-        EXPECT_EQ(text(Champ::eFieldNomPrenoms), QStringLiteral("Martin")) << ordre;
+        EXPECT_EQ(text(Champ::eFieldNomPrenoms), QStringLiteral("MARTIN")) << ordre;
     }
 }
 
@@ -224,9 +224,9 @@ TEST_F(KLArbreFrameIndividuTest, NamesTakeTheContentsNameAndFirstNameFormats)
     contenu->setShowPrefixe(true);
     contenu->setFormatPrenom(2);
     load();
-    EXPECT_EQ(text(Champ::eFieldNom), QStringLiteral("Dr La Vallée, de"));
-    EXPECT_EQ(text(Champ::eFieldNumeroNom), QStringLiteral("4 - A12 - Dr La Vallée, de"));
-    EXPECT_EQ(text(Champ::eFieldNomPrenoms), QStringLiteral("Dr La Vallée, de Claire"));
+    EXPECT_EQ(text(Champ::eFieldNom), QStringLiteral("Dr LA VALLÉE, de"));
+    EXPECT_EQ(text(Champ::eFieldNumeroNom), QStringLiteral("4 - A12 - Dr LA VALLÉE, de"));
+    EXPECT_EQ(text(Champ::eFieldNomPrenoms), QStringLiteral("Dr LA VALLÉE, de Claire"));
     EXPECT_EQ(text(Champ::eFieldPrenoms), QStringLiteral("Claire")) << "the usual first name alone";
 
     contenu->setShowSurnom(true);
@@ -261,12 +261,12 @@ TEST_F(KLArbreFrameIndividuTest, ConfidentialTreatmentsHideDetailsFirstNamesAndT
     };
     // "%c" stands for the confidential label.
     const Case cases[] = {
-        { 0, "Jean", "Martin Jean", "1870", "Tisserand", "4 - A12", "(1870-1890-1900)",
-            "(1890) Martin Jean (1870-1900)", true },
-        { 1, "%c", "Martin %c", "", "", "", "(1870- -1900)", "Martin %c (1870-1900)", false },
-        { 2, "Jean", "Martin Jean", "", "", "", "(1870- -1900)", "Martin Jean (1870-1900)", false },
-        { 7, "Jean", "Martin Jean", "1870", "Tisserand", "4 - A12", "(1870-1890-1900)",
-            "(1890) Martin Jean (1870-1900)", false },
+        { 0, "Jean", "MARTIN Jean", "1870", "Tisserand", "4 - A12", "(1870-1890-1900)",
+            "(1890) MARTIN Jean (1870-1900)", true },
+        { 1, "%c", "MARTIN %c", "", "", "", "(1870- -1900)", "MARTIN %c (1870-1900)", false },
+        { 2, "Jean", "MARTIN Jean", "", "", "", "(1870- -1900)", "MARTIN Jean (1870-1900)", false },
+        { 7, "Jean", "MARTIN Jean", "1870", "Tisserand", "4 - A12", "(1870-1890-1900)",
+            "(1890) MARTIN Jean (1870-1900)", false },
     };
     const auto expand = [&](const char *text) {
         return QString::fromUtf8(text).replace(QStringLiteral("%c"), confidentiel);
@@ -280,7 +280,7 @@ TEST_F(KLArbreFrameIndividuTest, ConfidentialTreatmentsHideDetailsFirstNamesAndT
         load();
         EXPECT_EQ(text(Champ::eFieldPrenoms), expand(c.prenoms));
         EXPECT_EQ(text(Champ::eFieldNomPrenoms), expand(c.nomPrenoms));
-        EXPECT_EQ(text(Champ::eFieldNom), QStringLiteral("Martin"));
+        EXPECT_EQ(text(Champ::eFieldNom), QStringLiteral("MARTIN"));
         EXPECT_EQ(text(Champ::eFieldNaisDate), expand(c.naissance));
         EXPECT_EQ(text(Champ::eFieldProfession), expand(c.profession));
         EXPECT_EQ(text(Champ::eFieldNumero), expand(c.numero));
@@ -300,7 +300,7 @@ TEST_F(KLArbreFrameIndividuTest, TreatmentThreeMasksEveryTextWithDashesOfItsLeng
     load();
     EXPECT_EQ(text(Champ::eFieldPrenoms), QStringLiteral("----"));
     EXPECT_EQ(text(Champ::eFieldNom), QStringLiteral("------"));
-    EXPECT_EQ(text(Champ::eFieldNumeroNom), QString(16, QLatin1Char('-'))); // "4 - A12 - Martin"
+    EXPECT_EQ(text(Champ::eFieldNumeroNom), QString(16, QLatin1Char('-'))); // "4 - A12 - MARTIN"
     EXPECT_EQ(text(Champ::eFieldDateNaisDateDeces), QString(11, QLatin1Char('-'))); // "(1870-1900)"
     EXPECT_EQ(text(Champ::eFieldUnionDateLieu), QString(12, QLatin1Char('-'))); // "1890 - Paris"
     EXPECT_EQ(text(Champ::eFieldTitre), QString()) << "an empty text stays empty";
@@ -353,16 +353,16 @@ TEST_F(KLArbreFrameIndividuTest, AHiddenSpouseShowsTheMaskedLabelAndOnlyItsLifeD
         // A person frame of the same person is not masked for these flags.
         load(false);
         EXPECT_FALSE(frame->hideConjoint());
-        EXPECT_EQ(text(Champ::eFieldNomPrenoms), QStringLiteral("Martin Jean"));
+        EXPECT_EQ(text(Champ::eFieldNomPrenoms), QStringLiteral("MARTIN Jean"));
 
         // Shown in full when the tree shows such persons.
         (arbre.infos().*c.show)(true);
         personne->setImagePrincipale(picture);
         load(true);
         EXPECT_FALSE(frame->hideConjoint());
-        EXPECT_EQ(text(Champ::eFieldNomPrenoms), QStringLiteral("Martin Jean"));
+        EXPECT_EQ(text(Champ::eFieldNomPrenoms), QStringLiteral("MARTIN Jean"));
         EXPECT_EQ(text(Champ::eFieldUnionDate), QStringLiteral("1890"));
-        EXPECT_EQ(text(Champ::eFieldUnionDateParentheseNomPrenoms), QStringLiteral("(1890) Martin Jean"));
+        EXPECT_EQ(text(Champ::eFieldUnionDateParentheseNomPrenoms), QStringLiteral("(1890) MARTIN Jean"));
         EXPECT_FALSE(frame->contenu()->contenuPhoto()->photo().isNull());
         (personne.get()->*c.flag)(false);
     }
@@ -463,8 +463,8 @@ TEST_F(KLArbreFrameIndividuTest, APersonWithoutDatesHasTheBareDateFormsAndEmptyL
     load();
     EXPECT_EQ(text(Champ::eFieldUnionDatesBMS), QStringLiteral("(- -)"));
     EXPECT_EQ(text(Champ::eFieldDateNaisDateDeces), QString());
-    EXPECT_EQ(text(Champ::eFieldNumeroNomPrenomsDatesND), QStringLiteral("4 - A12 - Martin Jean"));
-    EXPECT_EQ(text(Champ::eFieldUnionDateParentheseNomPrenomsDatesND), QStringLiteral("Martin Jean"));
+    EXPECT_EQ(text(Champ::eFieldNumeroNomPrenomsDatesND), QStringLiteral("4 - A12 - MARTIN Jean"));
+    EXPECT_EQ(text(Champ::eFieldUnionDateParentheseNomPrenomsDatesND), QStringLiteral("MARTIN Jean"));
     EXPECT_EQ(text(Champ::eFieldNaisDateLieu), QStringLiteral("Lyon"));
 }
 
@@ -493,10 +493,10 @@ TEST_F(KLArbreFrameIndividuTest, AUserTextSurvivesLoadTextesButNotTheFieldAndUni
     const auto nom = liste.champWithType(Champ::eFieldNom);
     const auto mariage = liste.champWithType(Champ::eFieldUnionDate);
     ASSERT_TRUE(nom && mariage);
-    EXPECT_EQ(nom->texteStringValue(), QStringLiteral("Martin"));
+    EXPECT_EQ(nom->texteStringValue(), QStringLiteral("MARTIN"));
     EXPECT_EQ(mariage->texteStringValue(), QStringLiteral("1890"));
     EXPECT_EQ(
-        liste.champWithType(Champ::eFieldNomPrenoms)->texteStringValue(), QStringLiteral("Martin Jean"));
+        liste.champWithType(Champ::eFieldNomPrenoms)->texteStringValue(), QStringLiteral("MARTIN Jean"));
 
     nom->setModified(true);
     nom->setTexte(QStringLiteral("Dupont"));
@@ -507,16 +507,16 @@ TEST_F(KLArbreFrameIndividuTest, AUserTextSurvivesLoadTextesButNotTheFieldAndUni
     personne->setNomArbre(autre);
     frame->loadTextes();
     EXPECT_EQ(nom->texteStringValue(), QStringLiteral("Dupont"));
-    EXPECT_EQ(nom->originalText(), QStringLiteral("Martinet"));
+    EXPECT_EQ(nom->originalText(), QStringLiteral("MARTINET"));
     EXPECT_EQ(mariage->texteStringValue(), QStringLiteral("vers 1890"));
     EXPECT_EQ(
-        liste.champWithType(Champ::eFieldNomPrenoms)->texteStringValue(), QStringLiteral("Martinet Jean"));
+        liste.champWithType(Champ::eFieldNomPrenoms)->texteStringValue(), QStringLiteral("MARTINET Jean"));
 
     frame->loadTextesUnion();
     EXPECT_EQ(mariage->texteStringValue(), QStringLiteral("1890"));
     EXPECT_EQ(nom->texteStringValue(), QStringLiteral("Dupont"));
     frame->loadTexteForField(Champ::eFieldNom);
-    EXPECT_EQ(nom->texteStringValue(), QStringLiteral("Martinet"));
+    EXPECT_EQ(nom->texteStringValue(), QStringLiteral("MARTINET"));
     frame->loadTexteForField(Champ::eFieldNote); // no such field: nothing happens
 
     // After a format change the frame reloads through updateAfterChange.
@@ -525,7 +525,7 @@ TEST_F(KLArbreFrameIndividuTest, AUserTextSurvivesLoadTextesButNotTheFieldAndUni
     frame->updateAfterChange();
     EXPECT_EQ(nom->texteStringValue(), QStringLiteral("Dupont"));
     EXPECT_EQ(
-        liste.champWithType(Champ::eFieldNomPrenoms)->texteStringValue(), QStringLiteral("Jean Martinet"));
+        liste.champWithType(Champ::eFieldNomPrenoms)->texteStringValue(), QStringLiteral("Jean MARTINET"));
 }
 
 TEST_F(KLArbreFrameIndividuTest, AttributedStringsReloadOnlyForVisibleFields)
@@ -563,7 +563,7 @@ TEST_F(KLArbreFrameIndividuTest, ADecodedFrameFindsItsPersonInTheTreeOrStaysEmpt
     contenu->loadFrame(decoded);
     EXPECT_EQ(decoded.individu(), personne);
     EXPECT_EQ(
-        decoded.contenu()->champWithType(Champ::eFieldNom)->texteStringValue(), QStringLiteral("Martin"));
+        decoded.contenu()->champWithType(Champ::eFieldNom)->texteStringValue(), QStringLiteral("MARTIN"));
     decoded.invalidate();
     EXPECT_EQ(decoded.individu(), nullptr);
 
