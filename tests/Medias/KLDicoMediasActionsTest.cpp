@@ -136,10 +136,11 @@ TEST_F(KLDicoMediasActionsTest, AFolderImportIsOneUndoStepAndKnownPathsKeepTheir
         EXPECT_TRUE(media.mediaExists()) << id;
         EXPECT_EQ(media.originalFilePath(), paths.at(first.medias.indexOf(id)));
     }
-    // Pictures become JPEG copies with a thumbnail; other files keep their
-    // bytes and name.
+    // Pictures get a thumbnail, and a flat picture, smaller than any JPEG,
+    // keeps its bytes under a name that says what they are; other files keep
+    // their bytes and name.
     KLRequeteMedias requete(&doc());
-    EXPECT_EQ(KLMedia(first.medias.at(0), &doc()).fileName(), QStringLiteral("a.jpg"));
+    EXPECT_EQ(KLMedia(first.medias.at(0), &doc()).fileName(), QStringLiteral("a.png"));
     EXPECT_TRUE(requete.selectVignetteForMediasID(first.medias.at(0)));
     EXPECT_EQ(KLMedia(first.medias.at(1), &doc()).fileName(), QStringLiteral("notes.txt"));
     EXPECT_EQ(KLMedia(first.medias.at(3), &doc()).fileName(), QStringLiteral("broken.jpg"));
@@ -198,7 +199,7 @@ TEST_F(KLDicoMediasActionsTest, ExtractionNeverOverwritesAndNamesWhatItSkipped)
     writeFile(QDir(out).filePath(QStringLiteral("b.txt")), "kept");
     const QStringList skipped = extractMedias(&doc(), { a, b, gone }, out);
     EXPECT_EQ(skipped, (QStringList { QStringLiteral("b.txt"), QStringLiteral("c.txt") }));
-    EXPECT_TRUE(QFileInfo(QDir(out).filePath(QStringLiteral("a.jpg"))).isFile());
+    EXPECT_TRUE(QFileInfo(QDir(out).filePath(QStringLiteral("a.png"))).isFile());
     QFile kept(QDir(out).filePath(QStringLiteral("b.txt")));
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("kept"));
