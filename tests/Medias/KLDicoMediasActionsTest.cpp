@@ -11,15 +11,20 @@
 #include "Database/Requetes/KLRequeteMedias.h"
 #include "Medias/KLMediaDrag.h"
 #include "Outils/Plateforme/KLProgressMonitor.h"
+#include "Outils/Plateforme/KLUserInputHold.h"
 #include "support/KLFamilyFileFixture.h"
 #include "support/KLFamilyRecords.h"
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMimeData>
+
+#include <functional>
 
 namespace
 {
@@ -173,6 +178,75 @@ TEST_F(KLDicoMediasActionsTest, ACancelledImportKeepsWhatItWrote)
     EXPECT_EQ(result.medias.size(), 2);
     EXPECT_EQ(KLMedia(result.lastMedia, &doc()).originalFilePath(), paths.at(1));
     EXPECT_EQ(KLRequeteMedias(&doc()).codeIDMediaWithFilePath(paths.at(2)), 0);
+}
+
+// The user's input that comes while the import holds its transaction open
+// never runs inside it: a person deleted from the keyboard meanwhile would
+// be deleted under the import's transaction and come back with it. The
+// progress window's own input (its cancel button) still goes through.
+TEST_F(KLDicoMediasActionsTest, UserInputDuringAnImportNeverRunsInsideItsTransaction)
+{
+    seed(familyConnection(), QStringLiteral("INSERT INTO Individus (CodeID, Prenoms) VALUES (77, 'Zoé');"));
+    // A receiver of key presses: a command of the program's windows.
+    class Command : public QObject
+    {
+    public:
+        std::function<void()> run;
+        bool event(QEvent *event) override
+        {
+            if (event->type() != QEvent::KeyPress)
+                return QObject::event(event);
+            run();
+            return true;
+        }
+    };
+    bool insideTransaction = false;
+    int deletions = 0;
+    int cancels = 0;
+    Command deletion;
+    deletion.run = [&] {
+        ++deletions;
+        insideTransaction = insideTransaction || familyConnection()->inTransaction();
+        familyConnection()->executeUpdate(QStringLiteral("DELETE FROM Individus WHERE CodeID = 77"));
+    };
+    Command cancel;
+    cancel.run = [&] { ++cancels; };
+    KLUserInputHold::takesInputDuringLongWork(&cancel);
+    // At each file the user presses a key in the window and in the progress window.
+    class Typing : public KLProgressMonitor
+    {
+    public:
+        QList<QObject *> targets;
+
+    protected:
+        void didStep() override
+        {
+            for (QObject *target : std::as_const(targets))
+                QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, Qt::Key_Delete, {}));
+        }
+    } typing;
+    typing.targets = { &deletion, &cancel };
+
+    const QStringList paths { picture(QStringLiteral("a.png")), picture(QStringLiteral("b.png")),
+        file(QStringLiteral("c.txt")) };
+    KLMediaFolderImport import(&doc());
+    import.setPumpInterval(0);
+    const auto result = import.importFiles(paths, &typing);
+    klEndTurn();
+    EXPECT_FALSE(insideTransaction);
+    EXPECT_EQ(deletions, 0) << "held back, as a modal window holds it";
+    EXPECT_EQ(cancels, 3);
+    ASSERT_FALSE(result.failed);
+    EXPECT_EQ(result.medias.size(), 3);
+    EXPECT_EQ(count(QStringLiteral("Medias")), QStringLiteral("3"));
+    EXPECT_EQ(scalar(familyConnection(), QStringLiteral("SELECT count(*) FROM Individus WHERE CodeID = 77")),
+        QStringLiteral("1"));
+
+    // Once the import has ended, the same input runs again.
+    QCoreApplication::postEvent(&deletion, new QKeyEvent(QEvent::KeyPress, Qt::Key_Delete, {}));
+    klEndTurn();
+    EXPECT_EQ(deletions, 1);
+    EXPECT_FALSE(insideTransaction);
 }
 
 TEST_F(KLDicoMediasActionsTest, CreatingAMediaTellsFilesFoldersAndPackageCopiesApart)
