@@ -338,6 +338,33 @@ TEST_F(KLDicoSourcesWindowControllerTest, AReplacementTheFileRefusesIsToldAndCha
     EXPECT_GE(w->browser()->rowOf(Registre), 0);
 }
 
+// At its default size the replacement sheet shows every column whole, each
+// at least as wide as its title, in both languages.
+TEST_F(KLDicoSourcesWindowControllerTest, TheReplacementSheetShowsEveryColumnWhole)
+{
+    for (const char *language : { "en", "fr" }) {
+        SCOPED_TRACE(language);
+        KLScopedLanguage scoped(QString::fromLatin1(language));
+        KLDicoSourcesWindowController dico(&doc());
+        dico.window()->show();
+        dico.showSheetPickReplace();
+        KLDictionaryPickSheet *sheet = dico.replaceSheet();
+        ASSERT_TRUE(sheet);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet));
+        QTableView *table = sheet->table();
+        const QHeaderView *header = table->horizontalHeader();
+        ASSERT_EQ(header->count(), 7);
+        for (int c = 0; c < header->count(); ++c) {
+            SCOPED_TRACE(c);
+            EXPECT_GE(header->sectionSize(c), header->sectionSizeHint(c));
+            EXPECT_LE(
+                header->sectionViewportPosition(c) + header->sectionSize(c), table->viewport()->width());
+        }
+        sheet->cancelSheet();
+        dico.close();
+    }
+}
+
 TEST_F(KLDicoSourcesWindowControllerTest, RemovalOfUnusedSourcesKeepsAPersonsSource)
 {
     emit w->sourcesOptionsMenu()->aboutToShow();
