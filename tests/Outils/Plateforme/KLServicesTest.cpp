@@ -21,6 +21,14 @@
 namespace
 {
 
+// An empty file at the path, which is returned.
+QString emptyFile(const QString &path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << qPrintable(path);
+    return path;
+}
+
 KLFileChooserRequest withMode(KLFileChooserRequest::Mode mode)
 {
     KLFileChooserRequest request;
@@ -132,10 +140,7 @@ TEST(KLServices, WhatNothingCouldOpenIsToldToTheUser)
     ASSERT_TRUE(root.isValid());
     const QString folder = root.filePath(QStringLiteral("Généalogie"));
     ASSERT_TRUE(QDir().mkpath(folder));
-    const QString exported = folder + QStringLiteral("/export.ged");
-    QFile file(exported);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
+    const QString exported = emptyFile(folder + QStringLiteral("/export.ged"));
     EXPECT_TRUE(KLDesktopServices::openUrlOrTell(QUrl(QStringLiteral("https://example.org/aide"))));
     EXPECT_TRUE(KLDesktopServices::revealInFileBrowserOrTell(exported));
     EXPECT_EQ(desktop.revealedPaths, QStringList { exported });
@@ -180,10 +185,7 @@ TEST(KLServices, WhatIsNotThereIsToldBeforeTheDesktopIsAsked)
     KLScriptedAlertService alerts;
     QTemporaryDir root;
     ASSERT_TRUE(root.isValid());
-    const QString plain = root.filePath(QStringLiteral("plain.txt"));
-    QFile file(plain);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
+    const QString plain = emptyFile(root.filePath(QStringLiteral("plain.txt")));
     const struct {
         const char *language;
         QString path;
