@@ -8,8 +8,8 @@
 #include "Medias/KLDicoMediasActions.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Plateforme/KLProgressMonitor.h"
+#include "Outils/Plateforme/KLUserInputHold.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -24,8 +24,6 @@
 
 namespace
 {
-
-constexpr int kPumpIntervalMs = 50;
 
 bool isFamilyFilePackage(const QFileInfo &info)
 {
@@ -77,6 +75,11 @@ KLMediaFolderImport::KLMediaFolderImport(MyDocument *document)
 void KLMediaFolderImport::setLookAhead(int files)
 {
     m_lookAhead = qMax(1, files);
+}
+
+void KLMediaFolderImport::setPumpInterval(int milliseconds)
+{
+    m_pumpInterval = qMax(0, milliseconds);
 }
 
 KLMediaFolderImport::Result KLMediaFolderImport::importFiles(
@@ -137,8 +140,8 @@ KLMediaFolderImport::Result KLMediaFolderImport::importFiles(
                 if (pending.prepared.isValid()) {
                     // Events keep flowing while the picture is still decoding.
                     while (!pending.prepared.isFinished()) {
-                        if (sincePump.elapsed() >= kPumpIntervalMs) {
-                            QCoreApplication::processEvents();
+                        if (sincePump.elapsed() >= m_pumpInterval) {
+                            KLUserInputHold::pumpEvents();
                             sincePump.restart();
                         }
                         QThread::usleep(250);
@@ -169,8 +172,10 @@ KLMediaFolderImport::Result KLMediaFolderImport::importFiles(
                     result.lastMedia = codeID;
                 if (progress)
                     progress->step();
-                if (sincePump.elapsed() >= kPumpIntervalMs) {
-                    QCoreApplication::processEvents();
+                // The transaction is open: the user's input waits for its end,
+                // but for the progress window's cancel.
+                if (sincePump.elapsed() >= m_pumpInterval) {
+                    KLUserInputHold::pumpEvents();
                     sincePump.restart();
                 }
                 if (progress && progress->isCancelled()) {

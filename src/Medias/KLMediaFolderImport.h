@@ -14,7 +14,9 @@ class MyDocument;
 // all, left out). Then the pictures are decoded and scaled on pool threads,
 // a few files ahead, while the GUI thread writes the records in one
 // transaction and one undo group, letting events through every 50 ms so
-// that the progress shows and a cancel is heard.
+// that the progress shows and a cancel is heard. User input meanwhile
+// reaches only the progress window: no other command runs inside the
+// import's transaction (KLUserInputHold).
 class KLMediaFolderImport
 {
 public:
@@ -35,6 +37,9 @@ public:
 
     // The number of files decoded ahead of the writes (at least 1).
     void setLookAhead(int files);
+    // The least time between two turns of the event loop (50 ms; 0: after
+    // every file).
+    void setPumpInterval(int milliseconds);
     // Imports the files: a file whose path a media records refreshes it
     // (no second record), another becomes a new media.
     Result importFiles(const QStringList &paths, KLProgressMonitor *progress = nullptr);
@@ -42,4 +47,5 @@ public:
 private:
     MyDocument *m_document;
     int m_lookAhead;
+    int m_pumpInterval = 50;
 };

@@ -232,23 +232,35 @@ void KLSaisieMediasModel::invalidate()
 
 // --- Order and sorting ------------------------------------------------------------------------
 
-bool KLSaisieMediasModel::moveItems(QList<qint64> indexes, qint64 destination)
+KLResult<void> KLSaisieMediasModel::moveItems(QList<qint64> indexes, qint64 destination)
 {
     if (!m_document)
-        return false;
+        return klError(KLErrorCode::RecordNoDocument, {}, QStringLiteral("move of media"));
     const qint64 count = m_items.size();
     indexes.erase(std::remove_if(indexes.begin(), indexes.end(),
                       [count](qint64 index) { return index < 0 || index >= count; }),
         indexes.end());
     if (indexes.isEmpty())
-        return false;
+        return {};
     // Only the item at the highest index moves.
     const qint64 moved = *std::max_element(indexes.begin(), indexes.end());
     if (moved < destination)
         --destination;
     destination = std::clamp<qint64>(destination, 0, count - 1);
     const qint64 current = m_currentMediaIndex;
+    const qint64 currentLien = currentLienID();
     m_items.move(moved, destination);
+
+    QList<qint64> liens;
+    liens.reserve(m_items.size());
+    for (const KLImageObjectItem &item : std::as_const(m_items))
+        liens << item.codeIDLienMedia();
+    if (!KLRequeteMedias(m_document).saveLiensMediaOrders(liens)) {
+        // Nothing was written: the list shows the stored order again.
+        reloadMedia(nullptr);
+        selectLien(currentLien);
+        return klError(KLErrorCode::RecordWriteFailed, {}, QStringLiteral("order of the media"));
+    }
     // The current media keeps its place in the eyes of the user: it is
     // followed to where the move put it.
     if (current == moved)
@@ -257,50 +269,61 @@ bool KLSaisieMediasModel::moveItems(QList<qint64> indexes, qint64 destination)
         m_currentMediaIndex = current - 1;
     else if (moved > current && destination <= current)
         m_currentMediaIndex = current + 1;
-
-    QList<qint64> liens;
-    liens.reserve(m_items.size());
-    for (const KLImageObjectItem &item : std::as_const(m_items))
-        liens << item.codeIDLienMedia();
-    const bool written = KLRequeteMedias(m_document).saveLiensMediaOrders(liens);
     m_document->updateChangeCount(MyDocument::ChangeKind::Done);
     m_typeTriMedia = TriManuel;
     showMedias();
-    return written;
+    return {};
 }
 
-bool KLSaisieMediasModel::sort(TypeTri type)
+KLResult<void> KLSaisieMediasModel::sort(TypeTri type)
 {
     if (!m_document || m_owner.codeID == 0)
-        return false;
+        return {};
+    const int former = m_typeTriMedia;
     m_typeTriMedia = type;
     KLRequeteMedias requete(m_document);
     const QList<qint64> medias = type == TriParNom
         ? requete.mediasWithTriWithNameForProprietaireID(m_owner.codeID)
         : requete.mediasWithTriForProprietaireID(m_owner.codeID);
     if (medias.isEmpty())
-        return true;
+        return {};
     QList<qint64> liens;
     liens.reserve(medias.size());
     for (const qint64 media : medias)
         liens << requete.lienMediaIdForMedia(media, m_owner.codeID);
-    const qint64 currentLien = m_currentMediaIndex >= 0 && m_currentMediaIndex < m_items.size()
-        ? m_items.at(m_currentMediaIndex).codeIDLienMedia()
-        : 0;
+    const qint64 currentLien = currentLienID();
     const bool written
         = type == TriParNom ? requete.saveLiensMediaOrders(liens) : requete.saveLiensMediaOrdersZero(liens);
-    m_document->updateChangeCount(MyDocument::ChangeKind::Done);
+    if (!written)
+        // Nothing was written: the former order and mode stay.
+        m_typeTriMedia = former;
+    else
+        m_document->updateChangeCount(MyDocument::ChangeKind::Done);
     reloadMedia(nullptr);
     // The media that was current, wherever the sort put it; the first one
     // when its link is gone.
+    selectLien(currentLien);
+    if (!written)
+        return klError(KLErrorCode::RecordWriteFailed, {}, QStringLiteral("order of the media"));
+    return {};
+}
+
+qint64 KLSaisieMediasModel::currentLienID() const
+{
+    return m_currentMediaIndex >= 0 && m_currentMediaIndex < m_items.size()
+        ? m_items.at(m_currentMediaIndex).codeIDLienMedia()
+        : 0;
+}
+
+void KLSaisieMediasModel::selectLien(qint64 lien)
+{
     qint64 index = 0;
     for (qint64 i = 0; i < m_items.size(); ++i)
-        if (m_items.at(i).codeIDLienMedia() == currentLien) {
+        if (m_items.at(i).codeIDLienMedia() == lien) {
             index = i;
             break;
         }
     selectMediaAtIndex(index);
-    return written;
 }
 
 QList<qint64> KLSaisieMediasModel::ordersAfterDrop(

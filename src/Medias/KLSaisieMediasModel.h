@@ -72,16 +72,18 @@ public:
     // indexes moves, to the destination (one less when it came before it);
     // then every link takes its position in the list as its order, in one
     // write. The document is marked changed and the order becomes manual;
-    // the current media stays current. False when nothing moved (no index
-    // in the list) or the orders could not be written.
-    bool moveItems(QList<qint64> indexes, qint64 destination);
+    // the current media stays current. Nothing happens without an index in
+    // the list. When the orders cannot be written the list shows the stored
+    // order again, nothing is marked changed, and the error says so.
+    KLResult<void> moveItems(QList<qint64> indexes, qint64 destination);
     // Sorts by date (every link's order 0, so that dates decide, undated
     // media last) or by file name (the orders become the positions of the
     // name order, identifiers deciding between equal names), and reloads;
-    // the media that was current stays current. False without an owner, or
-    // when the orders could not be written.
-    bool sortByDate() { return sort(TriParDate); }
-    bool sortByName() { return sort(TriParNom); }
+    // the media that was current stays current. Nothing happens without an
+    // owner. When the orders cannot be written the former order and mode
+    // stay, and the error says so.
+    KLResult<void> sortByDate() { return sort(TriParDate); }
+    KLResult<void> sortByName() { return sort(TriParNom); }
     // The orders of the links after a drop on the browser, one per item of
     // the reloaded list (itemPaths: the items' package paths in list order):
     // the dropped media's item goes to the drop index (a drop from outside
@@ -158,7 +160,11 @@ public:
     QString bImageSize() const { return m_bImageSize; }
 
 private:
-    bool sort(TypeTri type);
+    KLResult<void> sort(TypeTri type);
+    // The link of the current item, 0 when none.
+    qint64 currentLienID() const;
+    // Makes the item of the link current; the first one when no item has it.
+    void selectLien(qint64 lien);
     void loadDataSource(const QList<qint64> &mediaIDs);
     void dropItems();
     void updateBinding();

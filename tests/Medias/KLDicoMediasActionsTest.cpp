@@ -11,15 +11,20 @@
 #include "Database/Requetes/KLRequeteMedias.h"
 #include "Medias/KLMediaDrag.h"
 #include "Outils/Plateforme/KLProgressMonitor.h"
+#include "Outils/Plateforme/KLUserInputHold.h"
 #include "support/KLFamilyFileFixture.h"
 #include "support/KLFamilyRecords.h"
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMimeData>
+
+#include <functional>
 
 namespace
 {
@@ -136,10 +141,11 @@ TEST_F(KLDicoMediasActionsTest, AFolderImportIsOneUndoStepAndKnownPathsKeepTheir
         EXPECT_TRUE(media.mediaExists()) << id;
         EXPECT_EQ(media.originalFilePath(), paths.at(first.medias.indexOf(id)));
     }
-    // Pictures become JPEG copies with a thumbnail; other files keep their
-    // bytes and name.
+    // Pictures get a thumbnail, and a flat picture, smaller than any JPEG,
+    // keeps its bytes under a name that says what they are; other files keep
+    // their bytes and name.
     KLRequeteMedias requete(&doc());
-    EXPECT_EQ(KLMedia(first.medias.at(0), &doc()).fileName(), QStringLiteral("a.jpg"));
+    EXPECT_EQ(KLMedia(first.medias.at(0), &doc()).fileName(), QStringLiteral("a.png"));
     EXPECT_TRUE(requete.selectVignetteForMediasID(first.medias.at(0)));
     EXPECT_EQ(KLMedia(first.medias.at(1), &doc()).fileName(), QStringLiteral("notes.txt"));
     EXPECT_EQ(KLMedia(first.medias.at(3), &doc()).fileName(), QStringLiteral("broken.jpg"));
@@ -174,6 +180,75 @@ TEST_F(KLDicoMediasActionsTest, ACancelledImportKeepsWhatItWrote)
     EXPECT_EQ(KLRequeteMedias(&doc()).codeIDMediaWithFilePath(paths.at(2)), 0);
 }
 
+// The user's input that comes while the import holds its transaction open
+// never runs inside it: a person deleted from the keyboard meanwhile would
+// be deleted under the import's transaction and come back with it. The
+// progress window's own input (its cancel button) still goes through.
+TEST_F(KLDicoMediasActionsTest, UserInputDuringAnImportNeverRunsInsideItsTransaction)
+{
+    seed(familyConnection(), QStringLiteral("INSERT INTO Individus (CodeID, Prenoms) VALUES (77, 'Zoé');"));
+    // A receiver of key presses: a command of the program's windows.
+    class Command : public QObject
+    {
+    public:
+        std::function<void()> run;
+        bool event(QEvent *event) override
+        {
+            if (event->type() != QEvent::KeyPress)
+                return QObject::event(event);
+            run();
+            return true;
+        }
+    };
+    bool insideTransaction = false;
+    int deletions = 0;
+    int cancels = 0;
+    Command deletion;
+    deletion.run = [&] {
+        ++deletions;
+        insideTransaction = insideTransaction || familyConnection()->inTransaction();
+        familyConnection()->executeUpdate(QStringLiteral("DELETE FROM Individus WHERE CodeID = 77"));
+    };
+    Command cancel;
+    cancel.run = [&] { ++cancels; };
+    KLUserInputHold::takesInputDuringLongWork(&cancel);
+    // At each file the user presses a key in the window and in the progress window.
+    class Typing : public KLProgressMonitor
+    {
+    public:
+        QList<QObject *> targets;
+
+    protected:
+        void didStep() override
+        {
+            for (QObject *target : std::as_const(targets))
+                QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, Qt::Key_Delete, {}));
+        }
+    } typing;
+    typing.targets = { &deletion, &cancel };
+
+    const QStringList paths { picture(QStringLiteral("a.png")), picture(QStringLiteral("b.png")),
+        file(QStringLiteral("c.txt")) };
+    KLMediaFolderImport import(&doc());
+    import.setPumpInterval(0);
+    const auto result = import.importFiles(paths, &typing);
+    klEndTurn();
+    EXPECT_FALSE(insideTransaction);
+    EXPECT_EQ(deletions, 0) << "held back, as a modal window holds it";
+    EXPECT_EQ(cancels, 3);
+    ASSERT_FALSE(result.failed);
+    EXPECT_EQ(result.medias.size(), 3);
+    EXPECT_EQ(count(QStringLiteral("Medias")), QStringLiteral("3"));
+    EXPECT_EQ(scalar(familyConnection(), QStringLiteral("SELECT count(*) FROM Individus WHERE CodeID = 77")),
+        QStringLiteral("1"));
+
+    // Once the import has ended, the same input runs again.
+    QCoreApplication::postEvent(&deletion, new QKeyEvent(QEvent::KeyPress, Qt::Key_Delete, {}));
+    klEndTurn();
+    EXPECT_EQ(deletions, 1);
+    EXPECT_FALSE(insideTransaction);
+}
+
 TEST_F(KLDicoMediasActionsTest, CreatingAMediaTellsFilesFoldersAndPackageCopiesApart)
 {
     EXPECT_EQ(createMedia(&doc(), folder), 0) << "a plain folder";
@@ -198,7 +273,7 @@ TEST_F(KLDicoMediasActionsTest, ExtractionNeverOverwritesAndNamesWhatItSkipped)
     writeFile(QDir(out).filePath(QStringLiteral("b.txt")), "kept");
     const QStringList skipped = extractMedias(&doc(), { a, b, gone }, out);
     EXPECT_EQ(skipped, (QStringList { QStringLiteral("b.txt"), QStringLiteral("c.txt") }));
-    EXPECT_TRUE(QFileInfo(QDir(out).filePath(QStringLiteral("a.jpg"))).isFile());
+    EXPECT_TRUE(QFileInfo(QDir(out).filePath(QStringLiteral("a.png"))).isFile());
     QFile kept(QDir(out).filePath(QStringLiteral("b.txt")));
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("kept"));

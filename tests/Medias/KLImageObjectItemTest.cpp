@@ -147,7 +147,7 @@ TEST_F(KLImageObjectItemTest, InvalidateDropsDocumentImagePathAndTitle)
     KLImageObjectItem item = itemOf(media);
     item.setCodeIDLienMedia(77);
     EXPECT_EQ(item.previewItemURL(), QUrl::fromLocalFile(media.filePathInPackage()));
-    EXPECT_EQ(item.previewItemTitle(), QStringLiteral("Scan 1.jpg"));
+    EXPECT_EQ(item.previewItemTitle(), QStringLiteral("Scan 1.png"));
     EXPECT_EQ(item.imageTitle(), item.title());
     ASSERT_FALSE(item.imageRepresentation().isNull());
 

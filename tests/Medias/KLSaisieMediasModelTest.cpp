@@ -173,8 +173,8 @@ TEST_F(KLSaisieMediasModelTest, OneMediaReadsOneOfOneWithPreviousAndNextOff)
     ASSERT_EQ(model.items().size(), 1);
     EXPECT_EQ(model.items().first().codeIDLienMedia(), KLRequeteMedias(&doc()).lienMediaIdForMedia(only, 10));
     EXPECT_EQ(model.items().first().path(), model.currentMedia()->filePathInPackage());
-    // The package keeps a picture that decodes as a JPEG of its own size.
-    EXPECT_EQ(model.bFileType(), QStringLiteral("jpg"));
+    // The package keeps the flat picture's own PNG bytes, smaller than a JPEG.
+    EXPECT_EQ(model.bFileType(), QStringLiteral("png"));
     EXPECT_EQ(model.bImageSize(), QStringLiteral("64 x 48"));
     // The link of the current media tells whether it is the main image.
     EXPECT_FALSE(model.bPrincipal());
@@ -285,7 +285,7 @@ TEST_F(KLSaisieMediasModelTest, AnIndexPastTheEndFallsBackToTheFirstMedia)
     EXPECT_EQ(model.strXxxOnXxx(), QStringLiteral("1/0"));
     EXPECT_EQ(model.bFileSize(), QStringLiteral("-"));
     EXPECT_EQ(model.bImageSize(), QStringLiteral("-"));
-    EXPECT_EQ(model.bFileType(), QStringLiteral("jpg")) << "the type of the last media shown stays";
+    EXPECT_EQ(model.bFileType(), QStringLiteral("png")) << "the type of the last media shown stays";
     EXPECT_FALSE(model.bEnablePrevious() || model.bEnableNext() || model.bEnablePrincipal());
 }
 

@@ -17,6 +17,8 @@
 #include <QDir>
 #include <QRegularExpression>
 
+#include <functional>
+
 namespace
 {
 
@@ -108,9 +110,43 @@ TEST_F(KLSaisieMediasOrderTest, AMoveStoresTheNewPositionsOfEveryLinkAndOnlyTheH
     attachFour();
     KLSaisieMediasModel model(&doc(), { Kind::Individu, 10 }, 0);
     ASSERT_TRUE(model.reloadMedia());
-    EXPECT_FALSE(model.moveItems({}, 0)) << "an empty selection moves nothing";
-    EXPECT_FALSE(model.moveItems({ 7 }, 0));
+    EXPECT_TRUE(model.moveItems({}, 0).ok()) << "an empty selection moves nothing";
+    EXPECT_TRUE(model.moveItems({ 7 }, 0).ok());
     EXPECT_EQ(stored(10), QStringLiteral("A0 B1 C2 D3"));
+    EXPECT_EQ(model.typeTriMedia(), KLSaisieMediasModel::TriParDate);
+}
+
+// Orders the file refuses to write: the error says so, the file keeps its
+// orders, the list shows them with the same media current, and neither the
+// mode nor the document's change count moves.
+TEST_F(KLSaisieMediasOrderTest, AnOrderTheFileRefusesChangesNothingAndIsReported)
+{
+    attachFour();
+    const struct {
+        const char *name;
+        std::function<KLResult<void>(KLSaisieMediasModel &)> act;
+    } cases[] = {
+        { "move", [](KLSaisieMediasModel &m) { return m.moveItems({ 3 }, 0); } },
+        { "name", [](KLSaisieMediasModel &m) { return m.sortByName(); } },
+        { "date", [](KLSaisieMediasModel &m) { return m.sortByDate(); } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        KLSaisieMediasModel model(&doc(), { Kind::Individu, 10 }, 2);
+        model.setTypeTriMedia(KLSaisieMediasModel::TriManuel);
+        ASSERT_TRUE(model.reloadMedia());
+        const qint64 current = model.currentMedia()->codeID();
+        const auto changes = doc().checkEdited();
+        seed(QStringLiteral("CREATE TEMP TRIGGER refused BEFORE UPDATE OF Ordre ON LiensMedias "
+                            "BEGIN SELECT RAISE(ABORT, 'refused'); END;"));
+        EXPECT_EQ(c.act(model).code(), KLErrorCode::RecordWriteFailed);
+        seed(QStringLiteral("DROP TRIGGER refused;"));
+        EXPECT_EQ(stored(10), QStringLiteral("A0 B1 C2 D3"));
+        EXPECT_EQ(shown(model), QStringLiteral("A B C D"));
+        EXPECT_EQ(model.currentMedia()->codeID(), current);
+        EXPECT_EQ(model.typeTriMedia(), KLSaisieMediasModel::TriManuel);
+        EXPECT_EQ(doc().checkEdited(), changes);
+    }
 }
 
 TEST_F(KLSaisieMediasOrderTest, ADateSortZeroesEveryOrderPutsUndatedLastAndKeepsTheCurrentMedia)
@@ -173,9 +209,10 @@ TEST_F(KLSaisieMediasOrderTest, ANameSortStoresTheNameOrderWithIdentifiersDecidi
 
     // Sorting needs an owner; an owner without media only takes the mode.
     KLSaisieMediasModel none(&doc(), { Kind::Individu, 0 }, 0);
-    EXPECT_FALSE(none.sortByName());
+    EXPECT_TRUE(none.sortByName().ok());
+    EXPECT_EQ(none.typeTriMedia(), KLSaisieMediasModel::TriParDate);
     KLSaisieMediasModel empty(&doc(), { Kind::Individu, 11 }, 0);
-    EXPECT_TRUE(empty.sortByName());
+    EXPECT_TRUE(empty.sortByName().ok());
     EXPECT_EQ(empty.typeTriMedia(), KLSaisieMediasModel::TriParNom);
 }
 

@@ -56,6 +56,14 @@
         <translation>m</translation>
     </message>
     <message>
+        <source>KLLOC_MONTRER_INTROUVABLE</source>
+        <translation>“%1” cannot be shown in its folder.</translation>
+    </message>
+    <message>
+        <source>KLLOC_MONTRER_INTROUVABLE_INFO</source>
+        <translation>It is no longer there, or its folder is missing: %1</translation>
+    </message>
+    <message>
         <source>KLLOC_OUVERTURE_IMPOSSIBLE</source>
         <translation>Nothing could open “%1”.</translation>
     </message>

@@ -56,6 +56,14 @@
         <translation>m</translation>
     </message>
     <message>
+        <source>KLLOC_MONTRER_INTROUVABLE</source>
+        <translation>« %1 » ne peut pas être montré dans son dossier.</translation>
+    </message>
+    <message>
+        <source>KLLOC_MONTRER_INTROUVABLE_INFO</source>
+        <translation>Il n’est plus là, ou son dossier manque : %1</translation>
+    </message>
+    <message>
         <source>KLLOC_OUVERTURE_IMPOSSIBLE</source>
         <translation>Rien n’a pu ouvrir « %1 ».</translation>
     </message>

@@ -2,6 +2,7 @@
 
 #include "Application/Fenetres/KLWindow.h"
 #include "Outils/Categories/KLStringCat.h"
+#include "Outils/Plateforme/KLUserInputHold.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -75,6 +76,8 @@ void KLProgressBarWindowController::buildKLProgressBar()
     column->addLayout(barRow);
     win->setCentralWidget(content);
     win->setFixedWidth(kLayoutBarWidth + 40);
+    // Its cancel button is heard while a long pass holds the user's input.
+    KLUserInputHold::takesInputDuringLongWork(win);
     setWindow(win);
 }
 

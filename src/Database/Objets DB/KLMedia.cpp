@@ -51,6 +51,32 @@ QImage readImage(const QString &path)
     return reader.read();
 }
 
+// The extension that says what a picture file's bytes are, read from the
+// bytes, not from the name: "jpg" for a JPEG, the file's own extension when
+// it already names its format, else the format's name; the file's own
+// extension when the bytes are of no known format.
+QString extensionForBytes(const QString &path)
+{
+    const QString own = extensionOf(path);
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    const QString format = QString::fromLatin1(reader.format()).toLower();
+    if (format.isEmpty())
+        return own;
+    if (format == QLatin1String("jpeg"))
+        return QStringLiteral("jpg");
+    const QString ownFormat = own.toLower() == QLatin1String("tif") ? QStringLiteral("tiff") : own.toLower();
+    return ownFormat == format ? own : format;
+}
+
+// The name under which a file's own bytes are kept: the chosen name with
+// the extension of those bytes.
+QString nameForOwnBytes(const QString &chosen, const QString &path)
+{
+    const QString extension = extensionForBytes(path);
+    return extension.isEmpty() ? chosen : withoutExtension(chosen) + QLatin1Char('.') + extension;
+}
+
 } // namespace
 
 KLMedia::KLMedia()
@@ -263,9 +289,18 @@ bool KLMedia::writePackageCopy(const QString &source, const QImage &given)
     }
     const auto data = createCompressedPicture(image, kPackageImageSize, kPackageImageCompression);
     const qint64 outsideSize = outside ? QFileInfo(source).size() : 0;
-    if (data && (!outside || data->size() < outsideSize))
-        return KLMediaFiles::installData(package, codeID(), m_fileName, *data);
-    return outside && KLMediaFiles::installFile(package, codeID(), m_fileName, source);
+    // The name says what the bytes are: a JPEG written here is a ".jpg", a
+    // file kept byte for byte takes the extension of its own format.
+    const bool asJpeg = data && (!outside || data->size() < outsideSize);
+    if (!asJpeg && !outside)
+        return false;
+    const QString name = asJpeg ? withoutExtension(m_fileName) + QStringLiteral(".jpg")
+                                : nameForOwnBytes(m_fileName, source);
+    const bool written = asJpeg ? KLMediaFiles::installData(package, codeID(), name, *data)
+                                : KLMediaFiles::installFile(package, codeID(), name, source);
+    if (written)
+        m_fileName = name;
+    return written;
 }
 
 bool KLMedia::createMediaInPackageWithImage(const QImage &image)
@@ -278,7 +313,8 @@ bool KLMedia::createMediaInPackageWithImage(const QImage &image)
     const QString formerName = m_fileName;
     if (!writePackageCopy(m_originalFilePath, image))
         return false;
-    // A picture that turned out not to decode is kept under its own name.
+    // A picture that turned out not to decode is kept under its own name,
+    // one kept byte for byte under the extension of its format.
     if (m_fileName != formerName && mainDocument()) {
         _makeFileNameUCD();
         if (!KLRequeteMedias(mainDocument()).saveMedia(*this, false))
@@ -536,10 +572,15 @@ KLMedia::PreparedFile KLMedia::prepareFile(const QString &path)
     const QImage image = readImage(path);
     if (image.isNull())
         return prepared;
-    prepared.fileName = withoutExtension(name) + QStringLiteral(".jpg");
+    // A JPEG smaller than the file is kept under a ".jpg" name; else the
+    // file's own bytes, under the extension of their format.
     const auto data = createCompressedPicture(image, kPackageImageSize, kPackageImageCompression);
-    if (data && data->size() < QFileInfo(path).size())
+    if (data && data->size() < QFileInfo(path).size()) {
         prepared.packageData = *data;
+        prepared.fileName = withoutExtension(name) + QStringLiteral(".jpg");
+    } else {
+        prepared.fileName = nameForOwnBytes(name, path);
+    }
     if (const auto thumbnail = createCompressedPicture(image, kThumbnailSize, kThumbnailCompression))
         prepared.thumbnail = *thumbnail;
     return prepared;

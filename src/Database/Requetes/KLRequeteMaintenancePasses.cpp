@@ -2,7 +2,6 @@
 // repair badly formed dates and stamps.
 #include "Database/Requetes/KLRequeteMaintenance.h"
 
-#include "Application/KLAppController.h"
 #include "Database/Moteur SQL/KLDatabase.h"
 #include "Database/Moteur SQL/KLResultSet.h"
 #include "Database/Moteur SQL/KLTransaction.h"
@@ -10,6 +9,7 @@
 #include "Dates/KLDate.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Plateforme/KLProgressMonitor.h"
+#include "Outils/Plateforme/KLUserInputHold.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -94,14 +94,15 @@ QString derivedUpdate(
 }
 
 // Between stages: the label and a turn of the event loop, so that the
-// waiting window stays drawn.
+// waiting window stays drawn; the user's input is held, for the pass's
+// transaction is open.
 void report(KLProgressMonitor *progress, const QString &label, qint64 steps)
 {
     if (!progress)
         return;
     progress->setLabel(label);
     progress->step(steps);
-    KLAppController::processMessage();
+    KLUserInputHold::pumpEvents(50);
 }
 
 QString formatted(const char *key, qint64 current, qint64 total)
@@ -274,7 +275,7 @@ KLResult<void> KLRequeteMaintenance::corrigeDatesEvenements(KLProgressMonitor *p
         if (++i % 250 == 0 && progress) {
             progress->setLabel(text("KLLOC_KINLOOM_FICHIER_MAJ_DATE_EVENT").arg(i));
             progress->step(250);
-            KLAppController::processMessage();
+            KLUserInputHold::pumpEvents(50);
         }
     }
     if (!tx.commit())

@@ -2,7 +2,6 @@
 // program's, run when the file opens (KLDatabaseFiler::_runUpgradeSteps).
 #include "Database/Requetes/KLRequeteMaintenance.h"
 
-#include "Application/KLAppController.h"
 #include "Database/Moteur SQL/KLDatabase.h"
 #include "Database/Moteur SQL/KLDatabaseFiler.h"
 #include "Database/Moteur SQL/KLResultSet.h"
@@ -19,6 +18,7 @@
 #include "Outils/Categories/KLLocaleCat.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Plateforme/KLProgressMonitor.h"
+#include "Outils/Plateforme/KLUserInputHold.h"
 
 #include <QDebug>
 
@@ -59,14 +59,15 @@ QList<qint64> ids(const Database &db, const QString &sql)
     return KLRecordAccess::codeIDs(db, sql, {});
 }
 
-// Every n records: the label with the count, and a turn of the event loop.
+// Every n records: the label with the count, and a turn of the event loop
+// that holds the user's input (the upgrade's transaction is open).
 void every(StepContext &c, qint64 count, qint64 n, const char *key)
 {
     if (count % n != 0)
         return;
     if (c.progress)
         c.progress->setLabel(text(key).arg(count));
-    KLAppController::processMessage();
+    KLUserInputHold::pumpEvents(50);
 }
 
 bool ok(const KLResult<void> &result, const char *what)

@@ -186,7 +186,8 @@ public:
     // its folder, another the media that records exactly its path, else a
     // new media (with undo); each is linked once. Files already attached are
     // refreshed from disk when one of them changed. Folders are skipped. The
-    // last media handled, 0 when none.
+    // last media handled, 0 when none. All or nothing: on a failure nothing
+    // is attached, the media made for it are gone with their undo actions.
     KLResult<qint64> addLiensMediaforProprietaire(qint64 owner, const QStringList &filenames);
 
 private:

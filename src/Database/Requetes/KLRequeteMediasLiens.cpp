@@ -2,6 +2,7 @@
 // counters, and the attachment of files.
 #include "Database/Requetes/KLRequeteMedias.h"
 
+#include "Application/KLUndoManager.h"
 #include "Database/Requetes/KLRecordAccess.h"
 
 #include "Database/Moteur SQL/KLDatabase.h"
@@ -9,6 +10,7 @@
 #include "Database/Moteur SQL/KLTransaction.h"
 #include "Database/Objets DB/KLLienMedia.h"
 #include "Database/Objets DB/KLMedia.h"
+#include "Database/Objets DB/KLMediaFiles.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLDateCat.h"
 #include "Outils/Categories/KLMutableDictionaryCat.h"
@@ -477,8 +479,28 @@ bool KLRequeteMedias::majNbMediasForProprietaireEvenements(qint64 owner)
 KLResult<qint64> KLRequeteMedias::addLiensMediaforProprietaire(qint64 owner, const QStringList &filenames)
 {
     MyDocument *document = mainDocument();
-    if (!document || !connection())
+    const auto db = connection();
+    if (!document || !db)
         return noDocument();
+    // All or nothing: a file that cannot be attached leaves the file as it
+    // was, without the media made for the files before it, their package
+    // copies or their undo actions.
+    QMutexLocker documentLock(&document->documentLock());
+    KLTransaction tx(db);
+    if (!tx)
+        return writeFailed(db, QStringLiteral("begin of the attached files"));
+    KLUndoManager *undo = document->undoManager();
+    if (undo)
+        undo->beginUndoGrouping();
+    QList<std::pair<qint64, QString>> created;
+    const auto failed = [&](const KLError &error) -> KLResult<qint64> {
+        tx.rollback();
+        if (undo)
+            undo->discardUndoGrouping();
+        for (const auto &[media, fileName] : std::as_const(created))
+            KLMediaFiles::removeFile(document->packagePath(), media, fileName);
+        return error;
+    };
     QSet<qint64> attached;
     for (const qint64 media : codeIDs(
              QStringLiteral("SELECT XrefMedia FROM LiensMedias WHERE XrefProprietaire = ?"), { id(owner) }))
@@ -491,18 +513,21 @@ KLResult<qint64> KLRequeteMedias::addLiensMediaforProprietaire(qint64 owner, con
             continue;
         qint64 media = codeIDMediaForFile(path);
         if (media == 0) {
-            KLMedia created(document);
-            created.setOriginalFilePath(path);
-            if (const auto saved = created.saveMediaWithUndo(); !saved)
-                return saved.error();
-            media = created.codeID();
+            KLMedia made(document);
+            made.setOriginalFilePath(path);
+            const auto saved = made.saveMediaWithUndo();
+            if (made.codeID() > 0)
+                created.append({ made.codeID(), made.fileName() });
+            if (!saved)
+                return failed(saved.error());
+            media = made.codeID();
         } else if (attached.contains(media)) {
             if (!alreadyAttached.contains(media))
                 alreadyAttached << media;
             continue;
         }
         if (const auto linked = addLienMediaforProprietaire(owner, media); !linked)
-            return linked.error();
+            return failed(linked.error());
         attached.insert(media);
         result = media;
     }
@@ -516,5 +541,9 @@ KLResult<qint64> KLRequeteMedias::addLiensMediaforProprietaire(qint64 owner, con
         }
         result = media;
     }
+    if (!tx.commit())
+        return failed(writeFailed(db, QStringLiteral("commit of the attached files")));
+    if (undo)
+        undo->endUndoGrouping();
     return result;
 }

@@ -501,8 +501,10 @@ void KLDicoSourcesWindowController::endReplace(qint64 codeID)
 {
     const qint64 old = browser()->selectedID();
     if (codeID >= 0 && old > 0) {
+        // A replacement that fails is rolled back whole: the user is told,
+        // and both sources stay as they were.
         if (KLResult<void> done = browser()->replaceEntry(old, codeID); !done) {
-            qWarning() << "sources: the replacement failed:" << done.error().detail;
+            failed(done.error());
         } else {
             markChanged();
             model()->dropCache();

@@ -16,6 +16,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 struct KLDictionaryPickSheet::Form {
     QLabel *caption = nullptr;
     QLineEdit *searchField = nullptr;
@@ -85,11 +87,20 @@ KLDictionaryPickSheet::KLDictionaryPickSheet(QWidget *window, KLDictionaryBrowse
     m_form->table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_form->table->verticalHeader()->setDefaultSectionSize(20);
     m_form->table->horizontalHeader()->setStretchLastSection(true);
-    // The dictionary's own widths (its icons and short columns).
+    // The dictionary's own widths (its icons and short columns), each at
+    // least as wide as its title in the language shown; the table has the
+    // room for every column whole.
     const QList<KLDictionaryColumn> columns = browser ? browser->columns() : QList<KLDictionaryColumn> {};
-    for (int c = 0; c + 1 < m_model->columnCount(); ++c)
-        m_form->table->setColumnWidth(c, c < columns.size() ? columns.at(c).width : 22);
-    m_form->table->setMinimumSize(340, 240);
+    QHeaderView *header = m_form->table->horizontalHeader();
+    int total = 0;
+    for (int c = 0; c < m_model->columnCount(); ++c) {
+        const int width = std::max(c < columns.size() ? columns.at(c).width : 22, header->sectionSizeHint(c));
+        m_form->table->setColumnWidth(c, width);
+        total += width;
+    }
+    const int room = total + 2 * m_form->table->frameWidth()
+        + m_form->table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_form->table);
+    m_form->table->setMinimumSize(std::max(340, room), 240);
     connect(m_form->table, &QTableView::doubleClicked, this,
         [this](const QModelIndex &index) { doubleClic(index.row()); });
     layout->addWidget(m_form->table, 1);

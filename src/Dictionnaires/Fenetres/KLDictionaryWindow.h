@@ -264,6 +264,8 @@ protected:
     }
     static void noEditDialogMaker();
     bool isEditDialogOpen() const { return bool(m_editDialog); }
+    // Tells the user that a write failed and left the family file as it was.
+    void failed(const KLError &error);
     // Marks the document changed; posts KLDatabaseHasChanged for it.
     void markChanged();
     void postDatabaseChanged();
@@ -291,7 +293,6 @@ private:
     void saveNote();
     void updateNotePrivee();
     void alert(int style, const QString &title, const QString &message);
-    void failed(const KLError &error);
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     QPointer<MyDocument> m_document;

@@ -2,6 +2,7 @@
 
 #include "Application/KLAppControllerServices.h"
 #include "Database/Objets DB/KLLieu.h"
+#include "MainDocument/KLFamilyFileAlerts.h"
 #include "Outils/Plateforme/Fenetres/KLFormLocalizer.h"
 
 #include "ui_KLLocaliseController.h"
@@ -127,10 +128,13 @@ void KLLocaliseController::retourSaisieLieu(qint64 codeID)
     window->close();
     if (codeID <= 0 || !m_anEvent)
         return;
-    // The event takes the place, saved without undo.
+    // The event takes the place, saved without undo. A save that fails
+    // writes nothing: the event keeps its former place, and the user is told.
+    const qint64 former = m_anEvent->codeLieu();
     m_anEvent->setCodeLieu(codeID);
     if (const KLResult<void> saved = m_anEvent->saveEvenement(); !saved.ok()) {
-        qWarning("KLLocaliseController: l'événement n'a pas pu être enregistré");
+        m_anEvent->setCodeLieu(former);
+        KLFamilyFileAlerts::show(saved.error());
         return;
     }
     if (m_eventSaved)

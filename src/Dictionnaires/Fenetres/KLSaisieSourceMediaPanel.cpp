@@ -2,11 +2,11 @@
 
 #include "Application/Fenetres/KLMediaMenuBuilder.h"
 #include "Application/KLAppController.h"
-#include "Application/KLUndoManager.h"
 #include "Database/Requetes/KLRequeteMedias.h"
 #include "Dictionnaires/Fenetres/KLSaisieSourceMediaWidgets.h"
 #include "Dictionnaires/KLSourceMediaPosition.h"
 #include "MainDocument/Fenetres/KLPreviewPanelController.h"
+#include "MainDocument/KLFamilyFileAlerts.h"
 #include "MainDocument/MyDocument.h"
 #include "Medias/Fenetres/KLBandeletteMediaController.h"
 #include "Medias/KLImageObjectItem.h"
@@ -363,10 +363,11 @@ void KLSaisieSourceMediaPanel::mediaPrive(bool prive)
     if (!m_document || !m_leMedia)
         return;
     m_lockMaj = true;
+    // A save that fails keeps the former flag, which the boxes show again.
     if (const KLResult<void> saved = m_leMedia->setBPriveSave(prive); !saved) {
-        qWarning("KLSaisieSourceMediaPanel: the privacy of the media could not be saved");
         m_lockMaj = false;
         verifCountMedia();
+        KLFamilyFileAlerts::show(saved.error());
     }
 }
 
@@ -380,8 +381,8 @@ void KLSaisieSourceMediaPanel::clickPrincipal(QObject *sender)
     if (const KLResult<void> changed
         = KLRequeteMedias(m_document).changeImagePrincipale(lien.xrefMedia(), lien.xrefProprietaire(), false);
         !changed) {
-        qWarning("KLSaisieSourceMediaPanel: the main image could not be changed");
         verifCountMedia();
+        KLFamilyFileAlerts::show(changed.error());
         return;
     }
     m_document->updateChangeCount(MyDocument::ChangeKind::Done);
@@ -399,18 +400,10 @@ void KLSaisieSourceMediaPanel::newMedia()
         return;
     const QString path = paths.first();
 
-    KLUndoManager *undo = m_document->undoManager();
-    undo->beginUndoGrouping();
-    KLResult<KLMedia> made = KLMedia::initWithFilePath(path, m_document);
-    if (!made || made.value().codeID() == 0) {
-        undo->endUndoGrouping();
-        qWarning("KLSaisieSourceMediaPanel: no media for %s", qPrintable(path));
-        return;
-    }
-    const KLMedia media = made.takeValue();
     KLRequeteMedias requete(m_document);
-    if (requete.lienMediaIdForMedia(media.codeID(), m_sourceID) != 0) {
-        undo->endUndoGrouping();
+    if (const qint64 known = requete.codeIDMediaForFile(path);
+        known > 0 && requete.lienMediaIdForMedia(known, m_sourceID) != 0) {
+        const KLMedia media(known, m_document);
         KLAlertRequest alert;
         alert.style = KLAlertRequest::Style::Informational;
         alert.messageText = localized("KLLOC_USED_LIENMEDIA_MESS");
@@ -422,13 +415,10 @@ void KLSaisieSourceMediaPanel::newMedia()
         KLAlertService::open(alert, [](KLAlertButton) {});
         return;
     }
-    KLLienMedia lien(m_document);
-    lien.setXrefMedia(media.codeID());
-    lien.setXrefProprietaire(m_sourceID);
-    const KLResult<void> saved = lien.saveLienMediaWithUndo();
-    undo->endUndoGrouping();
-    if (!saved) {
-        qWarning("KLSaisieSourceMediaPanel: the media could not be linked");
+    // The media found or made for the file and its link, in one undo group,
+    // all or nothing: a failure leaves neither and is told.
+    if (const KLResult<qint64> added = requete.addLiensMediaforProprietaire(m_sourceID, { path }); !added) {
+        KLFamilyFileAlerts::show(added.error());
         return;
     }
     // The new link is listed last.
@@ -483,8 +473,12 @@ void KLSaisieSourceMediaPanel::removeMedia()
         if (button != KLAlertButton::Default || !self || !self->m_document)
             return;
         if (const KLResult<void> deleted = KLRequeteMedias(self->m_document).deleteLienMedia(lien, true);
-            !deleted)
-            qWarning("KLSaisieSourceMediaPanel: the link could not be deleted");
+            !deleted) {
+            // Nothing was deleted: the media stays where it was.
+            KLFamilyFileAlerts::show(deleted.error());
+            self->loadMedias();
+            return;
+        }
         if (self->m_mediaIndex > 0)
             --self->m_mediaIndex;
         self->loadMedias();
@@ -680,8 +674,9 @@ void KLSaisieSourceMediaPanel::didDropOnView(QWidget *view, const QDropEvent *se
         return;
     const KLResult<qint64> last = KLRequeteMedias(m_document).addLiensMediaforProprietaire(m_sourceID, paths);
     if (!last) {
-        qWarning("KLSaisieSourceMediaPanel: the dropped files could not be linked");
+        // None of the dropped files is attached.
         loadMedias();
+        KLFamilyFileAlerts::show(last.error());
         return;
     }
     reloadAfterDD(last.value());

@@ -514,8 +514,8 @@ bool KLSaisieMediasWinController::imageBrowserMoveItemsAtIndexes(
     if (isClosed())
         return true;
     saveComment();
-    if (!m_model->moveItems(indexes, destination) && !indexes.isEmpty())
-        qWarning("Media window: the new order of the media could not be written");
+    if (const KLResult<void> moved = m_model->moveItems(indexes, destination); !moved)
+        showError(moved.error());
     reloadBrowser();
     showCurrent();
     return true;
@@ -536,10 +536,10 @@ void KLSaisieMediasWinController::sortBy(int type)
     if (isClosed())
         return;
     saveComment();
-    const bool sorted
+    const KLResult<void> sorted
         = type == KLSaisieMediasModel::TriParNom ? m_model->sortByName() : m_model->sortByDate();
-    if (!sorted && m_model->owner().codeID != 0)
-        qWarning("Media window: the new order of the media could not be written");
+    if (!sorted)
+        showError(sorted.error());
     reloadBrowser();
     showCurrent();
 }

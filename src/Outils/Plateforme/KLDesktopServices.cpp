@@ -35,10 +35,31 @@ bool KLDesktopServices::openUrlOrTell(const QUrl &url)
 
 bool KLDesktopServices::revealInFileBrowserOrTell(const QString &path)
 {
+    // The desktop's opener answers once it has started, before it finds
+    // that there is nothing to show: an item or a folder that is not there
+    // is told here, before anything is asked of the desktop.
+    const QFileInfo item(path);
+    if (path.isEmpty() || !item.exists() || !QFileInfo(item.absolutePath()).isDir()) {
+        tellNotThere(path);
+        return false;
+    }
     if (current().revealInFileBrowser(path))
         return true;
     tellNothingOpened(path);
     return false;
+}
+
+void KLDesktopServices::tellNotThere(const QString &path)
+{
+    const QFileInfo file(path);
+    KLAlertRequest request;
+    request.style = KLAlertRequest::Style::Warning;
+    request.messageText = KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_MONTRER_INTROUVABLE"))
+                              .arg(file.fileName().isEmpty() ? path : file.fileName());
+    request.informativeText
+        = KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_MONTRER_INTROUVABLE_INFO"))
+              .arg(file.absolutePath());
+    KLAlertService::open(request);
 }
 
 void KLDesktopServices::tellNothingOpened(const QString &item)

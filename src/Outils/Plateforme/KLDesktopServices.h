@@ -19,9 +19,14 @@ public:
     static KLDesktopServices &fallback();
 
     // Through the current service; when nothing could open it, the user is
-    // told so in an alert that says where the item is. False then.
+    // told so in an alert that says where the item is. False then. An item
+    // to reveal that is not there, or whose folder is not a folder, is told
+    // without asking the service.
     static bool openUrlOrTell(const QUrl &url);
     static bool revealInFileBrowserOrTell(const QString &path);
     // The alert that nothing could open the item: a file path or an address.
     static void tellNothingOpened(const QString &item);
+    // The alert that the item, or the folder that holds it, is not there
+    // (or that folder is not a folder), so that it cannot be shown.
+    static void tellNotThere(const QString &path);
 };

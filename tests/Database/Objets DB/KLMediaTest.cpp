@@ -84,17 +84,39 @@ TEST_F(KLMediaTest, APictureIsKeptAsAJpegWhenThatIsSmallerElseByteForByte)
     EXPECT_EQ(jpegSize(copy), QSize(300, 200));
     EXPECT_EQ(photo.nomAffichageAvecExtension(true), QStringLiteral("Photo 1"));
 
-    // A flat picture whose PNG is smaller than any JPEG: its own bytes.
+    // A flat picture whose PNG is smaller than any JPEG: its own bytes, under
+    // the extension of their format whatever the file's name says; the same
+    // through the copy prepared off the GUI thread.
     QImage flat(300, 200, QImage::Format_RGB32);
     flat.fill(Qt::blue);
-    const QString small = file(QStringLiteral("flat.png"));
-    ASSERT_TRUE(flat.save(small, "PNG"));
-    KLMedia plain = newMedia(small);
-    EXPECT_EQ(plain.fileName(), QStringLiteral("flat.jpg"));
-    EXPECT_EQ(readFile(plain.filePathInPackage()), readFile(small));
-    // The outside files are left as they were.
+    const struct {
+        const char *name;
+        const char *format;
+        const char *stored;
+    } cases[] = {
+        { "flat.png", "PNG", "flat.png" },
+        { "portrait.jpg", "PNG", "portrait.png" },
+        { "Carte.PNG", "PNG", "Carte.PNG" },
+        { "scan.tif", "PNG", "scan.png" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString small = file(QString::fromLatin1(c.name));
+        ASSERT_TRUE(flat.save(small, c.format));
+        KLMedia plain = newMedia(small);
+        EXPECT_EQ(plain.fileName(), QString::fromLatin1(c.stored));
+        EXPECT_EQ(mediaFolder(plain), QStringList { QString::fromLatin1(c.stored) });
+        EXPECT_EQ(readFile(plain.filePathInPackage()), readFile(small));
+        EXPECT_EQ(value(QStringLiteral("SELECT FileName FROM Medias WHERE CodeID = %1").arg(plain.codeID())),
+            QString::fromLatin1(c.stored));
+        const KLMedia::PreparedFile prepared = KLMedia::prepareFile(small);
+        EXPECT_TRUE(prepared.packageData.isEmpty());
+        EXPECT_EQ(prepared.fileName, QString::fromLatin1(c.stored));
+        // The outside file is left as it was.
+        EXPECT_TRUE(QFileInfo::exists(small));
+    }
+    EXPECT_EQ(KLMedia::prepareFile(png).fileName, QStringLiteral("Photo 1.jpg"));
     EXPECT_TRUE(QFileInfo::exists(png));
-    EXPECT_TRUE(QFileInfo::exists(small));
 }
 
 TEST_F(KLMediaTest, FilesThatDoNotDecodeAreCopiedByteForByteUnderTheirOwnName)

@@ -18,11 +18,13 @@
 #include "Outils/Plateforme/KLNotificationCenter.h"
 #include "Outils/Plateforme/KLNotificationNames.h"
 
+#include "support/KLTestSupport.h"
 #include "support/KLWaitFor.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -312,6 +314,55 @@ TEST_F(KLDicoSourcesWindowControllerTest, ReplacementThroughItsSheet)
     EXPECT_EQ(w->currentEntry().codeID, Archives);
     waitForDetail();
     EXPECT_EQ(w->usesModel()->identifiers(), (Ids { 301, 302, 300 }));
+}
+
+// A replacement the file refuses is told, and both sources stay as they
+// were, with their citations.
+TEST_F(KLDicoSourcesWindowControllerTest, AReplacementTheFileRefusesIsToldAndChangesNothing)
+{
+    select(Registre);
+    const QStringList before = dump(familyConnection());
+    seed(familyConnection(),
+        QStringLiteral("CREATE TEMP TRIGGER refused BEFORE DELETE ON Sources "
+                       "BEGIN SELECT RAISE(ABORT, 'refused'); END;"));
+    w->showSheetPickReplace();
+    KLDictionaryPickSheet *sheet = w->replaceSheet();
+    ASSERT_TRUE(sheet);
+    sheet->table()->selectRow(sheet->model()->identifiers().indexOf(Recensement));
+    sheet->endSheet();
+    seed(familyConnection(), QStringLiteral("DROP TRIGGER refused;"));
+    EXPECT_EQ(dump(familyConnection()), before);
+    ASSERT_EQ(alerts.requests.size(), 1);
+    EXPECT_EQ(lastAlert().messageText, loc("KLLOC_DICO_ECHEC"));
+    EXPECT_EQ(lastAlert().informativeText, loc("KLLOC_DICO_ECHEC_MSG"));
+    EXPECT_GE(w->browser()->rowOf(Registre), 0);
+}
+
+// At its default size the replacement sheet shows every column whole, each
+// at least as wide as its title, in both languages.
+TEST_F(KLDicoSourcesWindowControllerTest, TheReplacementSheetShowsEveryColumnWhole)
+{
+    for (const char *language : { "en", "fr" }) {
+        SCOPED_TRACE(language);
+        KLScopedLanguage scoped(QString::fromLatin1(language));
+        KLDicoSourcesWindowController dico(&doc());
+        dico.window()->show();
+        dico.showSheetPickReplace();
+        KLDictionaryPickSheet *sheet = dico.replaceSheet();
+        ASSERT_TRUE(sheet);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet));
+        QTableView *table = sheet->table();
+        const QHeaderView *header = table->horizontalHeader();
+        ASSERT_EQ(header->count(), 7);
+        for (int c = 0; c < header->count(); ++c) {
+            SCOPED_TRACE(c);
+            EXPECT_GE(header->sectionSize(c), header->sectionSizeHint(c));
+            EXPECT_LE(
+                header->sectionViewportPosition(c) + header->sectionSize(c), table->viewport()->width());
+        }
+        sheet->cancelSheet();
+        dico.close();
+    }
 }
 
 TEST_F(KLDicoSourcesWindowControllerTest, RemovalOfUnusedSourcesKeepsAPersonsSource)

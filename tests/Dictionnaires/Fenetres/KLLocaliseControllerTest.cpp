@@ -203,4 +203,18 @@ TEST_F(KLLocaliseControllerTest, CancelLeavesTheEventUnsavedAndOkSavesItWithItsP
     // A late answer with no window open changes nothing.
     placeholder->retourSaisieLieu(lieuID);
     EXPECT_EQ(storedLieu(), autre.codeID());
+
+    // A save the file refuses: the user is told, and the event keeps its
+    // place in the file and in the placeholder.
+    seed(QStringLiteral("CREATE TEMP TRIGGER refused BEFORE UPDATE OF CodeLieu ON Evenements "
+                        "BEGIN SELECT RAISE(ABORT, 'refused'); END;"));
+    alerts.requests.clear();
+    openAndAnswer(lieuID);
+    EXPECT_EQ(storedLieu(), autre.codeID());
+    EXPECT_EQ(placeholder->anEvent()->codeLieu(), autre.codeID());
+    EXPECT_EQ(saved.size(), 2);
+    ASSERT_EQ(alerts.requests.size(), 1);
+    EXPECT_EQ(alerts.requests.first().messageText,
+        KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_RECORD_SAVE_FAILED")));
+    seed(QStringLiteral("DROP TRIGGER refused;"));
 }

@@ -32,6 +32,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -46,6 +48,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <memory>
 
 namespace
@@ -381,6 +384,79 @@ TEST_F(KLSaisieSourceMediaPanelTest, PrincipalAndPrivateCheckBoxesKeepTheImage)
     EXPECT_TRUE(vert.prive->isChecked());
     EXPECT_EQ(panel->imageLoadCount(), loads) << "the image is not drawn again";
     EXPECT_FALSE(panel->lockMaj());
+}
+
+// A write the family file refuses is told in an alert with its key and
+// leaves the file (the media made for an added file and its package copy
+// included), the panel and the undo stack as they were.
+TEST_F(KLSaisieSourceMediaPanelTest, AWriteTheFileRefusesIsToldAndChangesNothing)
+{
+    const qint64 a = attach(source, picture(QStringLiteral("a.png")));
+    const qint64 b = attach(source, picture(QStringLiteral("b.png")));
+    ASSERT_TRUE(klShown(KLRequeteMedias(document).changeImagePrincipale(a, source, false)));
+    makePanel(source);
+    panel->nextMedia();
+    ASSERT_EQ(shown(), b);
+    settle();
+    const QString added = picture(QStringLiteral("c.png"));
+    const QString dropped = picture(QStringLiteral("d.png"));
+    const auto packageFiles = [this] {
+        QStringList files;
+        QDirIterator it(document->packagePath(), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files << it.next();
+        files.sort();
+        return files;
+    };
+    const auto drop = [&] {
+        const std::unique_ptr<QMimeData> files(klFilesDrag({ dropped, added }));
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, files.get(), Qt::LeftButton, {});
+        QApplication::sendEvent(vert.view, &enter);
+        QDropEvent event(QPointF(5, 5), Qt::CopyAction, files.get(), Qt::LeftButton, {});
+        QApplication::sendEvent(vert.view, &event);
+    };
+    const struct {
+        const char *name;
+        const char *refusal;
+        std::function<void()> act;
+    } cases[] = {
+        { "add", "BEFORE INSERT ON LiensMedias",
+            [&] {
+                chooser.answer(added);
+                panel->newMedia();
+            } },
+        { "drop", "BEFORE INSERT ON LiensMedias", drop },
+        { "principal", "BEFORE UPDATE OF MediaPrincipal ON LiensMedias", [&] { vert.principal->click(); } },
+        { "private", "BEFORE UPDATE ON Medias", [&] { hor.prive->click(); } },
+        { "remove", "BEFORE DELETE ON LiensMedias", [&] { hor.remove->click(); } },
+    };
+    KLUndoManager *undo = document->undoManager();
+    const auto db = document->connection();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        alerts.requests.clear();
+        const QStringList before = dump(db);
+        const QStringList filesBefore = packageFiles();
+        const bool couldUndo = undo->canUndo();
+        seed(db,
+            QStringLiteral("CREATE TEMP TRIGGER refused %1 BEGIN SELECT RAISE(ABORT, 'refused'); END;")
+                .arg(QLatin1String(c.refusal)));
+        c.act();
+        settle();
+        seed(db, QStringLiteral("DROP TRIGGER refused;"));
+        EXPECT_EQ(dump(db), before);
+        EXPECT_EQ(packageFiles(), filesBefore);
+        EXPECT_EQ(undo->canUndo(), couldUndo);
+        EXPECT_TRUE(undo->beginEqualsEnd());
+        ASSERT_FALSE(alerts.requests.isEmpty());
+        EXPECT_EQ(alerts.requests.last().messageText,
+            KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_RECORD_SAVE_FAILED")));
+        EXPECT_EQ(shown(), b);
+        EXPECT_EQ(hor.counter->text(), QStringLiteral("2/2"));
+        EXPECT_FALSE(hor.prive->isChecked());
+        EXPECT_FALSE(vert.principal->isChecked());
+        EXPECT_TRUE(vert.principal->isEnabled());
+    }
 }
 
 TEST_F(KLSaisieSourceMediaPanelTest, AMediaWhoseFileIsMissingShowsTheBandUnderBothViews)

@@ -127,7 +127,7 @@ TEST_F(KLPaletteMediasControllerTest, TheListTheBrowserAndTheLabelShowTheSameMed
     EXPECT_EQ(palette->arrayCodesMedias(), (QList<qint64> { acte, pont }));
     ASSERT_EQ(palette->mediaPaths().size(), 2);
     EXPECT_EQ(palette->mediaPaths().at(1).codeIDMedia(), pont);
-    EXPECT_EQ(palette->tableViewMedias()->model()->index(0, 0).data().toString(), QStringLiteral("acte"));
+    EXPECT_EQ(palette->tableViewMedias()->model()->index(0, 0).data().toString(), QStringLiteral("acte.png"));
     EXPECT_EQ(palette->textFieldNbMedias()->text(), QStringLiteral("2/2 ") + word("KLLOC_MEDIA_PL"));
 
     // A row selects its thumbnail, a thumbnail its row; a used media cannot
@@ -275,7 +275,7 @@ TEST_F(KLPaletteMediasControllerTest, AddingSelectsTheNewMediaUnlessTheCriteriaH
     EXPECT_EQ(chooser.requests.first().mode, KLFileChooserRequest::Mode::OpenFile);
     ASSERT_EQ(palette->arrayCodesMedias().size(), 2);
     EXPECT_EQ(palette->tableViewMedias()->model()->index(palette->selectedRow(), 0).data().toString(),
-        QStringLiteral("acte"));
+        QStringLiteral("acte.png"));
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(count(QStringLiteral("LiensMedias")), QStringLiteral("0")) << "attached to nothing";
 
@@ -319,7 +319,7 @@ TEST_F(KLPaletteMediasControllerTest, DropsOnTheBrowserTakeFilesAndRefuseItsOwnA
     EXPECT_EQ(count(QStringLiteral("Medias")), QStringLiteral("3"));
     ASSERT_EQ(palette->arrayCodesMedias().size(), 3);
     EXPECT_EQ(palette->tableViewMedias()->model()->index(palette->selectedRow(), 0).data().toString(),
-        QStringLiteral("b-eglise"));
+        QStringLiteral("b-eglise.png"));
     EXPECT_EQ(browserRow(), palette->selectedRow());
 
     // A row of the palette's own list dropped on its browser: the same media.

@@ -126,7 +126,7 @@ TEST_F(KLSaisieMediasDropTest, TheSortButtonsAndThePrincipalBoxStoreWhatTheyShow
     ASSERT_EQ(window->model().currentMedia()->codeID(), c);
 
     QTest::mouseClick(ui.btnTriNom, Qt::LeftButton);
-    EXPECT_EQ(titles(), QStringList({ "a", "b", "c" }));
+    EXPECT_EQ(titles(), QStringList({ "a.png", "b.png", "c.png" }));
     EXPECT_EQ(selectedRow(), 2) << "c stays current";
     EXPECT_EQ(ui.labelPosition->text(), QStringLiteral("3/3"));
     QTest::mouseClick(ui.btnTriDate, Qt::LeftButton);
@@ -159,7 +159,7 @@ TEST_F(KLSaisieMediasDropTest, AddedFilesSelectTheFirstUndoInOneStepAndTheFolder
     EXPECT_EQ(chooser.requests.first().mode, KLFileChooserRequest::Mode::OpenFiles);
     EXPECT_EQ(window->browserModel()->rowCount(), 4);
     ASSERT_GE(selectedRow(), 0);
-    EXPECT_EQ(titles().at(selectedRow()), QStringLiteral("p1"));
+    EXPECT_EQ(titles().at(selectedRow()), QStringLiteral("p1.png"));
     EXPECT_EQ(window->model().currentMedia()->originalFilePath(), three.first());
 
     QCoreApplication::processEvents();
@@ -210,7 +210,7 @@ TEST_F(KLSaisieMediasDropTest, TheDetachQuestionNamesTheFileAsItIsAndCancellingC
     EXPECT_EQ(
         count(QStringLiteral("SELECT group_concat(XrefMedia) FROM LiensMedias")), QString::number(second));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Medias")), QStringLiteral("2")) << "the media stays";
-    EXPECT_EQ(titles(), QStringList({ "b" }));
+    EXPECT_EQ(titles(), QStringList({ "b.png" }));
     EXPECT_EQ(selectedRow(), 0);
 }
 
@@ -237,7 +237,7 @@ TEST_F(KLSaisieMediasDropTest, ThumbnailsDragOutTheirPackageFilesAndTheFamilyFil
     EXPECT_EQ(browser()->selectionColor(), KLSaisieMediasWinController::normalSelectionColor())
         << "a move keeps the usual highlight";
     EXPECT_TRUE(send(browser()->viewport(), QEvent::Drop, last.get(), first));
-    EXPECT_EQ(titles(), QStringList({ "b", "a" }));
+    EXPECT_EQ(titles(), QStringList({ "b.png", "a.png" }));
     EXPECT_EQ(window->model().typeTriMedia(), KLSaisieMediasModel::TriManuel);
 }
 
@@ -264,7 +264,7 @@ TEST_F(KLSaisieMediasDropTest, DropsTakeFilesAndThisFamilyFilesMediaAndRefuseOth
     EXPECT_TRUE(send(browser()->viewport(), QEvent::DragEnter, outside.get()));
     EXPECT_TRUE(send(browser()->viewport(), QEvent::Drop, outside.get()));
     EXPECT_EQ(browser()->selectionColor(), KLSaisieMediasWinController::normalSelectionColor());
-    EXPECT_EQ(titles(), QStringList({ "a", "new" }));
+    EXPECT_EQ(titles(), QStringList({ "a.png", "new.png" }));
     EXPECT_EQ(selectedRow(), 1) << "the dropped media is shown";
 
     // The same file dropped again on the large view: still one media.

@@ -12,6 +12,7 @@
 #include "MainDocument/MyDocument.h"
 #include "Medias/Fenetres/KLImageBrowserView.h"
 #include "Medias/KLImageBrowserModel.h"
+#include "Outils/Categories/KLStringCat.h"
 #include "Outils/Controls/Fenetres/KLTextField.h"
 #include "Outils/Controls/Fenetres/KLView.h"
 #include "Outils/Plateforme/KLNotificationCenter.h"
@@ -31,6 +32,8 @@
 #include <QScrollArea>
 #include <QTest>
 #include <QTextEdit>
+
+#include <functional>
 
 namespace
 {
@@ -205,6 +208,39 @@ TEST_F(KLSaisieMediasWindowTest, TheDatePrivacyAndCommentOfTheCurrentMediaAreSto
     KLMedia stored(media, &doc());
     EXPECT_EQ(stored.note().atStrNote().string().trimmed(), QStringLiteral("Photo du mariage"));
     EXPECT_TRUE(stored.bPrive());
+}
+
+// An order the file refuses to write, by a move or a sort, is told in an
+// alert with its key, and the window still shows the stored order.
+TEST_F(KLSaisieMediasWindowTest, AnOrderTheFileRefusesIsToldAndTheStoredOrderStays)
+{
+    const qint64 a = attach(10, picture(QStringLiteral("a.png")));
+    const qint64 b = attach(10, picture(QStringLiteral("b.png")));
+    const qint64 c = attach(10, picture(QStringLiteral("c.png")));
+    open(10);
+    const auto order = [this] {
+        QList<qint64> medias;
+        for (const KLImageObjectItem &item : window->model().items())
+            medias << item.codeIDMedia();
+        return medias;
+    };
+    ASSERT_EQ(order(), (QList<qint64> { a, b, c }));
+    seed(QStringLiteral("CREATE TEMP TRIGGER refused BEFORE UPDATE OF Ordre ON LiensMedias "
+                        "BEGIN SELECT RAISE(ABORT, 'refused'); END;"));
+    const std::function<void()> commands[] = {
+        [this] { window->imageBrowserMoveItemsAtIndexes({ 2 }, 0); },
+        [this] { window->clickTriParNom(); },
+    };
+    for (const auto &command : commands) {
+        alerts.requests.clear();
+        command();
+        ASSERT_EQ(alerts.requests.size(), 1);
+        EXPECT_EQ(alerts.requests.first().messageText,
+            KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_RECORD_SAVE_FAILED")));
+        EXPECT_EQ(order(), (QList<qint64> { a, b, c }));
+        EXPECT_EQ(window->ui().mediasBrowser->model()->rowCount(), 3);
+    }
+    seed(QStringLiteral("DROP TRIGGER refused;"));
 }
 
 } // namespace

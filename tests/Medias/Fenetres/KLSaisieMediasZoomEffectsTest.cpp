@@ -51,7 +51,7 @@ protected:
 TEST_F(KLSaisieMediasZoomEffectsTest, TheSliderZoomsAroundTheVisibleCentreAndFollowsTheViewsOwnZoom)
 {
     ASSERT_TRUE(openOnJean(0));
-    ASSERT_EQ(rowOf(QStringLiteral("portrait.jpg")), 0);
+    ASSERT_EQ(rowOf(QStringLiteral("portrait.png")), 0);
     const KLSaisieMediaUi &ui = window->ui();
     EXPECT_DOUBLE_EQ(window->bZoomMax(), 4.0);
     window->setBZoomMax(9.0);
@@ -227,10 +227,10 @@ TEST_F(KLSaisieMediasZoomEffectsTest, DoubleClicksOpenOrPreviewAndTheMenuExtract
     EXPECT_FALSE(panel->isVisible()) << "a second double click closes the preview";
 
     // The large view's double click opens even a picture.
-    window->selectMediaAtIndex(rowOf(QStringLiteral("portrait.jpg")));
+    window->selectMediaAtIndex(rowOf(QStringLiteral("portrait.png")));
     window->didDoubleClickInView(window->ui().vueMedia);
     ASSERT_EQ(desktop.openedUrls.size(), 2);
-    EXPECT_TRUE(desktop.openedUrls.last().toLocalFile().endsWith(QLatin1String("portrait.jpg")));
+    EXPECT_TRUE(desktop.openedUrls.last().toLocalFile().endsWith(QLatin1String("portrait.png")));
     KLView other;
     window->didDoubleClickInView(&other);
     EXPECT_EQ(desktop.openedUrls.size(), 2);

@@ -9,6 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <memory>
@@ -16,6 +20,14 @@
 
 namespace
 {
+
+// An empty file at the path, which is returned.
+QString emptyFile(const QString &path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << qPrintable(path);
+    return path;
+}
 
 KLFileChooserRequest withMode(KLFileChooserRequest::Mode mode)
 {
@@ -124,8 +136,14 @@ TEST(KLServices, WhatNothingCouldOpenIsToldToTheUser)
 {
     KLScriptedDesktopServices desktop;
     KLScriptedAlertService alerts;
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString folder = root.filePath(QStringLiteral("Généalogie"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString exported = emptyFile(folder + QStringLiteral("/export.ged"));
     EXPECT_TRUE(KLDesktopServices::openUrlOrTell(QUrl(QStringLiteral("https://example.org/aide"))));
-    EXPECT_TRUE(KLDesktopServices::revealInFileBrowserOrTell(QStringLiteral("/a/export.ged")));
+    EXPECT_TRUE(KLDesktopServices::revealInFileBrowserOrTell(exported));
+    EXPECT_EQ(desktop.revealedPaths, QStringList { exported });
     EXPECT_TRUE(alerts.requests.isEmpty());
 
     desktop.succeeds = false;
@@ -137,8 +155,7 @@ TEST(KLServices, WhatNothingCouldOpenIsToldToTheUser)
         const char *where;
     } cases[] = {
         { "en", false, "/home/anne/logs/import.log", "Nothing could open “import.log”.", "/home/anne/logs" },
-        { "fr", true, "/home/anne/Généalogie/export.ged", "Rien n’a pu ouvrir « export.ged ».",
-            "/home/anne/Généalogie" },
+        { "fr", true, "", "Rien n’a pu ouvrir « export.ged ».", "/Généalogie" },
         { "en", false, "https://example.org/aide", "Nothing could open “https://example.org/aide”.",
             "https://example.org/aide" },
     };
@@ -146,7 +163,7 @@ TEST(KLServices, WhatNothingCouldOpenIsToldToTheUser)
         SCOPED_TRACE(c.item);
         KLScopedLanguage language(QString::fromLatin1(c.language));
         alerts.requests.clear();
-        const QString item = QString::fromUtf8(c.item);
+        const QString item = *c.item ? QString::fromUtf8(c.item) : exported;
         const bool opened = c.reveal
             ? KLDesktopServices::revealInFileBrowserOrTell(item)
             : KLDesktopServices::openUrlOrTell(
@@ -156,6 +173,41 @@ TEST(KLServices, WhatNothingCouldOpenIsToldToTheUser)
         EXPECT_EQ(alerts.requests.first().messageText, QString::fromUtf8(c.message));
         EXPECT_TRUE(alerts.requests.first().informativeText.endsWith(QString::fromUtf8(c.where)))
             << alerts.requests.first().informativeText.toStdString();
+    }
+}
+
+// The desktop's opener answers once it has started, before it finds that
+// there is nothing to show: an item to reveal that is not there, or whose
+// folder is gone or is a file, is told before the desktop is asked.
+TEST(KLServices, WhatIsNotThereIsToldBeforeTheDesktopIsAsked)
+{
+    KLScriptedDesktopServices desktop;
+    KLScriptedAlertService alerts;
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString plain = emptyFile(root.filePath(QStringLiteral("plain.txt")));
+    const struct {
+        const char *language;
+        QString path;
+        const char *message;
+    } cases[] = {
+        { "en", root.filePath(QStringLiteral("gone/export.ged")),
+            "“export.ged” cannot be shown in its folder." },
+        { "fr", plain + QStringLiteral("/export.ged"),
+            "« export.ged » ne peut pas être montré dans son dossier." },
+        { "en", root.filePath(QStringLiteral("missing.ged")),
+            "“missing.ged” cannot be shown in its folder." },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        KLScopedLanguage language(QString::fromLatin1(c.language));
+        alerts.requests.clear();
+        EXPECT_FALSE(KLDesktopServices::revealInFileBrowserOrTell(c.path));
+        EXPECT_TRUE(desktop.revealedPaths.isEmpty());
+        ASSERT_EQ(alerts.requests.size(), 1);
+        EXPECT_EQ(alerts.requests.first().style, KLAlertRequest::Style::Warning);
+        EXPECT_EQ(alerts.requests.first().messageText, QString::fromUtf8(c.message));
+        EXPECT_TRUE(alerts.requests.first().informativeText.endsWith(QFileInfo(c.path).absolutePath()));
     }
 }
 

@@ -16,7 +16,12 @@ const QString kFileManagerService = QStringLiteral("org.freedesktop.FileManager1
 
 bool openFolderOf(const QFileInfo &item)
 {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(item.absolutePath()));
+    // The opener answers true once it has started, whatever it finds: a
+    // folder that is not there is refused before it is asked.
+    const QFileInfo folder(item.absolutePath());
+    if (!folder.isDir())
+        return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(folder.absoluteFilePath()));
 }
 
 } // namespace
