@@ -157,15 +157,6 @@ public:
         const int twoLines = std::max(need(m_sexe) + kSpacing + need(m_button), need(m_tri));
         return { twoLines, QWidget::minimumSizeHint().height() };
     }
-    // The height of one line or of two, as the width asks: the palette's
-    // layout gives the row its height in the same pass as its width.
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override
-    {
-        const int line = std::max(
-            { m_sexe->sizeHint().height(), m_tri->sizeHint().height(), m_button->sizeHint().height() });
-        return width < oneLine() ? 2 * line + kSpacing : line;
-    }
 
 protected:
     bool event(QEvent *event) override

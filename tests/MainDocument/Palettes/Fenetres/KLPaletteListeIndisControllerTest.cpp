@@ -231,12 +231,17 @@ TEST_F(KLPaletteListeIndisControllerTest, FlagsGoToTheListedPersonsAfterTheirQue
 
 TEST_F(KLPaletteListeIndisControllerTest, PanelsKeepTheAreaTopAndTheListFollowsTheStrip)
 {
-    const int top = w().vueCriteresSelected->geometry().top();
+    // The top of the area as the first panel shown has it (the hidden area
+    // keeps the geometry of the first layout).
+    int top = -1;
     for (const int tag : { 3, 4, 1, 5, 2 }) {
         palette->changeCriteresRecherche(tag);
         w().content->layout()->activate();
         EXPECT_TRUE(w().panels[tag]->isVisible());
         EXPECT_TRUE(w().vueLancerLaRecherche->isVisible());
+        if (top < 0)
+            top = w().vueCriteresSelected->geometry().top();
+        EXPECT_GE(top, w().popUpChoixCritere->geometry().bottom()) << "under the criterion pop-up";
         EXPECT_EQ(w().vueCriteresSelected->geometry().top(), top) << tag;
         EXPECT_GE(w().vueLancerLaRecherche->geometry().top(), w().vueCriteresSelected->geometry().bottom())
             << tag;
