@@ -42,6 +42,8 @@ TEST_F(KLScreens, DicoLieux)
         // Paris, principal of its group, with its events and histogram.
         dico.frame().list->setCurrentIndex(dico.model()->index(dico.browser()->rowOf(1), 3));
         ASSERT_TRUE(klWaitFor([&] { return !dico.detailPending(); }));
+        // The list of the places shows its further columns by scrolling.
+        allowSidewaysScrolling(dico.window());
         writeScreen(dico.window(), screensFolder(language), QStringLiteral("dico-lieux"));
         // Its variant, in the variants tab.
         dico.frame().list->setCurrentIndex(dico.model()->index(dico.browser()->rowOf(2), 3));

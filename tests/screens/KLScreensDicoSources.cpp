@@ -46,6 +46,8 @@ TEST_F(KLScreens, DicoSources)
         ASSERT_TRUE(list);
         dico.selectSourceById(1);
         ASSERT_TRUE(klWaitFor([&] { return !dico.detailPending(); }));
+        // The list of the sources shows its further columns by scrolling.
+        allowSidewaysScrolling(dico.window());
         writeScreen(dico.window(), screensFolder(language), QStringLiteral("dico-sources"));
 
         // The gear menu, open.

@@ -36,6 +36,8 @@ TEST_F(KLScreens, ImportGedcom)
         ASSERT_TRUE(
             klWaitFor([&] { return window.state().state() == KLImportGedcomWindowState::State::Ready; }));
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.dialog()));
+        // The examples of places scroll sideways beside the field codes.
+        allowSidewaysScrolling(window.dialog());
         writeScreen(window.dialog(), folder, QStringLiteral("import-gedcom"));
         window.cancelImportGedcom();
     }

@@ -173,6 +173,8 @@ TEST_F(KLScreens, MainWindow)
             events->selectOngletAtIndex(0);
         }
         tabs->setCurrentIndex(2);
+        // The family entry's tables show their further columns by scrolling.
+        allowSidewaysScrolling(tabs->currentWidget());
         // The parents box unfolded, as a user opens it.
         if (auto *parents
             = controller->content()->findChild<QToolButton *>(QStringLiteral("disclosureParents")))

@@ -1,5 +1,6 @@
-// Pictures of the quick entry of a person: the father of a centre person,
-// a spouse with the union zone opened by Create, and a child.
+// Pictures of the quick entry of a person, at its first size with the
+// display options of the program's simple mode: the father of a centre
+// person, a spouse with the union zone opened by Create, and a child.
 #include "KLScreensSupport.h"
 
 #include "Application/Fenetres/KLWindow.h"
@@ -45,6 +46,9 @@ TEST_F(KLScreens, NewIndiWindow)
 {
     if (screensFolder("en").isEmpty())
         GTEST_SKIP() << "KINLOOM_SCREENS_DIR names the folder of the pictures";
+    // The application database gives the display options of the first use.
+    KLScreensAppController application(root.path());
+    ASSERT_TRUE(application.connected());
     ASSERT_TRUE(createFamilyDocument());
     MyDocument &document = familyDocument();
     const qint64 louis = savePerson(document, "Martin", "Louis", KLIndividu::kSexeMasculin);

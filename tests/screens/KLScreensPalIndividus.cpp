@@ -1,5 +1,6 @@
 // Pictures of the individuals palette on a small file: in the quick search,
-// and with the events panel shown above the search strip.
+// with the events panel shown above the search strip, and in the quick
+// search again at the narrowest width of a column.
 #include "KLScreensSupport.h"
 
 #include "Database/Objets DB/KLIndividu.h"
@@ -80,6 +81,14 @@ TEST_F(KLScreens, PalIndividusQuickAndAdvanced)
         palette->changeCriteresRecherche(3);
         palette->didClickBoutonRechercher();
         writeScreen(&window, folder, QStringLiteral("palindividus-evenements"));
+        palette->changeCriteresRecherche(0);
+
+        // As narrow as a column of the main window lets it be: the sort
+        // pop-up goes under the sex pop-up.
+        window.resize(190, 640);
+        columnView->setGeometry(0, 0, 190, 640);
+        column.layOut(false);
+        writeScreen(&window, folder, QStringLiteral("palindividus-etroite"));
         palette->invalidate();
     }
     KLExpandablePalette::setDefaultTimings({});

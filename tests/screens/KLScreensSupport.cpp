@@ -2,12 +2,15 @@
 
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Controls/Fenetres/KLViewAnimation.h"
+#include "Outils/Plateforme/KLDefaultSettings.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QHeaderView>
 #include <QImage>
@@ -16,6 +19,8 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QSaveFile>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QWidget>
 
@@ -32,6 +37,38 @@ QString KLScreenShots::shown(QString value)
     return value;
 }
 
+namespace
+{
+
+const char *const kScrollsSideways = "klScreensScrollsSideways";
+
+// The width of `span` (in the control's coordinates, horizontally) that the
+// control's ancestors up to the window leave in sight: a control pushed out
+// of its pane, or a column out of its table's viewport, is cut as surely as
+// a text too long for its own box.
+int visibleWidth(const QWidget *control, const QWidget *window, int left, int right)
+{
+    int from = control->mapTo(window, QPoint(left, 0)).x();
+    int to = control->mapTo(window, QPoint(right, 0)).x();
+    for (const QWidget *ancestor = control->parentWidget(); ancestor && ancestor != window;
+         ancestor = ancestor->parentWidget()) {
+        const int x = ancestor->mapTo(window, QPoint(0, 0)).x();
+        from = std::max(from, x);
+        to = std::min(to, x + ancestor->width());
+    }
+    from = std::max(from, 0);
+    to = std::min(to, window->width());
+    return std::max(0, to - from);
+}
+
+// The room a control's whole width has on the screen.
+int shownWidth(const QWidget *control, const QWidget *window)
+{
+    return control == window ? control->width() : visibleWidth(control, window, 0, control->width());
+}
+
+} // namespace
+
 QStringList KLScreenShots::shownTexts(QWidget *window, QStringList &cut)
 {
     QStringList lines;
@@ -40,6 +77,11 @@ QStringList KLScreenShots::shownTexts(QWidget *window, QStringList &cut)
             return;
         lines.append(QStringLiteral("%1: %2").arg(QLatin1String(kind), value));
         const int needed = control->fontMetrics().horizontalAdvance(value);
+        // Whatever its own box, the control has no more room than it shows.
+        if (control != window && !qobject_cast<const QMenu *>(control)
+            && !qobject_cast<const QMenuBar *>(control) && !qobject_cast<const QTabBar *>(control)
+            && !qobject_cast<const QHeaderView *>(control))
+            room = std::min(room, shownWidth(control, window));
         if (room < needed)
             cut.append(QStringLiteral("%1 \"%2\" needs %3 px, has %4")
                            .arg(QLatin1String(kind), value)
@@ -71,14 +113,28 @@ QStringList KLScreenShots::shownTexts(QWidget *window, QStringList &cut)
             // A button needs at least the room its own size hint asks for.
             const QString title = shown(button->text());
             lines.append(QStringLiteral("button: %1").arg(title));
-            if (!title.isEmpty() && button->width() < button->sizeHint().width())
+            const int room = std::min(button->width(), shownWidth(button, window));
+            if (!title.isEmpty() && room < button->sizeHint().width())
                 cut.append(QStringLiteral("button \"%1\" needs %2 px, has %3")
                                .arg(title)
                                .arg(button->sizeHint().width())
-                               .arg(button->width()));
+                               .arg(room));
+        } else if (auto *combo = qobject_cast<QComboBox *>(widget); combo && !combo->isEditable()) {
+            // A pop-up's chosen item, in the field its arrow leaves.
+            QStyleOptionComboBox option;
+            option.initFrom(combo);
+            option.currentText = combo->currentText();
+            const QRect field = combo->style()->subControlRect(
+                QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+            const int room
+                = std::min(field.width(), visibleWidth(combo, window, field.left(), field.right() + 1));
+            add("pop-up", combo->currentText(), combo, room);
         } else if (auto *tabs = qobject_cast<QTabBar *>(widget)) {
-            for (int i = 0; i < tabs->count(); ++i)
-                add("tab", shown(tabs->tabText(i)), tabs, tabs->tabRect(i).width());
+            for (int i = 0; i < tabs->count(); ++i) {
+                const QRect tab = tabs->tabRect(i);
+                add("tab", shown(tabs->tabText(i)), tabs,
+                    std::min(tab.width(), visibleWidth(tabs, window, tab.left(), tab.right() + 1)));
+            }
         } else if (auto *menu = qobject_cast<QMenu *>(widget); menu && menu->isVisible()) {
             // An open menu's items (a closed one shows none).
             for (QAction *action : menu->actions()) {
@@ -86,15 +142,28 @@ QStringList KLScreenShots::shownTexts(QWidget *window, QStringList &cut)
                     add("menu item", shown(action->text()), menu, menu->actionGeometry(action).width());
             }
         } else if (auto *header = qobject_cast<QHeaderView *>(widget); header && header->model()) {
+            // A column has the part of its section that its table's viewport
+            // shows: one scrolled out of sight is cut, or not shown at all.
+            const bool horizontal = header->orientation() == Qt::Horizontal;
             for (int i = 0; i < header->count(); ++i) {
                 if (header->isSectionHidden(i))
                     continue;
-                add("column", header->model()->headerData(i, header->orientation()).toString(), header,
-                    header->sectionSize(i));
+                const int at = header->sectionViewportPosition(i);
+                int room = header->sectionSize(i);
+                const QWidget *view = header->parentWidget();
+                if (horizontal && !(view && view->property(kScrollsSideways).toBool()))
+                    room = std::min(room, visibleWidth(header->viewport(), window, at, at + room));
+                add("column", header->model()->headerData(i, header->orientation()).toString(), header, room);
             }
         }
     }
     return lines;
+}
+
+void KLScreenShots::allowSidewaysScrolling(QWidget *area)
+{
+    for (QAbstractItemView *view : area->findChildren<QAbstractItemView *>())
+        view->setProperty(kScrollsSideways, true);
 }
 
 void KLScreenShots::writeScreen(QWidget *window, const QString &folder, const QString &name)
@@ -157,6 +226,33 @@ QString KLScreenShots::screensFolder(const char *language)
     const QString folder = root + QLatin1Char('/') + QString::fromLatin1(language);
     QDir().mkpath(folder);
     return folder;
+}
+
+namespace
+{
+
+// The defaults registered and the application database open, before the
+// controller is made on them.
+bool connectApplication(KLUserDefaults &defaults, KLAppSupport &support)
+{
+    defaults.registerDefaults(KLDefaultSettings::defaultsForLanguage(QStringLiteral("en")));
+    KLAppController::setAppSupport(&support);
+    return support.connectDbPreferencesApplication(false);
+}
+
+} // namespace
+
+KLScreensAppController::KLScreensAppController(const QString &folder)
+    : m_defaults(QDir(folder).filePath(QStringLiteral("settings.ini")))
+    , m_support(QDir(folder).filePath(QStringLiteral("internalDb.sqlite")))
+    , m_connected(connectApplication(m_defaults, m_support))
+    , m_controller(m_services, m_defaults)
+{
+}
+
+KLScreensAppController::~KLScreensAppController()
+{
+    KLAppController::setAppSupport(nullptr);
 }
 
 void KLScreens::SetUp()

@@ -2,6 +2,10 @@
 
 // Helpers shared by the pictures of the windows (scripts/screens): each file
 // of this folder adds the windows of one part of the program.
+#include "Application/KLAppController.h"
+#include "Application/KLAppControllerServices.h"
+#include "Database/Moteur SQL/KLAppSupport.h"
+#include "Outils/Plateforme/KLUserDefaults.h"
 #include "support/KLFamilyFileFixture.h"
 
 #include <QList>
@@ -21,6 +25,10 @@ QString shown(QString value);
 // The texts a window shows, one line each; every text that its control cuts
 // is added to `cut`.
 QStringList shownTexts(QWidget *window, QStringList &cut);
+// The tables under `area` scroll sideways through their columns: a column
+// they have scrolled out of sight does not count as cut (its title still
+// does when its own section is too narrow).
+void allowSidewaysScrolling(QWidget *area);
 // Writes <folder>/<name>.png and <name>.txt; a cut text fails the test.
 void writeScreen(QWidget *window, const QString &folder, const QString &name);
 // Writes the window with its open menus drawn over it where they stand on
@@ -34,6 +42,26 @@ QMenu *openMenu(QMenuBar *bar, const char *name);
 // when KINLOOM_SCREENS_DIR is not set, and the test should then skip.
 QString screensFolder(const char *language);
 } // namespace KLScreenShots
+
+// The program's application database and controller in the folder given,
+// while it lives: the display options, among others, are those of the
+// first use.
+class KLScreensAppController
+{
+public:
+    explicit KLScreensAppController(const QString &folder);
+    ~KLScreensAppController();
+    KLScreensAppController(const KLScreensAppController &) = delete;
+    KLScreensAppController &operator=(const KLScreensAppController &) = delete;
+    bool connected() const { return m_connected; }
+
+private:
+    KLUserDefaults m_defaults;
+    KLAppSupport m_support;
+    bool m_connected = false;
+    KLAppControllerServices m_services;
+    KLAppController m_controller;
+};
 
 // The fixture of every picture test: the shipped template family file, and
 // windows drawn in the state their animations end in.

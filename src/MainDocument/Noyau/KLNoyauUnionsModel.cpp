@@ -29,15 +29,15 @@ constexpr struct {
     { "type", "KLLOC_NOYAU_TABLES_TYPE" },
 };
 
-QStringList typeNames()
+} // namespace
+
+QStringList KLNoyauUnionsModel::typeNames()
 {
     QStringList names;
     for (int index = 0; index < kTypeMenuItems; ++index)
         names << KLUnion::strForTypeUnion(int(KLUnion::typeUnionByMenuIndex(index)));
     return names;
 }
-
-} // namespace
 
 KLNoyauUnionsModel::KLNoyauUnionsModel(MyDocument &document, QObject *parent)
     : QAbstractTableModel(parent)

@@ -29,6 +29,8 @@ public:
     // The column identifiers of the layout ("iconSosa", "numeroUnion",
     // "conjoint", "date", "type").
     static QString columnIdentifier(int column);
+    // The names of the type menu, in menu order.
+    static QStringList typeNames();
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;

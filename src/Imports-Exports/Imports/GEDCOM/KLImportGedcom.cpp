@@ -353,8 +353,9 @@ KLResult<KLImportGedcomReport> KLImportGedcom::import()
     m_delegate->changeImportEnCours(true);
     m_delegate->progressGedcom(-2);
     if (m_progress)
-        m_progress->begin(QStringLiteral("GEDCOM"), m_avancementMax);
+        m_progress->begin(QStringLiteral("GEDCOM"), m_avancementMax + kFinishingSteps);
     m_progressBegun = true;
+    m_finishingSteps = 0;
     m_lastReport.start();
 
     KLResult<void> run = [&]() -> KLResult<void> {
@@ -373,16 +374,17 @@ KLResult<KLImportGedcomReport> KLImportGedcom::import()
             return passes;
         if (cancelled())
             return klError(KLErrorCode::ImportCancelled);
+        finishingStep();
         if (!fullText.write([this] { pulse(); }))
             return klError(
                 KLErrorCode::RecordWriteFailed, {}, QStringLiteral("full text: ") + db->lastErrorMessage());
-        pulse();
+        finishingStep();
         if (auto cleaned = cleanUps(); !cleaned)
             return cleaned;
-        pulse();
+        finishingStep();
         if (auto derived = derivedColumns(); !derived)
             return derived;
-        pulse();
+        finishingStep();
         KLRequete requete(document);
         if (m_idNum1Sosa != 0 && document->deCujusID() == 0) {
             if (!requete.setNum1Sosa(m_idNum1Sosa))
@@ -411,12 +413,14 @@ KLResult<KLImportGedcomReport> KLImportGedcom::import()
         m_delegate->progressGedcom(-5);
         return run.error();
     }
-    pulse();
     document->setNextIdForImport(0);
     documentLock.unlock();
 
     // The numbering writes in a transaction of its own under the document
-    // lock, which this thread no longer holds.
+    // lock, which this thread no longer holds. Its announcement reaches the
+    // main window, which reads the file anew, before the steps that follow
+    // it reach the import window.
+    finishingStep();
     if (KLSosaMaker *sosa = document->sosaMaker()) {
         if (m_report.deCujusID)
             sosa->calculSosaWithDeCujusID(m_report.deCujusID);
@@ -424,7 +428,7 @@ KLResult<KLImportGedcomReport> KLImportGedcom::import()
             sosa->initialDeCujus();
         sosa->WaitUntilCalculSosaFinish();
     }
-    pulse();
+    finishingStep();
     m_report.localizedPlaces = KLRequeteLieux(document).getLocalisedPlaces();
     countDroppedLines();
     // The log as a file the user can open; an import does not fail for it.
@@ -595,9 +599,8 @@ void KLImportGedcom::pulse()
     }
     if (m_progress)
         m_progress->step(0);
-    if (m_avancementMax > 0)
-        m_delegate->progressGedcom(
-            100.0 * double(std::min(m_avancementCpt, m_avancementMax)) / double(m_avancementMax));
+    if (const double percent = percentDone(); percent > 0)
+        m_delegate->progressGedcom(percent);
 }
 
 void KLImportGedcom::notifyAvancement()
@@ -607,7 +610,25 @@ void KLImportGedcom::notifyAvancement()
     if (m_progress)
         m_progress->step();
     if (m_avancementMax > 1 && m_avancementCpt % 10 == 0)
-        m_delegate->progressGedcom(100.0 * double(done) / double(m_avancementMax - 1));
+        m_delegate->progressGedcom(kRecordsPercent * double(done) / double(m_avancementMax - 1));
+}
+
+void KLImportGedcom::finishingStep()
+{
+    m_lastReport.start();
+    m_finishingSteps = std::min(m_finishingSteps + 1, kFinishingSteps);
+    if (m_progress)
+        m_progress->step();
+    m_delegate->progressGedcom(percentDone());
+}
+
+double KLImportGedcom::percentDone() const
+{
+    if (m_finishingSteps > 0)
+        return kRecordsPercent + (100 - kRecordsPercent) * m_finishingSteps / (kFinishingSteps + 1);
+    if (m_avancementMax <= 0)
+        return 0;
+    return kRecordsPercent * double(std::min(m_avancementCpt, m_avancementMax)) / double(m_avancementMax);
 }
 
 bool KLImportGedcom::isKeptInNote(const QString &key)

@@ -175,6 +175,16 @@ private:
     // begun, else through the delegate.
     void pulse();
     static constexpr qint64 kPulseMilliseconds = 200;
+    // The bar's share of the records; the steps after them (the persons'
+    // index, the clean-ups, the derived columns, the commit, the numbering,
+    // whose announcement the main window reads, and the log) share the
+    // rest, and the bar is full only when the window has the finished file.
+    static constexpr double kRecordsPercent = 90;
+    static constexpr int kFinishingSteps = 6;
+    // The next step after the records begins: the bar moves on to its part.
+    void finishingStep();
+    // What the bar shows now, in percent, never 100.
+    double percentDone() const;
     KLResult<void> runPasses();
     KLResult<void> cleanUps();
     KLResult<void> derivedColumns();
@@ -363,6 +373,8 @@ private:
     qint64 m_avancementMax = 0;
     QElapsedTimer m_lastReport;
     bool m_progressBegun = false;
+    // The steps after the records begun so far.
+    int m_finishingSteps = 0;
     qint64 m_idNum1Sosa = 0;
     qint64 m_sharedSourceCodeID = 0;
     QHash<QString, QHash<QString, QString>> m_dicoRepositories;

@@ -12,12 +12,17 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDropEvent>
+#include <QHeaderView>
 #include <QMenu>
 #include <QScopedValueRollback>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QStyledItemDelegate>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+
+#include <algorithm>
 
 namespace
 {
@@ -69,6 +74,34 @@ void setAttributedText(QTextEdit *view, const KLAttributedString &text)
     }
     if (at < text.length())
         cursor.insertText(text.string().mid(at), QTextCharFormat());
+}
+
+// The columns of the unions share the table's width: the icon, the number,
+// the year and the type keep the room their texts need (the type that of
+// its longest name, as its pop-up shows it), and the spouse takes the rest,
+// so that every column shows whole at the width the family core gives.
+void fitUnionsColumns(QTableView *table)
+{
+    QHeaderView *header = table->horizontalHeader();
+    header->setStretchLastSection(false);
+    header->setMinimumSectionSize(0);
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(KLNoyauUnionsModel::Conjoint, QHeaderView::Stretch);
+    QStyleOptionComboBox option;
+    option.initFrom(table);
+    int widest = 0;
+    for (const QString &name : KLNoyauUnionsModel::typeNames())
+        widest = std::max(widest, table->fontMetrics().horizontalAdvance(name));
+    const int typeWidth = table->style()
+                              ->sizeFromContents(QStyle::CT_ComboBox, &option,
+                                  QSize(widest, table->fontMetrics().height()), table)
+                              .width();
+    header->setSectionResizeMode(KLNoyauUnionsModel::Type, QHeaderView::Fixed);
+    const QString title = table->model()->headerData(KLNoyauUnionsModel::Type, Qt::Horizontal).toString();
+    const int titleWidth = header->fontMetrics().horizontalAdvance(title)
+        + 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    header->resizeSection(KLNoyauUnionsModel::Type, std::max(typeWidth, titleWidth));
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 int selectedRowOf(const QTableView *table)
@@ -201,6 +234,7 @@ void KLNoyauTables::setUpUnions()
         return;
     prepareTable(table, d->unionsModel, &KLNoyauTables::unionsSelectionChanged);
     table->setItemDelegateForColumn(KLNoyauUnionsModel::Type, new TypeUnionDelegate(table));
+    fitUnionsColumns(table);
     table->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::DoubleClicked);
     // Rows are dragged to another place; palette persons are dropped on the
     // table (through this object).

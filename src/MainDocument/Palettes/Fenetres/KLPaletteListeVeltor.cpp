@@ -11,6 +11,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIcon>
@@ -23,7 +25,9 @@
 #include <QStyleOptionComboBox>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWidgetItem>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -125,6 +129,82 @@ void keepChoiceWhole(QComboBox *combo, Bindings &b)
     QObject::connect(combo, &QComboBox::currentIndexChanged, combo, fit);
     fit();
 }
+
+// The sex pop-up, the sort pop-up and the clearing button: on one line
+// when the palette is wide enough for each pop-up to show its choice whole
+// beside the other, else the sort pop-up goes on a line of its own under
+// the other two, so that no width of the column cuts either of them.
+class SexeTriRow : public QWidget
+{
+public:
+    SexeTriRow(QWidget *parent, QWidget *sexe, QWidget *tri, QWidget *button)
+        : QWidget(parent)
+        , m_sexe(sexe)
+        , m_tri(tri)
+        , m_button(button)
+        , m_grid(new QGridLayout(this))
+    {
+        m_grid->setContentsMargins(0, 0, 0, 0);
+        m_grid->setSpacing(kSpacing);
+        for (QWidget *w : { sexe, tri, button })
+            w->setParent(this);
+        place(false);
+    }
+
+    QSize minimumSizeHint() const override
+    {
+        // Two lines when need be: the widest of the two lines.
+        const int twoLines = std::max(need(m_sexe) + kSpacing + need(m_button), need(m_tri));
+        return { twoLines, QWidget::minimumSizeHint().height() };
+    }
+
+protected:
+    bool event(QEvent *event) override
+    {
+        // A choice that needs more room or less, or a new width.
+        if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Resize)
+            place(width() < oneLine());
+        return QWidget::event(event);
+    }
+
+private:
+    static constexpr int kSpacing = 4;
+
+    static int need(QWidget *widget)
+    {
+        QWidgetItem item(widget);
+        return item.minimumSize().width();
+    }
+    int oneLine() const { return need(m_sexe) + need(m_tri) + need(m_button) + 2 * kSpacing; }
+
+    void place(bool twoLines)
+    {
+        if (m_grid->count() > 0 && twoLines == m_twoLines)
+            return;
+        m_twoLines = twoLines;
+        for (QWidget *w : { m_sexe, m_tri, m_button })
+            m_grid->removeWidget(w);
+        for (int column = 0; column < 3; ++column)
+            m_grid->setColumnStretch(column, 0);
+        if (twoLines) {
+            m_grid->addWidget(m_sexe, 0, 0);
+            m_grid->addWidget(m_button, 0, 2);
+            m_grid->addWidget(m_tri, 1, 0, 1, 3);
+            m_grid->setColumnStretch(0, 1);
+        } else {
+            m_grid->addWidget(m_sexe, 0, 0);
+            m_grid->addWidget(m_tri, 0, 1);
+            m_grid->addWidget(m_button, 0, 2);
+            m_grid->setColumnStretch(1, 1);
+        }
+    }
+
+    QWidget *m_sexe;
+    QWidget *m_tri;
+    QWidget *m_button;
+    QGridLayout *m_grid;
+    bool m_twoLines = false;
+};
 
 QLineEdit *boundText(QWidget *parent, Bindings &b, std::function<QString()> value,
     std::function<void(const QString &)> set, const QString &placeholder = {})
@@ -286,7 +366,7 @@ KLPaletteListeVeltorWidgets PaletteListeVeltor(KLIndividusCriteres &criteres, My
     // room the sex pop-up leaves, and never less than its choice.
     w.popUpChoixTri->setSizePolicy(QSizePolicy::Ignored, w.popUpChoixTri->sizePolicy().verticalPolicy());
     keepChoiceWhole(w.popUpChoixTri, b);
-    layout->addWidget(row(w.content, { w.popUpSexe, w.popUpChoixTri, w.boutonRazCriteres }));
+    layout->addWidget(new SexeTriRow(w.content, w.popUpSexe, w.popUpChoixTri, w.boutonRazCriteres));
     // Its choice goes through the palette, which shows the panel.
     w.popUpChoixCritere = boundCombo(
         w.content, b, [] { return C::menuChoixCritere(); }, [v] { return v().critere; }, [](int) {});

@@ -136,6 +136,10 @@ KLTextField *newField(const QString &name)
 {
     auto *field = new KLTextField;
     field->setObjectName(name);
+    // At the height of a line from the start: an inner button takes a square
+    // of the field's height, which the size of a widget never laid out would
+    // make as wide as a window and the panel with it.
+    field->resize(field->sizeHint());
     return field;
 }
 

@@ -79,6 +79,27 @@ void setBackground(QWidget *view, const QColor &color)
     view->setPalette(palette);
 }
 
+// A pane of the upper split view: never narrower than its least width, nor
+// than what its shown rows need in the language in use, so that the split
+// view gives it that room rather than cut its rows on the right.
+class SplitPane : public QWidget
+{
+public:
+    SplitPane(QWidget *parent, int leastWidth)
+        : QWidget(parent)
+        , m_leastWidth(leastWidth)
+    {
+    }
+    QSize minimumSizeHint() const override
+    {
+        const QSize rows = QWidget::minimumSizeHint();
+        return { std::max(m_leastWidth, rows.width()), rows.height() };
+    }
+
+private:
+    int m_leastWidth;
+};
+
 // A title band: the light band image behind a bold caption.
 QLabel *bandeau(QWidget *parent, const QString &objectName, QWidget **band)
 {
@@ -288,9 +309,8 @@ void KLNewIndiWindowController::buildSaisieFlashWindow()
     m_upperSplitView = new QSplitter(Qt::Horizontal, m_vueZoneSansConjoint);
     m_upperSplitView->setObjectName(QStringLiteral("upperSplitView"));
     m_upperSplitView->setChildrenCollapsible(false);
-    m_vueFondCreer = new QWidget(m_upperSplitView);
+    m_vueFondCreer = new SplitPane(m_upperSplitView, KLNewIndiLayout::kMinGaucheHaut);
     m_vueFondCreer->setObjectName(QStringLiteral("vueFondCreer"));
-    m_vueFondCreer->setMinimumWidth(KLNewIndiLayout::kMinGaucheHaut);
     auto *creerLayout = new QVBoxLayout(m_vueFondCreer);
     creerLayout->setContentsMargins(0, 0, 0, 0);
     creerLayout->setSpacing(0);
@@ -308,9 +328,8 @@ void KLNewIndiWindowController::buildSaisieFlashWindow()
     creerBarLayout->addWidget(m_creer, 0, Qt::AlignHCenter);
     creerLayout->addWidget(creerBar);
 
-    m_vueFondChoisir = new QWidget(m_upperSplitView);
+    m_vueFondChoisir = new SplitPane(m_upperSplitView, KLNewIndiLayout::kMinDroiteHaut);
     m_vueFondChoisir->setObjectName(QStringLiteral("vueFondChoisir"));
-    m_vueFondChoisir->setMinimumWidth(KLNewIndiLayout::kMinDroiteHaut);
     auto *choisirLayout = new QVBoxLayout(m_vueFondChoisir);
     choisirLayout->setContentsMargins(0, 0, 0, 0);
     choisirLayout->setSpacing(0);

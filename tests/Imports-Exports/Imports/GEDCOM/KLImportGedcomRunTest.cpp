@@ -15,6 +15,8 @@
 #include <QMap>
 #include <QSet>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -409,6 +411,51 @@ TEST_F(KLImportGedcomRunTest, AFinishedImportSaysNothingMoreWhenItGoes)
         EXPECT_EQ(delegate.stops, 0);
         EXPECT_EQ(delegate.aborts, 0);
     }
+}
+
+// Every percentage the window is sent during a run.
+class PercentDelegate : public KLImportGedcomDelegate
+{
+public:
+    QList<double> percents;
+    void progressGedcom(double value) override
+    {
+        if (value > 0)
+            percents << value;
+    }
+};
+
+// The records take the bar to 90 %; the steps after them (index, clean-ups,
+// derived columns, commit, numbering, log) each move it on, and the engine
+// never fills it: the window does, once it has the finished file.
+TEST_F(KLImportGedcomRunTest, TheBarKeepsItsEndForTheStepsAfterTheRecords)
+{
+    QByteArray text = "0 HEAD\n1 SOUR OTHER\n1 CHAR UTF-8\n";
+    for (int i = 1; i <= 60; ++i)
+        text += "0 @I" + QByteArray::number(i) + "@ INDI\n1 NAME Jean /Martin/\n";
+    text += "0 TRLR\n";
+    const QString ged = root.filePath(QStringLiteral("steps.ged"));
+    QFile file(ged);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    file.close();
+    PercentDelegate delegate;
+    RecordingProgress progress;
+    KLImportGedcom importer(ged, &familyDocument(), &delegate, &progress);
+    ASSERT_TRUE(importer.prepareImport().ok());
+    delegate.percents.clear();
+    ASSERT_TRUE(importer.import().ok());
+    ASSERT_FALSE(delegate.percents.isEmpty());
+    EXPECT_TRUE(std::is_sorted(delegate.percents.begin(), delegate.percents.end()));
+    EXPECT_LT(delegate.percents.last(), 100) << "the engine never fills the bar";
+    QList<double> afterRecords;
+    for (const double percent : std::as_const(delegate.percents)) {
+        if (percent > 90 && !afterRecords.contains(percent))
+            afterRecords << percent;
+    }
+    EXPECT_EQ(afterRecords.size(), 6) << "one part of the bar for each step after the records";
+    EXPECT_EQ(progress.steps, 60 + 6);
+    EXPECT_EQ(progress.ends, 1);
 }
 
 TEST_F(KLImportGedcomRunTest, LogTextsAreInTheUsersLanguage)

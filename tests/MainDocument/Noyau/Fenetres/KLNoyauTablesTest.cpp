@@ -9,12 +9,14 @@
 #include "MainDocument/Noyau/KLNoyauTablesFixture.h"
 #include "MainDocument/Noyau/KLNoyauUnionsModel.h"
 #include "Outils/Controls/Fenetres/KLTableView.h"
+#include "support/KLTestSupport.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDropEvent>
+#include <QHeaderView>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -258,4 +260,45 @@ TEST_F(KLNoyauTablesTest, TheLinkButtonsAndTheDoubleClickActOnTheSelectedLink)
     EXPECT_TRUE(alerts.requests.last().informativeText.contains(QStringLiteral("Paul")));
     EXPECT_FALSE(KLLienIndividu(31, &doc()).isStored());
     EXPECT_TRUE(KLLienIndividu(30, &doc()).isStored());
+}
+
+// At the width the family core gives the table (its tab's least width), in
+// each language, every column of the unions lies in sight, each at least
+// as wide as its title, the type as wide as its longest name, the year as
+// its text.
+TEST_F(KLNoyauTablesTest, EveryColumnOfTheUnionsShowsWholeInTheFamilyCoresWidth)
+{
+    for (const char *language : { "en", "fr" }) {
+        SCOPED_TRACE(language);
+        KLScopedLanguage scoped(QString::fromLatin1(language));
+        QWidget host;
+        auto *layout = new QVBoxLayout(&host);
+        auto *table = new KLTableView;
+        layout->addWidget(table);
+        host.resize(330, 300);
+        ASSERT_TRUE(
+            KLNoyauTables::install({ table, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr }, doc()));
+        host.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        ASSERT_GT(table->model()->rowCount(), 0);
+        const QHeaderView *header = table->horizontalHeader();
+        const QFontMetrics metrics = table->fontMetrics();
+        for (int column = 0; column < KLNoyauUnionsModel::ColumnCount; ++column) {
+            SCOPED_TRACE(column);
+            const int at = header->sectionViewportPosition(column);
+            EXPECT_GE(at, 0);
+            EXPECT_LE(at + header->sectionSize(column), table->viewport()->width()) << "out of sight";
+            const QString title = table->model()->headerData(column, Qt::Horizontal).toString();
+            EXPECT_GE(header->sectionSize(column), header->fontMetrics().horizontalAdvance(title));
+        }
+        for (const QString &name : KLNoyauUnionsModel::typeNames())
+            EXPECT_GE(header->sectionSize(KLNoyauUnionsModel::Type), metrics.horizontalAdvance(name))
+                << qPrintable(name);
+        for (int row = 0; row < table->model()->rowCount(); ++row) {
+            const QString year = table->model()->index(row, KLNoyauUnionsModel::Date).data().toString();
+            EXPECT_GE(header->sectionSize(KLNoyauUnionsModel::Date), metrics.horizontalAdvance(year))
+                << qPrintable(year);
+        }
+    }
 }

@@ -231,12 +231,17 @@ TEST_F(KLPaletteListeIndisControllerTest, FlagsGoToTheListedPersonsAfterTheirQue
 
 TEST_F(KLPaletteListeIndisControllerTest, PanelsKeepTheAreaTopAndTheListFollowsTheStrip)
 {
-    const int top = w().vueCriteresSelected->geometry().top();
+    // The top of the area as the first panel shown has it (the hidden area
+    // keeps the geometry of the first layout).
+    int top = -1;
     for (const int tag : { 3, 4, 1, 5, 2 }) {
         palette->changeCriteresRecherche(tag);
         w().content->layout()->activate();
         EXPECT_TRUE(w().panels[tag]->isVisible());
         EXPECT_TRUE(w().vueLancerLaRecherche->isVisible());
+        if (top < 0)
+            top = w().vueCriteresSelected->geometry().top();
+        EXPECT_GE(top, w().popUpChoixCritere->geometry().bottom()) << "under the criterion pop-up";
         EXPECT_EQ(w().vueCriteresSelected->geometry().top(), top) << tag;
         EXPECT_GE(w().vueLancerLaRecherche->geometry().top(), w().vueCriteresSelected->geometry().bottom())
             << tag;
@@ -428,36 +433,46 @@ TEST_F(KLPaletteListeIndisControllerTest, SearchFieldsOfferThreeSearchTypesAndTh
 }
 
 // In French the sex pop-up shows its longest item whole and the sort pop-up
-// beside it its choice, in a column of the usual width.
+// its choice, in a column of the usual width and in the narrowest palette
+// the column allows (the sort pop-up then goes under the sex pop-up).
 TEST_F(KLPaletteListeIndisControllerTest, TheSexPopUpShowsItsWholeItemsInFrench)
 {
     KLScopedLanguage french(QStringLiteral("fr"));
-    QWidget host;
-    host.resize(400, 800);
-    auto *view = new QWidget(&host);
-    view->setGeometry(0, 0, 240, 800);
-    KLFakeColumn frenchColumn(view);
-    auto *frenchPalette = new KLPaletteListeIndisController(nullptr, &familyDocument());
-    frenchColumn.add(frenchPalette);
-    host.show();
-    frenchPalette->loadContenu();
-    loaded(frenchPalette);
-    const KLPaletteListeVeltorWidgets &shown = frenchPalette->widgets();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    QComboBox *sexe = shown.popUpSexe;
-    ASSERT_GT(sexe->count(), 0);
-    EXPECT_EQ(sexe->itemText(0), QStringLiteral("Tous sexes"));
-    EXPECT_GE(sexe->width(), sexe->sizeHint().width());
-    QComboBox *tri = shown.popUpChoixTri;
-    QStyleOptionComboBox option;
-    option.initFrom(tri);
-    const QSize choice(tri->fontMetrics().horizontalAdvance(tri->currentText()), tri->fontMetrics().height());
-    EXPECT_GE(tri->width(), tri->style()->sizeFromContents(QStyle::CT_ComboBox, &option, choice, tri).width())
-        << "the sort pop-up beside it shows its choice whole";
-    EXPECT_GE(sexe->sizeHint().width(), sexe->fontMetrics().horizontalAdvance(QStringLiteral("Tous sexes")));
-    frenchPalette->invalidate();
-    delete frenchPalette;
-    familyDocument().queue()->waitForDone();
+    for (const int width : { 240, 190 }) {
+        SCOPED_TRACE(width);
+        QWidget host;
+        host.resize(400, 800);
+        auto *view = new QWidget(&host);
+        view->setGeometry(0, 0, width, 800);
+        KLFakeColumn frenchColumn(view);
+        auto *frenchPalette = new KLPaletteListeIndisController(nullptr, &familyDocument());
+        frenchColumn.add(frenchPalette);
+        host.show();
+        frenchPalette->loadContenu();
+        loaded(frenchPalette);
+        const KLPaletteListeVeltorWidgets &shown = frenchPalette->widgets();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QComboBox *sexe = shown.popUpSexe;
+        ASSERT_GT(sexe->count(), 0);
+        EXPECT_EQ(sexe->itemText(0), QStringLiteral("Tous sexes"));
+        EXPECT_GE(sexe->width(), sexe->sizeHint().width());
+        QComboBox *tri = shown.popUpChoixTri;
+        QStyleOptionComboBox option;
+        option.initFrom(tri);
+        const QSize choice(
+            tri->fontMetrics().horizontalAdvance(tri->currentText()), tri->fontMetrics().height());
+        EXPECT_GE(
+            tri->width(), tri->style()->sizeFromContents(QStyle::CT_ComboBox, &option, choice, tri).width())
+            << "the sort pop-up shows its choice whole";
+        EXPECT_GE(
+            sexe->sizeHint().width(), sexe->fontMetrics().horizontalAdvance(QStringLiteral("Tous sexes")));
+        // Both inside the palette.
+        for (QWidget *popUp : { static_cast<QWidget *>(sexe), static_cast<QWidget *>(tri) })
+            EXPECT_LE(popUp->mapTo(view, QPoint(popUp->width(), 0)).x(), width);
+        frenchPalette->invalidate();
+        delete frenchPalette;
+        familyDocument().queue()->waitForDone();
+    }
 }
 
 } // namespace

@@ -23,6 +23,7 @@
 #include "Saisie/Sources/Fenetres/KLSourceEventController.h"
 #include "support/KLFamilyRecords.h"
 #include "support/KLNameDictionaries.h"
+#include "support/KLTestSupport.h"
 #include "support/KLWaitFor.h"
 
 #include <QAbstractItemModelTester>
@@ -698,6 +699,51 @@ protected:
     std::unique_ptr<KLScopedAppSupport> support;
     std::unique_ptr<KLAppController> controller;
 };
+
+// The controls of the person panel that its ancestors cut on the right (a
+// pane narrower than its rows), each with the width it shows of its own.
+QStringList cutOnTheRight(QWidget *window, QWidget *panel)
+{
+    QStringList cut;
+    for (QWidget *control : panel->findChildren<QWidget *>()) {
+        if (!control->isVisibleTo(window)
+            || !(qobject_cast<QLabel *>(control) || qobject_cast<QLineEdit *>(control)
+                || qobject_cast<QAbstractButton *>(control) || qobject_cast<QComboBox *>(control)))
+            continue;
+        int right = control->mapTo(window, QPoint(control->width(), 0)).x();
+        for (QWidget *ancestor = control->parentWidget(); ancestor && ancestor != window;
+             ancestor = ancestor->parentWidget())
+            right = std::min(right, ancestor->mapTo(window, QPoint(ancestor->width(), 0)).x());
+        const int shown = right - control->mapTo(window, QPoint(0, 0)).x();
+        if (shown < control->width())
+            cut << QStringLiteral("%1 %2 shows %3 of %4")
+                       .arg(QLatin1String(control->metaObject()->className()), control->objectName())
+                       .arg(shown)
+                       .arg(control->width());
+    }
+    return cut;
+}
+
+// At its first size, in the program's first mode, the window shows every
+// row of the person panel whole in each language: the left pane takes the
+// room its rows need from the candidates, rather than cut them.
+TEST_F(KLNewIndiWindowOptionsTest, AtItsFirstSizeEveryRowShowsWholeInEachLanguage)
+{
+    for (const char *language : { "en", "fr" }) {
+        for (const int role : { 2, 10 }) {
+            SCOPED_TRACE(QStringLiteral("%1, role %2").arg(QLatin1String(language)).arg(role).toStdString());
+            KLScopedLanguage scoped(QString::fromLatin1(language));
+            KLUserDefaults::standardUserDefaults().removeObjectForKey(KLNewIndiLayout::kSplitSettingsKey);
+            KLNewIndiWindowController *w = open(role, louis);
+            // After the panel's first layout, once the window has its size.
+            klEndTurn();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            EXPECT_EQ(w->window()->width(), 760) << "the first width holds the simple mode";
+            EXPECT_EQ(cutOnTheRight(w->window(), w->panelIndiController()->view()), QStringList {});
+            w->abortModalWindow();
+        }
+    }
+}
 
 TEST_F(KLNewIndiWindowOptionsTest, TheMenuItemsChangeTheModeAndThePanelsFollow)
 {

@@ -670,6 +670,11 @@ void KLImportGedcomWindow::importEnded(bool committed, const QString &failure)
     using State = KLImportGedcomWindowState::State;
     if (d->import)
         d->import->waitForImport();
+    // The engine leaves the end of the bar to the window: it comes once the
+    // file is committed, numbered and read again by the main window, whose
+    // reads of the numbering's announcement came before this call.
+    if (committed)
+        progressGedcom(100);
     progressGedcom(-5);
     if (!committed) {
         const bool cancelled = d->state.state() == State::Stopping || isImportCancelled();

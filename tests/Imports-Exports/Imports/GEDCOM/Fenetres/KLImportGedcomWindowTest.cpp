@@ -297,6 +297,7 @@ TEST_F(KLImportGedcomWindowTest, AFinishedImportReportsItsPlacesAndAsksNothingWi
         text("KLLOC_IMPORT_GEDCOM_OPERATION").arg(KLRequeteLieux(&familyDocument()).getLocalisedPlaces())));
     EXPECT_TRUE(alerts.requests[0].informativeText.contains(QStringLiteral("UTF-8")));
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM Individus")), QStringLiteral("2"));
+    EXPECT_EQ(window->progressBar()->value(), 100) << "full once the file is ready";
     QCoreApplication::processEvents();
     EXPECT_EQ(ended.count, 1);
     // The numbering tells its own change; the import's is left to the
