@@ -71,9 +71,19 @@ bool KLAppCommands::validateCommand(const QString &command) const
 {
     if (!m_controller || !m_controller->validateUserInterfaceItem(command))
         return false;
-    if (isDocumentCommand(command))
-        return m_controller->currentDoc() != nullptr;
+    if (isDocumentCommand(command)) {
+        const KLCommandTarget *document = documentTargetFor(command);
+        return document && document->validateCommand(command);
+    }
     return isCommandVisible(command);
+}
+
+KLCommandTarget *KLAppCommands::documentTargetFor(const QString &command) const
+{
+    if (!m_controller || !m_controller->currentDoc() || !m_documentTarget)
+        return nullptr;
+    KLCommandTarget *target = m_documentTarget();
+    return target && target != this && target->handlesCommand(command) ? target : nullptr;
 }
 
 bool KLAppCommands::needsWebAddress(const QString &command)
@@ -88,12 +98,17 @@ bool KLAppCommands::isCommandVisible(const QString &command) const
     return true;
 }
 
-void KLAppCommands::performCommand(const QString &command, const QVariant &)
+void KLAppCommands::performCommand(const QString &command, const QVariant &argument)
 {
     if (!m_controller)
         return;
     if (isDocumentCommand(command)) {
-        m_controller->aaDevEnCours();
+        if (KLCommandTarget *document = documentTargetFor(command)) {
+            if (document->validateCommand(command))
+                document->performCommand(command, argument);
+        } else if (m_controller->currentDoc()) {
+            m_controller->aaDevEnCours();
+        }
         return;
     }
     if (const Run run = controllerCommands().value(command))

@@ -68,6 +68,12 @@ KLCommandTarget *KLCommandRouter::activeTarget() const
     return entry ? entry->target : nullptr;
 }
 
+KLCommandTarget *KLCommandRouter::targetOf(const QWidget *window) const
+{
+    const Entry *entry = entryFor(window);
+    return entry ? entry->target : nullptr;
+}
+
 KLCommandTarget *KLCommandRouter::targetFor(const QString &command) const
 {
     const Entry *entry = entryFor(activeWindow());

@@ -38,6 +38,8 @@ public:
     QWidget *activeWindow() const;
     // The target of the front window itself, null when it has none.
     KLCommandTarget *activeTarget() const;
+    // The target registered for a window, null when it has none.
+    KLCommandTarget *targetOf(const QWidget *window) const;
     // The target that would carry out the command now; null when none handles it.
     KLCommandTarget *targetFor(const QString &command) const;
     // Whether the command may run now: false when nobody handles it.

@@ -48,6 +48,13 @@ KLMenuFactory::KLMenuFactory(KLAppController *controller, KLAppWindows &windows,
     , m_edit([this] { return m_router.activeWindow(); }, [this] { return frontUndoManager(); })
 {
     m_router.setApplicationTarget(&m_commands);
+    // With the home page in front, the list commands go to the current
+    // document, as they would from its main window.
+    m_commands.setDocumentTarget([this]() -> KLCommandTarget * {
+        MyDocument *document = m_controller ? m_controller->currentDoc() : nullptr;
+        auto *main = document ? dynamic_cast<KLWindowController *>(document->documentWindow()) : nullptr;
+        return main ? m_router.targetOf(main->window()) : nullptr;
+    });
     currentFactory() = this;
     connect(&m_actions, &KLAppActions::commandTriggered, this,
         [this](const QString &command, const QString &representedObject) {

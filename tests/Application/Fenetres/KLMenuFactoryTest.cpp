@@ -240,14 +240,14 @@ TEST_F(KLMenuFactoryTest, PresetSubmenusReachTheActiveWindow)
     EXPECT_FALSE(factory->router().perform(QStringLiteral("showListeEclair")));
     EXPECT_EQ(target.performed.size(), 2);
 
-    // With a document open they run, to the under-development alert until
-    // list windows exist.
+    // They go to the current document's main window (the program's own
+    // wiring test runs them from the home page); a document that has no
+    // window takes none, and nothing is shown.
     controller->documents().addDocument(std::make_unique<MyDocument>());
-    EXPECT_EQ(
-        opened(KLMenuFactory::documentMenuName).at(6), QStringLiteral("xxxKLLOC_LISTES_7_Rapide_MENU…"));
-    factory->actions().listActions().last()->trigger();
-    ASSERT_EQ(alerts.requests.size(), 2);
-    EXPECT_EQ(alerts.requests.at(1).messageText, QStringLiteral("Kinloom beta"));
+    EXPECT_EQ(opened(KLMenuFactory::documentMenuName).at(6),
+        QStringLiteral("xxxKLLOC_LISTES_7_Rapide_MENU… (off)"));
+    EXPECT_FALSE(factory->router().perform(QStringLiteral("showListeEclair")));
+    EXPECT_EQ(alerts.requests.size(), 1);
     EXPECT_EQ(target.performed.size(), 2);
 }
 

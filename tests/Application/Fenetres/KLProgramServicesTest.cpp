@@ -6,6 +6,7 @@
 #include "Application/Fenetres/KLProgramServices.h"
 
 #include "Application/Fenetres/KLAppActions.h"
+#include "Application/Fenetres/KLAppCommands.h"
 #include "Application/Fenetres/KLAppWindows.h"
 #include "Application/Fenetres/KLHomePageController.h"
 #include "Application/Fenetres/KLMenuFactory.h"
@@ -962,6 +963,27 @@ TEST_F(KLProgramServicesTest, TheDocumentsCommandsReachItFromItsListAndTreeWindo
         EXPECT_EQ(reached, QStringList { QStringLiteral("creerArbre") });
     }
     expectNoUnderDevelopment();
+
+    // With the home page in front, the list commands go to the open file.
+    ASSERT_TRUE(homePage());
+    homePage()->show();
+    ASSERT_TRUE(activate(homePage()->window()));
+    for (QAction *item : commandItems(main)) {
+        const QString command = item->objectName();
+        if (!KLAppCommands::isDocumentCommand(command) || !documentCommands.contains(command))
+            continue;
+        SCOPED_TRACE(command.toStdString());
+        EXPECT_EQ(
+            item->isEnabled(), document->validateUserInterfaceItem(command, true, KLAppActions::tagOf(item)));
+        if (!item->isEnabled())
+            continue;
+        reached.clear();
+        item->trigger();
+        klEndTurn();
+        EXPECT_EQ(reached, QStringList { command });
+    }
+    expectNoUnderDevelopment();
+    homePage()->hide();
     closeTreeWindows();
 }
 
