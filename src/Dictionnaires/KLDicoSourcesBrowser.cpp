@@ -5,8 +5,6 @@
 #include "Database/Requetes/KLRequeteSources.h"
 #include "MainDocument/MyDocument.h"
 
-#include <QDebug>
-
 KLDicoSourcesBrowser::KLDicoSourcesBrowser(MyDocument *document, QObject *parent)
     : KLDictionaryBrowser(document,
         { KLDictionnaire::Sources, QStringLiteral("Sources"),
@@ -68,18 +66,17 @@ QList<qint64> KLDicoSourcesBrowser::utilisations(qint64 codeID) const
     return KLRequeteEvenements(document()).arrayCodeIDEventsWithParams(search);
 }
 
-std::optional<bool> KLDicoSourcesBrowser::togglePrivee(qint64 codeID)
+KLResult<bool> KLDicoSourcesBrowser::togglePrivee(qint64 codeID)
 {
-    if (!document() || codeID <= 0)
-        return std::nullopt;
+    const QString what = QStringLiteral("private flag of the source %1").arg(codeID);
+    if (!document())
+        return klError(KLErrorCode::RecordNoDocument, {}, what);
     KLSource source(codeID, document());
-    if (!source.isStored())
-        return std::nullopt;
+    if (codeID <= 0 || !source.isStored())
+        return klError(KLErrorCode::RecordDeleted, {}, what);
     source.setSourcePrivee(!source.sourcePrivee());
-    if (KLResult<void> saved = source.saveSource(); !saved) {
-        qWarning() << "sources: the private flag was not saved:" << saved.error().detail;
-        return std::nullopt;
-    }
+    if (KLResult<void> saved = source.saveSource(); !saved)
+        return saved.error();
     return source.sourcePrivee();
 }
 

@@ -31,8 +31,9 @@ public:
     QList<qint64> utilisations(qint64 codeID) const override;
 
     // Inverts the private flag of a source and saves it at once (no undo);
-    // the new flag, none when the source is gone or the save failed.
-    std::optional<bool> togglePrivee(qint64 codeID);
+    // the new flag. A source that is gone, or a save that fails, is the
+    // error, and the stored flag stays.
+    KLResult<bool> togglePrivee(qint64 codeID);
 
     // How the replacement sheet names the source: its number, then " - "
     // and its title when it has one, then " / " and its document when it has

@@ -42,14 +42,28 @@ KLResult<qint64> makeMedia(MyDocument *document, const QString &path)
     return media.codeID();
 }
 
-qint64 createMedia(MyDocument *document, const QString &path)
+KLAlertRequest refusedFilesAlert(const QStringList &paths)
 {
-    const KLResult<qint64> made = makeMedia(document, path);
-    if (!made) {
-        qWarning().noquote() << "The media of" << path << "could not be saved:" << made.error().detail;
-        return 0;
-    }
-    return made.value();
+    QStringList names;
+    for (const QString &path : paths)
+        names << QFileInfo(path).fileName();
+    KLAlertRequest alert;
+    alert.style = KLAlertRequest::Style::Warning;
+    alert.messageText = KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_PALMEDIAS_AJOUT_ECHEC"));
+    alert.informativeText
+        = KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_MEDIAS_FICHIERS_REFUSES"))
+              .arg(names.join(QLatin1Char('\n')));
+    return alert;
+}
+
+KLAlertRequest searchFailedAlert()
+{
+    KLAlertRequest alert;
+    alert.style = KLAlertRequest::Style::Warning;
+    alert.messageText = KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_MEDIAS_ECHEC_RECHERCHE"));
+    alert.informativeText
+        = KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_MEDIAS_ECHEC_RECHERCHE_MSG"));
+    return alert;
 }
 
 QStringList extractMedias(MyDocument *document, const QList<qint64> &mediaIDs, const QString &folder)
@@ -72,7 +86,7 @@ QStringList extractMedias(MyDocument *document, const QList<qint64> &mediaIDs, c
     return notCopied;
 }
 
-QList<qint64> unusedMedias(MyDocument *document)
+KLResult<QList<qint64>> unusedMedias(MyDocument *document)
 {
     QList<qint64> ids;
     if (!document)
@@ -82,10 +96,8 @@ QList<qint64> unusedMedias(MyDocument *document)
     requester.addColonne(KLColonne(201, true));
     const auto found = requester.results({}, true);
     requester.free();
-    if (!found) {
-        qWarning().noquote() << "The unused media could not be searched:" << found.error().detail;
-        return ids;
-    }
+    if (!found)
+        return found.error();
     for (const QVariant &value : found.value())
         ids << value.toLongLong();
     return ids;
@@ -134,25 +146,27 @@ int removeMedias(MyDocument *document, const QList<qint64> &mediaIDs, bool onlyM
     return removed;
 }
 
-bool replaceMediaByMedia(MyDocument *document, qint64 replaced, qint64 replacing)
+KLResult<void> replaceMediaByMedia(MyDocument *document, qint64 replaced, qint64 replacing)
 {
-    if (!document || replaced < 1 || replacing < 1 || replaced == replacing)
-        return false;
+    const QString what = QStringLiteral("replacement of the media %1 by %2").arg(replaced).arg(replacing);
+    if (!document)
+        return klError(KLErrorCode::RecordNoDocument, {}, what);
+    if (replaced < 1 || replacing < 1 || replaced == replacing)
+        return klError(KLErrorCode::RecordIncomplete, {}, what);
     KLRequeteMedias requete(document);
     QMutexLocker documentLock(&document->documentLock());
     KLTransaction tx(document->connection());
     if (!tx)
-        return false;
+        return klError(KLErrorCode::RecordWriteFailed, {}, QStringLiteral("begin of the ") + what);
     const auto moved = requete.replaceMedia(replaced, replacing);
     const auto deleted = moved ? requete.deleteMedia(replaced, false) : KLResult<void>(moved.error());
-    if (!moved || !deleted || !tx.commit()) {
-        tx.rollback();
-        qWarning().noquote() << "The media" << replaced << "could not be replaced by" << replacing;
-        return false;
-    }
+    if (!deleted)
+        return deleted.error();
+    if (!tx.commit())
+        return klError(KLErrorCode::RecordWriteFailed, {}, QStringLiteral("commit of the ") + what);
     documentLock.unlock();
     document->updateChangeCount(MyDocument::ChangeKind::Done);
-    return true;
+    return {};
 }
 
 QList<KLMedia> replaceCandidates(MyDocument *document, qint64 replaced, const QString &text)

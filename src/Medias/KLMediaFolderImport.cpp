@@ -164,8 +164,13 @@ KLMediaFolderImport::Result KLMediaFolderImport::importFiles(
                                                  << "could not be saved:" << saved.error().detail;
                         }
                     }
+                } else if (const KLResult<qint64> made
+                           = KLDicoMediasActions::makeMedia(m_document, pending.path);
+                           made) {
+                    codeID = made.value();
                 } else {
-                    codeID = KLDicoMediasActions::createMedia(m_document, pending.path);
+                    qWarning().noquote()
+                        << "The media of" << pending.path << "could not be saved:" << made.error().detail;
                 }
                 result.medias << codeID;
                 if (codeID > 0)

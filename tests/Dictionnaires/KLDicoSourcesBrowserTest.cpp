@@ -106,11 +106,11 @@ TEST_F(KLDicoSourcesBrowserTest, UsesAreTheCitingEventsByDate)
 
 TEST_F(KLDicoSourcesBrowserTest, ThePrivateFlagTogglesAndIsSavedAtOnce)
 {
-    EXPECT_EQ(browser->togglePrivee(Registre), std::optional<bool>(true));
+    EXPECT_TRUE(browser->togglePrivee(Registre).value());
     EXPECT_EQ(count(QStringLiteral("SELECT SourcePrivee FROM Sources WHERE CodeID = 1")), 1);
-    EXPECT_EQ(browser->togglePrivee(Registre), std::optional<bool>(false));
+    EXPECT_FALSE(browser->togglePrivee(Registre).value());
     EXPECT_EQ(count(QStringLiteral("SELECT SourcePrivee FROM Sources WHERE CodeID = 1")), 0);
-    EXPECT_EQ(browser->togglePrivee(99), std::nullopt);
+    EXPECT_EQ(browser->togglePrivee(99).code(), KLErrorCode::RecordDeleted);
 }
 
 TEST_F(KLDicoSourcesBrowserTest, ReplacementCandidatesAndTheReplacement)

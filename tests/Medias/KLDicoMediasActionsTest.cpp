@@ -43,6 +43,19 @@ protected:
     }
     MyDocument &doc() { return familyDocument(); }
     KLUndoManager &undo() { return *doc().undoManager(); }
+    // The media of the file, or the unused media, where the file answers.
+    qint64 createMedia(MyDocument *document, const QString &path)
+    {
+        const KLResult<qint64> made = makeMedia(document, path);
+        EXPECT_TRUE(made.ok()) << path.toStdString();
+        return made ? made.value() : 0;
+    }
+    QList<qint64> unusedMedias(MyDocument *document)
+    {
+        const KLResult<QList<qint64>> unused = KLDicoMediasActions::unusedMedias(document);
+        EXPECT_TRUE(unused.ok());
+        return unused ? unused.value() : QList<qint64> {};
+    }
     QString count(const QString &table)
     {
         return scalar(familyConnection(), QStringLiteral("SELECT count(*) FROM ") + table);
@@ -348,7 +361,7 @@ TEST_F(KLDicoMediasActionsTest, AReplacementMovesTheUsesAndCannotBeUndone)
     EXPECT_EQ(e.first().codeID(), eve);
     EXPECT_TRUE(replaceCandidates(&doc(), zed, QStringLiteral("zed")).isEmpty());
 
-    EXPECT_FALSE(replaceMediaByMedia(&doc(), zed, zed));
+    EXPECT_EQ(replaceMediaByMedia(&doc(), zed, zed).code(), KLErrorCode::RecordIncomplete);
     doc().updateChangeCount(MyDocument::ChangeKind::Cleared);
     ASSERT_TRUE(replaceMediaByMedia(&doc(), zed, alpha));
     klEndTurn();

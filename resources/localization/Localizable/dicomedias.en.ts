@@ -144,6 +144,19 @@
         <translation>media</translation>
     </message>
     <message>
+        <source>KLLOC_MEDIAS_ECHEC_RECHERCHE</source>
+        <translation>The media could not be searched</translation>
+    </message>
+    <message>
+        <source>KLLOC_MEDIAS_ECHEC_RECHERCHE_MSG</source>
+        <translation>The family file could not be read; nothing was changed.</translation>
+    </message>
+    <message>
+        <source>KLLOC_MEDIAS_FICHIERS_REFUSES</source>
+        <translation>The family file refused these files, which were not added:
+%1</translation>
+    </message>
+    <message>
         <source>KLLOC_MEDIAS_NOMBRE_UTILISATIONS</source>
         <translation>%1 use of “%2”</translation>
     </message>

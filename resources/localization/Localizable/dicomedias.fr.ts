@@ -144,6 +144,19 @@
         <translation>média</translation>
     </message>
     <message>
+        <source>KLLOC_MEDIAS_ECHEC_RECHERCHE</source>
+        <translation>La recherche des médias n’a pas abouti</translation>
+    </message>
+    <message>
+        <source>KLLOC_MEDIAS_ECHEC_RECHERCHE_MSG</source>
+        <translation>Le fichier familial n’a pas pu être lu ; rien n’a été modifié.</translation>
+    </message>
+    <message>
+        <source>KLLOC_MEDIAS_FICHIERS_REFUSES</source>
+        <translation>Le fichier familial a refusé ces fichiers, qui n’ont pas été ajoutés :
+%1</translation>
+    </message>
+    <message>
         <source>KLLOC_MEDIAS_NOMBRE_UTILISATIONS</source>
         <translation>%1 utilisation de « %2 »</translation>
     </message>

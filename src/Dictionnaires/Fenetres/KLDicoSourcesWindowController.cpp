@@ -416,8 +416,13 @@ void KLDicoSourcesWindowController::selectSourceById(qint64 codeID)
 void KLDicoSourcesWindowController::togglePrivee(int row)
 {
     const qint64 codeID = browser()->identifierAt(row);
-    if (codeID <= 0 || !sources()->togglePrivee(codeID))
+    if (codeID <= 0)
         return;
+    // A flag the file refuses is told; the box still shows the stored flag.
+    if (const KLResult<bool> toggled = sources()->togglePrivee(codeID); !toggled) {
+        failed(toggled.error());
+        return;
+    }
     model()->dropCache();
     fillFields();
     markChanged();

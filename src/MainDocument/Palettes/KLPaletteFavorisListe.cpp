@@ -81,6 +81,7 @@ std::optional<int> KLPaletteFavorisListe::save(const QList<KLFavori> &favoris, i
 
 std::optional<int> KLPaletteFavorisListe::addFavori(qint64 codeID, int selectedRow)
 {
+    m_lastError = {};
     if (codeID < 1 && codeID != -1)
         return std::nullopt;
     const int position = insertPosition(selectedRow, count());
@@ -94,6 +95,7 @@ std::optional<int> KLPaletteFavorisListe::addFavori(qint64 codeID, int selectedR
 
 std::optional<int> KLPaletteFavorisListe::removeFavori(int row)
 {
+    m_lastError = {};
     if (!isValidRow(row))
         return std::nullopt;
     QList<KLFavori> favoris = m_favoris;
@@ -103,6 +105,7 @@ std::optional<int> KLPaletteFavorisListe::removeFavori(int row)
 
 std::optional<int> KLPaletteFavorisListe::renameSeparateur(int row, const QString &titre)
 {
+    m_lastError = {};
     if (!isValidRow(row) || !isSeparateur(m_favoris.at(row)))
         return std::nullopt;
     QList<KLFavori> favoris = m_favoris;
@@ -112,6 +115,7 @@ std::optional<int> KLPaletteFavorisListe::renameSeparateur(int row, const QStrin
 
 std::optional<int> KLPaletteFavorisListe::moveFavori(int from, int to)
 {
+    m_lastError = {};
     if (!isValidRow(from) || to < 0 || to > count())
         return std::nullopt;
     QList<KLFavori> favoris = m_favoris;
@@ -192,6 +196,7 @@ Qt::DropAction KLPaletteFavorisListe::validateDrop(const QMimeData *data) const
 
 std::optional<int> KLPaletteFavorisListe::acceptDrop(const QMimeData *data, int row)
 {
+    m_lastError = {};
     const int to = row < 0 || row > count() ? count() : row;
     if (!data)
         return std::nullopt;

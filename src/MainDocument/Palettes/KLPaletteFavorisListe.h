@@ -18,6 +18,8 @@ class QMimeData;
 // in one transaction with its undo, then reads it back; each answers the row
 // the palette selects next, or nothing when it did not happen (refused, or
 // the write failed: lastError() says why, and the list stays as stored).
+// lastError() is the error of the last change, none when that change was
+// written or refused.
 class KLPaletteFavorisListe
 {
 public:

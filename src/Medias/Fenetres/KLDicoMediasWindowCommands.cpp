@@ -124,11 +124,12 @@ void KLDicoMediasWindowController::newMedia()
     if (chosen.isEmpty())
         return;
     std::optional<KLMedia> first;
+    QStringList refused;
     KLUndoManager *undo = m_document->undoManager();
     if (undo)
         undo->beginUndoGrouping();
     for (const QString &path : chosen) {
-        std::optional<KLMedia> made = createMedia(path);
+        std::optional<KLMedia> made = createMedia(path, &refused);
         if (!first && made)
             first = made;
     }
@@ -136,14 +137,28 @@ void KLDicoMediasWindowController::newMedia()
         undo->endUndoGrouping();
     recherche();
     showAddedMedia(first);
+    tellRefused(refused);
 }
 
-std::optional<KLMedia> KLDicoMediasWindowController::createMedia(const QString &path)
+std::optional<KLMedia> KLDicoMediasWindowController::createMedia(const QString &path, QStringList *refused)
 {
-    const qint64 codeID = KLDicoMediasActions::createMedia(m_document, path);
-    if (codeID < 1)
+    const KLResult<qint64> made = KLDicoMediasActions::makeMedia(m_document, path);
+    if (!made) {
+        qWarning().noquote() << "The media of" << path << "could not be saved:" << made.error().detail;
+        if (refused)
+            *refused << path;
         return std::nullopt;
-    return KLMedia(codeID, m_document);
+    }
+    if (made.value() < 1)
+        return std::nullopt;
+    return KLMedia(made.value(), m_document);
+}
+
+void KLDicoMediasWindowController::tellRefused(const QStringList &refused)
+{
+    // The files taken stay; those the family file refused left nothing.
+    if (!refused.isEmpty())
+        KLAlertService::open(KLDicoMediasActions::refusedFilesAlert(refused));
 }
 
 void KLDicoMediasWindowController::showAddedMedia(const std::optional<KLMedia> &media)
@@ -276,8 +291,15 @@ struct RemovalTexts {
 
 void KLDicoMediasWindowController::removeUnused()
 {
-    if (m_document)
-        askRemoval(KLDicoMediasActions::unusedMedias(m_document), false);
+    if (!m_document)
+        return;
+    const KLResult<QList<qint64>> unused = KLDicoMediasActions::unusedMedias(m_document);
+    if (!unused) {
+        // Nothing is asked, nothing removed.
+        KLAlertService::open(KLDicoMediasActions::searchFailedAlert());
+        return;
+    }
+    askRemoval(unused.value(), false);
 }
 
 void KLDicoMediasWindowController::removeUnfinded()
@@ -464,8 +486,9 @@ void KLDicoMediasWindowController::performBrowserDrop(KLImageBrowserView *view, 
         view->setSelectionColor(normalSelectionColor());
     std::optional<KLMedia> first;
     bool firstSeen = false;
+    QStringList refused;
     for (const QString &path : KLMediaDrag::filePaths(event->mimeData())) {
-        std::optional<KLMedia> made = createMedia(path);
+        std::optional<KLMedia> made = createMedia(path, &refused);
         if (!firstSeen)
             first = made;
         firstSeen = true;
@@ -482,6 +505,7 @@ void KLDicoMediasWindowController::performBrowserDrop(KLImageBrowserView *view, 
             selectInGrid(last);
     }
     postChange(this);
+    tellRefused(refused);
 }
 
 void KLDicoMediasWindowController::selectInGrid(int index)
@@ -687,8 +711,16 @@ void KLDicoMediasWindowController::doubleClicListeReplace(int row)
     if (!sheet || !m_leMedia || row < 0 || row >= m_arrayPickReplace.size())
         return;
     const qint64 chosen = m_arrayPickReplace.at(row).codeID();
-    if (!KLDicoMediasActions::replaceMediaByMedia(m_document, m_leMedia->codeID(), chosen))
+    if (const KLResult<void> replaced
+        = KLDicoMediasActions::replaceMediaByMedia(m_document, m_leMedia->codeID(), chosen);
+        !replaced) {
+        // Rolled back whole: both media stay as they were, and the user is told.
+        qWarning().noquote() << "The media could not be replaced:" << replaced.error().detail;
+        sheet->done(-1);
+        KLAlertService::open(
+            KLAlertRequest::Style::Critical, loc("KLLOC_DICO_ECHEC"), loc("KLLOC_DICO_ECHEC_MSG"));
         return;
+    }
     m_leMedia.reset();
     sheet->done(int(chosen));
 }

@@ -6,15 +6,18 @@
 #include "Database/Requetes/KLRequete.h"
 #include "Dates/KLDate.h"
 #include "MainDocument/KLDocumentWindow.h"
+#include "MainDocument/KLFamilyFileAlerts.h"
 #include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/KLNavigationItem.h"
 #include "MainDocument/MyDocument.h"
+#include "Medias/KLDicoMediasActions.h"
 #include "Medias/KLImageBrowserModel.h"
 #include "Medias/KLMediaFileFacts.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Controls/Fenetres/KLTableView.h"
 #include "Outils/Controls/Fenetres/KLTextField.h"
 #include "Outils/Plateforme/Fenetres/KLFormLocalizer.h"
+#include "Outils/Plateforme/KLAlertService.h"
 #include "Outils/Plateforme/KLNotificationCenter.h"
 #include "Outils/Plateforme/KLNotificationNames.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
@@ -42,6 +45,8 @@
 #include <QStandardItemModel>
 #include <QTextEdit>
 #include <QToolButton>
+
+#include <utility>
 
 namespace
 {
@@ -569,8 +574,11 @@ void KLDicoMediasWindowController::recherche()
         m_form->triByDateName->setCurrentIndex(popUpItem);
     }
     KLResult<QList<KLDicoMediasBrowser::Row>> found = KLDicoMediasBrowser::search(m_document, c);
-    if (!found)
-        qWarning("Media dictionary: the search failed");
+    // The list stays empty. The user is told once, not again at each
+    // change notice while the family file cannot be read.
+    if (!found && !m_searchFailed)
+        KLAlertService::open(KLDicoMediasActions::searchFailedAlert());
+    m_searchFailed = !found;
     const QList<KLDicoMediasBrowser::Row> rows
         = found ? found.takeValue() : QList<KLDicoMediasBrowser::Row> {};
 
@@ -749,11 +757,7 @@ void KLDicoMediasWindowController::majMedias()
                 ? QPixmap()
                 : QPixmap::fromImage(image.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
         f.textFieldDate->setText(m_leMedia->bDateSave());
-        KLNoteTextView::showText(f.textViewComment, m_leMedia->note().bindAtStrNoteSave());
-        f.textViewComment->document()->setModified(false);
-        const bool hasText = !f.textViewComment->toPlainText().trimmed().isEmpty();
-        f.cbNotePrivee->setChecked(hasText && m_leMedia->note().bindNotePriveeSave());
-        f.cbNotePrivee->setEnabled(hasText);
+        showComment();
     } else {
         f.imageView->clear();
         f.textFieldDate->clear();
@@ -766,6 +770,18 @@ void KLDicoMediasWindowController::majMedias()
     m_updating = false;
     textViewDidChangeSelection();
     updateBinding();
+}
+
+void KLDicoMediasWindowController::showComment()
+{
+    Ui::DicoMedias &f = *m_form;
+    const bool updating = std::exchange(m_updating, true);
+    KLNoteTextView::showText(f.textViewComment, m_leMedia->note().bindAtStrNoteSave());
+    f.textViewComment->document()->setModified(false);
+    const bool hasText = !f.textViewComment->toPlainText().trimmed().isEmpty();
+    f.cbNotePrivee->setChecked(hasText && m_leMedia->note().bindNotePriveeSave());
+    f.cbNotePrivee->setEnabled(hasText);
+    m_updating = updating;
 }
 
 void KLDicoMediasWindowController::updateBinding()
@@ -822,8 +838,11 @@ void KLDicoMediasWindowController::dateEditingFinished()
         m_refusing = false;
         return;
     }
-    if (KLResult<void> done = m_leMedia->setBDateSave(field->text()); !done)
-        qWarning("Media dictionary: the date could not be saved");
+    if (KLResult<void> done = m_leMedia->setBDateSave(field->text()); !done) {
+        // Nothing was written: the field shows the stored date again.
+        field->setText(m_leMedia->bDateSave());
+        KLFamilyFileAlerts::show(done.error());
+    }
 }
 
 void KLDicoMediasWindowController::commentEditingFinished()
@@ -832,8 +851,10 @@ void KLDicoMediasWindowController::commentEditingFinished()
     if (m_updating || !m_leMedia || m_leMedia->codeID() <= 0 || !view->document()->isModified())
         return;
     view->document()->setModified(false);
+    // A comment the file refuses is told by the note; the view shows the
+    // stored comment again.
     if (KLResult<void> done = m_leMedia->note().setBindAtStrNoteSave(KLNoteTextView::text(view)); !done)
-        qWarning("Media dictionary: the comment could not be saved");
+        showComment();
 }
 
 void KLDicoMediasWindowController::notePriveeToggled(bool on)
@@ -841,8 +862,10 @@ void KLDicoMediasWindowController::notePriveeToggled(bool on)
     if (!m_leMedia || m_leMedia->codeID() <= 0)
         return;
     commentEditingFinished();
+    // A flag the file refuses is told by the note; the box shows the
+    // stored flag again.
     if (KLResult<void> done = m_leMedia->note().setBindNotePriveeSave(on); !done)
-        qWarning("Media dictionary: the privacy of the comment could not be saved");
+        showComment();
 }
 
 bool KLDicoMediasWindowController::cancelLeave()
@@ -874,7 +897,8 @@ bool KLDicoMediasWindowController::togglePrive(int row)
     auto media = std::make_unique<KLMedia>(m_arrayMedias.at(row), m_document);
     media->setBPrive(!media->bPrive());
     if (KLResult<void> done = media->saveMedia(); !done) {
-        qWarning("Media dictionary: the privacy flag could not be saved");
+        // Nothing was written: the box still shows the stored flag.
+        KLFamilyFileAlerts::show(done.error());
         return false;
     }
     majMedias();

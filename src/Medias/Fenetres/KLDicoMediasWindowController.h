@@ -172,8 +172,11 @@ public:
     void newMediasFolder();
     // The progress window's cancel of a folder import under way.
     Q_INVOKABLE void cancelImport();
-    // Adds, or refreshes, the media of one file; none for a folder.
-    std::optional<KLMedia> createMedia(const QString &path);
+    // Adds, or refreshes, the media of one file; none for a folder, or for
+    // a file the family file refused, whose path goes to `refused`.
+    std::optional<KLMedia> createMedia(const QString &path, QStringList *refused = nullptr);
+    // Tells the user of the files the family file refused, if any.
+    void tellRefused(const QStringList &refused);
     // Selects and shows the listed media of that package path, and
     // announces the change; nothing when it is not listed.
     void showAddedMedia(const std::optional<KLMedia> &media);
@@ -247,6 +250,8 @@ private:
     void listSelectionChanged();
     void browserSelectionChanged();
     void updateBinding();
+    // Shows the selected media's stored comment and its privacy box.
+    void showComment();
     void setCountText(const QString &text);
     void dateEditingFinished();
     void commentEditingFinished();
@@ -286,6 +291,8 @@ private:
     QPointer<QWidget> m_sheetPickReplace;
     bool m_updating = false;
     bool m_refusing = false;
+    // The last search failed; its alert has been shown.
+    bool m_searchFailed = false;
     bool m_closingSelf = false;
 
     // --- The commands' own state (KLDicoMediasWindowCommands.cpp) -----------------------

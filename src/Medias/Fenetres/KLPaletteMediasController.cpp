@@ -11,6 +11,7 @@
 #include "MainDocument/Fenetres/KLPreviewPanelController.h"
 #include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/MyDocument.h"
+#include "Medias/KLDicoMediasActions.h"
 #include "Medias/KLImageBrowserModel.h"
 #include "Medias/KLLastMediasFolder.h"
 #include "Medias/KLMediaDrag.h"
@@ -391,10 +392,16 @@ void KLPaletteMediasController::loadListe(const KLNotification *notification)
     criteres.tri = m_tri->currentIndex();
     criteres.indiCentral = m_document->navigation() ? m_document->navigation()->indiCentralID() : 0;
     KLResult<KLPaletteMediasListe::Liste> liste = KLPaletteMediasListe::load(m_document, criteres);
-    if (!liste) {
+    const bool failed = !liste;
+    if (failed) {
+        // The list stays empty. The user is told once, not again at each
+        // reload while the family file cannot be read.
         qWarning() << "KLPaletteMediasController: media search failed:" << liste.error().detail;
         liste = KLPaletteMediasListe::Liste();
+        if (!m_searchFailed)
+            KLAlertService::open(KLDicoMediasActions::searchFailedAlert());
     }
+    m_searchFailed = failed;
     // The selected row keeps its index across the reload.
     const int row = selectedRow();
     m_codes = liste.value().codes;
@@ -834,16 +841,22 @@ void KLPaletteMediasController::performBrowserDrop(
     if (!m_document || !event || validateBrowserDrop(nullptr, event) == Qt::IgnoreAction)
         return;
     std::optional<KLMedia> first;
+    QStringList refused;
     for (const QString &path : KLMediaDrag::filePaths(event->mimeData())) {
         const KLResult<std::optional<KLMedia>> made = createMedia(path);
-        if (!made)
+        if (!made) {
             qWarning() << "KLPaletteMediasController: dropped file not taken:" << path << made.error().detail;
-        else if (made.value() && !first)
+            refused << path;
+        } else if (made.value() && !first) {
             first = made.value();
+        }
     }
     // The palette reloads on its own notification.
     KLNotificationCenter::defaultCenter().post(
         KLDatabaseHasChanged, nullptr, { { KLDOCUMENT_URL, m_document->fileURL() } });
     if (first)
         selectIndex(indexOfPath(first->filePathInPackage()));
+    // The files taken stay; those the family file refused left nothing.
+    if (!refused.isEmpty())
+        KLAlertService::open(KLDicoMediasActions::refusedFilesAlert(refused));
 }

@@ -178,6 +178,8 @@ private:
     KLPreviewPanel *m_previewPanel = nullptr;
     bool m_searchBeginsWith = false;
     bool m_premierAffichage = true;
+    // The last search failed; its alert has been shown.
+    bool m_searchFailed = false;
     // Whether the selected media is used by a link, read at each selection.
     bool m_selectedUsed = false;
 };

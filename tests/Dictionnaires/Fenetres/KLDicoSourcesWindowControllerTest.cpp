@@ -176,6 +176,23 @@ TEST_F(KLDicoSourcesWindowControllerTest, ThePrivateBoxTogglesAtOnce)
     EXPECT_EQ(stored("SourcePrivee", Registre), QStringLiteral("0"));
 }
 
+// A flag the file refuses is told, and the box still shows the stored flag.
+TEST_F(KLDicoSourcesWindowControllerTest, APrivateFlagTheFileRefusesIsToldAndTheBoxStays)
+{
+    const int row = w->browser()->rowOf(Registre);
+    const QStringList before = dump(familyConnection());
+    seed(familyConnection(),
+        QStringLiteral("CREATE TEMP TRIGGER refused BEFORE UPDATE ON Sources "
+                       "BEGIN SELECT RAISE(ABORT, 'refused'); END;"));
+    w->togglePrivee(row);
+    seed(familyConnection(), QStringLiteral("DROP TRIGGER refused;"));
+    EXPECT_EQ(dump(familyConnection()), before);
+    ASSERT_EQ(alerts.requests.size(), 1);
+    EXPECT_EQ(lastAlert().messageText, loc("KLLOC_DICO_ECHEC"));
+    EXPECT_EQ(w->model()->index(row, 3).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+    EXPECT_FALSE(doc().isDocumentEdited());
+}
+
 TEST_F(KLDicoSourcesWindowControllerTest, DetailFieldsAreCheckedThenSaved)
 {
     // The last text of a source cannot go: the alert comes 0.2 s later.

@@ -30,6 +30,8 @@
 #include <QStackedWidget>
 #include <QTest>
 
+#include <functional>
+
 namespace
 {
 
@@ -145,6 +147,72 @@ TEST_F(KLDicoMediasCommandsTest, AddingAKnownFileRefreshesItAndAHiddenResultSele
     w->newMedia();
     EXPECT_EQ(selected(), 0);
     EXPECT_EQ(posted, 0);
+}
+
+// A command that the family file refuses, or a search it cannot answer, is
+// told in an alert, and the file stays as it was.
+TEST_F(KLDicoMediasCommandsTest, CommandsTheFileRefusesAreToldAndChangeNothing)
+{
+    const auto refuse = [](const char *when) {
+        return QStringLiteral("CREATE TEMP TRIGGER refused BEFORE %1 ON Medias "
+                              "BEGIN SELECT RAISE(ABORT, 'refused'); END;")
+            .arg(QLatin1String(when));
+    };
+    const QString dropTrigger = QStringLiteral("DROP TRIGGER refused;");
+    const QString refusedFile = picture(QStringLiteral("refused.png"));
+    QMimeData desktop;
+    desktop.setUrls({ QUrl::fromLocalFile(refusedFile) });
+    QDropEvent dropped(QPointF(5, 5), Qt::CopyAction, &desktop, Qt::LeftButton, Qt::NoModifier);
+    const struct {
+        const char *name;
+        QString refuse;
+        QString restore;
+        std::function<void()> run;
+        const char *title;
+        const char *informative;
+    } cases[] = {
+        { "add", refuse("INSERT"), dropTrigger,
+            [&] {
+                chooser.answer(refusedFile);
+                w->newMedia();
+            },
+            "KLLOC_PALMEDIAS_AJOUT_ECHEC", nullptr },
+        { "drop", refuse("INSERT"), dropTrigger,
+            [&] { w->performBrowserDrop(w->mediasBrowser(), &dropped, 0); }, "KLLOC_PALMEDIAS_AJOUT_ECHEC",
+            nullptr },
+        { "unused search", QStringLiteral("CREATE TEMP TABLE Medias (Gone);"),
+            QStringLiteral("DROP TABLE temp.Medias;"), [&] { w->removeUnused(); },
+            "KLLOC_MEDIAS_ECHEC_RECHERCHE", "KLLOC_MEDIAS_ECHEC_RECHERCHE_MSG" },
+        { "replacement", refuse("DELETE"), dropTrigger,
+            [&] {
+                w->selectMediaWithId(Delta);
+                w->showSheetPickReplace();
+                auto *list = w->window()->findChild<QListWidget *>(QStringLiteral("tableViewListeReplace"));
+                ASSERT_TRUE(list);
+                list->setCurrentRow(0);
+                w->endSheetPickReplace();
+            },
+            "KLLOC_DICO_ECHEC", "KLLOC_DICO_ECHEC_MSG" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QStringList before = dump(familyConnection());
+        const qint64 changes = doc().checkEdited();
+        alerts.requests.clear();
+        seed(familyConnection(), c.refuse);
+        c.run();
+        seed(familyConnection(), c.restore);
+        EXPECT_EQ(dump(familyConnection()), before);
+        EXPECT_EQ(doc().checkEdited(), changes);
+        ASSERT_EQ(alerts.requests.size(), 1);
+        EXPECT_EQ(alerts.requests.first().messageText, loc(c.title));
+        if (c.informative)
+            EXPECT_EQ(alerts.requests.first().informativeText, loc(c.informative));
+        else
+            EXPECT_TRUE(alerts.requests.first().informativeText.contains(QStringLiteral("refused.png")));
+        EXPECT_EQ(w->arrayMedias().size(), 4);
+    }
+    EXPECT_TRUE(KLMedia(Delta, &doc()).isStored());
 }
 
 TEST_F(KLDicoMediasCommandsTest, ExtractionKeepsAnExistingFileAndReportsIt)

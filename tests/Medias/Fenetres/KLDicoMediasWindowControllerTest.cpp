@@ -20,6 +20,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDate>
@@ -28,6 +29,10 @@
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTableView>
+#include <QTest>
+#include <QTextEdit>
+
+#include <functional>
 
 namespace
 {
@@ -258,6 +263,92 @@ TEST_F(KLDicoMediasWindowControllerTest, ThePrivacyBoxMarksTheFileChangedWithout
     EXPECT_FALSE(doc().undoManager()->canUndo());
     EXPECT_EQ(notices, 0);
     EXPECT_FALSE(w->togglePrive(99));
+}
+
+// An edit in place that the family file refuses is told in an alert; the
+// window shows the stored value again, and nothing is marked changed.
+TEST_F(KLDicoMediasWindowControllerTest, EditsTheFileRefusesAreToldAndTheStoredValuesShowAgain)
+{
+    select(Alpha);
+    // A stored comment, so that its privacy box can be pressed.
+    QTextEdit *comment = w->textViewComment();
+    comment->setPlainText(QStringLiteral("Mariage"));
+    comment->document()->setModified(true);
+    w->changeFocus();
+    ASSERT_EQ(scalar(familyConnection(), QStringLiteral("SELECT count(*) FROM Notes WHERE Note = 'Mariage'")),
+        QStringLiteral("1"));
+    w->majMedias();
+    ASSERT_TRUE(w->cbNotePrivee()->isEnabled());
+    const int row = int(w->arrayMedias().indexOf(Alpha));
+    const auto privateCell = [&] {
+        return w->listModel()
+            ->index(row, KLDicoMediasWindowController::ColPrive)
+            .data(Qt::CheckStateRole)
+            .toInt();
+    };
+    const struct {
+        const char *name;
+        const char *table;
+        std::function<void()> edit;
+        std::function<void()> shown;
+    } cases[] = {
+        { "date", "Medias",
+            [&] {
+                w->textFieldDate()->setText(QStringLiteral("1901"));
+                emit w->textFieldDate()->editingFinished();
+            },
+            [&] { EXPECT_EQ(w->textFieldDate()->text(), KLMedia(Alpha, &doc()).bDateSave()); } },
+        { "comment", "Notes",
+            [&] {
+                comment->setPlainText(QStringLiteral("Baptême"));
+                comment->document()->setModified(true);
+                w->changeFocus();
+            },
+            [&] { EXPECT_EQ(comment->toPlainText(), QStringLiteral("Mariage")); } },
+        { "comment privacy", "Notes", [&] { w->cbNotePrivee()->click(); },
+            [&] { EXPECT_FALSE(w->cbNotePrivee()->isChecked()); } },
+        { "privacy flag", "Medias", [&] { EXPECT_FALSE(w->togglePrive(row)); },
+            [&] { EXPECT_EQ(privateCell(), int(Qt::Unchecked)); } },
+    };
+    ASSERT_EQ(w->textFieldDate()->text(), KLMedia(Alpha, &doc()).bDateSave());
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QStringList before = dump(familyConnection());
+        const qint64 changes = doc().checkEdited();
+        alerts.requests.clear();
+        seed(QStringLiteral("CREATE TEMP TRIGGER refused BEFORE UPDATE ON %1 "
+                            "BEGIN SELECT RAISE(ABORT, 'refused'); END;")
+                 .arg(QLatin1String(c.table)));
+        c.edit();
+        seed(QStringLiteral("DROP TRIGGER refused;"));
+        EXPECT_EQ(dump(familyConnection()), before);
+        ASSERT_EQ(alerts.requests.size(), 1);
+        EXPECT_EQ(alerts.requests.first().messageText, loc("KLLOC_RECORD_SAVE_FAILED"));
+        EXPECT_EQ(doc().checkEdited(), changes);
+        c.shown();
+        EXPECT_EQ(selected(), Alpha);
+    }
+}
+
+// A search that the family file cannot answer is told once while it keeps
+// failing, and again after one that succeeded.
+TEST_F(KLDicoMediasWindowControllerTest, ASearchTheFileCannotAnswerIsToldOnce)
+{
+    ASSERT_EQ(w->arrayMedias().size(), 4);
+    const auto hideMedias = [this] { seed(QStringLiteral("CREATE TEMP TABLE Medias (Gone);")); };
+    hideMedias();
+    w->recherche();
+    w->recherche();
+    ASSERT_EQ(alerts.requests.size(), 1);
+    EXPECT_EQ(alerts.requests.first().messageText, loc("KLLOC_MEDIAS_ECHEC_RECHERCHE"));
+    EXPECT_TRUE(w->arrayMedias().isEmpty());
+    seed(QStringLiteral("DROP TABLE temp.Medias;"));
+    w->recherche();
+    EXPECT_EQ(w->arrayMedias().size(), 4);
+    hideMedias();
+    w->recherche();
+    seed(QStringLiteral("DROP TABLE temp.Medias;"));
+    EXPECT_EQ(alerts.requests.size(), 2);
 }
 
 TEST_F(KLDicoMediasWindowControllerTest, UsesAreListedAndTheirDoubleClicksOpenTheirRecord)

@@ -348,6 +348,40 @@ TEST_F(KLPaletteMediasControllerTest, DropsOnTheBrowserTakeFilesAndRefuseItsOwnA
     EXPECT_EQ(count(QStringLiteral("Medias")), QStringLiteral("3"));
 }
 
+// Dropped files that the family file refuses are named in one alert and
+// leave nothing; a search it cannot answer is told once while it fails.
+TEST_F(KLPaletteMediasControllerTest, RefusedDropsAndFailedSearchesAreTold)
+{
+    loose(QStringLiteral("pont.png"));
+    reload();
+    const QStringList before = dump(familyConnection());
+    std::unique_ptr<QMimeData> files(
+        klFilesDrag({ picture(QStringLiteral("eglise.png")), picture(QStringLiteral("ferme.png")) }));
+    seed(QStringLiteral("CREATE TEMP TRIGGER refused BEFORE INSERT ON Medias "
+                        "BEGIN SELECT RAISE(ABORT, 'refused'); END;"));
+    EXPECT_TRUE(send(QEvent::DragEnter, files.get()));
+    EXPECT_TRUE(send(QEvent::Drop, files.get()));
+    seed(QStringLiteral("DROP TRIGGER refused;"));
+    EXPECT_EQ(dump(familyConnection()), before);
+    ASSERT_EQ(alerts.requests.size(), 1);
+    EXPECT_EQ(alerts.requests.first().messageText, word("KLLOC_PALMEDIAS_AJOUT_ECHEC"));
+    EXPECT_TRUE(alerts.requests.first().informativeText.contains(QStringLiteral("eglise.png")));
+    EXPECT_TRUE(alerts.requests.first().informativeText.contains(QStringLiteral("ferme.png")));
+    EXPECT_EQ(palette->arrayCodesMedias().size(), 1);
+
+    alerts.requests.clear();
+    seed(QStringLiteral("CREATE TEMP TABLE Medias (Gone);"));
+    reload();
+    reload();
+    seed(QStringLiteral("DROP TABLE temp.Medias;"));
+    ASSERT_EQ(alerts.requests.size(), 1);
+    EXPECT_EQ(alerts.requests.first().messageText, word("KLLOC_MEDIAS_ECHEC_RECHERCHE"));
+    EXPECT_TRUE(palette->arrayCodesMedias().isEmpty());
+    reload();
+    EXPECT_EQ(palette->arrayCodesMedias().size(), 1);
+    EXPECT_EQ(alerts.requests.size(), 1);
+}
+
 TEST_F(KLPaletteMediasControllerTest, ThePreviewGivesTheSelectedMediaAndTheEditWindowNeedsItsMaker)
 {
     const qint64 pont = loose(QStringLiteral("pont.png"));

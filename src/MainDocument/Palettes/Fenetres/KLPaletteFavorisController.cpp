@@ -4,6 +4,7 @@
 #include "MainDocument/Fenetres/KLGestionPalMainDoc.h"
 #include "MainDocument/Fenetres/KLMainDocPalettesOwner.h"
 #include "MainDocument/Fenetres/MyDocumentNavigationMenuBuilder.h"
+#include "MainDocument/KLFamilyFileAlerts.h"
 #include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/KLNavigationItem.h"
 #include "MainDocument/MyDocument.h"
@@ -102,6 +103,8 @@ KLPaletteFavorisController::KLPaletteFavorisController(MyDocument *document, KLG
     });
     connect(m_model, &KLPaletteFavorisModel::separatorRenamed, this,
         [this] { QTimer::singleShot(kAfterEditMs, this, &KLPaletteFavorisController::enableControls); });
+    connect(m_model, &KLPaletteFavorisModel::writeFailed, this,
+        [this] { KLFamilyFileAlerts::show(m_liste.lastError()); });
 
     setContenuBox(content);
     loadBoxContent(content);
@@ -167,7 +170,8 @@ void KLPaletteFavorisController::afterChange(const std::optional<int> &row)
         selectRow(*row);
         m_table->setFocus();
     } else if (m_liste.lastError().isError()) {
-        qWarning("The favourites could not be written: %s", qPrintable(m_liste.lastError().detail));
+        // Nothing was written: the palette shows the stored list.
+        KLFamilyFileAlerts::show(m_liste.lastError());
     }
     enableControls();
 }

@@ -85,8 +85,11 @@ bool KLPaletteFavorisModel::setData(const QModelIndex &index, const QVariant &va
     // is ending is left alone.
     const std::optional<int> row = m_liste.renameSeparateur(index.row(), value.toString());
     emit dataChanged(this->index(0, 0), this->index(rowCount() - 1, columnCount() - 1));
-    if (!row)
+    if (!row) {
+        if (m_liste.lastError().isError())
+            emit writeFailed();
         return false;
+    }
     emit separatorRenamed(*row);
     return true;
 }
@@ -130,8 +133,11 @@ bool KLPaletteFavorisModel::dropMimeData(
     if (m_liste.validateDrop(data) == Qt::IgnoreAction)
         return false;
     const std::optional<int> selected = change([&] { return m_liste.acceptDrop(data, above); });
-    if (!selected)
+    if (!selected) {
+        if (m_liste.lastError().isError())
+            emit writeFailed();
         return false;
+    }
     emit rowChanged(*selected);
     return true;
 }

@@ -54,6 +54,9 @@ signals:
     // A change that the table reflects: the row to select (-1: none).
     void rowChanged(int row);
     void separatorRenamed(int row);
+    // A rename or a drop whose write failed (the list's lastError()); the
+    // table shows the stored list again.
+    void writeFailed();
 
 private:
     KLPaletteFavorisListe &m_liste;

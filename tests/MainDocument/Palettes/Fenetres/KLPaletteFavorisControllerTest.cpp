@@ -11,6 +11,7 @@
 #include "MainDocument/MyDocument.h"
 #include "MainDocument/Palettes/Fenetres/KLMainDocContentPalettes.h"
 #include "MainDocument/Palettes/Fenetres/KLPaletteFavorisModel.h"
+#include "Outils/Categories/KLStringCat.h"
 #include "Outils/Controls/ComposantPalettes/Fenetres/KLPaletteDoubles.h"
 #include "Outils/Controls/Fenetres/KLTableView.h"
 #include "Outils/Controls/KLIndividuDrag.h"
@@ -29,6 +30,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <functional>
 #include <memory>
 
 namespace
@@ -316,6 +318,66 @@ TEST_F(KLPaletteFavorisControllerTest, RowsMoveByDragAndForeignDropsAreRefused)
     palette->loadContenu();
     EXPECT_FALSE(model->dropMimeData(stale.get(), Qt::MoveAction, 0, 0, {}));
     EXPECT_EQ(stored(), (QList<qint64> { p(1), p(3) }));
+}
+
+// A change of the favourites that the family file refuses, by a button, a
+// rename or a drop, is told in an alert; the palette shows the stored list,
+// and nothing is marked changed.
+TEST_F(KLPaletteFavorisControllerTest, ChangesTheFileRefusesAreToldAndTheStoredListShows)
+{
+    store({ p(0), -1, p(1) });
+    palette->loadContenu();
+    centre(p(3));
+    KLPaletteFavorisModel *model = palette->model();
+    QMimeData person;
+    KLIndividuDrag::write(
+        &person, QStringLiteral("KLDragPaletteIndis"), p(2), familyDocument().packagePath());
+    const struct {
+        const char *name;
+        std::function<void()> change;
+    } cases[] = {
+        { "add", [&] { QTest::mouseClick(palette->btnAddFavori(), Qt::LeftButton); } },
+        { "separator", [&] { QTest::mouseClick(palette->btnAddSeparateur(), Qt::LeftButton); } },
+        { "remove",
+            [&] {
+                table()->selectRow(0);
+                QTest::mouseClick(palette->btnRemoveFavori(), Qt::LeftButton);
+            } },
+        { "rename",
+            [&] {
+                EXPECT_FALSE(model->setData(model->index(1, KLPaletteFavorisModel::kColumnDescription),
+                    QStringLiteral("Autres"), Qt::EditRole));
+            } },
+        { "move",
+            [&] {
+                std::unique_ptr<QMimeData> row(model->mimeData({ model->index(0, 1) }));
+                EXPECT_FALSE(model->dropMimeData(row.get(), Qt::MoveAction, 3, 0, {}));
+            } },
+        { "person dropped", [&] { EXPECT_FALSE(model->dropMimeData(&person, Qt::CopyAction, 0, 0, {})); } },
+    };
+    const QStringList before = dump(familyConnection());
+    const qint64 changes = familyDocument().checkEdited();
+    seed(QStringLiteral("CREATE TEMP TRIGGER refusedInsert BEFORE INSERT ON Favoris "
+                        "BEGIN SELECT RAISE(ABORT, 'refused'); END;"
+                        "CREATE TEMP TRIGGER refusedUpdate BEFORE UPDATE ON Favoris "
+                        "BEGIN SELECT RAISE(ABORT, 'refused'); END;"
+                        "CREATE TEMP TRIGGER refusedDelete BEFORE DELETE ON Favoris "
+                        "BEGIN SELECT RAISE(ABORT, 'refused'); END;"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        alerts.requests.clear();
+        c.change();
+        ASSERT_EQ(alerts.requests.size(), 1);
+        EXPECT_EQ(alerts.requests.first().messageText,
+            KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_RECORD_SAVE_FAILED")));
+        EXPECT_EQ(stored(), (QList<qint64> { p(0), -1, p(1) }));
+        EXPECT_EQ(model->rowCount(), 3);
+        EXPECT_EQ(text(1), QStringLiteral("Cousins"));
+        EXPECT_EQ(familyDocument().checkEdited(), changes);
+    }
+    seed(QStringLiteral(
+        "DROP TRIGGER refusedInsert; DROP TRIGGER refusedUpdate; DROP TRIGGER refusedDelete;"));
+    EXPECT_EQ(dump(familyConnection()), before);
 }
 
 } // namespace
