@@ -2,7 +2,8 @@
 technology does: start on a family file, see its main window with its tabs
 and the centre person's name, type his first names and take the edit back
 and forth from the Edit menu and its key, make a new tree from the Document
-menu and close its window, close the window while reading the
+menu, open a list from the tree window's Document menu and the new-tree
+chooser from the list window's, close those windows, close the window while reading the
 tree (a screen reader must never crash the program), open the file again from
 the home page's recent files and do the same there, then quit from the File
 menu.
@@ -191,6 +192,57 @@ def tree_palettes(pyatspi, app, tree):
     print("smoke: the tree window shows its box palette; Formats... opened the format sheet", flush=True)
 
 
+def under_development(app):
+    """The alert that says a command is not available yet, if one is up."""
+    for f in children(app):
+        if role(f) in ("alert", "dialog") and any(
+                "Kinloom beta" in name(n) or "Kinloom beta" in text_of(n) for n in walk(f)):
+            return f
+    return None
+
+
+def choose(frame, menu_title, item_prefix):
+    """Chooses a menu item; an item with a sub-menu of presets gives its first."""
+    item = wait_for(menu_title + " > " + item_prefix, lambda: menu_item(frame, menu_title, item_prefix))
+    presets = [n for n in walk(item) if n != item and role(n) == "menu item"]
+    press(presets[0] if presets else item)
+
+
+def commands_from_the_front_window(pyatspi, app, frame, tree):
+    """The document's commands reach it from whichever of its windows is in
+    front: a list from the tree window's Document menu, a new tree from the
+    list window's, each without the not-available-yet alert."""
+    frames_before = {name(f) for f in children(app) if role(f) == "frame"}
+    choose(tree, "Document", "List of Events")
+
+    def list_window():
+        for f in children(app):
+            if role(f) == "frame" and name(f) not in frames_before and menu_item(f, "Document", "New Tree"):
+                return f
+        if under_development(app):
+            fail("the tree window's Document > List of Events said that it is not available yet")
+        return None
+
+    liste = wait_for("the list window opened from the tree window's Document menu", list_window)
+    print("smoke: the tree window's Document menu opened the list window '%s'" % name(liste), flush=True)
+    choose(liste, "Document", "New Tree")
+
+    def chooser():
+        if under_development(app):
+            fail("the list window's Document > New Tree said that it is not available yet")
+        for f in children(app):
+            if name(f) == "New Tree" and f.getState().contains(pyatspi.STATE_SHOWING):
+                return next((n for n in walk(f) if role(n) == "push button" and name(n) == "Cancel"), None)
+        return None
+
+    press(wait_for("the new-tree chooser, titled New Tree, opened from the list window's Document menu", chooser))
+    wait_for("the new-tree chooser closed by its Cancel button", lambda: chooser() is None)
+    print("smoke: the list window's Document menu opened the new-tree chooser", flush=True)
+    press(wait_for("the list window's File > Close Window", lambda: menu_item(liste, "File", "Close")))
+    wait_for("the list window closed", lambda: not any(
+        role(f) == "frame" and name(f) == name(liste) for f in children(app)))
+
+
 def new_tree(pyatspi, app, frame):
     """Document > New Tree... opens the new-tree chooser; Create opens the
     chosen tree in a tree window with its View and Selection menus, which
@@ -216,6 +268,7 @@ def new_tree(pyatspi, app, frame):
     print("smoke: Document > New Tree... opened the chooser, and Create the tree window '%s'" % name(tree),
           flush=True)
     tree_palettes(pyatspi, app, tree)
+    commands_from_the_front_window(pyatspi, app, frame, tree)
     press(wait_for("the tree window's File > Close Window", lambda: menu_item(tree, "File", "Close")))
     wait_for("the tree window closed", lambda: tree_window() is None)
 
