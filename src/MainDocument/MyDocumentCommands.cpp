@@ -65,8 +65,9 @@ MyDocumentCommands::MyDocumentCommands(MyDocument &document)
         { "showListeEvenements", KLListeKind::Evenements },
         { "showListeAnniversaire", KLListeKind::Anniversaire }, { "showListeUnion", KLListeKind::Unions },
         { "showListeEclair", KLListeKind::Eclair } };
-    for (const auto &[command, kind] : listes) {
-        setHandler(QLatin1String(command), [doc, kind, presetFile](const QVariant &argument) {
+    for (const auto &liste : listes) {
+        const KLListeKind kind = liste.second;
+        setHandler(QLatin1String(liste.first), [doc, kind, presetFile](const QVariant &argument) {
             doc->showListe(kind, presetFile(argument));
         });
     }

@@ -244,7 +244,7 @@ void KLCompletionLieu::closeSaisieLieu()
 
 void KLCompletionLieu::didPickLieu(qint64 codeID)
 {
-    const AnswerDone done(m_answerHandled);
+    const AnswerDone done { m_answerHandled };
     closePick();
     if (m_field)
         m_field->hideCompletionList();
@@ -267,14 +267,14 @@ void KLCompletionLieu::didPickLieu(qint64 codeID)
 
 void KLCompletionLieu::didClickNewLieu()
 {
-    const AnswerDone done(m_answerHandled);
+    const AnswerDone done { m_answerHandled };
     closePick();
     openSaisieLieu();
 }
 
 void KLCompletionLieu::retourSaisieLieu(qint64 codeID)
 {
-    const AnswerDone done(m_answerHandled);
+    const AnswerDone done { m_answerHandled };
     if (m_field)
         m_field->hideCompletionList();
     closeSaisieLieu();

@@ -83,8 +83,9 @@ KLSaisieAdressesWinController::KLSaisieAdressesWinController(
         { KLAdresse::Email, form.textFieldEmail }, { KLAdresse::Email2, form.textFieldEmail2 },
         { KLAdresse::PageWeb, form.textFieldPageWeb }, { KLAdresse::TelPro, form.textFieldTelPro },
         { KLAdresse::TelPortable, form.textFieldTelPortable } };
-    for (const auto &[texte, field] : fields) {
-        m_fields.insert(texte, field);
+    for (const auto &entry : fields) {
+        QLineEdit *field = entry.second;
+        m_fields.insert(entry.first, field);
         connect(field, &QLineEdit::editingFinished, this, [this, field] { textDidEndEditing(field); });
     }
     m_checkBoxAdresse2Activee = form.checkBoxAdresse2Activee;

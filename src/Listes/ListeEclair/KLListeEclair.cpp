@@ -823,7 +823,9 @@ KLListeRecherche KLListeEclair::preparerRecherche(
     const bool variantesNoms = prefs.filtreGrouperVarianteNoms();
     const bool variantesLieux = prefs.filtreGrouperVarianteLieux();
     const int ordreTri1 = ordreTri1WithPreferences(prefs);
-    const auto [ordreTri2, ordreAsc] = ordreTri2WithDescriptors(descriptors);
+    const auto tri2 = ordreTri2WithDescriptors(descriptors);
+    const auto ordreTri2 = tri2.first;
+    const auto ordreAsc = tri2.second;
     plan.setConstructeurLigne([=] {
         auto comptage = std::make_shared<KLListeEclairComptage>(
             variantesNoms, variantesLieux, ordreTri1, ordreTri2, ordreAsc);

@@ -286,8 +286,10 @@ void MyDocumentWindowController::joinParts()
             { "afficheOngletPrecedent", [document] { document->afficheOngletPrecedent(); } },
             { "afficheOngletSuivant", [document] { document->afficheOngletSuivant(); } },
         };
-        for (const auto &[command, run] : handlers)
-            commands.setHandler(QLatin1String(command), [run](const QVariant &) { run(); });
+        for (const auto &handler : handlers) {
+            const auto run = handler.second;
+            commands.setHandler(QLatin1String(handler.first), [run](const QVariant &) { run(); });
+        }
     }
     const auto positionneCases = [this] {
         if (auto *tree = m_document.subsystems().gestionArbreDyn.get())

@@ -15,6 +15,13 @@
 #include <cstring>
 #include <limits>
 
+KLPropertyListNode::KLPropertyListNode() = default;
+KLPropertyListNode::KLPropertyListNode(const KLPropertyListNode &other) = default;
+KLPropertyListNode::KLPropertyListNode(KLPropertyListNode &&other) noexcept = default;
+KLPropertyListNode &KLPropertyListNode::operator=(const KLPropertyListNode &other) = default;
+KLPropertyListNode &KLPropertyListNode::operator=(KLPropertyListNode &&other) noexcept = default;
+KLPropertyListNode::~KLPropertyListNode() = default;
+
 const KLPropertyListNode *KLPropertyListNode::find(const QString &key) const
 {
     if (type != Type::Dictionary)

@@ -26,6 +26,16 @@ struct KLPropertyListNode {
     std::vector<KLPropertyListNode> items; // Array
     std::vector<std::pair<QString, KLPropertyListNode>> entries; // Dictionary, in file order
 
+    // Declared here and made in the source file, so that a pair of the
+    // dictionary's entries does not need the complete node while the node is
+    // being declared.
+    KLPropertyListNode();
+    KLPropertyListNode(const KLPropertyListNode &other);
+    KLPropertyListNode(KLPropertyListNode &&other) noexcept;
+    KLPropertyListNode &operator=(const KLPropertyListNode &other);
+    KLPropertyListNode &operator=(KLPropertyListNode &&other) noexcept;
+    ~KLPropertyListNode();
+
     // The value of a dictionary's key; null when absent or not a dictionary.
     const KLPropertyListNode *find(const QString &key) const;
 

@@ -142,8 +142,9 @@ void KLImportGedcom::childFamilies(
                     parentLinks << std::pair { parent, kind };
                 continue;
             }
+            const auto &said = *text;
             auto group = std::find_if(
-                unkinded.begin(), unkinded.end(), [&](const auto &entry) { return entry.first == *text; });
+                unkinded.begin(), unkinded.end(), [&said](const auto &entry) { return entry.first == said; });
             if (group == unkinded.end())
                 group = unkinded.insert(unkinded.end(), { *text, {} });
             group->second << personName(parent);

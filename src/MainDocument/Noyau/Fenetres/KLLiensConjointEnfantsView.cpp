@@ -96,7 +96,7 @@ void KLLiensConjointEnfantsView::paintEvent(QPaintEvent *)
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    QPen pen(QColor(Qt::darkGray));
+    QPen pen { QColor(Qt::darkGray) };
     pen.setWidthF(1.5);
     painter.setPen(pen);
     painter.drawLines(lines);

@@ -33,7 +33,7 @@ void KLMenuItemView::paintEvent(QPaintEvent *)
         const QRect icon = KLMenuItemViewGeometry::iconFrame(bounds).toRect();
         painter.drawPixmap(icon, m_icone.pixmap(icon.size(), devicePixelRatioF()));
     }
-    QPen pen(QColor(Qt::lightGray));
+    QPen pen { QColor(Qt::lightGray) };
     pen.setWidth(1);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
