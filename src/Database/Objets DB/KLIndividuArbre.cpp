@@ -16,6 +16,7 @@
 #include <QBuffer>
 #include <QHash>
 #include <QImageReader>
+#include <QSet>
 #include <QTextCharFormat>
 
 namespace
@@ -253,6 +254,8 @@ void KLIndividuArbre::calculeTableauPrenoms()
     static const KLCharacterSet separators = KLCharacterSet::fromCharacters(QStringLiteral(" ,"));
     const KLAppSupport *support = KLAppController::appSupport();
     QStringList words;
+    // Kept once each, in their order; a set keeps a long text linear.
+    QSet<QString> seen;
     const QString text = prenoms();
     qsizetype start = 0;
     for (qsizetype i = 0; i <= text.size(); ++i) {
@@ -262,8 +265,10 @@ void KLIndividuArbre::calculeTableauPrenoms()
         start = i + 1;
         if (support && !support->strExceptionPrenomForExceptionUC(piece.toUpper()).isEmpty())
             continue;
-        if (!words.contains(piece))
+        if (!seen.contains(piece)) {
+            seen.insert(piece);
             words.append(piece);
+        }
     }
     m_arrayPrenomsArbre = words;
 }
