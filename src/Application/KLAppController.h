@@ -485,6 +485,10 @@ private:
     // The tree windows and the documents may be left (no entry window is
     // fake-modal, none refuses); tree windows that agree are closed.
     bool mayLeaveWindows();
+    // No entry window is fake-modal; one that is is told and refuses.
+    bool noFauxModal();
+    // Every document ends its edit in progress and lets its lists close.
+    bool mayLeaveDocuments();
     // The steps of reviewAndTerminate after the first checks.
     void reviewNextDocument(QList<QPointer<MyDocument>> pending, std::function<void(bool)> decided);
     void reviewNextTree(QList<KLTreeWindowHandle *> pending, std::function<void(bool)> decided);

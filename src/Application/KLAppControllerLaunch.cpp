@@ -193,8 +193,7 @@ void KLAppController::reviewAndTerminate(std::function<void(bool)> decided)
         decided(false);
         return;
     }
-    if (m_services.fauxModalEnCours()) {
-        m_services.saisieEnCours();
+    if (!noFauxModal()) {
         decided(false);
         return;
     }
@@ -244,14 +243,7 @@ void KLAppController::reviewNextTree(QList<KLTreeWindowHandle *> pending, std::f
     while (!pending.isEmpty() && !open.contains(pending.first()))
         pending.removeFirst();
     if (pending.isEmpty()) {
-        bool mayLeave = true;
-        for (MyDocument *document : m_registry.documents()) {
-            if (m_services.documentCancelLeave(document) || !m_services.documentAskForCloseListes(document)) {
-                mayLeave = false;
-                break;
-            }
-        }
-        endReview(mayLeave, decided);
+        endReview(mayLeaveDocuments(), decided);
         return;
     }
     KLTreeWindowHandle *tree = pending.takeFirst();
@@ -282,10 +274,8 @@ void KLAppController::endReview(bool terminate, const std::function<void(bool)> 
 
 bool KLAppController::mayLeaveWindows()
 {
-    if (m_services.fauxModalEnCours()) {
-        m_services.saisieEnCours();
+    if (!noFauxModal())
         return false;
-    }
     // Tree windows first, front to back; one that refuses stops the quit
     // (those already closed stay closed).
     for (KLTreeWindowHandle *tree : m_services.treeWindows()) {
@@ -293,6 +283,19 @@ bool KLAppController::mayLeaveWindows()
             return false;
         tree->close();
     }
+    return mayLeaveDocuments();
+}
+
+bool KLAppController::noFauxModal()
+{
+    if (!m_services.fauxModalEnCours())
+        return true;
+    m_services.saisieEnCours();
+    return false;
+}
+
+bool KLAppController::mayLeaveDocuments()
+{
     for (MyDocument *document : m_registry.documents()) {
         if (m_services.documentCancelLeave(document) || !m_services.documentAskForCloseListes(document))
             return false;

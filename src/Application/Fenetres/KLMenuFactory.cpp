@@ -51,9 +51,8 @@ KLMenuFactory::KLMenuFactory(KLAppController *controller, KLAppWindows &windows,
     // With the home page in front, the list commands go to the current
     // document, as they would from its main window.
     m_commands.setDocumentTarget([this]() -> KLCommandTarget * {
-        MyDocument *document = m_controller ? m_controller->currentDoc() : nullptr;
-        auto *main = document ? dynamic_cast<KLWindowController *>(document->documentWindow()) : nullptr;
-        return main ? m_router.targetOf(main->window()) : nullptr;
+        QWidget *main = mainWindowOf(m_controller ? m_controller->currentDoc() : nullptr);
+        return main ? m_router.targetOf(main) : nullptr;
     });
     currentFactory() = this;
     connect(&m_actions, &KLAppActions::commandTriggered, this,
@@ -170,8 +169,13 @@ QMenuBar *KLMenuFactory::installMenuBar(QMainWindow *window)
 void KLMenuFactory::setDocumentWindowTarget(QWidget *window, KLCommandTarget *target, MyDocument *document)
 {
     // The document's own commands are those of its main window's target.
+    m_router.setTarget(window, target, mainWindowOf(document));
+}
+
+QWidget *KLMenuFactory::mainWindowOf(MyDocument *document)
+{
     auto *main = document ? dynamic_cast<KLWindowController *>(document->documentWindow()) : nullptr;
-    m_router.setTarget(window, target, main ? main->window() : nullptr);
+    return main ? main->window() : nullptr;
 }
 
 void KLMenuFactory::validateAllWindows()

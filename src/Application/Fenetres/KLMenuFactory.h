@@ -60,6 +60,8 @@ public:
     static const char *const helpMenuName;
 
 private:
+    // The main window of a document, whose target takes its commands.
+    static QWidget *mainWindowOf(MyDocument *document);
     QMenu *addMenu(QMenuBar *bar, QMainWindow *window, const char *name, const char *titleKey,
         const QList<QAction *> &actions);
     QList<QAction *> actionsFor(const QStringList &commands, QMenu *owner) const;
