@@ -5,6 +5,7 @@
 #include "Outils/Categories/KLKeyedArchiveForm.h"
 #include "Outils/Categories/KLKeyedArchiveWriter.h"
 #include "Outils/Categories/KLPropertyList.h"
+#include "Outils/Categories/KLPropertyListTable.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -50,6 +51,7 @@ using Node = KLPropertyListNode;
 using Type = KLPropertyListNode::Type;
 
 const QString kColorSeparator = QStringLiteral("|");
+const QString kStringOfKey = QStringLiteral("NS.string");
 
 constexpr int kMaxFontFamilyLength = 256;
 constexpr double kMaxFontSize = 4096;
@@ -83,33 +85,123 @@ void insertEntry(std::vector<KLKeyedArchive::Entry> &entries, const QString &key
 
 // --- Reading: references resolved into values -------------------------------------------------
 
-class Decoder
+// The objects of an archive in the XML form: the nodes of its property list.
+struct NodeSource {
+    using Ref = const Node *;
+    static constexpr Ref kNone = nullptr;
+
+    const std::vector<Node> &objects;
+
+    std::size_t objectCount() const { return objects.size(); }
+    Ref object(std::size_t index) const { return &objects[index]; }
+    static Type type(Ref node) { return node->type; }
+    static qint64 integer(Ref node) { return node->integer; }
+    static double real(Ref node) { return node->real; }
+    static bool boolean(Ref node) { return node->boolean; }
+    static const QString &text(Ref node) { return node->text; }
+    static const QByteArray &data(Ref node) { return node->data; }
+    static Ref find(Ref node, const QString &key) { return node->find(key); }
+    static std::size_t entryCount(Ref node) { return node->entries.size(); }
+    static const QString *entryKey(Ref node, std::size_t i) { return &node->entries[i].first; }
+    static Ref entryValue(Ref node, std::size_t i) { return &node->entries[i].second; }
+    static std::size_t itemCount(Ref node) { return node->items.size(); }
+    static Ref item(Ref node, std::size_t i) { return &node->items[i]; }
+};
+
+// The objects of an archive in the binary form, read straight from its
+// object table: an object the table shares is decoded once.
+struct TableSource {
+    using Ref = qint64;
+    static constexpr Ref kNone = -1;
+    using Kind = KLPropertyListTable::Kind;
+
+    const KLPropertyListTable &table;
+    std::vector<quint64> objects; // the table's objects of "$objects", in order
+
+    std::size_t objectCount() const { return objects.size(); }
+    Ref object(std::size_t index) const { return Ref(objects[index]); }
+    Type type(Ref index) const
+    {
+        switch (table.kind(quint64(index))) {
+        case Kind::Null:
+            return Type::Null;
+        case Kind::Bool:
+            return Type::Bool;
+        case Kind::Integer:
+            return Type::Integer;
+        case Kind::Real:
+            return Type::Real;
+        case Kind::Date:
+            return Type::Date;
+        case Kind::Data:
+            return Type::Data;
+        case Kind::String:
+            return Type::String;
+        case Kind::Uid:
+            return Type::Uid;
+        case Kind::Array:
+            return Type::Array;
+        case Kind::Dictionary:
+            return Type::Dictionary;
+        }
+        return Type::Null;
+    }
+    qint64 integer(Ref index) const { return table.integer(quint64(index)); }
+    double real(Ref index) const { return table.real(quint64(index)); }
+    bool boolean(Ref index) const { return table.boolean(quint64(index)); }
+    const QString &text(Ref index) const { return table.string(quint64(index)); }
+    const QByteArray &data(Ref index) const { return table.data(quint64(index)); }
+    Ref find(Ref index, const QString &key) const { return table.find(quint64(index), key); }
+    std::size_t entryCount(Ref index) const
+    {
+        return table.kind(quint64(index)) == Kind::Dictionary
+            ? std::size_t(table.elementCount(quint64(index)))
+            : 0;
+    }
+    // Null when the key is not a string.
+    const QString *entryKey(Ref index, std::size_t i) const
+    {
+        const quint64 key = table.key(quint64(index), i);
+        return table.kind(key) == Kind::String ? &table.string(key) : nullptr;
+    }
+    Ref entryValue(Ref index, std::size_t i) const { return Ref(table.value(quint64(index), i)); }
+    std::size_t itemCount(Ref index) const
+    {
+        return table.kind(quint64(index)) == Kind::Array ? std::size_t(table.elementCount(quint64(index)))
+                                                         : 0;
+    }
+    Ref item(Ref index, std::size_t i) const { return Ref(table.element(quint64(index), i)); }
+};
+
+template <typename Source> class Decoder
 {
 public:
-    Decoder(const std::vector<Node> &objects, const QStringList &acceptedClasses, int maxValues)
-        : m_objects(objects)
+    using Ref = typename Source::Ref;
+
+    Decoder(const Source &source, const QStringList &acceptedClasses, int maxValues)
+        : m_source(source)
         , m_acceptedClasses(acceptedClasses)
-        , m_visiting(objects.size(), false)
-        , m_classNames(objects.size())
-        , m_classRead(objects.size(), false)
-        , m_read(objects.size())
+        , m_visiting(source.objectCount(), false)
+        , m_classNames(source.objectCount())
+        , m_classRead(source.objectCount(), false)
+        , m_read(source.objectCount())
         , m_maxValues(maxValues)
     {
     }
 
     // The value of a node of "$top" or of an array: a reference is followed,
     // a plain value taken as it is. An invalid QVariant is the null object.
-    bool value(const Node &node, int depth, QVariant &out)
+    bool value(Ref node, int depth, QVariant &out)
     {
         if (depth > KLKeyedArchive::kMaxDepth)
             return fail(QStringLiteral("values nested too deeply"));
         if (++m_values > m_maxValues)
             return fail(QStringLiteral("too many values"));
         m_deepest = std::max(m_deepest, depth);
-        if (node.type != Type::Uid)
+        if (m_source.type(node) != Type::Uid)
             return plain(node, out);
-        const qint64 index = node.integer;
-        if (index < 0 || index >= qint64(m_objects.size()))
+        const qint64 index = m_source.integer(node);
+        if (index < 0 || index >= qint64(m_source.objectCount()))
             return fail(QStringLiteral("a reference outside the object table"));
         if (m_visiting[std::size_t(index)])
             return fail(QStringLiteral("a reference that leads back to itself"));
@@ -119,8 +211,9 @@ public:
         }
         Read &read = m_read[std::size_t(index)];
         if (read.done) {
-            // An object referred to again is the value read the first time;
-            // it counts, and nests, as if it were read again.
+            // An object referred to again is the value read the first time,
+            // shared; what its readers build of it at each reference counts,
+            // and nests, as if it were read again.
             if (depth + read.height > KLKeyedArchive::kMaxDepth)
                 return fail(QStringLiteral("values nested too deeply"));
             if (read.count - 1 > m_maxValues - m_values)
@@ -134,7 +227,7 @@ public:
         const int deepestBefore = m_deepest;
         m_deepest = depth;
         m_visiting[std::size_t(index)] = true;
-        const bool ok = object(m_objects[std::size_t(index)], depth, out);
+        const bool ok = object(m_source.object(std::size_t(index)), depth, out);
         m_visiting[std::size_t(index)] = false;
         if (ok) {
             read.done = true;
@@ -149,23 +242,23 @@ public:
     const QString &error() const { return m_error; }
 
 private:
-    bool plain(const Node &node, QVariant &out)
+    bool plain(Ref node, QVariant &out)
     {
-        switch (node.type) {
+        switch (m_source.type(node)) {
         case Type::String:
-            out = node.text;
+            out = m_source.text(node);
             return true;
         case Type::Integer:
-            out = node.integer;
+            out = m_source.integer(node);
             return true;
         case Type::Real:
-            out = node.real;
+            out = m_source.real(node);
             return true;
         case Type::Bool:
-            out = node.boolean;
+            out = m_source.boolean(node);
             return true;
         case Type::Data:
-            out = node.data;
+            out = m_source.data(node);
             return true;
         default:
             return fail(QStringLiteral("a value where a reference or a number was expected"));
@@ -176,20 +269,22 @@ private:
     // when the reference or the description is not sound.
     // Each description is looked at once, with whether its class is one the
     // reader accepts.
-    QString className(const Node &reference, bool &accepted)
+    QString className(Ref reference, bool &accepted)
     {
-        if (reference.type != Type::Uid || reference.integer <= 0
-            || reference.integer >= qint64(m_objects.size()))
+        if (m_source.type(reference) != Type::Uid || m_source.integer(reference) <= 0
+            || m_source.integer(reference) >= qint64(m_source.objectCount()))
             return {};
-        const std::size_t index = std::size_t(reference.integer);
+        const std::size_t index = std::size_t(m_source.integer(reference));
         if (!m_classRead[index]) {
-            const Node &description = m_objects[index];
-            const Node *name = description.find(kClassNameKey);
-            if (description.type == Type::Dictionary && name && name->type == Type::String) {
-                m_classNames[index] = name->text;
-                m_classAccepted.resize(m_objects.size(), false);
-                m_classAccepted[index]
-                    = isObjectClassName(name->text) && m_acceptedClasses.contains(name->text);
+            const Ref description = m_source.object(index);
+            if (m_source.type(description) == Type::Dictionary) {
+                const Ref name = m_source.find(description, kClassNameKey);
+                if (name != Source::kNone && m_source.type(name) == Type::String) {
+                    m_classNames[index] = m_source.text(name);
+                    m_classAccepted.resize(m_source.objectCount(), false);
+                    m_classAccepted[index] = isObjectClassName(m_classNames[index])
+                        && m_acceptedClasses.contains(m_classNames[index]);
+                }
             }
             m_classRead[index] = true;
         }
@@ -197,67 +292,73 @@ private:
         return m_classNames[index];
     }
 
-    bool namedObject(const Node &node, const QString &name, bool accepted, int depth, QVariant &out)
+    bool namedObject(Ref node, const QString &name, bool accepted, int depth, QVariant &out)
     {
         if (!accepted)
             return fail(QStringLiteral("an object of a class the reader does not accept: ")
                 + name.left(kMaxClassNameLength));
         std::vector<KLKeyedArchive::Entry> values;
-        values.reserve(node.entries.size());
-        for (const auto &[key, member] : node.entries) {
-            if (key == kClassKey)
+        const std::size_t n = m_source.entryCount(node);
+        values.reserve(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            const QString *key = m_source.entryKey(node, i);
+            if (!key)
+                return fail(QStringLiteral("a key that is not a string"));
+            if (*key == kClassKey)
                 continue;
             QVariant element;
-            if (!value(member, depth + 1, element))
+            if (!value(m_source.entryValue(node, i), depth + 1, element))
                 return false;
             if (element.isValid())
-                insertEntry(values, key, std::move(element));
+                insertEntry(values, *key, std::move(element));
         }
         out = QVariant::fromValue(KLKeyedArchiveAccess::make(name, std::move(values)));
         return true;
     }
 
-    bool object(const Node &node, int depth, QVariant &out)
+    bool object(Ref node, int depth, QVariant &out)
     {
-        if (node.type != Type::Dictionary)
+        if (m_source.type(node) != Type::Dictionary)
             return plain(node, out);
-        if (const Node *classReference = node.find(kClassKey)) {
+        if (const Ref classReference = m_source.find(node, kClassKey); classReference != Source::kNone) {
             bool accepted = false;
-            const QString name = className(*classReference, accepted);
+            const QString name = className(classReference, accepted);
             if (name.isEmpty())
                 return fail(QStringLiteral("a class reference that names no class"));
             if (!isFormClassName(name))
                 return namedObject(node, name, accepted, depth, out);
         }
-        if (const Node *string = node.find(QStringLiteral("NS.string"))) {
-            if (string->type != Type::String)
+        if (const Ref string = m_source.find(node, kStringOfKey); string != Source::kNone) {
+            if (m_source.type(string) != Type::String)
                 return fail(QStringLiteral("a string object without its text"));
-            out = string->text;
+            out = m_source.text(string);
             return true;
         }
-        const Node *objects = node.find(kObjectsOfKey);
-        if (!objects || objects->type != Type::Array)
+        const Ref objects = m_source.find(node, kObjectsOfKey);
+        if (objects == Source::kNone || m_source.type(objects) != Type::Array)
             return fail(QStringLiteral("an object of a class the archive does not hold"));
-        const Node *keys = node.find(kKeysOfKey);
-        if (!keys) {
+        const std::size_t n = m_source.itemCount(objects);
+        const Ref keys = m_source.find(node, kKeysOfKey);
+        if (keys == Source::kNone) {
             QVariantList list;
-            list.reserve(qsizetype(objects->items.size()));
-            for (const Node &item : objects->items) {
+            list.reserve(qsizetype(n));
+            for (std::size_t i = 0; i < n; ++i) {
                 QVariant element;
-                if (!value(item, depth + 1, element))
+                if (!value(m_source.item(objects, i), depth + 1, element))
                     return false;
                 list.append(element);
             }
             out = list;
             return true;
         }
-        if (keys->type != Type::Array || keys->items.size() != objects->items.size())
+        if (m_source.type(keys) != Type::Array || m_source.itemCount(keys) != n)
             return fail(QStringLiteral("a dictionary whose keys and values do not pair"));
         QVariantMap map;
-        for (std::size_t i = 0; i < keys->items.size(); ++i) {
+        for (std::size_t i = 0; i < n; ++i) {
             QVariant key;
             QVariant element;
-            if (!value(keys->items[i], depth + 1, key) || !value(objects->items[i], depth + 1, element))
+            if (!value(m_source.item(keys, i), depth + 1, key)
+                || !value(m_source.item(objects, i), depth + 1, element))
                 return false;
             if (key.typeId() != QMetaType::QString)
                 return fail(QStringLiteral("a dictionary key that is not a string"));
@@ -274,7 +375,7 @@ private:
         return false;
     }
 
-    const std::vector<Node> &m_objects;
+    const Source &m_source;
     const QStringList &m_acceptedClasses;
     std::vector<bool> m_visiting;
     std::vector<QString> m_classNames;
@@ -294,6 +395,29 @@ private:
     int m_maxValues = KLKeyedArchive::kMaxValues;
     QString m_error;
 };
+
+// The archive whose top is the dictionary of the source: each value of the
+// top decoded with the source's objects.
+template <typename Source>
+KLResult<KLKeyedArchive> decodeTop(
+    const Source &source, typename Source::Ref top, const QStringList &acceptedClasses, int maxValues)
+{
+    Decoder<Source> decoder(source, acceptedClasses, maxValues);
+    std::vector<KLKeyedArchive::Entry> entries;
+    const std::size_t n = source.entryCount(top);
+    for (std::size_t i = 0; i < n; ++i) {
+        const QString *key = source.entryKey(top, i);
+        if (!key)
+            return unreadable(QStringLiteral("a top key that is not a string"));
+        QVariant value;
+        if (!decoder.value(source.entryValue(top, i), 1, value))
+            return unreadable(*key + QStringLiteral(": ") + decoder.error());
+        // A key that names the null object is absent.
+        if (value.isValid())
+            insertEntry(entries, *key, std::move(value));
+    }
+    return KLKeyedArchiveAccess::make(QString(), std::move(entries));
+}
 
 } // namespace
 
@@ -467,37 +591,62 @@ KLResult<KLKeyedArchive> KLKeyedArchive::fromXml(
     const Limits limits = boundedLimits(given);
     if (xml.size() > limits.maxFileBytes)
         return unreadable(QStringLiteral("the archive is too large"));
+    // What the archive makes is bounded in proportion to its bytes, however
+    // often it refers to a value.
+    const int maxValues = KLPropertyList::proportionalBound(xml.size(), limits.maxValues);
+    const int maxObjects = limits.maxObjects;
+    if (KLPropertyList::isBinary(xml)) {
+        KLResult<KLPropertyListTable> opened = KLPropertyListTable::open(xml);
+        if (!opened)
+            return opened.error();
+        const KLPropertyListTable &table = opened.value();
+        const qint64 root = qint64(table.top());
+        if (table.kind(quint64(root)) != KLPropertyListTable::Kind::Dictionary)
+            return unreadable(QStringLiteral("not a keyed archive"));
+        const qint64 archiver = table.find(quint64(root), kArchiverKey);
+        const qint64 version = table.find(quint64(root), kVersionKey);
+        const qint64 objects = table.find(quint64(root), kObjectsKey);
+        const qint64 top = table.find(quint64(root), kTopKey);
+        using Kind = KLPropertyListTable::Kind;
+        if (archiver < 0 || table.string(quint64(archiver)) != kArchiver)
+            return unreadable(QStringLiteral("not a keyed archive"));
+        if (version < 0 || table.kind(quint64(version)) != Kind::Integer)
+            return unreadable(QStringLiteral("a keyed archive without its version"));
+        if (objects < 0 || table.kind(quint64(objects)) != Kind::Array
+            || table.elementCount(quint64(objects)) == 0)
+            return unreadable(QStringLiteral("a keyed archive without its objects"));
+        if (table.elementCount(quint64(objects)) > quint64(maxObjects))
+            return unreadable(QStringLiteral("too many objects"));
+        if (top < 0 || table.kind(quint64(top)) != Kind::Dictionary)
+            return unreadable(QStringLiteral("a keyed archive without its top"));
+        TableSource source { table, {} };
+        const quint64 n = table.elementCount(quint64(objects));
+        source.objects.reserve(std::size_t(n));
+        for (quint64 i = 0; i < n; ++i)
+            source.objects.push_back(table.element(quint64(objects), i));
+        return decodeTop(source, top, acceptedClasses, maxValues);
+    }
+
     KLResult<KLPropertyListNode> plist
         = KLPropertyList::read(xml, KLPropertyList::Limits { limits.maxFileBytes, limits.maxNodes });
     if (!plist)
         return plist.error();
     const Node &root = plist.value();
-    const Node *archiver = root.find(QStringLiteral("$archiver"));
-    const Node *version = root.find(QStringLiteral("$version"));
-    const Node *objects = root.find(QStringLiteral("$objects"));
-    const Node *top = root.find(QStringLiteral("$top"));
-    if (!archiver || archiver->type != Type::String || archiver->text != QLatin1String("NSKeyedArchiver"))
+    const Node *archiver = root.find(kArchiverKey);
+    const Node *version = root.find(kVersionKey);
+    const Node *objects = root.find(kObjectsKey);
+    const Node *top = root.find(kTopKey);
+    if (!archiver || archiver->type != Type::String || archiver->text != kArchiver)
         return unreadable(QStringLiteral("not a keyed archive"));
     if (!version || version->type != Type::Integer)
         return unreadable(QStringLiteral("a keyed archive without its version"));
     if (!objects || objects->type != Type::Array || objects->items.empty())
         return unreadable(QStringLiteral("a keyed archive without its objects"));
-    if (objects->items.size() > std::size_t(limits.maxObjects))
+    if (objects->items.size() > std::size_t(maxObjects))
         return unreadable(QStringLiteral("too many objects"));
     if (!top || top->type != Type::Dictionary)
         return unreadable(QStringLiteral("a keyed archive without its top"));
-
-    KLKeyedArchive archive;
-    Decoder decoder(objects->items, acceptedClasses, limits.maxValues);
-    for (const auto &[key, node] : top->entries) {
-        QVariant value;
-        if (!decoder.value(node, 1, value))
-            return unreadable(key + QStringLiteral(": ") + decoder.error());
-        // A key that names the null object is absent.
-        if (value.isValid())
-            archive.insert(key, value);
-    }
-    return archive;
+    return decodeTop(NodeSource { objects->items }, top, acceptedClasses, maxValues);
 }
 
 KLResult<KLKeyedArchive> KLKeyedArchive::readFile(const QString &path, const QStringList &acceptedClasses)

@@ -2,6 +2,7 @@
 
 #include "Outils/Categories/KLIndexTables.h"
 #include "Outils/Categories/KLPropertyListBinary.h"
+#include "Outils/Categories/KLPropertyListTable.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -458,64 +459,27 @@ private:
     int m_refBytes = 1;
 };
 
+// The tree of nodes of a binary list, made from its checked object table:
+// texts and data are decoded once and shared by every node that refers to
+// them; the nodes made, however often a collection is referred to, stay
+// within the bound.
 class BinaryReader
 {
 public:
-    BinaryReader(const QByteArray &bytes, int maxNodes)
-        : m_data(reinterpret_cast<const uchar *>(bytes.constData()))
-        , m_size(quint64(bytes.size()))
+    BinaryReader(const KLPropertyListTable &table, int maxNodes)
+        : m_table(table)
+        , m_visiting(std::size_t(table.count()), false)
         , m_maxNodes(maxNodes)
     {
     }
 
-    bool read(KLPropertyListNode &root)
-    {
-        if (m_size < quint64(kHeaderBytes + 1 + kTrailerBytes))
-            return fail(QStringLiteral("a binary property list too short for its trailer"));
-        const uchar *trailer = m_data + m_size - kTrailerBytes;
-        m_offsetBytes = trailer[6];
-        m_refBytes = trailer[7];
-        const quint64 count = bigEndian(trailer + 8, 8);
-        const quint64 top = bigEndian(trailer + 16, 8);
-        const quint64 tableOffset = bigEndian(trailer + 24, 8);
-        if (m_offsetBytes < 1 || m_offsetBytes > 8 || m_refBytes < 1 || m_refBytes > 8)
-            return fail(QStringLiteral("a binary property list with unsound offset or reference sizes"));
-        if (count == 0 || count > quint64(m_maxNodes))
-            return fail(QStringLiteral("too many objects"));
-        if (top >= count)
-            return fail(QStringLiteral("a top object outside the object table"));
-        const quint64 tableEnd = m_size - kTrailerBytes;
-        if (tableOffset < quint64(kHeaderBytes + 1) || tableOffset > tableEnd
-            || (tableEnd - tableOffset) / quint64(m_offsetBytes) < count)
-            return fail(QStringLiteral("an offset table outside the file"));
-        m_objectsEnd = tableOffset;
-        m_count = count;
-        m_offsets.resize(count);
-        const uchar *table = m_data + tableOffset;
-        for (quint64 i = 0; i < count; ++i) {
-            const quint64 offset = bigEndian(table + i * quint64(m_offsetBytes), m_offsetBytes);
-            if (offset < quint64(kHeaderBytes) || offset >= m_objectsEnd)
-                return fail(QStringLiteral("an object offset outside the file"));
-            m_offsets[i] = offset;
-        }
-        m_visiting.assign(count, false);
-        m_strings.resize(count);
-        m_stringRead.assign(count, false);
-        return value(top, 1, root);
-    }
+    bool read(KLPropertyListNode &root) { return value(m_table.top(), 1, root); }
 
     const QString &error() const { return m_error; }
 
 private:
     using Type = KLPropertyListNode::Type;
-
-    static quint64 bigEndian(const uchar *at, int bytes)
-    {
-        quint64 value = 0;
-        for (int i = 0; i < bytes; ++i)
-            value = (value << 8) | at[i];
-        return value;
-    }
+    using Kind = KLPropertyListTable::Kind;
 
     bool fail(const QString &why)
     {
@@ -524,226 +488,91 @@ private:
         return false;
     }
 
-    // The bytes [at, at + n) lie among the objects.
-    bool fits(quint64 at, quint64 n) const { return at <= m_objectsEnd && n <= m_objectsEnd - at; }
-
-    // The count of a collection, string or data whose marker is at "at";
-    // "at" moves past the marker and the count.
-    bool count(quint64 &at, quint64 &n)
-    {
-        const int low = m_data[at] & 0xf;
-        ++at;
-        if (low != 0xf) {
-            n = quint64(low);
-            return true;
-        }
-        if (!fits(at, 1))
-            return fail(QStringLiteral("a count outside the file"));
-        const int marker = m_data[at];
-        if ((marker & 0xf0) != 0x10 || (marker & 0xf) > 3)
-            return fail(QStringLiteral("a count that is not an integer"));
-        const int bytes = 1 << (marker & 0xf);
-        if (!fits(at + 1, quint64(bytes)))
-            return fail(QStringLiteral("a count outside the file"));
-        n = bigEndian(m_data + at + 1, bytes);
-        at += 1 + quint64(bytes);
-        if (n > m_size)
-            return fail(QStringLiteral("a count larger than the file"));
-        return true;
-    }
-
-    bool reference(quint64 at, quint64 &index)
-    {
-        index = bigEndian(m_data + at, m_refBytes);
-        return index < m_count || fail(QStringLiteral("a reference beyond the object count"));
-    }
-
-    // The text of a string object, read once.
-    bool string(quint64 index, QString &text)
-    {
-        if (m_stringRead[index]) {
-            text = m_strings[index];
-            return true;
-        }
-        quint64 at = m_offsets[index];
-        const int high = m_data[at] >> 4;
-        if (high != 0x5 && high != 0x6)
-            return fail(QStringLiteral("a dictionary key that is not a string"));
-        quint64 n = 0;
-        if (!count(at, n))
-            return false;
-        if (high == 0x5) {
-            if (!fits(at, n))
-                return fail(QStringLiteral("a string outside the file"));
-            const char *from = reinterpret_cast<const char *>(m_data + at);
-            for (quint64 i = 0; i < n; ++i) {
-                if (uchar(from[i]) >= 0x80)
-                    return fail(QStringLiteral("an ASCII string with other characters"));
-            }
-            text = QString::fromLatin1(from, qsizetype(n));
-        } else {
-            if (n > m_objectsEnd / 2 || !fits(at, 2 * n))
-                return fail(QStringLiteral("a UTF-16 string outside the file"));
-            const uchar *from = m_data + at;
-            text = QString(qsizetype(n), Qt::Uninitialized);
-            char16_t *to = reinterpret_cast<char16_t *>(text.data());
-            for (quint64 i = 0; i < n; ++i)
-                to[i] = char16_t((from[2 * i] << 8) | from[2 * i + 1]);
-        }
-        m_strings[index] = text;
-        m_stringRead[index] = true;
-        return true;
-    }
-
     bool value(quint64 index, int depth, KLPropertyListNode &node)
     {
         if (depth > KLPropertyList::kMaxDepth)
             return fail(QStringLiteral("values nested too deeply"));
         if (++m_nodes > m_maxNodes)
             return fail(QStringLiteral("too many values"));
-        if (m_visiting[index])
+        if (m_visiting[std::size_t(index)])
             return fail(QStringLiteral("a reference that leads back to itself"));
-        quint64 at = m_offsets[index];
-        const int marker = m_data[at];
-        const int high = marker >> 4;
-        const int low = marker & 0xf;
-        switch (high) {
-        case 0x0:
-            if (low == 0x0) {
-                node.type = Type::Null;
-                return true;
-            }
-            if (low == 0x8 || low == 0x9) {
-                node.type = Type::Bool;
-                node.boolean = low == 0x9;
-                return true;
-            }
-            break;
-        case 0x1: {
-            if (low > 3)
-                return fail(QStringLiteral("an integer of an unsupported size"));
-            const int bytes = 1 << low;
-            if (!fits(at + 1, quint64(bytes)))
-                return fail(QStringLiteral("an integer outside the file"));
+        switch (m_table.kind(index)) {
+        case Kind::Null:
+            node.type = Type::Null;
+            return true;
+        case Kind::Bool:
+            node.type = Type::Bool;
+            node.boolean = m_table.boolean(index);
+            return true;
+        case Kind::Integer:
             node.type = Type::Integer;
-            node.integer = qint64(bigEndian(m_data + at + 1, bytes));
+            node.integer = m_table.integer(index);
             return true;
-        }
-        case 0x2:
-        case 0x3: {
-            if (low != 2 && low != 3)
-                break;
-            if (high == 0x3 && low != 3)
-                break;
-            const int bytes = 1 << low;
-            if (!fits(at + 1, quint64(bytes)))
-                return fail(QStringLiteral("a real outside the file"));
-            const quint64 bits = bigEndian(m_data + at + 1, bytes);
-            node.type = high == 0x3 ? Type::Date : Type::Real;
-            node.real
-                = bytes == 4 ? double(std::bit_cast<float>(quint32(bits))) : std::bit_cast<double>(bits);
-            return std::isfinite(node.real) || fail(QStringLiteral("a real that is not finite"));
-        }
-        case 0x4: {
-            quint64 n = 0;
-            if (!count(at, n))
-                return false;
-            if (!fits(at, n))
-                return fail(QStringLiteral("data outside the file"));
-            node.type = Type::Data;
-            node.data = QByteArray(reinterpret_cast<const char *>(m_data + at), qsizetype(n));
-            return true;
-        }
-        case 0x5:
-        case 0x6:
-            node.type = Type::String;
-            return string(index, node.text);
-        case 0x8: {
-            const int bytes = low + 1;
-            if (bytes > 8 || !fits(at + 1, quint64(bytes)))
-                return fail(QStringLiteral("a UID of an unsupported size"));
-            const quint64 uid = bigEndian(m_data + at + 1, bytes);
-            if (uid > quint64(std::numeric_limits<qint64>::max()))
-                return fail(QStringLiteral("a UID out of range"));
+        case Kind::Uid:
             node.type = Type::Uid;
-            node.integer = qint64(uid);
+            node.integer = m_table.integer(index);
             return true;
-        }
-        case 0xa:
-        case 0xd: {
-            quint64 n = 0;
-            if (!count(at, n))
-                return false;
-            const quint64 refs = high == 0xd ? 2 * n : n;
-            if (n > m_objectsEnd || refs > (m_objectsEnd - at) / quint64(m_refBytes))
-                return fail(QStringLiteral("a collection outside the file"));
-            m_visiting[index] = true;
-            const bool ok = high == 0xa ? array(at, n, depth, node) : dictionary(at, n, depth, node);
-            m_visiting[index] = false;
-            return ok;
-        }
-        default:
+        case Kind::Real:
+        case Kind::Date:
+            node.type = m_table.kind(index) == Kind::Date ? Type::Date : Type::Real;
+            node.real = m_table.real(index);
+            return true;
+        case Kind::Data:
+            node.type = Type::Data;
+            node.data = m_table.data(index);
+            return true;
+        case Kind::String:
+            node.type = Type::String;
+            node.text = m_table.string(index);
+            return true;
+        case Kind::Array:
+        case Kind::Dictionary:
             break;
         }
-        return fail(QStringLiteral("an object of an unknown kind"));
-    }
-
-    // Room for the elements of a collection, within what the bounds let be read.
-    std::size_t room(quint64 n) const
-    {
-        return std::size_t(std::min<quint64>(n, quint64(std::max(0, m_maxNodes - m_nodes))));
-    }
-
-    bool array(quint64 at, quint64 n, int depth, KLPropertyListNode &node)
-    {
-        node.type = Type::Array;
-        node.items.reserve(room(n));
-        for (quint64 i = 0; i < n; ++i) {
-            quint64 index = 0;
-            if (!reference(at + i * quint64(m_refBytes), index))
-                return false;
-            node.items.emplace_back();
-            if (!value(index, depth + 1, node.items.back()))
-                return false;
+        const quint64 n = m_table.elementCount(index);
+        // Room for the elements, within what the bound lets be made.
+        const std::size_t room
+            = std::size_t(std::min<quint64>(n, quint64(std::max(0, m_maxNodes - m_nodes))));
+        m_visiting[std::size_t(index)] = true;
+        bool ok = true;
+        if (m_table.kind(index) == Kind::Array) {
+            node.type = Type::Array;
+            node.items.reserve(room);
+            for (quint64 i = 0; i < n && ok; ++i) {
+                node.items.emplace_back();
+                ok = value(m_table.element(index, i), depth + 1, node.items.back());
+            }
+        } else {
+            node.type = Type::Dictionary;
+            node.entries.reserve(room);
+            for (quint64 i = 0; i < n && ok; ++i) {
+                const quint64 key = m_table.key(index, i);
+                if (m_table.kind(key) != Kind::String) {
+                    ok = fail(QStringLiteral("a dictionary key that is not a string"));
+                    break;
+                }
+                node.entries.emplace_back(m_table.string(key), KLPropertyListNode());
+                ok = value(m_table.value(index, i), depth + 1, node.entries.back().second);
+            }
         }
-        return true;
+        m_visiting[std::size_t(index)] = false;
+        return ok;
     }
 
-    bool dictionary(quint64 at, quint64 n, int depth, KLPropertyListNode &node)
-    {
-        node.type = Type::Dictionary;
-        node.entries.reserve(room(n));
-        const quint64 values = at + n * quint64(m_refBytes);
-        for (quint64 i = 0; i < n; ++i) {
-            quint64 keyIndex = 0;
-            quint64 valueIndex = 0;
-            if (!reference(at + i * quint64(m_refBytes), keyIndex)
-                || !reference(values + i * quint64(m_refBytes), valueIndex))
-                return false;
-            node.entries.emplace_back();
-            if (!string(keyIndex, node.entries.back().first)
-                || !value(valueIndex, depth + 1, node.entries.back().second))
-                return false;
-        }
-        return true;
-    }
-
-    const uchar *m_data;
-    quint64 m_size;
-    quint64 m_objectsEnd = 0;
-    quint64 m_count = 0;
-    int m_offsetBytes = 1;
-    int m_refBytes = 1;
-    std::vector<quint64> m_offsets;
+    const KLPropertyListTable &m_table;
     std::vector<bool> m_visiting;
-    std::vector<QString> m_strings;
-    std::vector<bool> m_stringRead;
     int m_nodes = 0;
     int m_maxNodes = KLPropertyList::kMaxNodes;
     QString m_error;
 };
 
 } // namespace
+
+int KLPropertyList::proportionalBound(qint64 bytes, int ceiling)
+{
+    const qint64 bound = kValuesFloor + kValuesPerByte * std::max<qint64>(0, bytes);
+    return int(std::min<qint64>(ceiling, bound));
+}
 
 bool KLPropertyList::isBinary(const QByteArray &bytes)
 {
@@ -760,13 +589,17 @@ KLResult<KLPropertyListNode> KLPropertyList::read(const QByteArray &xml, const L
     if (xml.size() > limits.maxBytes)
         return klError(KLErrorCode::FileOpenFailed, {}, QStringLiteral("the property list is too large"));
     KLPropertyListNode root;
+    const int maxNodes = proportionalBound(xml.size(), limits.maxNodes);
     if (isBinary(xml)) {
-        BinaryReader reader(xml, limits.maxNodes);
+        KLResult<KLPropertyListTable> table = KLPropertyListTable::open(xml);
+        if (!table)
+            return table.error();
+        BinaryReader reader(table.value(), maxNodes);
         if (!reader.read(root))
             return klError(KLErrorCode::FileOpenFailed, {}, reader.error());
         return root;
     }
-    Reader reader(xml, limits.maxNodes);
+    Reader reader(xml, maxNodes);
     if (!reader.readDocument(root))
         return klError(KLErrorCode::FileOpenFailed, {}, reader.error());
     return root;

@@ -62,6 +62,14 @@ constexpr qint64 kMaxBytes = 4 * 1024 * 1024;
 constexpr int kMaxDepth = 32;
 constexpr int kMaxNodes = 200000;
 
+// What a reading makes (values, nodes) is bounded in proportion to the
+// text's bytes, with a floor for the smallest texts: the bound of a text of
+// that many bytes under a ceiling. A file the program wrote never comes near
+// it; a shared reference that a hostile file repeats does.
+constexpr qint64 kValuesPerByte = 2;
+constexpr qint64 kValuesFloor = 4096;
+int proportionalBound(qint64 bytes, int ceiling);
+
 // The bounds of one reading; the defaults suit settings and model files.
 struct Limits {
     qint64 maxBytes = kMaxBytes;

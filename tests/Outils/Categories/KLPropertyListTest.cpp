@@ -8,6 +8,7 @@
 
 #include <limits>
 #include <random>
+#include <utility>
 
 namespace
 {
@@ -87,6 +88,101 @@ QByteArray binaryList(const QList<QByteArray> &objects, int refBytes = 1)
     trailer[15] = char(objects.size());
     trailer[31] = char(tableOffset);
     return out + trailer;
+}
+
+// Binary lists of any size made by hand: objects added one by one (each its
+// marker and contents), references and offsets of four bytes.
+class HandList
+{
+public:
+    int add(const QByteArray &object)
+    {
+        m_objects << object;
+        return int(m_objects.size()) - 1;
+    }
+    static QByteArray bigEndian(quint64 value, int bytes)
+    {
+        QByteArray out;
+        for (int b = bytes - 1; b >= 0; --b)
+            out.append(char((value >> (8 * b)) & 0xff));
+        return out;
+    }
+    static QByteArray marker(int high, int n)
+    {
+        if (n < 15)
+            return QByteArray(1, char((high << 4) | n));
+        return QByteArray(1, char((high << 4) | 0xf)) + QByteArray("\x12", 1) + bigEndian(quint64(n), 4);
+    }
+    int string(const QByteArray &ascii) { return add(marker(0x5, int(ascii.size())) + ascii); }
+    int data(const QByteArray &bytes) { return add(marker(0x4, int(bytes.size())) + bytes); }
+    int uid(int index) { return add(QByteArray("\x83", 1) + bigEndian(quint64(index), 4)); }
+    int integer(int value) { return add(QByteArray("\x12", 1) + bigEndian(quint64(value), 4)); }
+    int array(const QList<int> &refs)
+    {
+        QByteArray object = marker(0xa, int(refs.size()));
+        for (const int ref : refs)
+            object += bigEndian(quint64(ref), 4);
+        return add(object);
+    }
+    int dictionary(const QList<std::pair<int, int>> &entries)
+    {
+        QByteArray object = marker(0xd, int(entries.size()));
+        for (const auto &entry : entries)
+            object += bigEndian(quint64(entry.first), 4);
+        for (const auto &entry : entries)
+            object += bigEndian(quint64(entry.second), 4);
+        return add(object);
+    }
+    // A keyed archive of the objects (table entries, "$null" first) and the
+    // top's keys.
+    int keyedArchive(const QList<int> &objects, const QList<std::pair<QByteArray, int>> &top)
+    {
+        QList<std::pair<int, int>> topEntries;
+        for (const auto &[key, value] : top)
+            topEntries.append({ string(key), value });
+        return dictionary(
+            { { string("$archiver"), string("NSKeyedArchiver") }, { string("$objects"), array(objects) },
+                { string("$top"), dictionary(topEntries) }, { string("$version"), integer(100000) } });
+    }
+    // A class description, to be put among the keyed archive's objects.
+    int classDescription(const QByteArray &name)
+    {
+        const int className = string(name);
+        return dictionary({ { string("$classname"), className },
+            { string("$classes"), array({ className, string("NSObject") }) } });
+    }
+    QByteArray bytes(int top) const
+    {
+        QByteArray out("bplist00");
+        QByteArray offsets;
+        for (const QByteArray &object : m_objects) {
+            offsets += bigEndian(quint64(out.size()), 4);
+            out += object;
+        }
+        const qsizetype tableOffset = out.size();
+        out += offsets;
+        QByteArray trailer(6, '\0');
+        trailer += char(4);
+        trailer += char(4);
+        trailer += bigEndian(quint64(m_objects.size()), 8);
+        trailer += bigEndian(quint64(top), 8);
+        trailer += bigEndian(quint64(tableOffset), 8);
+        return out + trailer;
+    }
+
+private:
+    QList<QByteArray> m_objects;
+};
+
+// The bounds a tree file is read with: the ceilings.
+KLKeyedArchive::Limits ceilings()
+{
+    KLKeyedArchive::Limits limits;
+    limits.maxFileBytes = KLKeyedArchive::kCeilingFileBytes;
+    limits.maxObjects = KLKeyedArchive::kCeilingCount;
+    limits.maxValues = KLKeyedArchive::kCeilingCount;
+    limits.maxNodes = KLKeyedArchive::kCeilingCount;
+    return limits;
 }
 
 QString readError(const QByteArray &bytes)
@@ -331,4 +427,85 @@ TEST(KLPropertyList, MutatedBinaryArchivesNeverBreakTheReader)
         }
     }
     EXPECT_GT(read, 0);
+}
+
+// What a hostile file refers to many times is made once, and what its
+// references make counts at each of them: reading stays in proportion to
+// the file's bytes even under the largest bounds a reader may ask for.
+TEST(KLPropertyList, SharedReferencesAreReadInProportionToTheFile)
+{
+    // One data object of 64 KB, the element of 20,000 keyed objects: read,
+    // its bytes held once.
+    {
+        HandList list;
+        const int null = list.string("$null");
+        const int data = list.data(QByteArray(64 * 1024, 'x'));
+        const int arrayClass = list.classDescription("NSArray");
+        constexpr int kCopies = 20000;
+        QList<int> objects { null };
+        QList<int> uids;
+        for (int i = 0; i < kCopies; ++i) {
+            objects << data;
+            uids << list.uid(1 + i);
+        }
+        // The array object, then its class description.
+        objects << list.dictionary({ { list.string("$class"), list.uid(kCopies + 2) },
+            { list.string("NS.objects"), list.array(uids) } });
+        objects << arrayClass;
+        const QByteArray bytes
+            = list.bytes(list.keyedArchive(objects, { { "copies", list.uid(kCopies + 1) } }));
+        const KLResult<KLKeyedArchive> read = KLKeyedArchive::fromXml(bytes, {}, ceilings());
+        ASSERT_TRUE(read.ok()) << read.error().detail.toStdString();
+        const QVariantList copies = read.value().value(QStringLiteral("copies")).toList();
+        ASSERT_EQ(copies.size(), kCopies);
+        const char *storage = copies.first().toByteArray().constData();
+        for (const QVariant &copy : copies)
+            ASSERT_EQ(copy.toByteArray().constData(), storage);
+        // The generic reader shares it as well.
+        const KLResult<Node> plist = KLPropertyList::read(bytes, { bytes.size(), 1 << 20 });
+        ASSERT_TRUE(plist.ok()) << plist.error().detail.toStdString();
+        const Node *all = plist.value().find(QStringLiteral("$objects"));
+        ASSERT_TRUE(all);
+        EXPECT_EQ(all->items[1].data.constData(), all->items[kCopies].data.constData());
+    }
+
+    // A few hundred bytes of arrays, each holding 16 references to the next
+    // one: 16^6 values once references are followed, refused.
+    const auto fanOfArrays = [](bool sharedInTheList) {
+        HandList list;
+        QList<int> objects { list.string("$null") };
+        constexpr int kLevels = 6;
+        const int arrayClass = kLevels + 1;
+        for (int level = 1; level <= kLevels; ++level) {
+            const int next = level < kLevels ? list.uid(level + 1) : list.integer(7);
+            // Sixteen references: to one table entry, or to sixteen equal ones.
+            QList<int> refs;
+            for (int i = 0; i < 16; ++i)
+                refs << (sharedInTheList || i == 0 || level == kLevels ? next : list.uid(level + 1));
+            objects << list.dictionary({ { list.string("$class"), list.uid(arrayClass) },
+                { list.string("NS.objects"), list.array(refs) } });
+        }
+        objects << list.classDescription("NSArray");
+        return list.bytes(list.keyedArchive(objects, { { "fan", list.uid(1) } }));
+    };
+    for (const bool shared : { true, false }) {
+        SCOPED_TRACE(shared ? "one reference entry" : "sixteen equal references");
+        const QByteArray bytes = fanOfArrays(shared);
+        ASSERT_LT(bytes.size(), 4096);
+        const KLResult<KLKeyedArchive> read = KLKeyedArchive::fromXml(bytes, {}, ceilings());
+        ASSERT_FALSE(read.ok());
+        EXPECT_TRUE(read.error().detail.contains(QStringLiteral("too many values")))
+            << read.error().detail.toStdString();
+    }
+
+    // The plain reader: arrays of 16 references to the next one, 16^7 nodes
+    // from a file of a few hundred bytes, under the largest node bound.
+    HandList fan;
+    int next = fan.add("\x09");
+    for (int level = 0; level < 7; ++level)
+        next = fan.array(QList<int>(16, next));
+    const QByteArray fanBytes = fan.bytes(next);
+    const KLResult<Node> fanRead = KLPropertyList::read(fanBytes, { fanBytes.size(), 50000000 });
+    ASSERT_FALSE(fanRead.ok());
+    EXPECT_EQ(fanRead.error().detail, QStringLiteral("too many values"));
 }
