@@ -19,6 +19,7 @@
 #include "Database/Moteur SQL/KLAppSupport.h"
 #include "Database/Objets DB/KLIndividuArbre.h"
 #include "Database/Objets DB/KLNom.h"
+#include "Outils/Categories/KLImageBudget.h"
 #include "Outils/Categories/KLKeyedArchive.h"
 #include "Outils/Plateforme/KLVersion.h"
 
@@ -277,6 +278,9 @@ KLResult<KLArbre::DicIndividus> decodeIndividus(const KLKeyedArchive &archive)
     if (map.size() > kMaxIndividus)
         return illisible(QStringLiteral("too many persons"));
     individus.reserve(map.size());
+    // The persons' pictures share one budget: a picture that many persons
+    // share decodes once, and all of them together stay under its ceiling.
+    KLImageBudget pictures;
     for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
         bool ok = false;
         const int code = it.key().toInt(&ok);
@@ -290,7 +294,7 @@ KLResult<KLArbre::DicIndividus> decodeIndividus(const KLKeyedArchive &archive)
         QVariantMap values = object.values();
         const auto image = values.find(kKeyIndiImage);
         if (image != values.end()) {
-            const std::optional<QImage> picture = KLKeyedArchive::imageFromValue(*image);
+            const std::optional<QImage> picture = pictures.decodeValue(*image);
             if (!picture)
                 return illisible(QStringLiteral("a person's picture that cannot be read within bounds"));
             if (picture->isNull())
@@ -502,8 +506,10 @@ KLResult<std::unique_ptr<KLArbre>> KLArbre::initWithCoder(const KLKeyedArchive &
             return illisible(QStringLiteral("a box of a generation out of bounds"));
         if (!casesNomsSains(*caseView))
             return illisible(QStringLiteral("a box model that is not a bare name"));
-        if (!parId.contains(caseView->caseID()))
-            parId.insert(caseView->caseID(), caseView.get());
+        // Box ids name the boxes: a file the program wrote never repeats one.
+        if (parId.contains(caseView->caseID()))
+            return illisible(QStringLiteral("two boxes of one id"));
+        parId.insert(caseView->caseID(), caseView.get());
         cases.append(caseView);
     }
     // A child id names a box of the next generation down, once; an id

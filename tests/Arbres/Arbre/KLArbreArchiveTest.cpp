@@ -14,6 +14,7 @@
 #include "Outils/Categories/KLKeyedArchive.h"
 #include "Outils/Plateforme/KLVersion.h"
 #include "support/KLArbreTestPersons.h"
+#include "support/KLHostilePictures.h"
 #include "support/KLRecordingArbreHost.h"
 
 #include <gtest/gtest.h>
@@ -88,6 +89,18 @@ QByteArray fichierDeRacine(const KLKeyedArchive &root)
     KLResult<QByteArray> xml = top.toXml();
     EXPECT_TRUE(xml.ok()) << xml.error().detail.toStdString();
     return xml.value();
+}
+
+// The file of a root as the program writes it: binary, each equal value
+// written once and referred to wherever it stands.
+QByteArray fichierPartage(const KLKeyedArchive &root)
+{
+    KLKeyedArchive top;
+    top.encodeObject(QStringLiteral("root"), root);
+    KLResult<QByteArray> data
+        = top.toData(KLKeyedArchive::Sharing::EqualValues, KLKeyedArchive::Format::Binary);
+    EXPECT_TRUE(data.ok()) << data.error().detail.toStdString();
+    return data.value();
 }
 
 // The boxes of a root, changed by a function, put back.
@@ -449,6 +462,66 @@ TEST_F(KLArbreArchiveTest, HostileFilesAreRefused)
                 return fichierDeRacine(r);
             },
             "a child named twice" },
+        { "two boxes of one id",
+            [&] {
+                KLKeyedArchive r = root;
+                changeCases(r, [](QList<KLKeyedArchive> &c) {
+                    c[2].encodeInt64(QStringLiteral("KLArchiver_Arbre_CaseID"),
+                        c[1].decodeInteger(QStringLiteral("KLArchiver_Arbre_CaseID")).value());
+                });
+                return fichierDeRacine(r);
+            },
+            "two boxes of one id" },
+        // Files that refer many times to one value: what each reference
+        // makes counts at every box.
+        { "boxes of one object",
+            [&] {
+                KLKeyedArchive r = root;
+                changeCases(r, [](QList<KLKeyedArchive> &c) { c = QList<KLKeyedArchive>(20000, c[1]); });
+                return fichierPartage(r);
+            },
+            "root: too many values" },
+        { "boxes sharing one list of frames",
+            [&] {
+                KLKeyedArchive r = root;
+                changeCases(r, [](QList<KLKeyedArchive> &c) {
+                    const QString frames = QStringLiteral("KLArchive_Arbre_CaseFrames");
+                    QVariantList many;
+                    for (int i = 0; i < 13; ++i)
+                        many += c[1].value(frames).toList();
+                    QList<KLKeyedArchive> boxes;
+                    for (int i = 0; i < 20000; ++i) {
+                        KLKeyedArchive box;
+                        box.setClassName(c[1].className());
+                        box.encodeInt64(QStringLiteral("KLArchiver_Arbre_CaseID"), 1000 + i);
+                        box.encodeArray(frames, many);
+                        boxes << box;
+                    }
+                    c = boxes;
+                });
+                return fichierPartage(r);
+            },
+            "root: too many values" },
+        { "boxes sharing one list of children",
+            [&] {
+                KLKeyedArchive r = root;
+                changeCases(r, [](QList<KLKeyedArchive> &c) {
+                    QVariantList ids;
+                    for (int i = 0; i < 10000; ++i)
+                        ids << qint64(5000 + i);
+                    QList<KLKeyedArchive> boxes;
+                    for (int i = 0; i < 3000; ++i) {
+                        KLKeyedArchive box;
+                        box.setClassName(c[1].className());
+                        box.encodeInt64(QStringLiteral("KLArchiver_Arbre_CaseID"), 1000 + i);
+                        box.encodeArray(kKeyEnfants, ids);
+                        boxes << box;
+                    }
+                    c = boxes;
+                });
+                return fichierPartage(r);
+            },
+            "root: too many values" },
         { "generation out of bounds",
             [&] {
                 KLKeyedArchive r = root;
@@ -476,6 +549,23 @@ TEST_F(KLArbreArchiveTest, HostileFilesAreRefused)
                 persons.first() = QVariant::fromValue(person);
                 r.encodeDictionary(kKeyDicIndis, persons);
                 return fichierDeRacine(r);
+            },
+            "a person's picture that cannot be read within bounds" },
+        { "persons sharing pictures past the file's budget",
+            [&] {
+                // Each picture alone is within bounds; together, past 64 megapixels.
+                KLKeyedArchive r = root;
+                QVariantMap persons = r.value(kKeyDicIndis).toMap();
+                const KLKeyedArchive person = persons.first().value<KLKeyedArchive>();
+                QVariantMap many;
+                for (int i = 0; i < 300; ++i) {
+                    KLKeyedArchive copy = person;
+                    copy.encodeData(QStringLiteral("KLArchiver_Arbre_IndiImage"),
+                        KLHostilePictures::png(500, 500, QColor(i % 256, i / 256, 0)));
+                    many.insert(QString::number(1000 + i), QVariant::fromValue(copy));
+                }
+                r.encodeDictionary(kKeyDicIndis, many);
+                return fichierPartage(r);
             },
             "a person's picture that cannot be read within bounds" },
         { "person code beyond 32 bits",
