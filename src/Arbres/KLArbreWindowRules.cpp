@@ -201,7 +201,7 @@ KLAlertRequest KLArbreWindowRules::saveFailedAlert(const QString &path, const KL
     return request;
 }
 
-KLAlertRequest KLArbreWindowRules::openFailedAlert(const KLError &error)
+KLAlertRequest KLArbreWindowRules::openFailedAlert(const QString &path, const KLError &error)
 {
     KLAlertRequest request;
     request.style = KLAlertRequest::Style::Critical;
@@ -209,7 +209,7 @@ KLAlertRequest KLArbreWindowRules::openFailedAlert(const KLError &error)
         request.messageText = KLStringCat::localizedStringForKey(error.messageKey);
         return request;
     }
-    request.messageText = text("KLLOC_ARBRE_ALERT_ECHEC_OUVERTURE");
+    request.messageText = text("KLLOC_ARBRE_ALERT_ECHEC_OUVERTURE").arg(QFileInfo(path).fileName());
     if (!error.messageKey.isEmpty())
         request.informativeText = KLStringCat::localizedStringForKey(error.messageKey);
     return request;

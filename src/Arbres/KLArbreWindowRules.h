@@ -94,8 +94,8 @@ public:
     // A write that failed (the file's name and why).
     static KLAlertRequest saveFailedAlert(const QString &path, const KLError &error);
     // A tree file that gives no tree: the newer-version refusal, or the
-    // opening failure.
-    static KLAlertRequest openFailedAlert(const KLError &error);
+    // opening failure, naming the file, with why.
+    static KLAlertRequest openFailedAlert(const QString &path, const KLError &error);
     // A kind without tree class.
     static KLAlertRequest noTreeKindAlert();
     // A tree that could not be built because the family file could not be

@@ -142,15 +142,18 @@ TEST(KLArbreWindowRulesTest, CloseQuestionAndAlerts)
     KLError newer;
     newer.code = KLErrorCode::FileOpenFailed;
     newer.messageKey = QStringLiteral("KLLOC_ARBRE_ALERT_ANCIENNE_VERSION_MESS");
-    EXPECT_EQ(KLArbreWindowRules::openFailedAlert(newer).messageText,
+    EXPECT_EQ(KLArbreWindowRules::openFailedAlert(QStringLiteral("/r/arbre.kax"), newer).messageText,
         text("KLLOC_ARBRE_ALERT_ANCIENNE_VERSION_MESS"));
     KLError damaged;
     damaged.code = KLErrorCode::FileOpenFailed;
     damaged.messageKey = QStringLiteral("KLLOC_ARBRE_FICHIER_ILLISIBLE");
+    // The opening failure names the file and says why.
+    const KLAlertRequest unopened
+        = KLArbreWindowRules::openFailedAlert(QStringLiteral("/r/arbre.kax"), damaged);
     EXPECT_EQ(
-        KLArbreWindowRules::openFailedAlert(damaged).messageText, text("KLLOC_ARBRE_ALERT_ECHEC_OUVERTURE"));
-    EXPECT_EQ(
-        KLArbreWindowRules::openFailedAlert(damaged).informativeText, text("KLLOC_ARBRE_FICHIER_ILLISIBLE"));
+        unopened.messageText, text("KLLOC_ARBRE_ALERT_ECHEC_OUVERTURE").arg(QStringLiteral("arbre.kax")));
+    EXPECT_TRUE(unopened.messageText.contains(QStringLiteral("arbre.kax")));
+    EXPECT_EQ(unopened.informativeText, text("KLLOC_ARBRE_FICHIER_ILLISIBLE"));
     EXPECT_TRUE(KLArbreWindowRules::saveFailedAlert(QStringLiteral("/r/arbre.kax"), damaged)
                     .messageText.contains(QStringLiteral("arbre.kax")));
 

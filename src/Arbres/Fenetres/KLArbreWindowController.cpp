@@ -133,7 +133,7 @@ KLArbreWindowController *KLArbreWindowController::openWithData(const QByteArray 
 {
     KLResult<std::unique_ptr<KLArbre>> read = KLArbre::arbreWithData(data);
     if (!read || !read.value()) {
-        KLAlertService::open(KLArbreWindowRules::openFailedAlert(read ? KLError {} : read.error()));
+        KLAlertService::open(KLArbreWindowRules::openFailedAlert(path, read ? KLError {} : read.error()));
         return nullptr;
     }
     auto *controller = new KLArbreWindowController(read.takeValue(), path);

@@ -481,7 +481,9 @@ TEST_F(KLArbreWindowControllerTest, BytesThatHoldNoTreeOpenNoWindow)
     alerts.requests.clear();
     EXPECT_FALSE(KLArbreWindowController::openWithData("not a tree", root.filePath(QStringLiteral("x.kax"))));
     ASSERT_EQ(alerts.requests.size(), 1);
-    EXPECT_EQ(alerts.requests.first().messageText, text("KLLOC_ARBRE_ALERT_ECHEC_OUVERTURE"));
+    EXPECT_EQ(alerts.requests.first().messageText,
+        text("KLLOC_ARBRE_ALERT_ECHEC_OUVERTURE").arg(QStringLiteral("x.kax")));
+    EXPECT_EQ(alerts.requests.first().informativeText, text("KLLOC_ARBRE_FICHIER_ILLISIBLE"));
     EXPECT_EQ(int(KLArbreWindowController::openTreeWindows().size()), before);
 }
 
