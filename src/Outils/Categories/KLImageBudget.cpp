@@ -1,0 +1,103 @@
+#include "Outils/Categories/KLImageBudget.h"
+
+#include <QBuffer>
+#include <QImageReader>
+
+#include <algorithm>
+
+KLImageBudget::KLImageBudget(qint64 maxPixels)
+    : m_maxPixels(std::max<qint64>(0, maxPixels))
+{
+}
+
+std::optional<QSize> KLImageBudget::admissibleSize(QImageReader &reader, qint64 maxPixels)
+{
+    const QSize size = reader.size();
+    if (!size.isValid() || size.isEmpty() || size.width() > kMaxSide || size.height() > kMaxSide)
+        return std::nullopt;
+    const qint64 pixels = qint64(size.width()) * size.height();
+    if (pixels > kMaxPicturePixels || pixels > maxPixels)
+        return std::nullopt;
+    return size;
+}
+
+bool KLImageBudget::spend(qint64 pixels)
+{
+    if (pixels > pixelsLeft()) {
+        m_refused = true;
+        return false;
+    }
+    m_counted += pixels;
+    return true;
+}
+
+std::optional<QImage> KLImageBudget::read(QImageReader &reader)
+{
+    // The whole picture's size is what its decoding may take, even when the
+    // reader scales it afterwards.
+    const std::optional<QSize> size = admissibleSize(reader);
+    if (!size || !spend(qint64(size->width()) * size->height())) {
+        m_refused = true;
+        return std::nullopt;
+    }
+    QImage image;
+    if (!reader.read(&image) || image.isNull()) {
+        m_refused = true;
+        return std::nullopt;
+    }
+    return image;
+}
+
+std::optional<QImage> KLImageBudget::readOne(QImageReader &reader)
+{
+    KLImageBudget budget;
+    return budget.read(reader);
+}
+
+std::optional<QImage> KLImageBudget::decodeOnce(const QByteArray &data)
+{
+    QByteArray bytes = data;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QImageReader reader(&buffer);
+    const QByteArray format = reader.format();
+    if (format != "png" && format != "jpeg")
+        return std::nullopt;
+    const std::optional<QSize> size = admissibleSize(reader);
+    if (!size || !spend(qint64(size->width()) * size->height()))
+        return std::nullopt;
+    QImage image;
+    // A picture that decodes to another size than its header said is not
+    // the picture that was counted.
+    if (!reader.read(&image) || image.isNull() || image.size() != *size)
+        return std::nullopt;
+    return image;
+}
+
+std::optional<QImage> KLImageBudget::decode(const QByteArray &data)
+{
+    if (data.isEmpty())
+        return QImage();
+    const Storage storage { data.constData(), data.size() };
+    if (const auto seen = m_byStorage.constFind(storage); seen != m_byStorage.constEnd())
+        return seen->image;
+    std::optional<QImage> image;
+    if (const auto equal = m_byContent.constFind(data); equal != m_byContent.constEnd()) {
+        image = *equal;
+    } else {
+        image = decodeOnce(data);
+        if (!image)
+            m_refused = true;
+        m_byContent.insert(data, image);
+    }
+    m_byStorage.insert(storage, Seen { data, image });
+    return image;
+}
+
+std::optional<QImage> KLImageBudget::decodeValue(const QVariant &value)
+{
+    if (value.typeId() != QMetaType::QByteArray)
+        return std::nullopt;
+    return decode(*static_cast<const QByteArray *>(value.constData()));
+}
