@@ -102,6 +102,9 @@ public:
     // read: why, from the error's message key, else the database's words
     // (the detail without the statement that follows them).
     static KLAlertRequest loadFailedAlert(const KLError &error);
+    // A chosen theme whose file does not read: the error's message with the
+    // theme's name.
+    static KLAlertRequest themeUnreadableAlert(const KLError &error);
 
     // --- Model lists --------------------------------------------------------------
     // The content models of the kind with their previews; the separator
