@@ -49,7 +49,7 @@ QImage readImage(const QString &path)
         return {};
     QImageReader reader(path);
     reader.setAutoTransform(true);
-    return KLImageBudget::readOne(reader, KLMedia::kMaxPictureSide).value_or(QImage());
+    return KLImageBudget::readOne(reader, KLImageBudget::kMaxPhotoSide).value_or(QImage());
 }
 
 // The extension that says what a picture file's bytes are, read from the

@@ -33,10 +33,6 @@ public:
     static constexpr double kPackageImageCompression = 0.5;
     static constexpr double kThumbnailSize = 320;
     static constexpr double kThumbnailCompression = 0.4;
-    // The longest side of a picture file decoded (the largest a JPEG has, so
-    // that panoramas read); its pixels stay within one picture's bound
-    // (KLImageBudget::kMaxPicturePixels), checked on its header first.
-    static constexpr int kMaxPictureSide = 65535;
 
     KLMedia();
     // A new, empty media of the document.

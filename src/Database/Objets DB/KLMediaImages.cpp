@@ -23,7 +23,7 @@ QImage readPackageImage(const QString &path)
         return {};
     QImageReader reader(path);
     reader.setAutoTransform(true);
-    return KLImageBudget::readOne(reader, KLMedia::kMaxPictureSide).value_or(QImage());
+    return KLImageBudget::readOne(reader, KLImageBudget::kMaxPhotoSide).value_or(QImage());
 }
 
 QImage placeholder(const QColor &background, bool cross)

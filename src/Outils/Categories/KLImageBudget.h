@@ -33,6 +33,10 @@ public:
     static constexpr qint64 kMaxPicturePixels = qint64(kMaxAllocationMB) * 1024 * 1024 / 4;
     // All the pictures of one file, in decoded pixels (64 megapixels).
     static constexpr qint64 kMaxPixelsPerFile = qint64(64) * 1024 * 1024;
+    // The longest side of a photograph read whole from its own file (the
+    // largest a JPEG has, so that panoramas read); its pixels stay within
+    // kMaxPicturePixels.
+    static constexpr int kMaxPhotoSide = 65535;
 
     explicit KLImageBudget(qint64 maxPixels = kMaxPixelsPerFile);
 
