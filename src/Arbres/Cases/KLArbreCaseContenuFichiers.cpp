@@ -132,8 +132,11 @@ QImage previewAtPath(const QString &path)
         return {};
     QImageReader reader(&buffer, "pdf");
     reader.setDecideFormatFromContent(false);
+    // A page whose size does not read is not drawn at whatever size the reader picks.
     const QSize size = reader.size();
-    if (size.isValid() && (size.width() > kMaxPreviewSide || size.height() > kMaxPreviewSide))
+    if (!size.isValid() || size.isEmpty())
+        return {};
+    if (size.width() > kMaxPreviewSide || size.height() > kMaxPreviewSide)
         reader.setScaledSize(size.scaled(kMaxPreviewSide, kMaxPreviewSide, Qt::KeepAspectRatio));
     return reader.read();
 }
