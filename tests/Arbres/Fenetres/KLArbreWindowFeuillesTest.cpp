@@ -12,6 +12,7 @@
 #include "Arbres/Fenetres/KLArbreFeuilleModele.h"
 #include "Arbres/Fenetres/KLArbreFeuilleThemes.h"
 #include "Outils/Plateforme/KLVTL_URL.h"
+#include "support/KLScriptedServices.h"
 
 #include <gtest/gtest.h>
 
@@ -355,6 +356,36 @@ TEST_F(KLArbreWindowFeuillesTest, TheThemePopUpLoadsItsThemeAndKeepsTheWindowsKi
     // The built chart keeps its own options.
     EXPECT_EQ(w->arbre()->infos().typeArbre(), int(KLArbre::kTypeDescendanceGroupe));
     EXPECT_TRUE(sheet->isVisible());
+    w->cancelSheetThemes();
+}
+
+// A theme of the user's whose file is there but does not read is refused by
+// name, and the options keep the theme they had.
+TEST_F(KLArbreWindowFeuillesTest, AThemeFileThatDoesNotReadIsRefusedAndChangesNothing)
+{
+    const QString folder = KLVTL_URL::urlDirUserArbresThemes(KLArbre::kTypeAscendanceComplet).toLocalFile();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    {
+        QFile file(folder + QStringLiteral("/Reçu.plist"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<plist/>");
+    }
+    KLArbreWindowController *w = window();
+    ASSERT_TRUE(w);
+    w->showSheetThemesWithParams(true);
+    KLArbreFeuilleThemes *sheet = w->sheetThemes();
+    ASSERT_TRUE(sheet && sheet->isVisible());
+    QComboBox *pop = sheet->popModeles();
+    const int item = pop->findData(QStringLiteral("Reçu"));
+    ASSERT_GE(item, 0);
+    const std::shared_ptr<KLArbreTheme> before = w->infosConstruction().defaultTheme();
+    KLScriptedAlertService alerts;
+    pop->setCurrentIndex(item);
+    emit pop->activated(item);
+    ASSERT_EQ(alerts.requests.size(), 1);
+    EXPECT_EQ(
+        alerts.requests.first().messageText, text("KLLOC_ARBRE_THEME_ILLISIBLE").arg(QStringLiteral("Reçu")));
+    EXPECT_EQ(w->infosConstruction().defaultTheme(), before);
     w->cancelSheetThemes();
 }
 
