@@ -235,7 +235,7 @@ KLAlertRequest KLArbreWindowRules::loadFailedAlert(const KLError &error)
     return request;
 }
 
-KLAlertRequest KLArbreWindowRules::themeUnreadableAlert(const KLError &error)
+KLAlertRequest KLArbreWindowRules::modelUnreadableAlert(const KLError &error)
 {
     KLAlertRequest request;
     request.style = KLAlertRequest::Style::Warning;

@@ -473,7 +473,7 @@ KLModeleArbreChoix::Validation KLModeleArbreChoix::valider(int ligneDeclinaison,
     }
     if (const KLResult<void> loaded = loadOneTheme(ligneDeclinaison); !loaded) {
         if (refus)
-            *refus = KLArbreWindowRules::themeUnreadableAlert(loaded.error());
+            *refus = KLArbreWindowRules::modelUnreadableAlert(loaded.error());
         return Validation::Refusee;
     }
     savePreferences();

@@ -351,7 +351,7 @@ void KLArbreWindowController::loadOneTheme()
             = KLArbreTheme::readThemeWithName(nom, KLArbre::kTypeAscendanceComplet, std::nullopt);
         if (!read) {
             // A theme file that does not read changes nothing of the tree.
-            KLAlertService::open(KLArbreWindowRules::themeUnreadableAlert(read.error()));
+            KLAlertService::open(KLArbreWindowRules::modelUnreadableAlert(read.error()));
             return;
         }
         theme = read.value();

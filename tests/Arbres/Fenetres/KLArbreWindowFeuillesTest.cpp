@@ -304,6 +304,37 @@ TEST_F(KLArbreWindowFeuillesTest, TheContentSheetsSeparatorChangesNothingAndAUse
     EXPECT_EQ(compteur(*w), before + 1);
 }
 
+// A content model of the user's whose file is there but does not read is
+// refused by name, and no box changes.
+TEST_F(KLArbreWindowFeuillesTest, AContentModelFileThatDoesNotReadIsRefusedAndChangesNoBox)
+{
+    const QString folder = KLVTL_URL::urlDirUserArbresContenus(0).toLocalFile();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    {
+        QFile file(folder + QStringLiteral("/Reçu.plist"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<plist/>");
+    }
+    KLArbreWindowController *w = window();
+    ASSERT_TRUE(w);
+    w->arbre()->selection()->selectCases(boxes(*w));
+    const qsizetype row = w->arrayContenusDisponibles().names.indexOf(QStringLiteral("Reçu"));
+    ASSERT_GE(row, 0);
+    const QVariant contenuAvant = shared(*w).value(R::kContenu);
+    const qint64 before = compteur(*w);
+    w->showSheetContenu();
+    KLArbreFeuilleModele *sheet = w->sheetModele(F::Contenu);
+    ASSERT_TRUE(sheet && sheet->isVisible());
+    KLScriptedAlertService alerts;
+    pick(*sheet, int(row));
+    w->validateSheetContenu();
+    ASSERT_EQ(alerts.requests.size(), 1);
+    EXPECT_EQ(alerts.requests.first().messageText,
+        text("KLLOC_ARBRE_CONTENU_ILLISIBLE").arg(QStringLiteral("Reçu")));
+    EXPECT_EQ(compteur(*w), before);
+    EXPECT_EQ(shared(*w).value(R::kContenu), contenuAvant);
+}
+
 TEST_F(KLArbreWindowFeuillesTest, TheThemeSheetWithoutItsConstructionAreaIsShorter)
 {
     KLArbreWindowController *w = window();
