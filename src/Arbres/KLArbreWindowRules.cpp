@@ -235,6 +235,14 @@ KLAlertRequest KLArbreWindowRules::loadFailedAlert(const KLError &error)
     return request;
 }
 
+KLAlertRequest KLArbreWindowRules::modelUnreadableAlert(const KLError &error)
+{
+    KLAlertRequest request;
+    request.style = KLAlertRequest::Style::Warning;
+    request.messageText = KLStringCat::localizedStringForKey(error.messageKey).arg(error.arguments.value(0));
+    return request;
+}
+
 // --- Model lists ------------------------------------------------------------------------------
 
 KLArbreModelList KLArbreWindowRules::listeContenus(int type)

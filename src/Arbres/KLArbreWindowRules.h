@@ -102,6 +102,9 @@ public:
     // read: why, from the error's message key, else the database's words
     // (the detail without the statement that follows them).
     static KLAlertRequest loadFailedAlert(const KLError &error);
+    // A chosen theme or box content model whose file does not read: the
+    // error's message with the model's name.
+    static KLAlertRequest modelUnreadableAlert(const KLError &error);
 
     // --- Model lists --------------------------------------------------------------
     // The content models of the kind with their previews; the separator

@@ -1,6 +1,7 @@
 #include "Arbres/KLModeleArbreChoix.h"
 
 #include "Arbres/Cases/KLArbreTheme.h"
+#include "Arbres/KLArbreWindowRules.h"
 #include "Database/Objets DB/KLIndividu.h"
 #include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/MyDocument.h"
@@ -425,26 +426,30 @@ std::optional<KLAlertRequest> KLModeleArbreChoix::checkCanCreateArbre()
     return refusCreation(centre ? &*centre : nullptr, *info);
 }
 
-void KLModeleArbreChoix::loadOneTheme(int ligneDeclinaison)
+KLResult<void> KLModeleArbreChoix::loadOneTheme(int ligneDeclinaison)
 {
     KLArbreInfo *info = currentInfos();
     if (!m_dicCurrentTheme || !info)
-        return;
+        return {};
     const QString nom = m_dicCurrentTheme->value(QStringLiteral("codeName")).toString();
     const int type = m_dicCurrentTheme->value(QStringLiteral("typeArbre")).toInt();
-    std::shared_ptr<KLArbreTheme> theme;
+    KLResult<std::shared_ptr<KLArbreTheme>> read = std::shared_ptr<KLArbreTheme>();
     if (hasDeclinaisons(type)) {
         const QStringList noms = declinaisons(type);
         if (ligneDeclinaison < 0 || ligneDeclinaison >= noms.size())
-            return;
-        theme = KLArbreTheme::themeWithName(noms.at(ligneDeclinaison), type, nom);
+            return {};
+        read = KLArbreTheme::readThemeWithName(noms.at(ligneDeclinaison), type, nom);
     } else {
-        theme = KLArbreTheme::themeWithName(nom, type, std::nullopt);
-        if (theme && (type == 17 || type == 6))
-            theme->setTypeArbre(type);
+        read = KLArbreTheme::readThemeWithName(nom, type, std::nullopt);
     }
+    if (!read)
+        return read.error();
+    const std::shared_ptr<KLArbreTheme> &theme = read.value();
+    if (theme && !hasDeclinaisons(type) && (type == 17 || type == 6))
+        theme->setTypeArbre(type);
     if (theme)
         info->loadTheme(theme);
+    return {};
 }
 
 void KLModeleArbreChoix::savePreferences()
@@ -466,7 +471,11 @@ KLModeleArbreChoix::Validation KLModeleArbreChoix::valider(int ligneDeclinaison,
             *refus = *alert;
         return Validation::Refusee;
     }
-    loadOneTheme(ligneDeclinaison);
+    if (const KLResult<void> loaded = loadOneTheme(ligneDeclinaison); !loaded) {
+        if (refus)
+            *refus = KLArbreWindowRules::modelUnreadableAlert(loaded.error());
+        return Validation::Refusee;
+    }
     savePreferences();
     return Validation::Acceptee;
 }

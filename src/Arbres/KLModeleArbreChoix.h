@@ -3,6 +3,7 @@
 #include "Arbres/Arbre/KLArbreInfo.h"
 #include "Arbres/KLObjetArbreTableModeleParams.h"
 #include "Outils/Plateforme/KLAlertService.h"
+#include "Outils/Plateforme/KLResult.h"
 
 #include <QList>
 #include <QString>
@@ -146,14 +147,16 @@ public:
     std::optional<KLAlertRequest> checkCanCreateArbre();
     // Loads the shown theme into the current record; for kinds with
     // declinations, the declination at the given row of its table (none
-    // selected: no theme).
-    void loadOneTheme(int ligneDeclinaison);
+    // selected: no theme). A theme file that does not read is not loaded:
+    // its error (FileOpenFailed) comes back and the record keeps its theme.
+    KLResult<void> loadOneTheme(int ligneDeclinaison);
     // Stores the options of every kind made so far.
     void savePreferences();
 
     enum class Validation { SansModele, Refusee, Acceptee };
     // The validation: nothing without a shown model, the alert when the
-    // check refuses, else the theme loaded and every kind's options stored.
+    // check refuses or the theme's file does not read (nothing is stored
+    // then), else the theme loaded and every kind's options stored.
     Validation valider(int ligneDeclinaison, KLAlertRequest *refus);
 
     // The texts of the table cells.

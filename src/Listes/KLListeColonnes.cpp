@@ -1,5 +1,7 @@
 #include "Listes/KLListeColonnes.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <cmath>
 
@@ -26,6 +28,8 @@ QList<KLListeColonne> KLListeColonnes::colonnesForEntrees(
     const QStringList &entrees, double largeurTable, const std::function<bool(qint64)> &peutAfficher)
 {
     QList<KLListeColonne> colonnes;
+    // A table shows each column once: a column named again is dropped.
+    QSet<qint64> vues;
     for (const QString &entreeTexte : entrees) {
         const QStringList pieces = entreeTexte.split(QLatin1Char('-'));
         if (pieces.size() < 2)
@@ -34,8 +38,10 @@ QList<KLListeColonne> KLListeColonnes::colonnesForEntrees(
         bool pourcentageOk = false;
         const qint64 type = pieces.at(0).trimmed().toLongLong(&typeOk);
         const double pourcentage = pieces.at(1).trimmed().toDouble(&pourcentageOk);
-        if (!typeOk || !pourcentageOk || !std::isfinite(pourcentage) || !peutAfficher(type))
+        if (!typeOk || !pourcentageOk || !std::isfinite(pourcentage) || !peutAfficher(type)
+            || vues.contains(type))
             continue;
+        vues.insert(type);
         const double largeur
             = largeurTable > 0 ? std::clamp(pourcentage, 0.0, 100.0) / 100.0 * largeurTable : 0.0;
         colonnes.append({ type, largeur });

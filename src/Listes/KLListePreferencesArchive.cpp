@@ -25,6 +25,9 @@ constexpr float kVersionAgeLimite = 1.1f;
 const QString kExtension = QStringLiteral("kdx");
 // A place text longer than this is cut.
 constexpr qsizetype kMaxTexte = 1000;
+// No list has this many columns, nor a column entry ("type-percentage") this long.
+constexpr qsizetype kMaxColonnes = 256;
+constexpr qsizetype kMaxTexteColonne = 64;
 constexpr qint64 kIntMin = std::numeric_limits<qint32>::min();
 constexpr qint64 kIntMax = std::numeric_limits<qint32>::max();
 
@@ -374,6 +377,12 @@ KLResult<KLListeTableState> KLListePreferences::unArchivePreferences(const QList
         const std::optional<QStringList> colonnes = archive.decodeStringList(QStringLiteral("Colonnes"));
         if (!colonnes)
             return refuse(QStringLiteral("Colonnes: not a list of texts"));
+        if (colonnes->size() > kMaxColonnes)
+            return refuse(QStringLiteral("Colonnes: more columns than a list has"));
+        for (const QString &colonne : *colonnes) {
+            if (colonne.size() > kMaxTexteColonne)
+                return refuse(QStringLiteral("Colonnes: an entry that is no column"));
+        }
         table.colonnes = *colonnes;
     }
     Lecteur lecteur(archive);

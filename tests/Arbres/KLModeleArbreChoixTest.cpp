@@ -388,17 +388,31 @@ TEST_F(KLModeleArbreChoixTest, ValidationLoadsTheChosenThemeAndStoresEveryKind)
 
     // No declination selected: no theme.
     ASSERT_TRUE(choix->afficheModele(3, 0));
-    choix->loadOneTheme(-1);
+    EXPECT_TRUE(choix->loadOneTheme(-1).ok());
     EXPECT_FALSE(choix->infos(8)->defaultTheme());
 
     // Grouped descendancy and mixed themes keep their own kind.
     ASSERT_TRUE(choix->afficheModele(6, 1));
-    choix->loadOneTheme(-1);
+    EXPECT_TRUE(choix->loadOneTheme(-1).ok());
     ASSERT_TRUE(choix->infos(17)->defaultTheme());
     EXPECT_EQ(choix->infos(17)->typeArbre(), 17);
     ASSERT_TRUE(choix->afficheModele(4, 2));
-    choix->loadOneTheme(-1);
+    EXPECT_TRUE(choix->loadOneTheme(-1).ok());
     ASSERT_TRUE(choix->infos(0)->defaultTheme());
+}
+
+TEST_F(KLModeleArbreChoixTest, AThemeFileThatDoesNotReadIsRefusedByNameAndNothingIsStored)
+{
+    writeUserTheme(0, QStringLiteral("Reçu"));
+    const QList<QVariantMap> items = choix->modelesForIndex(0);
+    const qsizetype index = namesOf(items, "codeName").indexOf(QStringLiteral("Reçu"));
+    ASSERT_GE(index, 0);
+    ASSERT_TRUE(choix->afficheModele(0, int(index)));
+    KLAlertRequest refus;
+    EXPECT_EQ(choix->valider(-1, &refus), KLModeleArbreChoix::Validation::Refusee);
+    EXPECT_EQ(refus.messageText, loc("KLLOC_ARBRE_THEME_ILLISIBLE").arg(QStringLiteral("Reçu")));
+    EXPECT_FALSE(choix->infos(0)->defaultTheme()) << "the refused theme is not taken";
+    EXPECT_TRUE(saved.empty()) << "nothing stored";
 }
 
 TEST_F(KLModeleArbreChoixTest, CancelStoresEveryKindMadeSoFarWithTypedCounts)

@@ -34,10 +34,12 @@ TEST(KLListeColonnes, EntriesThatDoNotReadOrCannotShowAreDropped)
     const QSet<qint64> offertes { 11, 12, 13 };
     const QStringList entrees { QStringLiteral("7"), QStringLiteral("99-10.000000"),
         QStringLiteral("12-20.000000"), QStringLiteral("abc-10"), QStringLiteral("13-beaucoup"),
-        QStringLiteral("11-250"), QStringLiteral("13--5"), QStringLiteral("11-nan"), QString() };
+        QStringLiteral("11-250"), QStringLiteral("13--5"), QStringLiteral("11-nan"), QString(),
+        QStringLiteral("12-30.000000") };
     const QList<KLListeColonne> colonnes = KLListeColonnes::colonnesForEntrees(
         entrees, 1000, [&](qint64 type) { return offertes.contains(type); });
-    // "13--5" splits into "13", "" and "5": its share does not read.
+    // "13--5" splits into "13", "" and "5": its share does not read. A column
+    // named again is shown once, where it first stands.
     EXPECT_EQ(colonnes, QList<KLListeColonne>({ { 12, 200 }, { 11, 1000 } }));
 }
 

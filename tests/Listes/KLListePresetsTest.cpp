@@ -365,6 +365,16 @@ TEST_F(KLListePresetsTest, ValuesOutOfRangeAreBroughtBackAndValuesOfAnotherKindR
         { "a sort key that is no column",
             [](auto &a) { a.encodeString(QStringLiteral("ColonnesTriee"), QStringLiteral("Nom")); } },
         { "a colour that is not a text", [](auto &a) { a.encodeInt(QStringLiteral("CouleurSosa"), 1); } },
+        // Each column entry would become a column of the table and of the list's query.
+        { "more columns than a list has",
+            [](auto &a) {
+                a.encodeStringList(QStringLiteral("Colonnes"), QStringList(5000, QStringLiteral("101-1")));
+            } },
+        { "a column entry that is no column",
+            [](auto &a) {
+                a.encodeStringList(
+                    QStringLiteral("Colonnes"), { QStringLiteral("101-") + QString(100000, u'9') });
+            } },
     };
     for (const Case &c : refused) {
         SCOPED_TRACE(c.name);

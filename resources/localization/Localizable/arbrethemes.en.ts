@@ -24,12 +24,16 @@
         <translation>Save a new tree theme</translation>
     </message>
     <message>
+        <source>KLLOC_ARBRE_THEME_ILLISIBLE</source>
+        <translation>The theme “%1” cannot be read: its file is damaged or is not a theme file.</translation>
+    </message>
+    <message>
         <source>KLLOC_ARBRE_THEME_NOM_PAR_DEFAUT</source>
         <translation>Theme 1</translation>
     </message>
     <message>
         <source>KLLOC_ARBRE_THEME_NOM_RESERVE</source>
-        <translation>&quot;Nouveau&quot; is a reserved name</translation>
+        <translation>"Nouveau" is a reserved name</translation>
     </message>
     <message>
         <source>KLLOC_ARBRE_THEME_NOM_RESERVE_INFO</source>

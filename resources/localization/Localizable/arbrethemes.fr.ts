@@ -24,12 +24,16 @@
         <translation>Enregistrer un nouveau thème d'arbre</translation>
     </message>
     <message>
+        <source>KLLOC_ARBRE_THEME_ILLISIBLE</source>
+        <translation>Le thème « %1 » ne peut pas être lu : son fichier est endommagé ou n’est pas un fichier de thème.</translation>
+    </message>
+    <message>
         <source>KLLOC_ARBRE_THEME_NOM_PAR_DEFAUT</source>
         <translation>Thème 1</translation>
     </message>
     <message>
         <source>KLLOC_ARBRE_THEME_NOM_RESERVE</source>
-        <translation>&quot;Nouveau&quot; est un nom réservé</translation>
+        <translation>"Nouveau" est un nom réservé</translation>
     </message>
     <message>
         <source>KLLOC_ARBRE_THEME_NOM_RESERVE_INFO</source>

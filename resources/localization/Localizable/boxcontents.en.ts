@@ -48,6 +48,10 @@
         <translation>Save a new tree content</translation>
     </message>
     <message>
+        <source>KLLOC_ARBRE_CONTENU_ILLISIBLE</source>
+        <translation>The box content model “%1” cannot be read: its file is damaged or is not a model file.</translation>
+    </message>
+    <message>
         <source>KLLOC_ARBRE_CONTENU_NOMS</source>
         <translation>Names only</translation>
     </message>

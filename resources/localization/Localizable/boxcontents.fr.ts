@@ -48,6 +48,10 @@
         <translation>Enregistrer un nouveau contenu d'arbre</translation>
     </message>
     <message>
+        <source>KLLOC_ARBRE_CONTENU_ILLISIBLE</source>
+        <translation>Le modèle de contenu de case « %1 » ne peut pas être lu : son fichier est endommagé ou n’est pas un fichier de modèle.</translation>
+    </message>
+    <message>
         <source>KLLOC_ARBRE_CONTENU_NOMS</source>
         <translation>Noms seuls</translation>
     </message>

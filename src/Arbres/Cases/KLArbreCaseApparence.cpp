@@ -40,7 +40,7 @@ const QString kKeyRoot = QStringLiteral("root");
 // A chart's boxes share a few colours: the data of each is made once, and
 // the colour of each data read once.
 constexpr std::size_t kMaxColoursRemembered = 64;
-constexpr qsizetype kMaxColourDataRemembered = 4096;
+constexpr qsizetype kMaxColourData = 4096;
 
 QByteArray colourData(const QColor &colour)
 {
@@ -64,21 +64,18 @@ std::optional<QColor> colourOfData(const KLKeyedArchive &archive, const QString 
     if (archive.kindForKey(key) != KLKeyedArchive::Kind::Data)
         return std::nullopt;
     const QByteArray data = archive.value(key).toByteArray();
-    const auto colourOf = [&data]() -> std::optional<QColor> {
-        const KLResult<KLKeyedArchive> nested = KLKeyedArchive::fromXml(data);
-        if (!nested)
-            return std::nullopt;
-        return nested.value().decodeColor(kKeyRoot);
-    };
-    // Only short data is remembered: a file cannot make the memo hold much.
-    if (data.size() > kMaxColourDataRemembered)
-        return colourOf();
+    // A colour's archive holds one short text: longer data is no colour.
+    // Data shared by every box of a file is then never read again at each.
+    if (data.size() > kMaxColourData)
+        return std::nullopt;
     thread_local QHash<QByteArray, std::optional<QColor>> remembered;
     auto found = remembered.constFind(data);
     if (found == remembered.constEnd()) {
         if (std::size_t(remembered.size()) >= kMaxColoursRemembered)
             remembered.clear();
-        found = remembered.insert(data, colourOf());
+        const KLResult<KLKeyedArchive> nested = KLKeyedArchive::fromXml(data);
+        found = remembered.insert(
+            data, nested ? nested.value().decodeColor(kKeyRoot) : std::optional<QColor>());
     }
     return *found;
 }

@@ -215,6 +215,12 @@ public:
     // The built-in model of that name for the tree kind, else the user's; none
     // when neither can be read.
     static std::shared_ptr<KLArbreCaseContenu> caseContenuWithName(const QString &nom, int typeArbre);
+    // The same, telling a model file that is there but does not read (not a
+    // regular file, not a sound bounded archive, no content at its root:
+    // FileOpenFailed, "KLLOC_ARBRE_CONTENU_ILLISIBLE", argument the model's
+    // name) from no file at all (none).
+    static KLResult<std::shared_ptr<KLArbreCaseContenu>> readCaseContenuWithName(
+        const QString &nom, int typeArbre);
     // The preview of the model: the built-in one when there is such a
     // resource, else the user's; a null picture when there is none.
     static QImage contenuPreviewWithName(const QString &nom, int typeArbre);

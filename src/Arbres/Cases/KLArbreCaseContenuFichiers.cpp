@@ -48,6 +48,7 @@ const QString kTitreMenuCadresPhoto = QStringLiteral("KLLOC_ARBRE_MENU_CADRES_PH
 const QString kTitrePanneauEnregistrer = QStringLiteral("KLLOC_ARBRE_CONTENU_ENREGISTRER_TITRE");
 const QString kFiltrePanneauEnregistrer = QStringLiteral("KLLOC_ARBRE_CONTENU_ENREGISTRER_FILTRE");
 const QString kErreurEnregistrement = QStringLiteral("KLLOC_ARBRE_CONTENU_ENREGISTRER_ERREUR");
+const QString kErreurLecture = QStringLiteral("KLLOC_ARBRE_CONTENU_ILLISIBLE");
 
 // The largest side, in pixels, of a preview picture read back.
 constexpr int kMaxPreviewSide = 4096;
@@ -107,17 +108,34 @@ std::optional<QByteArray> readBounded(const QString &path)
     return bytes;
 }
 
-std::shared_ptr<KLArbreCaseContenu> unarchiveAtPath(const QString &path)
+// The content of a model file: none when nothing is there; an error
+// (FileOpenFailed, the model's name) for anything but a bounded regular file
+// whose root object is a content.
+KLResult<std::shared_ptr<KLArbreCaseContenu>> readAtPath(const QString &path)
 {
-    if (path.isEmpty() || !QFileInfo(path).isFile())
-        return nullptr;
+    const QFileInfo info(path);
+    if (path.isEmpty() || (!info.exists() && !info.isSymLink()))
+        return std::shared_ptr<KLArbreCaseContenu>();
+    const auto unreadable = [&info](const QString &detail) {
+        return klError(KLErrorCode::FileOpenFailed, kErreurLecture, detail, { info.completeBaseName() });
+    };
+    if (!info.isFile())
+        return unreadable(QStringLiteral("not a regular file"));
     const KLResult<KLKeyedArchive> archive
         = KLKeyedArchive::readFile(path, KLArbreCaseContenu::classesArchivees());
     if (!archive)
-        return nullptr;
+        return unreadable(archive.error().detail);
     const std::optional<KLKeyedArchive> root
         = archive.value().decodeObject(kKeyRoot, { KLArbreCaseContenu::kClassName });
-    return root ? KLArbreCaseContenu::initWithCoder(*root) : nullptr;
+    if (!root)
+        return unreadable(QStringLiteral("no content at the root"));
+    return KLArbreCaseContenu::initWithCoder(*root);
+}
+
+std::shared_ptr<KLArbreCaseContenu> unarchiveAtPath(const QString &path)
+{
+    KLResult<std::shared_ptr<KLArbreCaseContenu>> read = readAtPath(path);
+    return read ? read.value() : nullptr;
 }
 
 QImage previewAtPath(const QString &path)
@@ -132,8 +150,11 @@ QImage previewAtPath(const QString &path)
         return {};
     QImageReader reader(&buffer, "pdf");
     reader.setDecideFormatFromContent(false);
+    // A page whose size does not read is not drawn at whatever size the reader picks.
     const QSize size = reader.size();
-    if (size.isValid() && (size.width() > kMaxPreviewSide || size.height() > kMaxPreviewSide))
+    if (!size.isValid() || size.isEmpty())
+        return {};
+    if (size.width() > kMaxPreviewSide || size.height() > kMaxPreviewSide)
         reader.setScaledSize(size.scaled(kMaxPreviewSide, kMaxPreviewSide, Qt::KeepAspectRatio));
     return reader.read();
 }
@@ -158,16 +179,29 @@ std::shared_ptr<KLArbreCaseContenu> KLArbreCaseContenu::unarchiveContenuAtUrl(co
 
 std::shared_ptr<KLArbreCaseContenu> KLArbreCaseContenu::caseContenuWithName(const QString &nom, int typeArbre)
 {
+    KLResult<std::shared_ptr<KLArbreCaseContenu>> read = readCaseContenuWithName(nom, typeArbre);
+    return read ? read.value() : nullptr;
+}
+
+KLResult<std::shared_ptr<KLArbreCaseContenu>> KLArbreCaseContenu::readCaseContenuWithName(
+    const QString &nom, int typeArbre)
+{
     if (!isNomModeleValide(nom))
-        return nullptr;
-    const QString builtin = KLVTL_URL::pathForResource(
+        return std::shared_ptr<KLArbreCaseContenu>();
+    const QString builtinPath = KLVTL_URL::pathForResource(
         nom, kExtensionModele, KLVTL_URL::pathSubDirResourcesArbresContenusForType(typeArbre, 0));
-    if (auto contenu = unarchiveAtPath(builtin))
-        return contenu;
+    KLResult<std::shared_ptr<KLArbreCaseContenu>> builtin = readAtPath(builtinPath);
+    if (builtin && builtin.value())
+        return builtin;
     const QString folder = localPathOf(KLVTL_URL::urlDirUserArbresContenus(typeArbre));
     if (folder.isEmpty())
-        return nullptr;
-    return unarchiveAtPath(folder + QLatin1Char('/') + QStringLiteral("%1.%2").arg(nom, kExtensionModele));
+        return builtin;
+    KLResult<std::shared_ptr<KLArbreCaseContenu>> user
+        = readAtPath(folder + QLatin1Char('/') + QStringLiteral("%1.%2").arg(nom, kExtensionModele));
+    // A built-in model that does not read is told before a user's model that is not there.
+    if (user && !user.value() && !builtin)
+        return builtin;
+    return user;
 }
 
 QImage KLArbreCaseContenu::contenuPreviewWithName(const QString &nom, int typeArbre)

@@ -1,6 +1,7 @@
 #include "Arbres/Cases/KLArbreModeleFichiers.h"
 
 #include "Outils/Categories/KLFileHandleCat.h"
+#include "Outils/Categories/KLImageBudget.h"
 #include "Outils/Categories/KLStringCat.h"
 
 #include <QBuffer>
@@ -66,10 +67,7 @@ QImage imageBorneeAtPath(const QString &path, const char *format, qint64 maxByte
         return {};
     QImageReader reader(&buffer, format);
     reader.setDecideFormatFromContent(false);
-    const QSize size = reader.size();
-    if (!size.isValid() || size.width() > maxSide || size.height() > maxSide)
-        return {};
-    return reader.read();
+    return KLImageBudget::readOne(reader, maxSide).value_or(QImage());
 }
 
 KLMenuDescription menuOfList(const QStringList &names)

@@ -36,7 +36,9 @@ QStringList nomsModelesDans(const QString &folder, const QString &extension);
 bool isReplaceable(const QString &path);
 
 // The picture of a regular file (or resource) of at most maxBytes, in the
-// given format, no side larger than maxSide; a null picture otherwise.
+// given format, no side larger than maxSide and within the pixels of one
+// picture (KLImageBudget), checked on its header before it decodes; a null
+// picture otherwise.
 QImage imageBorneeAtPath(const QString &path, const char *format, qint64 maxBytes, int maxSide);
 
 // The menu of a list of models: a separator item for the separator entry (a

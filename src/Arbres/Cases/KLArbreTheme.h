@@ -93,6 +93,12 @@ public:
     // sub-folder is not a single file name.
     static std::shared_ptr<KLArbreTheme> themeWithName(
         const QString &name, int type, const std::optional<QString> &subDirectory);
+    // The same, telling a file that is there but does not read as a theme
+    // (not a regular file, not a sound bounded archive, no theme at its
+    // root: FileOpenFailed, "KLLOC_ARBRE_THEME_ILLISIBLE", argument the
+    // theme's file name) from no file at all (none).
+    static KLResult<std::shared_ptr<KLArbreTheme>> readThemeWithName(
+        const QString &name, int type, const std::optional<QString> &subDirectory);
     // The theme names of a type: the built-in ones (of the sub-folder when
     // given) ordered by their texts; without sub-folder, when the user has
     // themes of the type, a separator entry (a null text) and the user's

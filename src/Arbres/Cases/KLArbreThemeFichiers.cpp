@@ -41,6 +41,7 @@ const QString kNomParDefaut = QStringLiteral("KLLOC_ARBRE_THEME_NOM_PAR_DEFAUT")
 const QString kAlerteNomReserve = QStringLiteral("KLLOC_ARBRE_THEME_NOM_RESERVE");
 const QString kAlerteNomReserveInfo = QStringLiteral("KLLOC_ARBRE_THEME_NOM_RESERVE_INFO");
 const QString kErreurEnregistrement = QStringLiteral("KLLOC_ARBRE_THEME_ENREGISTRER_ERREUR");
+const QString kErreurLecture = QStringLiteral("KLLOC_ARBRE_THEME_ILLISIBLE");
 const QString kExtensionImageFond = QStringLiteral("jpg");
 
 // The resource folder of a type's built-in themes (typeRes 0) or previews
@@ -67,22 +68,32 @@ bool isSousDossierValide(const std::optional<QString> &subDirectory)
     return !subDirectory || KLArbreTheme::isNomThemeValide(*subDirectory);
 }
 
-// The theme of a file path (a resource path or a local one); none for
-// anything but a bounded regular file whose root object is a theme.
-std::shared_ptr<KLArbreTheme> unarchiveAtPath(const QString &path)
+KLError unreadableError(const QString &path, const QString &detail)
 {
-    if (path.isEmpty() || !QFileInfo(path).isFile())
-        return nullptr;
+    return klError(
+        KLErrorCode::FileOpenFailed, kErreurLecture, detail, { QFileInfo(path).completeBaseName() });
+}
+
+// The theme of a file path (a resource path or a local one): none when
+// nothing is there; an error for anything but a bounded regular file whose
+// root object is a theme.
+KLResult<std::shared_ptr<KLArbreTheme>> readAtPath(const QString &path)
+{
+    const QFileInfo info(path);
+    if (path.isEmpty() || (!info.exists() && !info.isSymLink()))
+        return std::shared_ptr<KLArbreTheme>();
+    if (!info.isFile())
+        return unreadableError(path, QStringLiteral("not a regular file"));
     const KLResult<KLKeyedArchive> archive = KLKeyedArchive::readFile(path, KLArbreTheme::classesArchivees());
     if (!archive)
-        return nullptr;
+        return unreadableError(path, archive.error().detail);
     const std::optional<KLKeyedArchive> root
         = archive.value().decodeObject(kKeyRoot, { KLArbreTheme::kClassName });
     if (!root)
-        return nullptr;
+        return unreadableError(path, QStringLiteral("no theme at the root"));
     std::shared_ptr<KLArbreTheme> theme = KLArbreTheme::initWithCoder(*root);
     if (!theme)
-        return nullptr;
+        return unreadableError(path, QStringLiteral("no theme at the root"));
     // A theme without its looks or contents gets new ones with their
     // defaults; the boxes copy them and must find them.
     if (!theme->caseApparenceHomme())
@@ -101,6 +112,12 @@ std::shared_ptr<KLArbreTheme> unarchiveAtPath(const QString &path)
     if (!theme->contenuFemme())
         withNewContent(&KLArbreTheme::setContenuFemme);
     return theme;
+}
+
+std::shared_ptr<KLArbreTheme> unarchiveAtPath(const QString &path)
+{
+    KLResult<std::shared_ptr<KLArbreTheme>> read = readAtPath(path);
+    return read ? read.value() : nullptr;
 }
 
 QImage previewAtPath(const QString &path)
@@ -159,19 +176,30 @@ bool KLArbreTheme::precedeDansLOrdreDesThemes(const QString &a, const QString &b
 std::shared_ptr<KLArbreTheme> KLArbreTheme::themeWithName(
     const QString &name, int type, const std::optional<QString> &subDirectory)
 {
+    KLResult<std::shared_ptr<KLArbreTheme>> read = readThemeWithName(name, type, subDirectory);
+    return read ? read.value() : nullptr;
+}
+
+KLResult<std::shared_ptr<KLArbreTheme>> KLArbreTheme::readThemeWithName(
+    const QString &name, int type, const std::optional<QString> &subDirectory)
+{
     if (!isNomThemeValide(name) || !isSousDossierValide(subDirectory))
-        return nullptr;
+        return std::shared_ptr<KLArbreTheme>();
     QString subDir = KLVTL_URL::pathSubDirResourcesArbresThemes(type, 0);
     if (subDirectory)
         subDir += QLatin1Char('/') + *subDirectory;
-    if (auto theme = unarchiveAtPath(KLVTL_URL::pathForResource(name, kExtensionTheme, subDir)))
-        return theme;
-    if (subDirectory)
-        return nullptr;
+    KLResult<std::shared_ptr<KLArbreTheme>> builtin
+        = readAtPath(KLVTL_URL::pathForResource(name, kExtensionTheme, subDir));
+    if ((builtin && builtin.value()) || subDirectory)
+        return builtin;
     const QString folder = userFolder(type);
     if (folder.isEmpty())
-        return nullptr;
-    return unarchiveAtPath(fileIn(folder, name, kExtensionTheme));
+        return builtin;
+    KLResult<std::shared_ptr<KLArbreTheme>> user = readAtPath(fileIn(folder, name, kExtensionTheme));
+    // A built-in theme that does not read is told before a user's theme that is not there.
+    if (user && !user.value() && !builtin)
+        return builtin;
+    return user;
 }
 
 std::shared_ptr<KLArbreTheme> KLArbreTheme::unarchiveThemeAtUrl(const QUrl &url)

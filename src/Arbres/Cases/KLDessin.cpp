@@ -1,5 +1,6 @@
 #include "KLDessin.h"
 
+#include "Outils/Categories/KLImageBudget.h"
 #include "Outils/Commun/Dessin/Vectoriel/KLNinePartsBitmapImage.h"
 #include "Outils/Commun/Dessin/Vectoriel/KLParamsReader.h"
 #include "Outils/Plateforme/KLVTL_URL.h"
@@ -86,9 +87,10 @@ QImage KLDessin::loadPicture(const QString &path)
     if (!QFileInfo(path).isFile())
         return {};
     QImageReader reader(path);
-    reader.setAllocationLimit(kMaxPictureAllocationMB);
-    const QSize size = reader.size();
-    if (!size.isValid() || size.width() > kMaxPictureSide || size.height() > kMaxPictureSide)
+    // The allocation limit of readers is the whole process's: the bound is
+    // checked on the header's size instead, at four bytes a pixel.
+    if (!KLImageBudget::admissibleSize(
+            reader, qint64(kMaxPictureAllocationMB) * 1024 * 1024 / 4, kMaxPictureSide))
         return {};
     QImage image;
     if (!reader.read(&image))

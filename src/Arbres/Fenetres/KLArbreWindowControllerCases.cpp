@@ -5,6 +5,9 @@
 
 #include "Arbres/Arbre/KLArbre.h"
 #include "Arbres/Arbre/KLArbreEventail.h"
+#include "Arbres/Cases/KLArbreCaseContenu.h"
+#include "Arbres/KLArbreWindowRules.h"
+#include "Outils/Plateforme/KLAlertService.h"
 
 using Requete = KLArbreCasesRequete;
 
@@ -173,6 +176,15 @@ void KLArbreWindowController::changeDatesGregorien()
 
 void KLArbreWindowController::changeContenuWithName(const QString &nom)
 {
+    // A model file that does not read changes no box.
+    const KLResult<std::shared_ptr<KLArbreCaseContenu>> read
+        = KLArbreCaseContenu::readCaseContenuWithName(nom, arbre() ? arbre()->infos().typeArbre() : 0);
+    if (!read) {
+        KLAlertService::open(KLArbreWindowRules::modelUnreadableAlert(read.error()));
+        return;
+    }
+    if (read.value())
+        read.value()->invalidate();
     envoyerParametreCase(Requete::nom(Requete::kContenu, nom));
 }
 

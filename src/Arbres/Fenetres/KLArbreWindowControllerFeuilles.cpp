@@ -15,8 +15,10 @@
 #include "Arbres/Fenetres/KLArbreFeuilleFormats.h"
 #include "Arbres/Fenetres/KLArbreFeuilleModele.h"
 #include "Arbres/Fenetres/KLArbreFeuilleThemes.h"
+#include "Arbres/KLArbreWindowRules.h"
 #include "Outils/Controls/ComposantPalettes/Fenetres/KLExpandablePalette.h"
 #include "Outils/Controls/ComposantPalettes/Fenetres/KLExpandablePaletteController.h"
+#include "Outils/Plateforme/KLAlertService.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -345,7 +347,14 @@ void KLArbreWindowController::loadOneTheme()
         const QString nom = pop->currentData().toString();
         if (nom.isEmpty())
             return;
-        theme = KLArbreTheme::themeWithName(nom, KLArbre::kTypeAscendanceComplet, std::nullopt);
+        KLResult<std::shared_ptr<KLArbreTheme>> read
+            = KLArbreTheme::readThemeWithName(nom, KLArbre::kTypeAscendanceComplet, std::nullopt);
+        if (!read) {
+            // A theme file that does not read changes nothing of the tree.
+            KLAlertService::open(KLArbreWindowRules::modelUnreadableAlert(read.error()));
+            return;
+        }
+        theme = read.value();
     } else {
         theme = std::make_shared<KLArbreTheme>(KLArbre::kTypeAscendanceComplet);
     }

@@ -10,12 +10,11 @@
 #include "Database/Requetes/KLRequeteUnions.h"
 #include "Outils/Categories/KLArrayCat.h"
 #include "Outils/Categories/KLAttributedString.h"
+#include "Outils/Categories/KLImageBudget.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
 
-#include <QBuffer>
 #include <QHash>
-#include <QImageReader>
 #include <QSet>
 #include <QTextCharFormat>
 
@@ -60,10 +59,8 @@ QImage imageFromVignette(const QByteArray &data)
 {
     if (data.isEmpty() || data.size() > kMaxVignetteBytes)
         return {};
-    QBuffer buffer;
-    buffer.setData(data);
-    QImageReader reader(&buffer);
-    return reader.read();
+    // Sized by its header before it decodes: the family file may come from elsewhere.
+    return KLImageBudget().decode(data).value_or(QImage());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "Database/Requetes/KLRequeteMedias.h"
 #include "Dates/KLDate.h"
 #include "MainDocument/MyDocument.h"
+#include "Outils/Categories/KLImageBudget.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Categories/KLStringCatFileNames.h"
 #include "Outils/Plateforme/KLAlertService.h"
@@ -41,14 +42,14 @@ QString withoutExtension(const QString &name)
 }
 
 // An image of a file, turned as its orientation says; null when it does not
-// decode.
+// decode, or when its header claims more than one picture may take.
 QImage readImage(const QString &path)
 {
     if (!isRegularFile(path))
         return {};
     QImageReader reader(path);
     reader.setAutoTransform(true);
-    return reader.read();
+    return KLImageBudget::readOne(reader, KLImageBudget::kMaxPhotoSide).value_or(QImage());
 }
 
 // The extension that says what a picture file's bytes are, read from the

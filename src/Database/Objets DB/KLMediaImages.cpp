@@ -4,6 +4,7 @@
 
 #include "Database/Requetes/KLRequeteMedias.h"
 #include "MainDocument/MyDocument.h"
+#include "Outils/Categories/KLImageBudget.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -22,7 +23,7 @@ QImage readPackageImage(const QString &path)
         return {};
     QImageReader reader(path);
     reader.setAutoTransform(true);
-    return reader.read();
+    return KLImageBudget::readOne(reader, KLImageBudget::kMaxPhotoSide).value_or(QImage());
 }
 
 QImage placeholder(const QColor &background, bool cross)
@@ -132,9 +133,11 @@ QImage KLMedia::vignette()
                 requete.insertVignetteForMediasID(codeID(), *data);
         }
     }
+    // The family file may come from elsewhere: its thumbnail is sized by its
+    // header before it decodes.
     QImage thumbnail;
     if (data)
-        thumbnail.loadFromData(*data, "JPEG");
+        thumbnail = KLImageBudget().decode(*data).value_or(QImage());
     if (thumbnail.isNull())
         return notFoundImage();
     m_vignette = thumbnail;

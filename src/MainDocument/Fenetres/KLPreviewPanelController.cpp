@@ -1,6 +1,7 @@
 #include "MainDocument/Fenetres/KLPreviewPanelController.h"
 
 #include "MainDocument/MyDocument.h"
+#include "Outils/Categories/KLImageBudget.h"
 
 #include <QCloseEvent>
 #include <QFileIconProvider>
@@ -104,7 +105,9 @@ void KLPreviewPanelController::showItem()
     m_name->setText(info.fileName());
     QImageReader reader(m_shownPath);
     reader.setAutoTransform(true);
-    const QImage image = m_shownPath.isEmpty() ? QImage() : reader.read();
+    const QImage image = m_shownPath.isEmpty()
+        ? QImage()
+        : KLImageBudget::readOne(reader, KLImageBudget::kMaxPhotoSide).value_or(QImage());
     m_showsImage = !image.isNull();
     if (m_showsImage) {
         const QSize room = m_image->size().isEmpty() ? minimumSize() : m_image->size();

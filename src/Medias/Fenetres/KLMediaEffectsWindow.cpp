@@ -1,6 +1,7 @@
 #include "Medias/Fenetres/KLMediaEffectsWindow.h"
 
 #include "Medias/KLImageEffects.h"
+#include "Outils/Categories/KLImageBudget.h"
 #include "Outils/Categories/KLStringCat.h"
 
 #include <QCheckBox>
@@ -95,7 +96,7 @@ void KLMediaEffectsWindow::showFile(const QString &path)
 {
     QImageReader reader(path);
     reader.setAutoTransform(true);
-    setImage(reader.read());
+    setImage(KLImageBudget::readOne(reader, KLImageBudget::kMaxPhotoSide).value_or(QImage()));
     show();
     raise();
     activateWindow();

@@ -9,6 +9,7 @@
 #include "Medias/Fenetres/KLMediaEffectsWindow.h"
 #include "Medias/Fenetres/KLSaisieMediaModalLayout.h"
 #include "Medias/KLMediaFileFacts.h"
+#include "Outils/Categories/KLImageBudget.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Controls/Fenetres/KLTextField.h"
 #include "Outils/Controls/Fenetres/KLView.h"
@@ -297,7 +298,7 @@ void KLSaisieMediaModalWinController::replaceMedia()
     QImageReader reader(path);
     reader.setAutoTransform(true);
     if (reader.canRead()) {
-        const QImage image = reader.read();
+        const QImage image = KLImageBudget::readOne(reader, KLImageBudget::kMaxPhotoSide).value_or(QImage());
         if (const std::optional<QByteArray> data = KLMedia::createCompressedPicture(
                 image, KLMedia::kPackageImageSize, KLMedia::kPackageImageCompression))
             m_imageReplacement = QImage::fromData(*data, "JPEG");

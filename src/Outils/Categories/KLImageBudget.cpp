@@ -10,10 +10,10 @@ KLImageBudget::KLImageBudget(qint64 maxPixels)
 {
 }
 
-std::optional<QSize> KLImageBudget::admissibleSize(QImageReader &reader, qint64 maxPixels)
+std::optional<QSize> KLImageBudget::admissibleSize(QImageReader &reader, qint64 maxPixels, int maxSide)
 {
     const QSize size = reader.size();
-    if (!size.isValid() || size.isEmpty() || size.width() > kMaxSide || size.height() > kMaxSide)
+    if (!size.isValid() || size.isEmpty() || size.width() > maxSide || size.height() > maxSide)
         return std::nullopt;
     const qint64 pixels = qint64(size.width()) * size.height();
     if (pixels > kMaxPicturePixels || pixels > maxPixels)
@@ -31,11 +31,11 @@ bool KLImageBudget::spend(qint64 pixels)
     return true;
 }
 
-std::optional<QImage> KLImageBudget::read(QImageReader &reader)
+std::optional<QImage> KLImageBudget::read(QImageReader &reader, int maxSide)
 {
     // The whole picture's size is what its decoding may take, even when the
     // reader scales it afterwards.
-    const std::optional<QSize> size = admissibleSize(reader);
+    const std::optional<QSize> size = admissibleSize(reader, kMaxPicturePixels, maxSide);
     if (!size || !spend(qint64(size->width()) * size->height())) {
         m_refused = true;
         return std::nullopt;
@@ -48,10 +48,10 @@ std::optional<QImage> KLImageBudget::read(QImageReader &reader)
     return image;
 }
 
-std::optional<QImage> KLImageBudget::readOne(QImageReader &reader)
+std::optional<QImage> KLImageBudget::readOne(QImageReader &reader, int maxSide)
 {
     KLImageBudget budget;
-    return budget.read(reader);
+    return budget.read(reader, maxSide);
 }
 
 std::optional<QImage> KLImageBudget::decodeOnce(const QByteArray &data)

@@ -33,6 +33,10 @@ public:
     static constexpr qint64 kMaxPicturePixels = qint64(kMaxAllocationMB) * 1024 * 1024 / 4;
     // All the pictures of one file, in decoded pixels (64 megapixels).
     static constexpr qint64 kMaxPixelsPerFile = qint64(64) * 1024 * 1024;
+    // The longest side of a photograph read whole from its own file (the
+    // largest a JPEG has, so that panoramas read); its pixels stay within
+    // kMaxPicturePixels.
+    static constexpr int kMaxPhotoSide = 65535;
 
     explicit KLImageBudget(qint64 maxPixels = kMaxPixelsPerFile);
 
@@ -48,9 +52,10 @@ public:
     // A picture read by a reader set up by its caller (a file, any format
     // the reader knows, its own options such as a scaled size or turning
     // upright): none when its header gives no size, a size beyond the
-    // bounds of one picture or beyond what is left, or when it does not
-    // decode. The header's size is what is counted. Each call reads anew.
-    std::optional<QImage> read(QImageReader &reader);
+    // bounds of one picture (no side above maxSide) or beyond what is left,
+    // or when it does not decode. The header's size is what is counted.
+    // Each call reads anew.
+    std::optional<QImage> read(QImageReader &reader, int maxSide = kMaxSide);
 
     // Pixels counted so far, and what is left.
     qint64 pixelsCounted() const { return m_counted; }
@@ -59,12 +64,15 @@ public:
     bool hasRefused() const { return m_refused; }
 
     // The size a reader's header gives when one picture of that size may be
-    // decoded: valid, not empty, within kMaxSide and kMaxPicturePixels (and
-    // maxPixels); none otherwise. Nothing is decoded.
-    static std::optional<QSize> admissibleSize(QImageReader &reader, qint64 maxPixels = kMaxPicturePixels);
+    // decoded: valid, not empty, no side above maxSide, no more pixels than
+    // maxPixels and kMaxPicturePixels; none otherwise. Nothing is decoded,
+    // and the reader's allocation limit (a setting of the whole process) is
+    // left as it is.
+    static std::optional<QSize> admissibleSize(
+        QImageReader &reader, qint64 maxPixels = kMaxPicturePixels, int maxSide = kMaxSide);
     // One picture of a file, alone in its budget; the reader may be set up
     // as for read().
-    static std::optional<QImage> readOne(QImageReader &reader);
+    static std::optional<QImage> readOne(QImageReader &reader, int maxSide = kMaxSide);
 
 private:
     std::optional<QImage> decodeOnce(const QByteArray &data);

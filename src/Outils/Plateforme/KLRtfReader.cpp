@@ -24,6 +24,10 @@ namespace
 constexpr int kMaxWordLength = 32;
 // A Unicode escape is followed by at most this many stand-in characters.
 constexpr int kMaxUnicodeSkip = 10;
+// Entries of the font and colour tables kept; runs that name a later entry
+// get no font or colour of their own. Each entry costs the input a few
+// bytes but the reader far more.
+constexpr qsizetype kMaxTableEntries = 1024;
 
 enum class Destination {
     Text,
@@ -524,7 +528,7 @@ void Parser::byte(unsigned char c)
         return;
     const Destination destination = group().destination;
     if (destination == Destination::ColorTable) {
-        if (c == ';') {
+        if (c == ';' && m_colors.size() < kMaxTableEntries) {
             m_colors << (m_red < 0 && m_green < 0 && m_blue < 0
                     ? QColor()
                     : QColor(std::max(m_red, 0), std::max(m_green, 0), std::max(m_blue, 0)));
@@ -555,7 +559,8 @@ void Parser::byte(unsigned char c)
 void Parser::commitFont()
 {
     const QString name = m_fontName.trimmed();
-    if (m_fontNumber >= 0 && !name.isEmpty())
+    if (m_fontNumber >= 0 && !name.isEmpty()
+        && (m_fonts.size() < kMaxTableEntries || m_fonts.contains(m_fontNumber)))
         m_fonts.insert(m_fontNumber, name);
     m_fontName.clear();
 }

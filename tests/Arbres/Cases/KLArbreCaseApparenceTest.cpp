@@ -250,6 +250,15 @@ TEST(KLArbreCaseApparence, MissingOrDamagedKeysReadAsTheTableSays)
     EXPECT_EQ(read.rotationAngle(), 0);
     EXPECT_EQ(read.modeleCadreVectoriel(), QStringLiteral("Vintage"));
     EXPECT_TRUE(read.modeleImageFond().isEmpty());
+
+    // A colour's archive is a few hundred bytes: one far longer, which every
+    // box of a file could share, is no colour, however sound it is.
+    KLKeyedArchive padded;
+    padded.encodeString(QStringLiteral("root"), KLKeyedArchive::colorToValue(Qt::blue).toString());
+    padded.encodeString(QStringLiteral("padding"), QString(100000, QLatin1Char('x')));
+    KLKeyedArchive sharing = look.encodeWithCoder();
+    sharing.encodeData(QStringLiteral("KLArchiver_Arbre_CaseCouleurFond"), padded.toXml().value());
+    EXPECT_EQ(KLArbreCaseApparence::initWithCoder(sharing).couleurFond(), QColor(255, 255, 237));
 }
 
 TEST(KLArbreCaseApparence, BuiltInModelsAreListedByDisplayTextInEitherLanguage)

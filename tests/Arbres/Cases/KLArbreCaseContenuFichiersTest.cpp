@@ -265,7 +265,18 @@ TEST_F(ContenuFichiersTest, HostileNamesAndFilesThatAreNotContentModelsGiveNone)
         SCOPED_TRACE(name);
         EXPECT_FALSE(Contenu::caseContenuWithName(QString::fromLatin1(name), 0));
         EXPECT_TRUE(Contenu::contenuPreviewWithName(QString::fromLatin1(name), 0).isNull());
+        // A file that is there is told from one that is not, with its name.
+        const KLResult<std::shared_ptr<Contenu>> read
+            = Contenu::readCaseContenuWithName(QString::fromLatin1(name), 0);
+        ASSERT_FALSE(read.ok());
+        EXPECT_EQ(read.code(), KLErrorCode::FileOpenFailed);
+        EXPECT_EQ(read.error().messageKey, QStringLiteral("KLLOC_ARBRE_CONTENU_ILLISIBLE"));
+        EXPECT_EQ(read.error().arguments, QStringList { QString::fromLatin1(name) });
     }
+    const KLResult<std::shared_ptr<Contenu>> absent
+        = Contenu::readCaseContenuWithName(QStringLiteral("Absent"), 0);
+    ASSERT_TRUE(absent.ok());
+    EXPECT_FALSE(absent.value());
 
     // Reading by location: a local file, a resource, nothing.
     EXPECT_FALSE(

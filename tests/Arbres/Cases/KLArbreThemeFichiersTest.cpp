@@ -376,6 +376,18 @@ TEST_F(ThemeFichiersTest, ReadsOnlyBoundedThemeArchivesAndRepairsMissingLooksAnd
         { "Texte", "Vide", "Contenu", "SansRacine", "Grand", "Dossier", "Lien", "Absent" }) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(Theme::themeWithName(QString::fromLatin1(name), 0, std::nullopt));
+        // A file that is there is told from one that is not, with its name.
+        const KLResult<std::shared_ptr<Theme>> read
+            = Theme::readThemeWithName(QString::fromLatin1(name), 0, std::nullopt);
+        if (qstrcmp(name, "Absent") == 0) {
+            ASSERT_TRUE(read.ok());
+            EXPECT_FALSE(read.value());
+        } else {
+            ASSERT_FALSE(read.ok());
+            EXPECT_EQ(read.code(), KLErrorCode::FileOpenFailed);
+            EXPECT_EQ(read.error().messageKey, QStringLiteral("KLLOC_ARBRE_THEME_ILLISIBLE"));
+            EXPECT_EQ(read.error().arguments, QStringList { QString::fromLatin1(name) });
+        }
         EXPECT_FALSE(Theme::unarchiveThemeAtUrl(
             QUrl::fromLocalFile(folder + "/" + QString::fromLatin1(name) + ".plist")));
     }

@@ -1,5 +1,6 @@
 #include "Arbres/Cases/KLDessin.h"
 #include "Outils/Commun/Dessin/Vectoriel/KLNinePartsBitmapImage.h"
+#include "support/KLHostilePictures.h"
 #include "support/KLLoggedWarnings.h"
 #include "support/KLTestSupport.h"
 
@@ -7,8 +8,8 @@
 
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QTemporaryDir>
-#include <QtEndian>
 
 #include <cmath>
 #include <type_traits>
@@ -457,25 +458,19 @@ TEST_F(KLDessinTest, ModelNamesAreOneFolderName)
 
 TEST_F(KLDessinTest, PicturesAreReadOnlyFromRegularFilesWithinBounds)
 {
+    // The readers' allocation limit is a setting of the whole process: a
+    // model picture leaves it to the other readers as it was.
+    const int allocationLimit = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(allocationLimit + 1);
     writeImage(QStringLiteral("small"), filled(3, 2, Qt::red));
     EXPECT_EQ(KLDessin::loadPicture(m_dir.filePath(QStringLiteral("small.png"))).size(), QSize(3, 2));
+    EXPECT_EQ(QImageReader::allocationLimit(), allocationLimit + 1);
+    QImageReader::setAllocationLimit(allocationLimit);
 
     // A small file whose header claims a picture far too large.
-    QFile small(m_dir.filePath(QStringLiteral("small.png")));
-    ASSERT_TRUE(small.open(QIODevice::ReadOnly));
-    QByteArray data = small.readAll();
-    qToBigEndian(quint32(60000), data.data() + 16);
-    qToBigEndian(quint32(60000), data.data() + 20);
-    quint32 crc = 0xffffffffu; // of the header chunk, so that only its size is wrong
-    for (const char c : data.mid(12, 17)) {
-        crc ^= quint8(c);
-        for (int k = 0; k < 8; ++k)
-            crc = (crc & 1) ? 0xedb88320u ^ (crc >> 1) : crc >> 1;
-    }
-    qToBigEndian(crc ^ 0xffffffffu, data.data() + 29);
     QFile huge(m_dir.filePath(QStringLiteral("huge.png")));
     ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
-    huge.write(data);
+    huge.write(KLHostilePictures::pngClaiming(60000, 60000));
     huge.close();
     EXPECT_TRUE(KLDessin::loadPicture(huge.fileName()).isNull());
 

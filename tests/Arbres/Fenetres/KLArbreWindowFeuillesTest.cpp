@@ -12,6 +12,7 @@
 #include "Arbres/Fenetres/KLArbreFeuilleModele.h"
 #include "Arbres/Fenetres/KLArbreFeuilleThemes.h"
 #include "Outils/Plateforme/KLVTL_URL.h"
+#include "support/KLScriptedServices.h"
 
 #include <gtest/gtest.h>
 
@@ -303,6 +304,37 @@ TEST_F(KLArbreWindowFeuillesTest, TheContentSheetsSeparatorChangesNothingAndAUse
     EXPECT_EQ(compteur(*w), before + 1);
 }
 
+// A content model of the user's whose file is there but does not read is
+// refused by name, and no box changes.
+TEST_F(KLArbreWindowFeuillesTest, AContentModelFileThatDoesNotReadIsRefusedAndChangesNoBox)
+{
+    const QString folder = KLVTL_URL::urlDirUserArbresContenus(0).toLocalFile();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    {
+        QFile file(folder + QStringLiteral("/Reçu.plist"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<plist/>");
+    }
+    KLArbreWindowController *w = window();
+    ASSERT_TRUE(w);
+    w->arbre()->selection()->selectCases(boxes(*w));
+    const qsizetype row = w->arrayContenusDisponibles().names.indexOf(QStringLiteral("Reçu"));
+    ASSERT_GE(row, 0);
+    const QVariant contenuAvant = shared(*w).value(R::kContenu);
+    const qint64 before = compteur(*w);
+    w->showSheetContenu();
+    KLArbreFeuilleModele *sheet = w->sheetModele(F::Contenu);
+    ASSERT_TRUE(sheet && sheet->isVisible());
+    KLScriptedAlertService alerts;
+    pick(*sheet, int(row));
+    w->validateSheetContenu();
+    ASSERT_EQ(alerts.requests.size(), 1);
+    EXPECT_EQ(alerts.requests.first().messageText,
+        text("KLLOC_ARBRE_CONTENU_ILLISIBLE").arg(QStringLiteral("Reçu")));
+    EXPECT_EQ(compteur(*w), before);
+    EXPECT_EQ(shared(*w).value(R::kContenu), contenuAvant);
+}
+
 TEST_F(KLArbreWindowFeuillesTest, TheThemeSheetWithoutItsConstructionAreaIsShorter)
 {
     KLArbreWindowController *w = window();
@@ -355,6 +387,36 @@ TEST_F(KLArbreWindowFeuillesTest, TheThemePopUpLoadsItsThemeAndKeepsTheWindowsKi
     // The built chart keeps its own options.
     EXPECT_EQ(w->arbre()->infos().typeArbre(), int(KLArbre::kTypeDescendanceGroupe));
     EXPECT_TRUE(sheet->isVisible());
+    w->cancelSheetThemes();
+}
+
+// A theme of the user's whose file is there but does not read is refused by
+// name, and the options keep the theme they had.
+TEST_F(KLArbreWindowFeuillesTest, AThemeFileThatDoesNotReadIsRefusedAndChangesNothing)
+{
+    const QString folder = KLVTL_URL::urlDirUserArbresThemes(KLArbre::kTypeAscendanceComplet).toLocalFile();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    {
+        QFile file(folder + QStringLiteral("/Reçu.plist"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<plist/>");
+    }
+    KLArbreWindowController *w = window();
+    ASSERT_TRUE(w);
+    w->showSheetThemesWithParams(true);
+    KLArbreFeuilleThemes *sheet = w->sheetThemes();
+    ASSERT_TRUE(sheet && sheet->isVisible());
+    QComboBox *pop = sheet->popModeles();
+    const int item = pop->findData(QStringLiteral("Reçu"));
+    ASSERT_GE(item, 0);
+    const std::shared_ptr<KLArbreTheme> before = w->infosConstruction().defaultTheme();
+    KLScriptedAlertService alerts;
+    pop->setCurrentIndex(item);
+    emit pop->activated(item);
+    ASSERT_EQ(alerts.requests.size(), 1);
+    EXPECT_EQ(
+        alerts.requests.first().messageText, text("KLLOC_ARBRE_THEME_ILLISIBLE").arg(QStringLiteral("Reçu")));
+    EXPECT_EQ(w->infosConstruction().defaultTheme(), before);
     w->cancelSheetThemes();
 }
 

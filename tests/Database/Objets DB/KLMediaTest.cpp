@@ -8,6 +8,7 @@
 #include "Database/Requetes/KLRequeteMedias.h"
 #include "support/KLFamilyFileFixture.h"
 #include "support/KLFamilyRecords.h"
+#include "support/KLHostilePictures.h"
 #include "support/KLMediaRecords.h"
 
 #include <gtest/gtest.h>
@@ -121,21 +122,27 @@ TEST_F(KLMediaTest, APictureIsKeptAsAJpegWhenThatIsSmallerElseByteForByte)
 
 TEST_F(KLMediaTest, FilesThatDoNotDecodeAreCopiedByteForByteUnderTheirOwnName)
 {
-    const QByteArray bytes("8BPS\x00\x01 not a picture this program reads", 40);
+    const QByteArray other("8BPS\x00\x01 not a picture this program reads", 40);
+    // A small file whose header claims far more pixels than one picture may
+    // have is not decoded at all.
+    const QByteArray huge = KLHostilePictures::pngClaiming(60000, 60000);
     const struct {
         const char *name;
         const char *stored;
         bool image;
+        const QByteArray &bytes;
     } cases[] = {
-        { "layers.psd", "layers.psd", true },
-        { "raw.NEF", "raw.NEF", true },
-        { "scan.PDF", "scan.PDF", true },
-        { "scan.pdf", "scan.pdf", true },
-        { "broken.png", "broken.png", true },
-        { "a:b*c.mp3", "a_b_c.mp3", false },
-        { "notes.txt", "notes.txt", false },
+        { "layers.psd", "layers.psd", true, other },
+        { "raw.NEF", "raw.NEF", true, other },
+        { "scan.PDF", "scan.PDF", true, other },
+        { "scan.pdf", "scan.pdf", true, other },
+        { "broken.png", "broken.png", true, other },
+        { "huge.png", "huge.png", true, huge },
+        { "a:b*c.mp3", "a_b_c.mp3", false, other },
+        { "notes.txt", "notes.txt", false, other },
     };
     for (const auto &c : cases) {
+        const QByteArray &bytes = c.bytes;
         const QString path = file(QString::fromUtf8(c.name));
         writeFile(path, bytes);
         KLMedia media = newMedia(path);

@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QFont>
 #include <QRegularExpression>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -249,6 +250,30 @@ TEST(KLRtfTest, RefusesOrCutsHostileRtfQuickly)
 
     // A hang shows as a failure here, far above the normal time.
     EXPECT_LT(timer.elapsed(), 60'000);
+}
+
+TEST(KLRtfTest, FontAndColourTablesKeepABoundedNumberOfEntries)
+{
+    // A few bytes make an entry: a hundred thousand of each would cost the
+    // reader far more than the text's size.
+    QByteArray rtf = "{\\rtf1{\\fonttbl";
+    for (int i = 0; i < 100'000; ++i)
+        rtf += "{\\f" + QByteArray::number(i) + " F" + QByteArray::number(i) + ";}";
+    rtf += "}{\\colortbl;";
+    for (int i = 0; i < 100'000; ++i)
+        rtf += "\\red1\\green2\\blue3;";
+    rtf += "}\\f5\\cf5 a\\f99999\\cf99999 b}";
+    QTextDocument document;
+    ASSERT_EQ(KLRtfReader::read(rtf, document), Status::Read);
+    QList<QTextCharFormat> formats;
+    for (auto it = document.begin().begin(); !it.atEnd(); ++it)
+        formats.append(it.fragment().charFormat());
+    ASSERT_EQ(formats.size(), 2) << document.toPlainText().toStdString();
+    EXPECT_EQ(formats.at(0).fontFamilies().toStringList(), QStringList { QStringLiteral("F5") });
+    EXPECT_EQ(formats.at(0).foreground().color(), QColor(1, 2, 3));
+    // An entry beyond the tables' bound is none the reader kept.
+    EXPECT_FALSE(formats.at(1).hasProperty(QTextFormat::FontFamilies));
+    EXPECT_FALSE(formats.at(1).hasProperty(QTextFormat::ForegroundBrush));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "Outils/Controls/Fenetres/KLView.h"
 
+#include "Outils/Categories/KLImageBudget.h"
 #include "Outils/Controls/Fenetres/KLViewDelegate.h"
 #include "Outils/Controls/Fenetres/KLViewDragAndDrop.h"
 #include "Outils/Controls/KLPdfPageBarState.h"
@@ -121,7 +122,7 @@ bool KLView::loadFile(const QString &path)
         return true;
     QImageReader reader(path);
     reader.setAutoTransform(true);
-    const QImage image = reader.read();
+    const QImage image = KLImageBudget::readOne(reader, KLImageBudget::kMaxPhotoSide).value_or(QImage());
     if (image.isNull())
         return false;
     setImage(image);

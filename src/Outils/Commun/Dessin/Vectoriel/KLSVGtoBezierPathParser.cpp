@@ -258,7 +258,11 @@ void KLSVGtoBezierPathParser::addGradientValues(KLBezierPath &path, const Attrib
 
 void KLSVGtoBezierPathParser::appendToDrawing(const std::shared_ptr<KLBezierPath> &path)
 {
+    // A path is drawn through its clip: a long clip shared by many paths
+    // costs its points at each of them.
     m_drawnPointCount += path->path().elementCount();
+    if (const std::optional<QPainterPath> &clip = path->clipPath())
+        m_drawnPointCount += clip->elementCount();
     m_paths.append(path);
 }
 

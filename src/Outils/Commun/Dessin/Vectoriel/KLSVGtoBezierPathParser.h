@@ -38,7 +38,9 @@ public:
     using Attributes = QHash<QString, QString>;
 
     // Files larger than this, or holding more elements than this, or drawing
-    // more outline points than this, give an image without paths.
+    // more outline points than this (a path's clip counted with each path
+    // drawn through it, a definition with each use), give an image without
+    // paths.
     static constexpr qint64 maximumFileSize = 16 * 1024 * 1024;
     static constexpr qint64 maximumElementCount = 100000;
     static constexpr qint64 maximumDrawnPointCount = 2000000;

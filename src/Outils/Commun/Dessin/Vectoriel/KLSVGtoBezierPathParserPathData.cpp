@@ -48,15 +48,17 @@ QStringList pathDataTokens(const QString &data)
 class PathDataInterpreter
 {
 public:
-    PathDataInterpreter(const QStringList &tokens, QPainterPath &outline)
+    PathDataInterpreter(const QStringList &tokens, QPainterPath &outline, qint64 maxElements)
         : m_tokens(tokens)
         , m_outline(outline)
+        , m_maxElements(maxElements)
     {
     }
 
+    // Stops once the outline holds more than its bound of elements.
     void run()
     {
-        while (m_index < m_tokens.size()) {
+        while (m_index < m_tokens.size() && !isFull()) {
             const QString &token = m_tokens.at(m_index++);
             if (isCommand(token))
                 command(token);
@@ -74,7 +76,11 @@ private:
         const QPointF point(numberAt(index), numberAt(index + 1));
         return relative ? origin + point : point;
     }
-    bool atCommandOrEnd() const { return m_index >= m_tokens.size() || isCommand(m_tokens.at(m_index)); }
+    bool isFull() const { return m_outline.elementCount() > m_maxElements; }
+    bool atCommandOrEnd() const
+    {
+        return m_index >= m_tokens.size() || isCommand(m_tokens.at(m_index)) || isFull();
+    }
     void startIfNeeded()
     {
         if (m_outline.elementCount() == 0)
@@ -145,6 +151,7 @@ private:
 
     const QStringList &m_tokens;
     QPainterPath &m_outline;
+    qint64 m_maxElements;
     qsizetype m_index = 0;
     QPointF m_current;
     QPointF m_lastControl;
@@ -169,7 +176,12 @@ void KLSVGtoBezierPathParser::addPath(const Attributes &attributes)
     if (!attributes.contains(QStringLiteral("d")))
         return;
     const QStringList tokens = pathDataTokens(attributes.value(QStringLiteral("d")));
-    PathDataInterpreter(tokens, path->path()).run();
+    PathDataInterpreter(tokens, path->path(), maximumDrawnPointCount).run();
+    // One outline beyond the bound refuses the file before it is drawn.
+    if (path->path().elementCount() > maximumDrawnPointCount) {
+        m_drawnPointCount = maximumDrawnPointCount + 1;
+        return;
+    }
     if (tokens.size() < 3)
         return;
     // Paths with an id are definitions, drawn only through a `use`.

@@ -322,6 +322,16 @@ TEST(KLSVGtoBezierPathParser, DamagedMissingOrOversizedInputGivesWhatCouldBeRead
         longPath += "<use xlink:href=\"#p\"/>";
     longPath += "</svg>";
     EXPECT_TRUE(reader.loadImageSVGAtPath(write("uses.svg", longPath)).arrayBeziersPaths().isEmpty());
+
+    // One long clip shared by many short paths: each is drawn through it.
+    QByteArray clipped = "<svg><path id=\"c\" d=\"M 0 0";
+    for (int i = 0; i < 10000; ++i)
+        clipped += " L 1 " + QByteArray::number(i);
+    clipped += "\"/>";
+    for (int i = 0; i < 300; ++i)
+        clipped += "<path clip-path=\"url(#c)\" d=\"M 0 0 L 1 1\"/>";
+    clipped += "</svg>";
+    EXPECT_TRUE(reader.loadImageSVGAtPath(write("clips.svg", clipped)).arrayBeziersPaths().isEmpty());
 }
 
 } // namespace
