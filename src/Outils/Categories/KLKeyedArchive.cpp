@@ -2,6 +2,7 @@
 
 #include "Outils/Categories/KLColorCat.h"
 #include "Outils/Categories/KLFileHandleCat.h"
+#include "Outils/Categories/KLImageBudget.h"
 #include "Outils/Categories/KLKeyedArchiveForm.h"
 #include "Outils/Categories/KLKeyedArchiveWriter.h"
 #include "Outils/Categories/KLPropertyList.h"
@@ -1083,23 +1084,7 @@ QVariant KLKeyedArchive::imageToValue(const QImage &image)
 
 std::optional<QImage> KLKeyedArchive::imageFromValue(const QVariant &value)
 {
-    if (value.typeId() != QMetaType::QByteArray)
-        return std::nullopt;
-    QByteArray data = value.toByteArray();
-    if (data.isEmpty())
-        return QImage();
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    const QByteArray format = reader.format();
-    if (format != "png" && format != "jpeg")
-        return std::nullopt;
-    reader.setAllocationLimit(kMaxImageAllocationMB);
-    const QSize size = reader.size();
-    if (!size.isValid() || size.width() > kMaxImageSide || size.height() > kMaxImageSide)
-        return std::nullopt;
-    QImage image;
-    if (!reader.read(&image) || image.isNull())
-        return std::nullopt;
-    return image;
+    // One picture alone: sized by its header before it decodes, within the
+    // bounds of one picture, the process's allocation limit left as it is.
+    return KLImageBudget().decodeValue(value);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Outils/Categories/KLImageBudget.h"
 #include "Outils/Categories/KLPropertyList.h"
 #include "Outils/Plateforme/KLResult.h"
 
@@ -66,9 +67,9 @@ public:
     // Longest array of objects decodeObjectArray hands back.
     static constexpr int kMaxObjectArrayCount = 10000;
     // Bounds of a picture read back (imageFromValue): pixels on a side and
-    // the memory its decoding may take.
-    static constexpr int kMaxImageSide = 16384;
-    static constexpr int kMaxImageAllocationMB = 256;
+    // the memory its decoding may take, those of one picture of a file.
+    static constexpr int kMaxImageSide = KLImageBudget::kMaxSide;
+    static constexpr int kMaxImageAllocationMB = KLImageBudget::kMaxAllocationMB;
 
     // The bounds of one reading. The defaults suit settings and model files;
     // tree files, which hold whole charts, ask for larger ones, never beyond
