@@ -3,7 +3,9 @@ technology does: start on a family file, see its main window with its tabs
 and the centre person's name, type his first names and take the edit back
 and forth from the Edit menu and its key, make a new tree from the Document
 menu, open a list from the tree window's Document menu and the new-tree
-chooser from the list window's, close those windows, close the window while reading the
+chooser from the list window's, save the tree to a tree file, close those
+windows, open the tree file again from the File menu, open a damaged tree
+file and see it refused by name, close the window while reading the
 tree (a screen reader must never crash the program), open the file again from
 the home page's recent files and do the same there, then quit from the File
 menu.
@@ -12,6 +14,7 @@ Usage (inside dbus-run-session): kinloom_smoke.py KINLOOM FAMILYFILE
 """
 
 import os
+import struct
 import subprocess
 import sys
 import time
@@ -117,6 +120,19 @@ def press(node):
         action.doAction(0)
         return
     fail("no action on " + name(node))
+
+
+def press_opening_a_chooser(node):
+    """Presses a command that puts up a file chooser: its action answers only
+    once the chooser has closed, so the call is not waited for."""
+    from gi.repository import Atspi, GLib
+    Atspi.set_timeout(1500, -1)
+    try:
+        press(node)
+    except GLib.GError:
+        pass
+    finally:
+        Atspi.set_timeout(-1, -1)
 
 
 def menu_item(frame, menu_title, item_prefix):
@@ -243,6 +259,132 @@ def commands_from_the_front_window(pyatspi, app, frame, tree):
         role(f) == "frame" and name(f) == name(liste) for f in children(app)))
 
 
+def file_chooser(pyatspi, app, button, path):
+    """The file chooser that is up: its file name set to the path, then its
+    button (Save, Open) pressed."""
+    def chooser():
+        for f in children(app):
+            if not f.getState().contains(pyatspi.STATE_SHOWING):
+                continue
+            accept = next((n for n in walk(f) if role(n) == "push button" and name(n).replace("&", "") == button),
+                          None)
+            field = next((n for n in walk(f) if role(n) == "text" and f.getState().contains(pyatspi.STATE_SHOWING)
+                          and "name" in name(n).lower()), None)
+            if accept and field:
+                return f, accept, field
+        return None
+
+    dialog, accept, field = wait_for("the file chooser with its %s button" % button, chooser)
+    if os.environ.get("KINLOOM_SMOKE_DUMP"):
+        for depth, node in walk_with_depth(dialog):
+            print("  " * depth + "%s %r" % (role(node), name(node)), flush=True)
+    field.queryEditableText().setTextContents(path)
+    wait_for("the file name typed in the chooser", lambda: text_of(field) == path)
+    press(accept)
+    wait_for("the file chooser closed", lambda: chooser() is None)
+
+
+def alert_with(app, words):
+    """The alert that is up and whose texts hold the words."""
+    for f in children(app):
+        if role(f) in ("alert", "dialog"):
+            texts = " ".join(name(n) + " " + text_of(n) for n in walk(f))
+            if words in texts:
+                return f
+    return None
+
+
+def damaged_tree_file(path):
+    """A tree file of about a kilobyte whose arrays each refer sixteen
+    times to the next one: millions of values once its references are
+    followed."""
+    objects = []
+
+    def add(data):
+        objects.append(data)
+        return len(objects) - 1
+
+    def string(text):
+        return add(bytes([0x50 | len(text)]) + text.encode())
+
+    def uid(index):
+        return add(b"\x83" + struct.pack(">I", index))
+
+    def collection(marker, refs, count=None):
+        count = len(refs) if count is None else count
+        head = bytes([marker | count]) if count < 15 else bytes([marker | 0xF, 0x12]) + struct.pack(">I", count)
+        return add(head + b"".join(struct.pack(">I", r) for r in refs))
+
+    def dictionary(entries):
+        return collection(0xD0, [k for k, _ in entries] + [v for _, v in entries], len(entries))
+
+    def class_description(class_name):
+        named = string(class_name)
+        return dictionary([(string("$classname"), named),
+                           (string("$classes"), collection(0xA0, [named, string("NSObject")]))])
+
+    keyed = [string("$null")]
+    levels = 6
+    for level in range(1, levels + 1):
+        following = uid(level + 1) if level < levels else add(b"\x10\x07")
+        keyed.append(dictionary([(string("$class"), uid(levels + 1)),
+                                 (string("NS.objects"), collection(0xA0, [following] * 16))]))
+    keyed.append(class_description("NSArray"))
+    top = dictionary([(string("root"), uid(1))])
+    root = dictionary([(string("$archiver"), string("NSKeyedArchiver")), (string("$objects"), collection(0xA0, keyed)),
+                       (string("$top"), top), (string("$version"), add(b"\x12" + struct.pack(">I", 100000)))])
+    out = b"bplist00"
+    offsets = []
+    for data in objects:
+        offsets.append(len(out))
+        out += data
+    table = len(out)
+    out += b"".join(struct.pack(">I", o) for o in offsets)
+    out += b"\x00" * 6 + bytes([4, 4]) + struct.pack(">QQQ", len(objects), root, table)
+    with open(path, "wb") as f:
+        f.write(out)
+
+
+def tree_file_round_trip(pyatspi, app, frame, tree, tree_window):
+    """The tree is saved to a tree file from its File menu and its window
+    closed; the main window's File > Open... opens the file again in a tree
+    window, which closes; a damaged tree file is refused by name, and the
+    main window goes on."""
+    folder = os.path.dirname(os.path.abspath(sys.argv[2]))
+    saved = os.path.join(folder, "Arbre Martin.kax")
+    press_opening_a_chooser(wait_for("the tree window's File > Save As...", lambda: menu_item(tree, "File", "Save As")))
+    file_chooser(pyatspi, app, "Save", saved)
+    wait_for("the tree file written", lambda: os.path.isfile(saved) and os.path.getsize(saved) > 0)
+    print("smoke: the tree window's File > Save As... wrote the tree file (%d bytes)" % os.path.getsize(saved),
+          flush=True)
+    press(wait_for("the tree window's File > Close Window", lambda: menu_item(tree, "File", "Close")))
+    wait_for("the tree window closed", lambda: tree_window() is None)
+
+    press_opening_a_chooser(wait_for("the main window's File > Open...", lambda: menu_item(frame, "File", "Open")))
+    file_chooser(pyatspi, app, "Open", saved)
+    again = wait_for("the tree file opened again in a tree window", lambda: next(
+        (f for f in children(app) if role(f) == "frame" and "Arbre Martin" in name(f)
+         and menu_item(f, "Selection", "Select all")), None))
+    print("smoke: File > Open... opened the tree file again in the tree window '%s'" % name(again), flush=True)
+    press(wait_for("the reopened tree window's File > Close Window", lambda: menu_item(again, "File", "Close")))
+    wait_for("the reopened tree window closed", lambda: not any(
+        role(f) == "frame" and "Arbre Martin" in name(f) for f in children(app)))
+
+    damaged = os.path.join(folder, "Abimé.kax")
+    damaged_tree_file(damaged)
+    press_opening_a_chooser(wait_for("the main window's File > Open...", lambda: menu_item(frame, "File", "Open")))
+    file_chooser(pyatspi, app, "Open", damaged)
+    refusal = wait_for("the alert that names the damaged tree file", lambda: alert_with(app, "Abimé.kax"))
+    press(wait_for("the alert's OK button", lambda: next(
+        (n for n in walk(refusal) if role(n) == "push button" and name(n).replace("&", "") == "OK"), None)))
+    wait_for("the alert closed", lambda: alert_with(app, "Abimé.kax") is None)
+    if not any(f == frame for f in children(app)):
+        fail("the main window went with the damaged tree file")
+    if any(role(f) == "frame" and "Abimé" in name(f) for f in children(app)):
+        fail("a window opened for the damaged tree file")
+    print("smoke: a damaged tree file was refused by name and the main window goes on", flush=True)
+
+
 def new_tree(pyatspi, app, frame):
     """Document > New Tree... opens the new-tree chooser; Create opens the
     chosen tree in a tree window with its View and Selection menus, which
@@ -269,8 +411,7 @@ def new_tree(pyatspi, app, frame):
           flush=True)
     tree_palettes(pyatspi, app, tree)
     commands_from_the_front_window(pyatspi, app, frame, tree)
-    press(wait_for("the tree window's File > Close Window", lambda: menu_item(tree, "File", "Close")))
-    wait_for("the tree window closed", lambda: tree_window() is None)
+    tree_file_round_trip(pyatspi, app, frame, tree, tree_window)
 
 
 def main():
