@@ -280,10 +280,17 @@ void writeNode(QXmlStreamWriter &xml, const KLPropertyListNode &node)
     case Type::Data:
         xml.writeTextElement(QStringLiteral("data"), QString::fromLatin1(node.data.toBase64()));
         break;
-    case Type::Date:
-        xml.writeTextElement(QStringLiteral("date"),
-            referenceDate().addSecs(qint64(std::floor(node.real))).toString(Qt::ISODate));
+    case Type::Date: {
+        // A binary list may hold any real as a date: the text form keeps
+        // the dates of the years 1 to 9999, the ones its text can write.
+        constexpr double kEarliest = -63113904000.0; // 0001-01-01 from 2001-01-01
+        constexpr double kLatest = 252423993599.0; // 9999-12-31 23:59:59
+        const double seconds
+            = std::isfinite(node.real) ? std::clamp(std::floor(node.real), kEarliest, kLatest) : 0;
+        xml.writeTextElement(
+            QStringLiteral("date"), referenceDate().addSecs(qint64(seconds)).toString(Qt::ISODate));
         break;
+    }
     case Type::Null:
         xml.writeTextElement(QStringLiteral("string"), QString());
         break;

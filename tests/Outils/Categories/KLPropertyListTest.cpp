@@ -6,6 +6,7 @@
 
 #include <QColor>
 
+#include <bit>
 #include <limits>
 #include <random>
 #include <utility>
@@ -508,4 +509,32 @@ TEST(KLPropertyList, SharedReferencesAreReadInProportionToTheFile)
     const KLResult<Node> fanRead = KLPropertyList::read(fanBytes, { fanBytes.size(), 50000000 });
     ASSERT_FALSE(fanRead.ok());
     EXPECT_EQ(fanRead.error().detail, QStringLiteral("too many values"));
+}
+
+// A binary list may hold any real as a date; its text form writes the
+// dates of the years 1 to 9999 and reads them back.
+TEST(KLPropertyList, DatesBeyondTheYearsOfTheTextFormAreWrittenAtTheirEdge)
+{
+    const auto dateObject = [](double seconds) {
+        return QByteArray("\x33", 1) + HandList::bigEndian(std::bit_cast<quint64>(seconds), 8);
+    };
+    const struct {
+        double seconds;
+        double written;
+    } cases[] = {
+        { 1e30, 252423993599.0 },
+        { -1e30, -63113904000.0 },
+        { 9.3e18, 252423993599.0 },
+        { 86400.5, 86400.0 },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.seconds);
+        const KLResult<Node> read = KLPropertyList::read(binaryList({ dateObject(c.seconds) }));
+        ASSERT_TRUE(read.ok()) << read.error().detail.toStdString();
+        const QByteArray xml = KLPropertyList::write(read.value(), KLPropertyList::Format::Xml);
+        const KLResult<Node> back = KLPropertyList::read(xml);
+        ASSERT_TRUE(back.ok()) << back.error().detail.toStdString() << xml.toStdString();
+        EXPECT_EQ(back.value().type, Type::Date);
+        EXPECT_EQ(back.value().real, c.written);
+    }
 }
