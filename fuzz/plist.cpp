@@ -1,7 +1,9 @@
 // Property lists in both forms (XML and "bplist00"), as the settings, the
 // models and the tree files are read: the plain reader, and the keyed-archive
 // reader with the classes of the tree files and of the themes accepted, each
-// object then walked through the typed readings the model classes use.
+// object then walked through the typed readings the model classes use, and
+// the archive written again in both forms and read back, as a model that is
+// saved again.
 
 #include "KLFuzzSupport.h"
 #include "KLFuzzTargets.h"
@@ -51,11 +53,7 @@ int klFuzzPlist(const uint8_t *data, size_t size)
 {
     const QByteArray bytes = KLFuzzSupport::bytes(data, size);
 
-    if (const KLResult<KLPropertyListNode> root = KLPropertyList::read(bytes)) {
-        // What was read writes in both forms, and each reads again.
-        for (KLPropertyList::Format format : { KLPropertyList::Format::Xml, KLPropertyList::Format::Binary })
-            (void)KLPropertyList::read(KLPropertyList::write(root.value(), format));
-    }
+    (void)KLPropertyList::read(bytes);
 
     (void)KLKeyedArchive::fromXml(bytes);
     static const QStringList classes = acceptedClasses();
