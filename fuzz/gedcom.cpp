@@ -15,9 +15,9 @@ int klFuzzGedcom(const uint8_t *data, size_t size)
     const QString folder = KLFuzzSupport::freshScratchFolder(QStringLiteral("Gedcom"));
     if (folder.isEmpty())
         return 0;
-    const QString ged = folder + QStringLiteral("/Import.ged");
-    if (KLFuzzSupport::writeScratchFile(QStringLiteral("Gedcom/Import.ged"), KLFuzzSupport::bytes(data, size))
-        != ged)
+    const QString ged = KLFuzzSupport::writeScratchFile(
+        QStringLiteral("Gedcom/Import.ged"), KLFuzzSupport::bytes(data, size));
+    if (ged.isEmpty())
         return 0;
     MyDocument document;
     if (!document.createFamilyFile(QUrl::fromLocalFile(folder + QStringLiteral("/Famille.kmw"))))
