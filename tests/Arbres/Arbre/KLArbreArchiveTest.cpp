@@ -13,6 +13,7 @@
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLKeyedArchive.h"
 #include "Outils/Plateforme/KLVersion.h"
+#include "support/KLArbreFirstTheme.h"
 #include "support/KLArbreTestPersons.h"
 #include "support/KLHostilePictures.h"
 #include "support/KLRecordingArbreHost.h"
@@ -150,15 +151,9 @@ protected:
         KLArbreInfo infos;
         infos.setTypeArbre(type);
         infos.setMainDocument(&familyDocument());
-        const QStringList themes = KLArbreTheme::themesDisponibles(type, std::nullopt);
-        EXPECT_FALSE(themes.isEmpty()) << type;
-        // A template or fan theme is one format of a model.
-        const QStringList formats
-            = themes.isEmpty() ? QStringList() : KLArbreTheme::themesDisponibles(type, themes.first());
-        if (!formats.isEmpty())
-            infos.loadTheme(KLArbreTheme::themeWithName(formats.first(), type, themes.first()));
-        else if (!themes.isEmpty())
-            infos.loadTheme(KLArbreTheme::themeWithName(themes.first(), type, std::nullopt));
+        const std::shared_ptr<KLArbreTheme> theme = klFirstTheme(type);
+        EXPECT_TRUE(theme) << type;
+        infos.loadTheme(theme);
         infos.setEtendue({ ascendance, descendance });
         infos.setShowPrivate(true);
         infos.setEspaceEntreCases(12.5);
