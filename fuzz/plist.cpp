@@ -53,7 +53,11 @@ int klFuzzPlist(const uint8_t *data, size_t size)
 {
     const QByteArray bytes = KLFuzzSupport::bytes(data, size);
 
-    (void)KLPropertyList::read(bytes);
+    // A list read writes out again in both forms, and reads back.
+    if (const KLResult<KLPropertyListNode> plist = KLPropertyList::read(bytes)) {
+        for (KLPropertyList::Format format : { KLPropertyList::Format::Xml, KLPropertyList::Format::Binary })
+            (void)KLPropertyList::read(KLPropertyList::write(plist.value(), format));
+    }
 
     (void)KLKeyedArchive::fromXml(bytes);
     static const QStringList classes = acceptedClasses();
