@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QImageWriter>
 #include <QPageLayout>
 #include <QPageSize>
@@ -233,14 +234,23 @@ TEST_F(KLArbreArchiveTest, KindsReadBackToTheSameFramesAndBytes)
         qint64 person;
         qint64 ascendance;
         qint64 descendance;
+        std::string sha256;
+    };
+    const auto sha256 = [](const QByteArray &bytes) {
+        return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().toStdString();
     };
     for (const Case &c :
-        { Case { 0, 140, 5, 0 }, Case { 6, 130, 3, 2 }, Case { 17, 100, 0, 4 }, Case { 15, 140, 4, 0 } }) {
+        { Case { 0, 140, 5, 0, "ac6f86d8903f6b7e38d97fa20177d9966e25c65d9f636e4a7192a4d7aa3bae6b" },
+            Case { 6, 130, 3, 2, "ec06ad62c16c942817724379d06546aaee68a7a5218fc1cd2247fa5eac8f43cc" },
+            Case { 17, 100, 0, 4, "7e07192a6cb40ee949d563d959ee0a4fdb7b4815a2fea675eecdf89dcb5ab31b" },
+            Case { 15, 140, 4, 0, "900f4d3f2e475473011a1cf9353d4a604f7b9a72808b1d1d63b960d6042c8dc2" } }) {
         SCOPED_TRACE(c.type);
         KLArbre &made = build(c.type, c.person, c.ascendance, c.descendance);
         ASSERT_GE(made.arrCasesIndi().size(), 3);
         const KLResult<QByteArray> data = made.dataArbre();
         ASSERT_TRUE(data.ok()) << data.error().detail.toStdString();
+        // The bytes of each kind's file stay those the program has always written.
+        EXPECT_EQ(sha256(data.value()), c.sha256);
 
         LuDuFichier lu(data.value());
         ASSERT_TRUE(lu.arbre) << lu.erreur.detail.toStdString();
@@ -279,6 +289,7 @@ TEST_F(KLArbreArchiveTest, KindsReadBackToTheSameFramesAndBytes)
         if (c.type == 0) {
             const QByteArray xml = fichierDeRacine(racine(data.value()));
             ASSERT_TRUE(xml.startsWith("<?xml"));
+            EXPECT_EQ(sha256(xml), "80d19c4594564e1724ea27a042a969a6014985c12fea667e901e9558da6db500");
             LuDuFichier ancien(xml);
             ASSERT_TRUE(ancien.arbre) << ancien.erreur.detail.toStdString();
             EXPECT_EQ(etat(*ancien.arbre), etat(made));
