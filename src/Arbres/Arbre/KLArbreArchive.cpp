@@ -24,9 +24,11 @@
 
 #include <QColor>
 #include <QFileInfo>
+#include <QFuture>
 #include <QHash>
 #include <QImage>
 #include <QSet>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <limits>
@@ -303,6 +305,12 @@ KLResult<KLArbre::DicIndividus> decodeIndividus(const KLKeyedArchive &archive)
     return individus;
 }
 
+// Waits for the persons read beside the boxes, however the reading ends.
+struct AttenteIndividus {
+    QFuture<KLResult<KLArbre::DicIndividus>> &future;
+    ~AttenteIndividus() { future.waitForFinished(); }
+};
+
 // The names of models a box read from a file refers to are bare names.
 bool casesNomsSains(const KLArbreCaseView &caseView)
 {
@@ -343,17 +351,22 @@ void KLArbre::encodeWithCoder(KLKeyedArchive &archive) const
     archive.encodeString(kKeyVersion, KLVersion::currentVersionApplication());
     archive.encodeObject(kKeyInfos, objetDeDictionnaire(kClassInfos, m_infos.encodeWithCoder()));
 
-    QVariantMap individus;
-    for (auto it = m_dicIndividus.constBegin(); it != m_dicIndividus.constEnd(); ++it) {
-        // Person codes are 32-bit in family files; a person outside them
-        // (none is made) would not read back.
-        if (!it.value() || it.key() < std::numeric_limits<int>::min()
-            || it.key() > std::numeric_limits<int>::max())
-            continue;
-        individus.insert(QString::number(it.key()),
-            QVariant::fromValue(objetDeDictionnaire(kClassIndividu, it.value()->encodeWithCoder())));
-    }
-    archive.encodeDictionary(kKeyDicIndis, individus);
+    // The persons are encoded on a pool thread while the boxes are below:
+    // both only read the tree, and the archive keeps its keys in order
+    // whenever they are set.
+    QFuture<QVariantMap> individus = QtConcurrent::run([this] {
+        QVariantMap encodes;
+        for (auto it = m_dicIndividus.constBegin(); it != m_dicIndividus.constEnd(); ++it) {
+            // Person codes are 32-bit in family files; a person outside them
+            // (none is made) would not read back.
+            if (!it.value() || it.key() < std::numeric_limits<int>::min()
+                || it.key() > std::numeric_limits<int>::max())
+                continue;
+            encodes.insert(QString::number(it.key()),
+                QVariant::fromValue(objetDeDictionnaire(kClassIndividu, it.value()->encodeWithCoder())));
+        }
+        return encodes;
+    });
     archive.encodeInt(kKeyPrefsNum, m_preferencesNumerotation);
 
     // The canvas's boxes in its order; a fan chart's sectors, which are no
@@ -377,6 +390,7 @@ void KLArbre::encodeWithCoder(KLKeyedArchive &archive) const
         objects.append(object);
     }
     archive.encodeObjectArray(kKeyArrayCases, objects);
+    archive.encodeDictionary(kKeyDicIndis, individus.result());
 }
 
 KLResult<QByteArray> KLArbre::dataArbre() const
@@ -464,29 +478,35 @@ KLResult<std::unique_ptr<KLArbre>> KLArbre::initWithCoder(const KLKeyedArchive &
     if (classePourType(infos.typeArbre()) != archive.className())
         return illisible(QStringLiteral("a tree whose class is not that of its kind"));
 
-    KLResult<DicIndividus> individus = decodeIndividus(archive);
-    if (!individus)
-        return individus.error();
+    // The persons are read on a pool thread while the boxes are read below:
+    // both only read the archive. When both fail, the persons' failure is
+    // the one told, as when they were read first.
+    QFuture<KLResult<DicIndividus>> individusLus
+        = QtConcurrent::run([&archive] { return decodeIndividus(archive); });
+    const AttenteIndividus attente { individusLus };
+    const auto echec = [&individusLus](const KLError &error) -> KLError {
+        const KLResult<DicIndividus> individus = individusLus.result();
+        return individus ? error : individus.error();
+    };
 
     const bool eventail = archive.className() == kClassEventail;
     const QString classeCase
         = eventail ? KLArbreCaseIndiEventail::kClassName : KLArbreCaseIndividuView::kClassName;
     if (archive.kindForKey(kKeyArrayCases) != KLKeyedArchive::Kind::Array)
-        return illisible(QStringLiteral("Le tableau de cases n'a pas pu être décodé."));
+        return echec(illisible(QStringLiteral("Le tableau de cases n'a pas pu être décodé.")));
     const QVariantList elements = archive.value(kKeyArrayCases).toList();
     if (elements.size() > kMaxCases)
-        return illisible(QStringLiteral("too many boxes"));
+        return echec(illisible(QStringLiteral("too many boxes")));
     const auto objects = archive.decodeObjectArray(kKeyArrayCases, { classeCase }, kMaxCases);
     if (!objects || objects->size() != elements.size())
-        return illisible(QStringLiteral("a box of another class"));
+        return echec(illisible(QStringLiteral("a box of another class")));
 
     std::unique_ptr<KLArbre> arbre = arbreForType(nullptr, nullptr, infos);
     if (!arbre)
-        return illisible(QStringLiteral("a tree of no known kind"));
+        return echec(illisible(QStringLiteral("a tree of no known kind")));
     // The options as stored, not as the kind's making sets them.
     arbre->setInfos(infos);
     arbre->m_unarchivingAllowed = true;
-    arbre->m_dicIndividus = individus.takeValue();
     arbre->m_preferencesNumerotation = int(std::clamp<qint64>(archive.decodeInteger(kKeyPrefsNum).value_or(0),
         std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 
@@ -499,9 +519,9 @@ KLResult<std::unique_ptr<KLArbre>> KLArbre::initWithCoder(const KLKeyedArchive &
             : std::make_shared<KLArbreCaseIndividuView>(QRectF(), nullptr);
         caseView->initWithCoder(object);
         if (caseView->generation() < -kMaxGeneration || caseView->generation() > kMaxGeneration)
-            return illisible(QStringLiteral("a box of a generation out of bounds"));
+            return echec(illisible(QStringLiteral("a box of a generation out of bounds")));
         if (!casesNomsSains(*caseView))
-            return illisible(QStringLiteral("a box model that is not a bare name"));
+            return echec(illisible(QStringLiteral("a box model that is not a bare name")));
         if (!parId.contains(caseView->caseID()))
             parId.insert(caseView->caseID(), caseView.get());
         cases.append(caseView);
@@ -511,17 +531,21 @@ KLResult<std::unique_ptr<KLArbre>> KLArbre::initWithCoder(const KLKeyedArchive &
     for (const auto &caseView : std::as_const(cases)) {
         const QList<qint64> &enfants = caseView->serializedCasesEnfantIds();
         if (enfants.size() > cases.size())
-            return illisible(QStringLiteral("more children than boxes"));
+            return echec(illisible(QStringLiteral("more children than boxes")));
         QSet<qint64> vus;
         for (const qint64 id : enfants) {
             if (vus.contains(id))
-                return illisible(QStringLiteral("a child named twice"));
+                return echec(illisible(QStringLiteral("a child named twice")));
             vus.insert(id);
             const KLArbreCaseIndividuView *enfant = parId.value(id);
             if (enfant && enfant->generation() != caseView->generation() - 1)
-                return illisible(QStringLiteral("a child outside the next generation down"));
+                return echec(illisible(QStringLiteral("a child outside the next generation down")));
         }
     }
+    KLResult<DicIndividus> individus = individusLus.result();
+    if (!individus)
+        return individus.error();
+    arbre->m_dicIndividus = individus.takeValue();
     const bool graphique = arbre->infos().isArbreGraphique();
     for (const auto &caseView : std::as_const(cases)) {
         // A template position of no known ancestor keeps an empty person.
@@ -548,6 +572,10 @@ void KLArbre::loadArbreAfterLoadingFile()
     setArrCasesIndi({});
     m_arrCasesTrait.clear();
     setArrayGenerations({});
+    // The boxes and their indices grow once to their number.
+    m_arrCasesIndi.reserve(m_arrDecodedCases.size());
+    m_caseById.reserve(m_arrDecodedCases.size());
+    m_firstCaseByIndiId.reserve(m_arrDecodedCases.size());
 
     // One row per generation number, in the order the numbers first come.
     for (const auto &caseView : std::as_const(m_arrDecodedCases)) {
