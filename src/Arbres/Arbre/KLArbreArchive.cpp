@@ -28,6 +28,7 @@
 #include <QHash>
 #include <QImage>
 #include <QSet>
+#include <QtConcurrent/QtConcurrentMap>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
@@ -311,6 +312,78 @@ struct AttenteIndividus {
     ~AttenteIndividus() { future.waitForFinished(); }
 };
 
+// Whether no two boxes share a content or an appearance, which encoding
+// completes with their defaults.
+bool casesSansPartage(const QList<const KLArbreCaseIndividuView *> &cases)
+{
+    QSet<const void *> vus;
+    vus.reserve(3 * cases.size());
+    for (const KLArbreCaseIndividuView *caseView : cases) {
+        for (const void *partie : { static_cast<const void *>(caseView->contenu().get()),
+                 static_cast<const void *>(caseView->apparence().get()),
+                 static_cast<const void *>(caseView->contenuUnion().get()) }) {
+            if (!partie)
+                continue;
+            if (vus.contains(partie))
+                return false;
+            vus.insert(partie);
+        }
+    }
+    return true;
+}
+
+// The objects of the boxes, in their order. Each box is encoded from itself
+// alone, so that boxes that share no content are encoded on the pool threads
+// a few hundred at a time; a box's content and its frame, encoded on one
+// thread, share their field list there.
+QList<KLKeyedArchive> casesEncodees(const QList<const KLArbreCaseIndividuView *> &cases)
+{
+    constexpr qsizetype kParTache = 256;
+    QList<KLKeyedArchive> objects(cases.size());
+    KLKeyedArchive *places = objects.data();
+    const auto encode = [&cases, places](qsizetype debut) {
+        const KLArbreFrameContenu::EncodingScope scope;
+        for (qsizetype i = debut; i < std::min(debut + kParTache, cases.size()); ++i) {
+            KLKeyedArchive object;
+            object.setClassName(cases.at(i)->className());
+            cases.at(i)->encodeWithCoder(object);
+            places[i] = std::move(object);
+        }
+    };
+    QList<qsizetype> debuts;
+    for (qsizetype debut = 0; debut < cases.size(); debut += kParTache)
+        debuts.append(debut);
+    if (casesSansPartage(cases))
+        QtConcurrent::blockingMap(debuts, encode);
+    else
+        std::for_each(debuts.cbegin(), debuts.cend(), encode);
+    return objects;
+}
+
+// The boxes of their objects, in their order. Each box is made from its own
+// object alone, so they are made on the pool threads a few hundred at a
+// time.
+QList<std::shared_ptr<KLArbreCaseIndividuView>> casesDecodees(
+    const QList<KLKeyedArchive> &objects, bool eventail)
+{
+    constexpr qsizetype kParTache = 256;
+    QList<std::shared_ptr<KLArbreCaseIndividuView>> cases(objects.size());
+    std::shared_ptr<KLArbreCaseIndividuView> *places = cases.data();
+    QList<qsizetype> debuts;
+    for (qsizetype debut = 0; debut < objects.size(); debut += kParTache)
+        debuts.append(debut);
+    QtConcurrent::blockingMap(debuts, [&objects, places, eventail](qsizetype debut) {
+        for (qsizetype i = debut; i < std::min(debut + kParTache, objects.size()); ++i) {
+            std::shared_ptr<KLArbreCaseIndividuView> caseView = eventail
+                ? std::make_shared<KLArbreCaseIndiEventail>()
+                : std::make_shared<KLArbreCaseIndividuView>(QRectF(), nullptr);
+            caseView->initWithCoder(objects.at(i));
+            places[i] = std::move(caseView);
+        }
+    });
+    return cases;
+}
+
 // The names of models a box read from a file refers to are bare names.
 bool casesNomsSains(const KLArbreCaseView &caseView)
 {
@@ -381,15 +454,7 @@ void KLArbre::encodeWithCoder(KLKeyedArchive &archive) const
                 cases.append(caseView);
         }
     }
-    QList<KLKeyedArchive> objects;
-    objects.reserve(cases.size());
-    for (const KLArbreCaseIndividuView *caseView : std::as_const(cases)) {
-        KLKeyedArchive object;
-        object.setClassName(caseView->className());
-        caseView->encodeWithCoder(object);
-        objects.append(object);
-    }
-    archive.encodeObjectArray(kKeyArrayCases, objects);
+    archive.encodeObjectArray(kKeyArrayCases, casesEncodees(cases));
     archive.encodeDictionary(kKeyDicIndis, individus.result());
 }
 
@@ -513,11 +578,7 @@ KLResult<std::unique_ptr<KLArbre>> KLArbre::initWithCoder(const KLKeyedArchive &
     QList<std::shared_ptr<KLArbreCaseIndividuView>> cases;
     cases.reserve(objects->size());
     QHash<qint64, const KLArbreCaseIndividuView *> parId;
-    for (const KLKeyedArchive &object : *objects) {
-        std::shared_ptr<KLArbreCaseIndividuView> caseView = eventail
-            ? std::make_shared<KLArbreCaseIndiEventail>()
-            : std::make_shared<KLArbreCaseIndividuView>(QRectF(), nullptr);
-        caseView->initWithCoder(object);
+    for (const std::shared_ptr<KLArbreCaseIndividuView> &caseView : casesDecodees(*objects, eventail)) {
         if (caseView->generation() < -kMaxGeneration || caseView->generation() > kMaxGeneration)
             return echec(illisible(QStringLiteral("a box of a generation out of bounds")));
         if (!casesNomsSains(*caseView))
