@@ -300,6 +300,35 @@ TEST_F(KLArbreArchiveTest, KindsReadBackToTheSameFramesAndBytes)
     }
 }
 
+// A file of more boxes than are encoded or decoded at a time: the boxes read
+// back in their stored order, and the tree read writes the same bytes each
+// time.
+TEST_F(KLArbreArchiveTest, ManyBoxesKeepTheirOrderAndBytes)
+{
+    constexpr qint64 kBoxes = 1000;
+    KLArbre &made = build(0, 140, 4, 0);
+    KLKeyedArchive root = racine(made.dataArbre().value());
+    changeCases(root, [](QList<KLKeyedArchive> &c) {
+        const QList<KLKeyedArchive> stored = c;
+        c.clear();
+        for (qint64 i = 0; i < kBoxes; ++i) {
+            KLKeyedArchive box = stored.at(i % stored.size());
+            box.encodeInt64(QStringLiteral("KLArchiver_Arbre_CaseID"), 1000 + i);
+            c.append(box);
+        }
+    });
+    LuDuFichier lu(fichierDeRacine(root));
+    ASSERT_TRUE(lu.arbre) << lu.erreur.detail.toStdString();
+    const auto &cases = lu.arbre->arrCasesIndi();
+    ASSERT_EQ(cases.size(), kBoxes);
+    for (qint64 i = 0; i < kBoxes; ++i)
+        EXPECT_EQ(cases[i]->caseID(), 1000 + i);
+
+    const KLResult<QByteArray> written = lu.arbre->dataArbre();
+    ASSERT_TRUE(written.ok());
+    EXPECT_TRUE(lu.arbre->dataArbre().value() == written.value());
+}
+
 // Two boxes of one person keep their implex code and their link to each
 // other; the complete ascendancy of 140 meets 100 twice.
 TEST_F(KLArbreArchiveTest, ImplexBoxesKeepTheirCodeAndLink)
