@@ -28,6 +28,7 @@
 #include <QHash>
 #include <QImage>
 #include <QSet>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentMap>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -306,6 +307,26 @@ KLResult<KLArbre::DicIndividus> decodeIndividus(const KLKeyedArchive &archive)
     return individus;
 }
 
+// A whole tree's archive holds a few hundred thousand small objects: they
+// are freed on a pool thread, beside the work that follows. Nothing else
+// refers to them but through values shared by counted references.
+void relacheSurLePool(KLKeyedArchive &&archive)
+{
+    QThreadPool::globalInstance()->start(
+        [archive = std::move(archive)]() mutable { archive = KLKeyedArchive(); });
+}
+
+// The top of a tree's file: the tree as its root object.
+KLKeyedArchive archiveDeFichier(const KLArbre &arbre, const QString &className)
+{
+    KLKeyedArchive root;
+    root.setClassName(className);
+    arbre.encodeWithCoder(root);
+    KLKeyedArchive top;
+    top.encodeObject(QStringLiteral("root"), root);
+    return top;
+}
+
 // Waits for the persons read beside the boxes, however the reading ends.
 struct AttenteIndividus {
     QFuture<KLResult<KLArbre::DicIndividus>> &future;
@@ -463,12 +484,11 @@ KLResult<QByteArray> KLArbre::dataArbre() const
     const QString className = archiveClassName();
     if (className.isEmpty())
         return klError(KLErrorCode::ExportWriteFailed, {}, QStringLiteral("a tree of no archived kind"));
-    KLKeyedArchive root;
-    root.setClassName(className);
-    encodeWithCoder(root);
-    KLKeyedArchive top;
-    top.encodeObject(QStringLiteral("root"), root);
-    return top.toData(KLKeyedArchive::Sharing::EqualValues, KLKeyedArchive::Format::Binary);
+    KLKeyedArchive top = archiveDeFichier(*this, className);
+    KLResult<QByteArray> data
+        = top.toData(KLKeyedArchive::Sharing::EqualValues, KLKeyedArchive::Format::Binary);
+    relacheSurLePool(std::move(top));
+    return data;
 }
 
 KLResult<void> KLArbre::writeArbreFile(const QString &path) const
@@ -477,12 +497,11 @@ KLResult<void> KLArbre::writeArbreFile(const QString &path) const
     if (className.isEmpty())
         return klError(KLErrorCode::ExportWriteFailed, {}, QStringLiteral("a tree of no archived kind"),
             { QFileInfo(path).fileName() });
-    KLKeyedArchive root;
-    root.setClassName(className);
-    encodeWithCoder(root);
-    KLKeyedArchive top;
-    top.encodeObject(QStringLiteral("root"), root);
-    return top.writeFile(path, KLKeyedArchive::Sharing::EqualValues, KLKeyedArchive::Format::Binary);
+    KLKeyedArchive top = archiveDeFichier(*this, className);
+    KLResult<void> written
+        = top.writeFile(path, KLKeyedArchive::Sharing::EqualValues, KLKeyedArchive::Format::Binary);
+    relacheSurLePool(std::move(top));
+    return written;
 }
 
 // --- Reading -------------------------------------------------------------------------------
@@ -509,10 +528,13 @@ KLResult<std::unique_ptr<KLArbre>> KLArbre::arbreWithData(const QByteArray &data
     KLResult<KLKeyedArchive> top = KLKeyedArchive::fromXml(data, classesAcceptees(), limitesFichierArbre());
     if (!top)
         return illisible(top.error().detail);
-    const auto root = top.value().decodeObject(QStringLiteral("root"), classesArbres());
+    std::optional<KLKeyedArchive> root = top.value().decodeObject(QStringLiteral("root"), classesArbres());
     if (!root)
         return illisible(QStringLiteral("the root is not a tree"));
-    return initWithCoder(*root);
+    KLResult<std::unique_ptr<KLArbre>> arbre = initWithCoder(*root);
+    root.reset();
+    relacheSurLePool(top.takeValue());
+    return arbre;
 }
 
 KLResult<std::unique_ptr<KLArbre>> KLArbre::initWithCoder(const KLKeyedArchive &archive)
