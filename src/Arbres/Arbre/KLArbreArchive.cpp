@@ -353,48 +353,54 @@ bool casesSansPartage(const QList<const KLArbreCaseIndividuView *> &cases)
     return true;
 }
 
+// Runs the work over the indices from 0 to count, in ranges of a few
+// hundred indices at least and at most kTaches of them, on the pool threads
+// (the calling one among them) when in parallel, else on the calling thread.
+template <typename Work> void parTranches(qsizetype count, bool parallele, const Work &work)
+{
+    constexpr qsizetype kTaches = 4;
+    constexpr qsizetype kMinParTache = 256;
+    const qsizetype parTache = std::max(kMinParTache, (count + kTaches - 1) / kTaches);
+    QList<qsizetype> debuts;
+    for (qsizetype debut = 0; debut < count; debut += parTache)
+        debuts.append(debut);
+    const auto tranche
+        = [&work, parTache, count](qsizetype debut) { work(debut, std::min(debut + parTache, count)); };
+    if (parallele)
+        QtConcurrent::blockingMap(debuts, tranche);
+    else
+        std::for_each(debuts.cbegin(), debuts.cend(), tranche);
+}
+
 // The objects of the boxes, in their order. Each box is encoded from itself
-// alone, so that boxes that share no content are encoded on the pool threads
-// a few hundred at a time; a box's content and its frame, encoded on one
-// thread, share their field list there.
+// alone, so that boxes that share no content are encoded on the pool
+// threads; a box's content and its frame, encoded on one thread, share their
+// field list there.
 QList<KLKeyedArchive> casesEncodees(const QList<const KLArbreCaseIndividuView *> &cases)
 {
-    constexpr qsizetype kParTache = 256;
     QList<KLKeyedArchive> objects(cases.size());
     KLKeyedArchive *places = objects.data();
-    const auto encode = [&cases, places](qsizetype debut) {
+    parTranches(cases.size(), casesSansPartage(cases), [&cases, places](qsizetype debut, qsizetype fin) {
         const KLArbreFrameContenu::EncodingScope scope;
-        for (qsizetype i = debut; i < std::min(debut + kParTache, cases.size()); ++i) {
+        for (qsizetype i = debut; i < fin; ++i) {
             KLKeyedArchive object;
             object.setClassName(cases.at(i)->className());
             cases.at(i)->encodeWithCoder(object);
             places[i] = std::move(object);
         }
-    };
-    QList<qsizetype> debuts;
-    for (qsizetype debut = 0; debut < cases.size(); debut += kParTache)
-        debuts.append(debut);
-    if (casesSansPartage(cases))
-        QtConcurrent::blockingMap(debuts, encode);
-    else
-        std::for_each(debuts.cbegin(), debuts.cend(), encode);
+    });
     return objects;
 }
 
 // The boxes of their objects, in their order. Each box is made from its own
-// object alone, so they are made on the pool threads a few hundred at a
-// time.
+// object alone, so they are made on the pool threads.
 QList<std::shared_ptr<KLArbreCaseIndividuView>> casesDecodees(
     const QList<KLKeyedArchive> &objects, bool eventail)
 {
-    constexpr qsizetype kParTache = 256;
     QList<std::shared_ptr<KLArbreCaseIndividuView>> cases(objects.size());
     std::shared_ptr<KLArbreCaseIndividuView> *places = cases.data();
-    QList<qsizetype> debuts;
-    for (qsizetype debut = 0; debut < objects.size(); debut += kParTache)
-        debuts.append(debut);
-    QtConcurrent::blockingMap(debuts, [&objects, places, eventail](qsizetype debut) {
-        for (qsizetype i = debut; i < std::min(debut + kParTache, objects.size()); ++i) {
+    parTranches(objects.size(), true, [&objects, places, eventail](qsizetype debut, qsizetype fin) {
+        for (qsizetype i = debut; i < fin; ++i) {
             std::shared_ptr<KLArbreCaseIndividuView> caseView = eventail
                 ? std::make_shared<KLArbreCaseIndiEventail>()
                 : std::make_shared<KLArbreCaseIndividuView>(QRectF(), nullptr);
