@@ -165,18 +165,6 @@ QList<KLMedia> ownerMedias(MyDocument &document)
     return medias;
 }
 
-// A "VmRSS" or "VmHWM" line of /proc/self/status, in MB; 0 when unread.
-double statusMB(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(int(std::strlen(field))).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return 0;
-}
-
 // The peak of the family file's open, read before startOwnPeak resets it.
 double s_openPeakMB = 0;
 
@@ -185,11 +173,8 @@ double s_openPeakMB = 0;
 // the peak read at the end is the work's; gives the resident set at the start.
 double startOwnPeak()
 {
-    s_openPeakMB = statusMB("VmHWM:");
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
-    return statusMB("VmRSS:");
+    s_openPeakMB = klBenchStatusMB("VmHWM:");
+    return klBenchResetPeak();
 }
 
 void writeResult(const QString &result, double seconds, double startMB)
@@ -199,7 +184,7 @@ void writeResult(const QString &result, double seconds, double startMB)
         klBenchFail(QStringLiteral("cannot write ") + result);
     out.write("seconds " + QByteArray::number(seconds, 'f', 6) + "\nstartMB "
         + QByteArray::number(startMB, 'f', 2) + "\nworkPeakMB "
-        + QByteArray::number(statusMB("VmHWM:"), 'f', 2) + "\nopenPeakMB "
+        + QByteArray::number(klBenchStatusMB("VmHWM:"), 'f', 2) + "\nopenPeakMB "
         + QByteArray::number(s_openPeakMB, 'f', 2) + "\n");
 }
 

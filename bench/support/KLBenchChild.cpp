@@ -72,6 +72,25 @@ void klBenchWriteChildResult(const QString &resultFile, double seconds, qint64 r
         "seconds " + QByteArray::number(seconds, 'f', 6) + "\nrows " + QByteArray::number(rows) + "\n");
 }
 
+double klBenchStatusMB(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(int(std::strlen(field))).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
+}
+
+double klBenchResetPeak()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+    return klBenchStatusMB("VmRSS:");
+}
+
 QString klBenchArgument(int argc, char **argv, const char *prefix)
 {
     const size_t n = std::strlen(prefix);

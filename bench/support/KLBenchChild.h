@@ -39,6 +39,13 @@ struct KLBenchAlternatedRuns {
 KLBenchAlternatedRuns klBenchAlternateChildren(
     const std::function<KLBenchChildRun(const char *kind)> &run, int reps);
 
+// A "VmRSS" or "VmHWM" line of /proc/self/status, in MB; 0 when unread.
+double klBenchStatusMB(const char *field);
+// The process's peak resident set reset to what it holds now, so that the
+// peak read later ("VmHWM") is that of the work between; gives the resident
+// set now.
+double klBenchResetPeak();
+
 // The value of "--name=value" among the arguments, empty when absent.
 QString klBenchArgument(int argc, char **argv, const char *prefix);
 double klBenchMedian(std::vector<double> values);

@@ -25,9 +25,13 @@
 
 #include <QColor>
 #include <QFileInfo>
+#include <QFuture>
 #include <QHash>
 #include <QImage>
 #include <QSet>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentMap>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <limits>
@@ -307,6 +311,110 @@ KLResult<KLArbre::DicIndividus> decodeIndividus(const KLKeyedArchive &archive)
     return individus;
 }
 
+// A whole tree's archive holds a few hundred thousand small objects: they
+// are freed on a pool thread, beside the work that follows. Nothing else
+// refers to them but through values shared by counted references.
+void relacheSurLePool(KLKeyedArchive &&archive)
+{
+    QThreadPool::globalInstance()->start(
+        [archive = std::move(archive)]() mutable { archive = KLKeyedArchive(); });
+}
+
+// The top of a tree's file: the tree as its root object.
+KLKeyedArchive archiveDeFichier(const KLArbre &arbre, const QString &className)
+{
+    KLKeyedArchive root;
+    root.setClassName(className);
+    arbre.encodeWithCoder(root);
+    KLKeyedArchive top;
+    top.encodeObject(QStringLiteral("root"), root);
+    return top;
+}
+
+// Waits for the persons read beside the boxes, however the reading ends.
+struct AttenteIndividus {
+    QFuture<KLResult<KLArbre::DicIndividus>> &future;
+    ~AttenteIndividus() { future.waitForFinished(); }
+};
+
+// Whether no two boxes share a content or an appearance, which encoding
+// completes with their defaults.
+bool casesSansPartage(const QList<const KLArbreCaseIndividuView *> &cases)
+{
+    QSet<const void *> vus;
+    vus.reserve(3 * cases.size());
+    for (const KLArbreCaseIndividuView *caseView : cases) {
+        for (const void *partie : { static_cast<const void *>(caseView->contenu().get()),
+                 static_cast<const void *>(caseView->apparence().get()),
+                 static_cast<const void *>(caseView->contenuUnion().get()) }) {
+            if (!partie)
+                continue;
+            if (vus.contains(partie))
+                return false;
+            vus.insert(partie);
+        }
+    }
+    return true;
+}
+
+// Runs the work over the indices from 0 to count, in ranges of a few
+// hundred indices at least and at most kTaches of them, on the pool threads
+// (the calling one among them) when in parallel, else on the calling thread.
+template <typename Work> void parTranches(qsizetype count, bool parallele, const Work &work)
+{
+    constexpr qsizetype kTaches = 4;
+    constexpr qsizetype kMinParTache = 256;
+    const qsizetype parTache = std::max(kMinParTache, (count + kTaches - 1) / kTaches);
+    QList<qsizetype> debuts;
+    for (qsizetype debut = 0; debut < count; debut += parTache)
+        debuts.append(debut);
+    const auto tranche
+        = [&work, parTache, count](qsizetype debut) { work(debut, std::min(debut + parTache, count)); };
+    if (parallele)
+        QtConcurrent::blockingMap(debuts, tranche);
+    else
+        std::for_each(debuts.cbegin(), debuts.cend(), tranche);
+}
+
+// The objects of the boxes, in their order. Each box is encoded from itself
+// alone, so that boxes that share no content are encoded on the pool
+// threads; a box's content and its frame, encoded on one thread, share their
+// field list there.
+QList<KLKeyedArchive> casesEncodees(const QList<const KLArbreCaseIndividuView *> &cases)
+{
+    QList<KLKeyedArchive> objects(cases.size());
+    KLKeyedArchive *places = objects.data();
+    parTranches(cases.size(), casesSansPartage(cases), [&cases, places](qsizetype debut, qsizetype fin) {
+        const KLArbreFrameContenu::EncodingScope scope;
+        for (qsizetype i = debut; i < fin; ++i) {
+            KLKeyedArchive object;
+            object.setClassName(cases.at(i)->className());
+            cases.at(i)->encodeWithCoder(object);
+            places[i] = std::move(object);
+        }
+    });
+    return objects;
+}
+
+// The boxes of their objects, in their order. Each box is made from its own
+// object alone, so they are made on the pool threads.
+QList<std::shared_ptr<KLArbreCaseIndividuView>> casesDecodees(
+    const QList<KLKeyedArchive> &objects, bool eventail)
+{
+    QList<std::shared_ptr<KLArbreCaseIndividuView>> cases(objects.size());
+    std::shared_ptr<KLArbreCaseIndividuView> *places = cases.data();
+    parTranches(objects.size(), true, [&objects, places, eventail](qsizetype debut, qsizetype fin) {
+        for (qsizetype i = debut; i < fin; ++i) {
+            std::shared_ptr<KLArbreCaseIndividuView> caseView = eventail
+                ? std::make_shared<KLArbreCaseIndiEventail>()
+                : std::make_shared<KLArbreCaseIndividuView>(QRectF(), nullptr);
+            caseView->initWithCoder(objects.at(i));
+            places[i] = std::move(caseView);
+        }
+    });
+    return cases;
+}
+
 // The names of models a box read from a file refers to are bare names.
 bool casesNomsSains(const KLArbreCaseView &caseView)
 {
@@ -347,17 +455,22 @@ void KLArbre::encodeWithCoder(KLKeyedArchive &archive) const
     archive.encodeString(kKeyVersion, KLVersion::currentVersionApplication());
     archive.encodeObject(kKeyInfos, objetDeDictionnaire(kClassInfos, m_infos.encodeWithCoder()));
 
-    QVariantMap individus;
-    for (auto it = m_dicIndividus.constBegin(); it != m_dicIndividus.constEnd(); ++it) {
-        // Person codes are 32-bit in family files; a person outside them
-        // (none is made) would not read back.
-        if (!it.value() || it.key() < std::numeric_limits<int>::min()
-            || it.key() > std::numeric_limits<int>::max())
-            continue;
-        individus.insert(QString::number(it.key()),
-            QVariant::fromValue(objetDeDictionnaire(kClassIndividu, it.value()->encodeWithCoder())));
-    }
-    archive.encodeDictionary(kKeyDicIndis, individus);
+    // The persons are encoded on a pool thread while the boxes are below:
+    // both only read the tree, and the archive keeps its keys in order
+    // whenever they are set.
+    QFuture<QVariantMap> individus = QtConcurrent::run([this] {
+        QVariantMap encodes;
+        for (auto it = m_dicIndividus.constBegin(); it != m_dicIndividus.constEnd(); ++it) {
+            // Person codes are 32-bit in family files; a person outside them
+            // (none is made) would not read back.
+            if (!it.value() || it.key() < std::numeric_limits<int>::min()
+                || it.key() > std::numeric_limits<int>::max())
+                continue;
+            encodes.insert(QString::number(it.key()),
+                QVariant::fromValue(objetDeDictionnaire(kClassIndividu, it.value()->encodeWithCoder())));
+        }
+        return encodes;
+    });
     archive.encodeInt(kKeyPrefsNum, m_preferencesNumerotation);
 
     // The canvas's boxes in its order; a fan chart's sectors, which are no
@@ -372,15 +485,8 @@ void KLArbre::encodeWithCoder(KLKeyedArchive &archive) const
                 cases.append(caseView);
         }
     }
-    QList<KLKeyedArchive> objects;
-    objects.reserve(cases.size());
-    for (const KLArbreCaseIndividuView *caseView : std::as_const(cases)) {
-        KLKeyedArchive object;
-        object.setClassName(caseView->className());
-        caseView->encodeWithCoder(object);
-        objects.append(object);
-    }
-    archive.encodeObjectArray(kKeyArrayCases, objects);
+    archive.encodeObjectArray(kKeyArrayCases, casesEncodees(cases));
+    archive.encodeDictionary(kKeyDicIndis, individus.result());
 }
 
 KLResult<QByteArray> KLArbre::dataArbre() const
@@ -388,12 +494,11 @@ KLResult<QByteArray> KLArbre::dataArbre() const
     const QString className = archiveClassName();
     if (className.isEmpty())
         return klError(KLErrorCode::ExportWriteFailed, {}, QStringLiteral("a tree of no archived kind"));
-    KLKeyedArchive root;
-    root.setClassName(className);
-    encodeWithCoder(root);
-    KLKeyedArchive top;
-    top.encodeObject(QStringLiteral("root"), root);
-    return top.toData(KLKeyedArchive::Sharing::EqualValues, KLKeyedArchive::Format::Binary);
+    KLKeyedArchive top = archiveDeFichier(*this, className);
+    KLResult<QByteArray> data
+        = top.toData(KLKeyedArchive::Sharing::EqualValues, KLKeyedArchive::Format::Binary);
+    relacheSurLePool(std::move(top));
+    return data;
 }
 
 KLResult<void> KLArbre::writeArbreFile(const QString &path) const
@@ -402,12 +507,11 @@ KLResult<void> KLArbre::writeArbreFile(const QString &path) const
     if (className.isEmpty())
         return klError(KLErrorCode::ExportWriteFailed, {}, QStringLiteral("a tree of no archived kind"),
             { QFileInfo(path).fileName() });
-    KLKeyedArchive root;
-    root.setClassName(className);
-    encodeWithCoder(root);
-    KLKeyedArchive top;
-    top.encodeObject(QStringLiteral("root"), root);
-    return top.writeFile(path, KLKeyedArchive::Sharing::EqualValues, KLKeyedArchive::Format::Binary);
+    KLKeyedArchive top = archiveDeFichier(*this, className);
+    KLResult<void> written
+        = top.writeFile(path, KLKeyedArchive::Sharing::EqualValues, KLKeyedArchive::Format::Binary);
+    relacheSurLePool(std::move(top));
+    return written;
 }
 
 // --- Reading -------------------------------------------------------------------------------
@@ -434,10 +538,13 @@ KLResult<std::unique_ptr<KLArbre>> KLArbre::arbreWithData(const QByteArray &data
     KLResult<KLKeyedArchive> top = KLKeyedArchive::fromXml(data, classesAcceptees(), limitesFichierArbre());
     if (!top)
         return illisible(top.error().detail);
-    const auto root = top.value().decodeObject(QStringLiteral("root"), classesArbres());
+    std::optional<KLKeyedArchive> root = top.value().decodeObject(QStringLiteral("root"), classesArbres());
     if (!root)
         return illisible(QStringLiteral("the root is not a tree"));
-    return initWithCoder(*root);
+    KLResult<std::unique_ptr<KLArbre>> arbre = initWithCoder(*root);
+    root.reset();
+    relacheSurLePool(top.takeValue());
+    return arbre;
 }
 
 KLResult<std::unique_ptr<KLArbre>> KLArbre::initWithCoder(const KLKeyedArchive &archive)
@@ -468,47 +575,49 @@ KLResult<std::unique_ptr<KLArbre>> KLArbre::initWithCoder(const KLKeyedArchive &
     if (classePourType(infos.typeArbre()) != archive.className())
         return illisible(QStringLiteral("a tree whose class is not that of its kind"));
 
-    KLResult<DicIndividus> individus = decodeIndividus(archive);
-    if (!individus)
-        return individus.error();
+    // The persons are read on a pool thread while the boxes are read below:
+    // both only read the archive. When both fail, the persons' failure is
+    // the one told, as when they were read first.
+    QFuture<KLResult<DicIndividus>> individusLus
+        = QtConcurrent::run([&archive] { return decodeIndividus(archive); });
+    const AttenteIndividus attente { individusLus };
+    const auto echec = [&individusLus](const KLError &error) -> KLError {
+        const KLResult<DicIndividus> individus = individusLus.result();
+        return individus ? error : individus.error();
+    };
 
     const bool eventail = archive.className() == kClassEventail;
     const QString classeCase
         = eventail ? KLArbreCaseIndiEventail::kClassName : KLArbreCaseIndividuView::kClassName;
     if (archive.kindForKey(kKeyArrayCases) != KLKeyedArchive::Kind::Array)
-        return illisible(QStringLiteral("Le tableau de cases n'a pas pu être décodé."));
+        return echec(illisible(QStringLiteral("Le tableau de cases n'a pas pu être décodé.")));
     const QVariantList elements = archive.value(kKeyArrayCases).toList();
     if (elements.size() > kMaxCases)
-        return illisible(QStringLiteral("too many boxes"));
+        return echec(illisible(QStringLiteral("too many boxes")));
     const auto objects = archive.decodeObjectArray(kKeyArrayCases, { classeCase }, kMaxCases);
     if (!objects || objects->size() != elements.size())
-        return illisible(QStringLiteral("a box of another class"));
+        return echec(illisible(QStringLiteral("a box of another class")));
 
     std::unique_ptr<KLArbre> arbre = arbreForType(nullptr, nullptr, infos);
     if (!arbre)
-        return illisible(QStringLiteral("a tree of no known kind"));
+        return echec(illisible(QStringLiteral("a tree of no known kind")));
     // The options as stored, not as the kind's making sets them.
     arbre->setInfos(infos);
     arbre->m_unarchivingAllowed = true;
-    arbre->m_dicIndividus = individus.takeValue();
     arbre->m_preferencesNumerotation = int(std::clamp<qint64>(archive.decodeInteger(kKeyPrefsNum).value_or(0),
         std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 
     QList<std::shared_ptr<KLArbreCaseIndividuView>> cases;
     cases.reserve(objects->size());
     QHash<qint64, const KLArbreCaseIndividuView *> parId;
-    for (const KLKeyedArchive &object : *objects) {
-        std::shared_ptr<KLArbreCaseIndividuView> caseView = eventail
-            ? std::make_shared<KLArbreCaseIndiEventail>()
-            : std::make_shared<KLArbreCaseIndividuView>(QRectF(), nullptr);
-        caseView->initWithCoder(object);
+    for (const std::shared_ptr<KLArbreCaseIndividuView> &caseView : casesDecodees(*objects, eventail)) {
         if (caseView->generation() < -kMaxGeneration || caseView->generation() > kMaxGeneration)
-            return illisible(QStringLiteral("a box of a generation out of bounds"));
+            return echec(illisible(QStringLiteral("a box of a generation out of bounds")));
         if (!casesNomsSains(*caseView))
-            return illisible(QStringLiteral("a box model that is not a bare name"));
+            return echec(illisible(QStringLiteral("a box model that is not a bare name")));
         // Box ids name the boxes: a file the program wrote never repeats one.
         if (parId.contains(caseView->caseID()))
-            return illisible(QStringLiteral("two boxes of one id"));
+            return echec(illisible(QStringLiteral("two boxes of one id")));
         parId.insert(caseView->caseID(), caseView.get());
         cases.append(caseView);
     }
@@ -517,17 +626,21 @@ KLResult<std::unique_ptr<KLArbre>> KLArbre::initWithCoder(const KLKeyedArchive &
     for (const auto &caseView : std::as_const(cases)) {
         const QList<qint64> &enfants = caseView->serializedCasesEnfantIds();
         if (enfants.size() > cases.size())
-            return illisible(QStringLiteral("more children than boxes"));
+            return echec(illisible(QStringLiteral("more children than boxes")));
         QSet<qint64> vus;
         for (const qint64 id : enfants) {
             if (vus.contains(id))
-                return illisible(QStringLiteral("a child named twice"));
+                return echec(illisible(QStringLiteral("a child named twice")));
             vus.insert(id);
             const KLArbreCaseIndividuView *enfant = parId.value(id);
             if (enfant && enfant->generation() != caseView->generation() - 1)
-                return illisible(QStringLiteral("a child outside the next generation down"));
+                return echec(illisible(QStringLiteral("a child outside the next generation down")));
         }
     }
+    KLResult<DicIndividus> individus = individusLus.result();
+    if (!individus)
+        return individus.error();
+    arbre->m_dicIndividus = individus.takeValue();
     const bool graphique = arbre->infos().isArbreGraphique();
     for (const auto &caseView : std::as_const(cases)) {
         // A template position of no known ancestor keeps an empty person.
@@ -554,6 +667,10 @@ void KLArbre::loadArbreAfterLoadingFile()
     setArrCasesIndi({});
     m_arrCasesTrait.clear();
     setArrayGenerations({});
+    // The boxes and their indices grow once to their number.
+    m_arrCasesIndi.reserve(m_arrDecodedCases.size());
+    m_caseById.reserve(m_arrDecodedCases.size());
+    m_firstCaseByIndiId.reserve(m_arrDecodedCases.size());
 
     // One row per generation number, in the order the numbers first come.
     for (const auto &caseView : std::as_const(m_arrDecodedCases)) {

@@ -64,9 +64,11 @@ constexpr int kMaxNodes = 200000;
 
 // What a reading makes (values, nodes) is bounded in proportion to the
 // text's bytes, with a floor for the smallest texts: the bound of a text of
-// that many bytes under a ceiling. A file the program wrote never comes near
-// it; a shared reference that a hostile file repeats does.
-constexpr qint64 kValuesPerByte = 2;
+// that many bytes under a ceiling. A value referred to from many places
+// counts at each of them. The program's files make under half a value a
+// byte, and a few values a byte when their boxes share all but their ids;
+// a shared reference that a hostile file repeats makes millions.
+constexpr qint64 kValuesPerByte = 16;
 constexpr qint64 kValuesFloor = 4096;
 int proportionalBound(qint64 bytes, int ceiling);
 

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QImageWriter>
 #include <QPageLayout>
 #include <QPageSize>
@@ -241,14 +242,23 @@ TEST_F(KLArbreArchiveTest, KindsReadBackToTheSameFramesAndBytes)
         qint64 person;
         qint64 ascendance;
         qint64 descendance;
+        std::string sha256;
+    };
+    const auto sha256 = [](const QByteArray &bytes) {
+        return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().toStdString();
     };
     for (const Case &c :
-        { Case { 0, 140, 5, 0 }, Case { 6, 130, 3, 2 }, Case { 17, 100, 0, 4 }, Case { 15, 140, 4, 0 } }) {
+        { Case { 0, 140, 5, 0, "ac6f86d8903f6b7e38d97fa20177d9966e25c65d9f636e4a7192a4d7aa3bae6b" },
+            Case { 6, 130, 3, 2, "ec06ad62c16c942817724379d06546aaee68a7a5218fc1cd2247fa5eac8f43cc" },
+            Case { 17, 100, 0, 4, "7e07192a6cb40ee949d563d959ee0a4fdb7b4815a2fea675eecdf89dcb5ab31b" },
+            Case { 15, 140, 4, 0, "900f4d3f2e475473011a1cf9353d4a604f7b9a72808b1d1d63b960d6042c8dc2" } }) {
         SCOPED_TRACE(c.type);
         KLArbre &made = build(c.type, c.person, c.ascendance, c.descendance);
         ASSERT_GE(made.arrCasesIndi().size(), 3);
         const KLResult<QByteArray> data = made.dataArbre();
         ASSERT_TRUE(data.ok()) << data.error().detail.toStdString();
+        // The bytes of each kind's file stay those the program has always written.
+        EXPECT_EQ(sha256(data.value()), c.sha256);
 
         LuDuFichier lu(data.value());
         ASSERT_TRUE(lu.arbre) << lu.erreur.detail.toStdString();
@@ -287,6 +297,7 @@ TEST_F(KLArbreArchiveTest, KindsReadBackToTheSameFramesAndBytes)
         if (c.type == 0) {
             const QByteArray xml = fichierDeRacine(racine(data.value()));
             ASSERT_TRUE(xml.startsWith("<?xml"));
+            EXPECT_EQ(sha256(xml), "80d19c4594564e1724ea27a042a969a6014985c12fea667e901e9558da6db500");
             LuDuFichier ancien(xml);
             ASSERT_TRUE(ancien.arbre) << ancien.erreur.detail.toStdString();
             EXPECT_EQ(etat(*ancien.arbre), etat(made));
@@ -295,6 +306,40 @@ TEST_F(KLArbreArchiveTest, KindsReadBackToTheSameFramesAndBytes)
         made.invalidate();
         arbre.reset();
     }
+}
+
+// A file of more boxes than are encoded or decoded at a time: the boxes read
+// back in their stored order, and the tree read writes the same bytes each
+// time.
+TEST_F(KLArbreArchiveTest, ManyBoxesKeepTheirOrderAndBytes)
+{
+    constexpr qint64 kBoxes = 1000;
+    KLArbre &made = build(0, 140, 4, 0);
+    KLKeyedArchive root = racine(made.dataArbre().value());
+    changeCases(root, [](QList<KLKeyedArchive> &c) {
+        const QList<KLKeyedArchive> stored = c;
+        c.clear();
+        for (qint64 i = 0; i < kBoxes; ++i) {
+            KLKeyedArchive box = stored.at(i % stored.size());
+            box.encodeInt64(QStringLiteral("KLArchiver_Arbre_CaseID"), 1000 + i);
+            c.append(box);
+        }
+    });
+    LuDuFichier lu(fichierDeRacine(root));
+    ASSERT_TRUE(lu.arbre) << lu.erreur.detail.toStdString();
+    const auto &cases = lu.arbre->arrCasesIndi();
+    ASSERT_EQ(cases.size(), kBoxes);
+    for (qint64 i = 0; i < kBoxes; ++i)
+        EXPECT_EQ(cases[i]->caseID(), 1000 + i);
+
+    const KLResult<QByteArray> written = lu.arbre->dataArbre();
+    ASSERT_TRUE(written.ok());
+    EXPECT_TRUE(lu.arbre->dataArbre().value() == written.value());
+    // Its boxes share all but their ids, each shared value written once:
+    // the file reads within the bounds of what a file makes.
+    LuDuFichier again(written.value());
+    ASSERT_TRUE(again.arbre) << again.erreur.detail.toStdString();
+    EXPECT_EQ(again.arbre->arrCasesIndi().size(), kBoxes);
 }
 
 // Two boxes of one person keep their implex code and their link to each
@@ -482,10 +527,10 @@ TEST_F(KLArbreArchiveTest, HostileFilesAreRefused)
                 changeCases(r, [](QList<KLKeyedArchive> &c) {
                     const QString frames = QStringLiteral("KLArchive_Arbre_CaseFrames");
                     QVariantList many;
-                    for (int i = 0; i < 13; ++i)
+                    for (int i = 0; i < 130; ++i)
                         many += c[1].value(frames).toList();
                     QList<KLKeyedArchive> boxes;
-                    for (int i = 0; i < 20000; ++i) {
+                    for (int i = 0; i < 2000; ++i) {
                         KLKeyedArchive box;
                         box.setClassName(c[1].className());
                         box.encodeInt64(QStringLiteral("KLArchiver_Arbre_CaseID"), 1000 + i);
