@@ -283,7 +283,18 @@ KLResult<KLArbre::DicIndividus> decodeIndividus(const KLKeyedArchive &archive)
         return illisible(QStringLiteral("too many persons"));
     individus.reserve(map.size());
     // The persons' pictures share one budget: a picture that many persons
-    // share decodes once, and all of them together stay under its ceiling.
+    // share decodes once, and all of them together stay under its ceiling,
+    // told by their headers before any of them decodes.
+    QList<QByteArray> pictureData;
+    for (const QVariant &person : map) {
+        const QVariant *image = person.typeId() == qMetaTypeId<KLKeyedArchive>()
+            ? static_cast<const KLKeyedArchive *>(person.constData())->find(kKeyIndiImage)
+            : nullptr;
+        if (image && image->typeId() == QMetaType::QByteArray)
+            pictureData.append(*static_cast<const QByteArray *>(image->constData()));
+    }
+    if (!KLImageBudget::fitTogether(pictureData))
+        return illisible(QStringLiteral("a person's picture that cannot be read within bounds"));
     KLImageBudget pictures;
     for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
         bool ok = false;

@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <QSet>
 
 #include <algorithm>
 
@@ -19,6 +20,32 @@ std::optional<QSize> KLImageBudget::admissibleSize(QImageReader &reader, qint64 
     if (pixels > kMaxPicturePixels || pixels > maxPixels)
         return std::nullopt;
     return size;
+}
+
+bool KLImageBudget::fitTogether(const QList<QByteArray> &pictures, qint64 maxPixels)
+{
+    QSet<QByteArray> counted;
+    qint64 total = 0;
+    for (const QByteArray &data : pictures) {
+        if (data.isEmpty() || counted.contains(data))
+            continue;
+        counted.insert(data);
+        QByteArray bytes = data;
+        QBuffer buffer(&bytes);
+        if (!buffer.open(QIODevice::ReadOnly))
+            return false;
+        QImageReader reader(&buffer);
+        const QByteArray format = reader.format();
+        if (format != "png" && format != "jpeg")
+            return false;
+        const std::optional<QSize> size = admissibleSize(reader);
+        if (!size)
+            return false;
+        total += qint64(size->width()) * size->height();
+        if (total > maxPixels)
+            return false;
+    }
+    return true;
 }
 
 bool KLImageBudget::spend(qint64 pixels)

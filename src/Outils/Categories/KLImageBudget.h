@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QImage>
+#include <QList>
 #include <QSize>
 #include <QVariant>
 
@@ -56,6 +57,13 @@ public:
     // or when it does not decode. The header's size is what is counted.
     // Each call reads anew.
     std::optional<QImage> read(QImageReader &reader, int maxSide = kMaxSide);
+
+    // Whether the pictures of PNG or JPEG data fit one file's budget
+    // together, told by their headers alone, nothing decoded: a reader asks
+    // first for all the pictures of its file, so that a file over the
+    // budget is refused before any of them decodes. Equal data counts once;
+    // empty data is no picture.
+    static bool fitTogether(const QList<QByteArray> &pictures, qint64 maxPixels = kMaxPixelsPerFile);
 
     // Pixels counted so far, and what is left.
     qint64 pixelsCounted() const { return m_counted; }

@@ -50,6 +50,24 @@ TEST(KLImageBudget, DifferentPicturesOverTheCeilingAreRefused)
     EXPECT_EQ(budget.pixelsCounted(), 768);
 }
 
+// A file's pictures are told to fit together by their headers alone: a
+// header that claims more than the budget refuses the file though its few
+// bytes would decode quickly.
+TEST(KLImageBudget, PicturesFitTogetherByTheirHeaders)
+{
+    QList<QByteArray> pictures;
+    for (int i = 0; i < 3; ++i)
+        pictures.append(png(16, 16, QColor(10 * i, 0, 0)));
+    EXPECT_TRUE(KLImageBudget::fitTogether(pictures, 768));
+    EXPECT_FALSE(KLImageBudget::fitTogether(pictures, 767));
+    // Equal data counts once; empty data is no picture.
+    EXPECT_TRUE(KLImageBudget::fitTogether(QList<QByteArray>(50, pictures.first()) << QByteArray(), 256));
+    // Headers that claim far more than their bytes hold.
+    EXPECT_FALSE(KLImageBudget::fitTogether({ pngClaiming(6000, 6000), pngClaiming(6000, 6001) }));
+    EXPECT_TRUE(KLImageBudget::fitTogether({ pngClaiming(6000, 6000) }));
+    EXPECT_FALSE(KLImageBudget::fitTogether({ QByteArray("GIF89a") }));
+}
+
 TEST(KLImageBudget, DataThatIsNoSoundPictureIsRefusedBeforeDecoding)
 {
     const struct {
