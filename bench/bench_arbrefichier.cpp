@@ -20,7 +20,10 @@
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLKeyedArchive.h"
 
+#include <QBuffer>
+#include <QColor>
 #include <QFile>
+#include <QImage>
 
 #include <malloc.h>
 
@@ -85,10 +88,27 @@ void measureFile(benchmark::State &state)
 // --- A hostile file ---------------------------------------------------------------------------
 
 constexpr int kHostileBoxes = 20000;
+constexpr int kHostilePictures = 300;
 
-// The chart's file with its persons left out and its boxes array made of
-// one box object, written once and referred to 20,000 times.
-QByteArray hostileFile(const QByteArray &data)
+enum class Hostile { OneBox, Pictures };
+
+// A picture of its own colour, of 500 x 500 pixels.
+QByteArray picture(int i)
+{
+    QImage image(500, 500, QImage::Format_RGB32);
+    image.fill(QColor(i % 256, i / 256, 0));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// The chart's file made hostile: its persons left out and its boxes array
+// made of one box object, written once and referred to 20,000 times; or its
+// persons each given a picture of their own, 75 megapixels in all, beside
+// one box.
+QByteArray hostileFile(const QByteArray &data, Hostile kind)
 {
     QStringList classes = KLArbreCaseIndividuView::classesArchivees();
     classes << QStringLiteral("KLArbreDescendanceGroupe") << QStringLiteral("KLArbreInfo")
@@ -106,9 +126,23 @@ QByteArray hostileFile(const QByteArray &data)
                             : std::nullopt;
     if (!boxes || boxes->isEmpty())
         klBenchFail(QStringLiteral("the chart's file holds no box"));
-    root->encodeObjectArray(
-        QStringLiteral("KLArchive_Arbre_ArrayCases"), QList<KLKeyedArchive>(kHostileBoxes, boxes->first()));
-    root->encodeDictionary(QStringLiteral("KLArchiver_Arbre_DicIndis"), {});
+    if (kind == Hostile::OneBox) {
+        root->encodeObjectArray(QStringLiteral("KLArchive_Arbre_ArrayCases"),
+            QList<KLKeyedArchive>(kHostileBoxes, boxes->first()));
+        root->encodeDictionary(QStringLiteral("KLArchiver_Arbre_DicIndis"), {});
+    } else {
+        const QVariantMap persons = root->value(QStringLiteral("KLArchiver_Arbre_DicIndis")).toMap();
+        if (persons.isEmpty())
+            klBenchFail(QStringLiteral("the chart's file holds no person"));
+        QVariantMap pictured;
+        for (int i = 0; i < kHostilePictures; ++i) {
+            KLKeyedArchive person = persons.first().value<KLKeyedArchive>();
+            person.encodeData(QStringLiteral("KLArchiver_Arbre_IndiImage"), picture(i));
+            pictured.insert(QString::number(1000000 + i), QVariant::fromValue(person));
+        }
+        root->encodeDictionary(QStringLiteral("KLArchiver_Arbre_DicIndis"), pictured);
+        root->encodeObjectArray(QStringLiteral("KLArchive_Arbre_ArrayCases"), { boxes->first() });
+    }
     KLKeyedArchive file;
     file.encodeObject(QStringLiteral("root"), *root);
     KLResult<QByteArray> bytes
@@ -144,9 +178,9 @@ int hostileChild(const QString &path, const QString &result)
     return 0;
 }
 
-void measureHostile(const QByteArray &data)
+void measureHostile(const QByteArray &data, Hostile kind)
 {
-    const QByteArray hostile = hostileFile(data);
+    const QByteArray hostile = hostileFile(data, kind);
     const QString folder = KLBenchEnvironment::instance().newScratchFolder(QStringLiteral("arbrefichier"));
     const QString path = folder + QStringLiteral("/hostile.kax");
     const QString result = folder + QStringLiteral("/result.txt");
@@ -160,10 +194,13 @@ void measureHostile(const QByteArray &data)
             result);
     const double ms = run.seconds * 1000;
     const double mb = run.value("peakMB") - run.value("startMB");
-    std::printf("hostile file of %d references to one box: %.1f KB, %s in %.1f ms (goal <= 100 ms) %s, "
+    const QByteArray what = kind == Hostile::OneBox
+        ? QByteArray::number(kHostileBoxes) + " references to one box"
+        : QByteArray::number(kHostilePictures) + " pictures of 500 x 500 pixels";
+    std::printf("hostile file of %s: %.1f KB, %s in %.1f ms (goal <= 100 ms) %s, "
                 "peak %.1f MB above the %.0f MB of a fresh process (goal <= 50 MB) %s\n",
-        kHostileBoxes, double(hostile.size()) / 1e3, run.value("refused") > 0 ? "refused" : "NOT REFUSED", ms,
-        ms <= 100 ? "met" : "MISSED", mb, run.value("startMB"), mb <= 50 ? "met" : "MISSED");
+        what.constData(), double(hostile.size()) / 1e3, run.value("refused") > 0 ? "refused" : "NOT REFUSED",
+        ms, ms <= 100 ? "met" : "MISSED", mb, run.value("startMB"), mb <= 50 ? "met" : "MISSED");
     std::fflush(stdout);
 }
 
@@ -225,7 +262,8 @@ int main(int argc, char **argv)
         }
         std::printf("one round trip (write, read, rebuild): peak %.0f MB above the %.0f MB held before\n",
             klBenchStatusMB("VmHWM:") - startMB, startMB);
-        measureHostile(data.value());
+        measureHostile(data.value(), Hostile::OneBox);
+        measureHostile(data.value(), Hostile::Pictures);
         chart->invalidate();
     }
 
