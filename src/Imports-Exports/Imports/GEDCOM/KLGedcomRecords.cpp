@@ -30,10 +30,12 @@ bool startsWith(QStringView line, const char *text)
 
 const char *const kLogUnder = "KLLOC_GEDCOM_LOG_UNDER_DROPPED";
 
-// "0 TRLR", alone or followed by white space.
+// "0 TRLR", alone, followed by white space, or followed by a delimiter and
+// a text, which is ignored (some programs write one).
 bool isTrailer(QStringView line)
 {
-    return line.startsWith(QLatin1String("0 TRLR")) && line.mid(6).trimmed().isEmpty();
+    return line.startsWith(QLatin1String("0 TRLR"))
+        && (line.mid(6).trimmed().isEmpty() || line.at(6) == QLatin1Char(' '));
 }
 
 // Level-0 records that hold nothing the family file keeps.

@@ -338,6 +338,39 @@ TEST_F(KLImportGedcomRunTest, TheTextsAfterTheTrailerAreOneStretchOfTheLog)
     EXPECT_EQ(report.value().droppedLines, 4);
 }
 
+// The trailer's text, which some programs write, is ignored: the file is
+// read whole. A tag that only begins as the trailer's is no trailer.
+TEST_F(KLImportGedcomRunTest, ATrailerWithATextEndsTheFile)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const struct {
+        const char *last;
+        bool valid;
+    } cases[] = {
+        { "0 TRLR x", true },
+        { "0 TRLR end of file", true },
+        { "0 TRLR \t", true },
+        { "0 TRLRX", false },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.last);
+        const QString ged = folder.filePath(QStringLiteral("trailer.ged"));
+        writeFile(ged, QByteArray("0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Anne /Roux/\n") + c.last + "\n");
+        KLImportGedcom importer(ged, &familyDocument());
+        const KLResult<void> prepared = importer.prepareImport();
+        EXPECT_EQ(prepared.ok(), c.valid)
+            << (prepared.ok() ? std::string() : prepared.error().detail.toStdString());
+        if (!c.valid) {
+            EXPECT_EQ(prepared.error().code, KLErrorCode::GedcomInvalid);
+            continue;
+        }
+        const auto report = importer.import();
+        ASSERT_TRUE(report.ok());
+        EXPECT_EQ(report.value().droppedLines, 0);
+    }
+}
+
 TEST_F(KLImportGedcomRunTest, TheLogIsATextFileNamedAfterTheGedcomFile)
 {
     QTemporaryDir folder;
