@@ -194,13 +194,32 @@ void KLImportGedcom::sexeGED(const Lines &block, KLIndividu &fiche)
     }
 }
 
+namespace
+{
+
+// An alias written as a GEDCOM name: its slashes mark the surname and are no
+// text ("/Didi/" is "Didi", "Jean /Dupont/ le Grand" is "Jean Dupont le Grand").
+QString aliasText(const QString &value)
+{
+    if (!value.contains(QLatin1Char('/')))
+        return value;
+    QStringList parts;
+    for (const QString &part : value.split(QLatin1Char('/'))) {
+        if (const QString trimmed = part.trimmed(); !trimmed.isEmpty())
+            parts << trimmed;
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
+} // namespace
+
 void KLImportGedcom::aliaGED(const Lines &block, KLIndividu &fiche)
 {
     logUnread(block, { "ALIA", "NOTE", "SOUR" });
     for (const KLGedcomLine &line : block) {
         // A pointer to another record is a link (aliaLinkGED), never a text.
         if (is(line.tag, "ALIA") && !line.valueIsPointer())
-            fiche.setSurnom(appended(fiche.surnom(), line.value));
+            fiche.setSurnom(appended(fiche.surnom(), aliasText(line.value)));
     }
 }
 

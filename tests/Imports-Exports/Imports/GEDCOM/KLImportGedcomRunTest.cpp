@@ -371,6 +371,32 @@ TEST_F(KLImportGedcomRunTest, ATrailerWithATextEndsTheFile)
     }
 }
 
+// The slashes of an alias written as a GEDCOM name mark its surname: they
+// are no text of the nickname it becomes.
+TEST_F(KLImportGedcomRunTest, AnAliasKeepsNoSlashes)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString ged = folder.filePath(QStringLiteral("alias.ged"));
+    writeFile(ged,
+        "0 HEAD\n1 CHAR UTF-8\n"
+        "0 @I1@ INDI\n1 NAME Dieudonnée /Roux/\n1 ALIA /Didi/\n"
+        "0 @I2@ INDI\n1 NAME Jean /Morel/\n1 ALIA Jean /Dupont/ le Grand\n"
+        "0 @I3@ INDI\n1 NAME Paul /Morel/\n1 ALIA Paulo\n"
+        "0 TRLR\n");
+    KLImportGedcom importer(ged, &familyDocument());
+    ASSERT_TRUE(importer.prepareImport().ok());
+    ASSERT_TRUE(importer.import().ok());
+    const auto nickname = [this](const char *given) {
+        return scalar(familyConnection(),
+            QStringLiteral("SELECT Surnom FROM Individus WHERE Prenoms = '%1'")
+                .arg(QString::fromUtf8(given)));
+    };
+    EXPECT_EQ(nickname("Dieudonnée"), QStringLiteral("Didi"));
+    EXPECT_EQ(nickname("Jean"), QStringLiteral("Jean Dupont le Grand"));
+    EXPECT_EQ(nickname("Paul"), QStringLiteral("Paulo"));
+}
+
 TEST_F(KLImportGedcomRunTest, TheLogIsATextFileNamedAfterTheGedcomFile)
 {
     QTemporaryDir folder;
