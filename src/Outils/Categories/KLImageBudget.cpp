@@ -6,6 +6,21 @@
 
 #include <algorithm>
 
+namespace
+{
+
+// The size the header of a PNG or JPEG picture gives, when one picture of
+// that size may be decoded; none for another kind.
+std::optional<QSize> pictureSize(QImageReader &reader)
+{
+    const QByteArray format = reader.format();
+    if (format != "png" && format != "jpeg")
+        return std::nullopt;
+    return KLImageBudget::admissibleSize(reader);
+}
+
+} // namespace
+
 KLImageBudget::KLImageBudget(qint64 maxPixels)
     : m_maxPixels(std::max<qint64>(0, maxPixels))
 {
@@ -35,10 +50,7 @@ bool KLImageBudget::fitTogether(const QList<QByteArray> &pictures, qint64 maxPix
         if (!buffer.open(QIODevice::ReadOnly))
             return false;
         QImageReader reader(&buffer);
-        const QByteArray format = reader.format();
-        if (format != "png" && format != "jpeg")
-            return false;
-        const std::optional<QSize> size = admissibleSize(reader);
+        const std::optional<QSize> size = pictureSize(reader);
         if (!size)
             return false;
         total += qint64(size->width()) * size->height();
@@ -88,10 +100,7 @@ std::optional<QImage> KLImageBudget::decodeOnce(const QByteArray &data)
     if (!buffer.open(QIODevice::ReadOnly))
         return std::nullopt;
     QImageReader reader(&buffer);
-    const QByteArray format = reader.format();
-    if (format != "png" && format != "jpeg")
-        return std::nullopt;
-    const std::optional<QSize> size = admissibleSize(reader);
+    const std::optional<QSize> size = pictureSize(reader);
     if (!size || !spend(qint64(size->width()) * size->height()))
         return std::nullopt;
     QImage image;

@@ -11,7 +11,6 @@
 #include <QBuffer>
 #include <QFileInfo>
 #include <QHash>
-#include <QImageReader>
 #include <QImageWriter>
 #include <QSaveFile>
 #include <QSet>

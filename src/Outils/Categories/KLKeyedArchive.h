@@ -66,10 +66,9 @@ public:
     static constexpr int kMaxValues = 100000;
     // Longest array of objects decodeObjectArray hands back.
     static constexpr int kMaxObjectArrayCount = 10000;
-    // Bounds of a picture read back (imageFromValue): pixels on a side and
-    // the memory its decoding may take, those of one picture of a file.
+    // Pixels on a side of a picture read back (imageFromValue), that of one
+    // picture of a file.
     static constexpr int kMaxImageSide = KLImageBudget::kMaxSide;
-    static constexpr int kMaxImageAllocationMB = KLImageBudget::kMaxAllocationMB;
 
     // The bounds of one reading. The defaults suit settings and model files;
     // tree files, which hold whole charts, ask for larger ones, never beyond
@@ -213,7 +212,7 @@ public:
     static QVariant colorToValue(const QColor &color);
     static std::optional<QColor> colorFromValue(const QVariant &value);
     // A picture as PNG data; a null picture as empty data. Read back only
-    // from PNG or JPEG data within kMaxImageSide and kMaxImageAllocationMB.
+    // from PNG or JPEG data within the bounds of one picture (KLImageBudget).
     static QVariant imageToValue(const QImage &image);
     static std::optional<QImage> imageFromValue(const QVariant &value);
 

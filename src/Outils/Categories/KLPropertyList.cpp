@@ -13,8 +13,6 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
-#include <cstring>
-#include <limits>
 
 KLPropertyListNode::KLPropertyListNode() = default;
 KLPropertyListNode::KLPropertyListNode(const KLPropertyListNode &other) = default;

@@ -1,5 +1,6 @@
 #include "Outils/Categories/KLKeyedArchive.h"
 
+#include "support/KLHostilePictures.h"
 #include "support/KLTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +9,6 @@
 #include <QFont>
 #include <QImage>
 #include <QTemporaryDir>
-#include <QtEndian>
 
 #include <cmath>
 #include <limits>
@@ -63,39 +63,12 @@ KLKeyedArchive readBack(const KLKeyedArchive &archive, const QStringList &accept
     return read.value();
 }
 
-// The CRC of PNG chunks.
-quint32 pngCrc(const QByteArray &bytes)
-{
-    quint32 crc = 0xffffffffu;
-    for (const char c : bytes) {
-        crc ^= quint8(c);
-        for (int k = 0; k < 8; ++k)
-            crc = (crc & 1) ? 0xedb88320u ^ (crc >> 1) : crc >> 1;
-    }
-    return crc ^ 0xffffffffu;
-}
-
 QByteArray png(const QImage &image)
 {
-    QByteArray data;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return data;
+    return KLHostilePictures::encoded(image, "PNG");
 }
 
-// A small PNG whose header claims the given size.
-QByteArray pngClaiming(int width, int height)
-{
-    QImage small(2, 2, QImage::Format_ARGB32);
-    small.fill(Qt::red);
-    QByteArray data = png(small);
-    // Signature (8), chunk length (4), "IHDR" (4), width (4), height (4) ... CRC after 13 bytes.
-    qToBigEndian(quint32(width), data.data() + 16);
-    qToBigEndian(quint32(height), data.data() + 20);
-    qToBigEndian(pngCrc(data.mid(12, 17)), data.data() + 29);
-    return data;
-}
+using KLHostilePictures::pngClaiming;
 
 } // namespace
 
