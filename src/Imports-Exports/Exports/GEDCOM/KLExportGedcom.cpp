@@ -150,6 +150,7 @@ KLResult<KLExportGedcomReport> KLExportGedcom::exportGedcom()
     m_unions.clear();
     m_unionSet.clear();
     m_autresEnfants.clear();
+    m_personnesParNom.clear();
     m_sources.clear();
     m_sourceDico.clear();
     m_dateLines.clear();

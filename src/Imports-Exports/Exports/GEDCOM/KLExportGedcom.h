@@ -136,16 +136,40 @@ private:
     // --- Individuals (KLExportGedcomIndividus.cpp) -------------------------------------
     void traiteIndividuID(qint64 codeID);
     void famS(qint64 codeID);
-    void famC(qint64 codeID, const Lecture::Individu &individu, const QList<std::pair<qint64, int>> &autres);
-    // The child's other families that its links give whole: unions whose
-    // every partner is its adoptive (16) or birth (17) parent by a link of
-    // one kind, with that kind, when its own family goes out first and no
-    // other union of those parents could be the one the links name.
-    QList<std::pair<qint64, int>> autresFamillesC(qint64 codeID, const Lecture::Individu &individu) const;
+    // A family of a child as its FAMC line says it: the union, the pedigree
+    // word of each side ("adopted", "foster" …; empty for birth), the links
+    // to the child it says (parent, kind) and the lines of the child's note
+    // it says ("FAMC: foster, Mark Lowe, Eva Lowe", as the import keeps a
+    // kind the links have not).
+    struct FamilleC {
+        qint64 unionID = 0;
+        QString pere;
+        QString mere;
+        QList<std::pair<qint64, int>> liens;
+        QStringList lignes;
+    };
+    // The words of its parents' union, and its other families.
+    struct FamillesC {
+        FamilleC propre;
+        QList<FamilleC> autres;
+    };
+    void famC(qint64 codeID, const Lecture::Individu &individu, const FamillesC &familles);
+    // The child's families: the words of its parents' union that its note
+    // gives, and its other families, which its links (adoptive 16, birth
+    // 17, guardian 14) and its note's FAMC lines give whole (every partner
+    // named), when its own family goes out first and no other union of
+    // those parents could be the one the links name.
+    FamillesC famillesC(qint64 codeID, const Lecture::Individu &individu);
+    // The person's note without the lines its FAMC lines say.
+    void noteOfChild(qint64 codeID, const FamillesC &familles);
+    // The PEDI line of one word, or the _FREL and _MREL lines of two.
+    void pedigreeLines(const Lecture::Union &u, const QString &pere, const QString &mere);
+    // The persons by their name as the import writes it in a note.
+    const QList<qint64> &personnesNommees(const QString &name);
     // Whether the child's FAMC line to its parents' union goes out: the
     // union has a record and an exported partner, or no partner at all.
     bool famCParentsEcrite(const Lecture::Individu &individu) const;
-    void famCParents(const Lecture::Individu &individu);
+    void famCParents(const Lecture::Individu &individu, const FamilleC &propre);
     void lienIndiIndiGed(const Lecture::Lien &lien);
     void lienEvtIndiGed(const Lecture::Lien &lien);
     bool unionEcrite(qint64 unionID) const;
@@ -211,6 +235,8 @@ private:
     QSet<qint64> m_unionSet;
     // By union, the children whose FAMC lines name it beside their parents' union.
     QHash<qint64, QList<qint64>> m_autresEnfants;
+    // The persons by folded name, made when a child's note first names one.
+    QHash<QString, QList<qint64>> m_personnesParNom;
     QList<qint64> m_sources;
     // Every source met in a citation: true when it is left out.
     QHash<qint64, bool> m_sourceDico;

@@ -5,8 +5,11 @@
 #include "Database/Objets DB/KLIndividu.h"
 #include "Database/Objets DB/KLLienIndividu.h"
 #include "Database/Objets DB/KLNom.h"
+#include "Database/Objets DB/KLNote.h"
+#include "Imports-Exports/Imports/GEDCOM/KLGedcomNoteParts.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace
@@ -111,7 +114,7 @@ void KLExportGedcom::traiteIndividuID(qint64 codeID)
         : KLNom::isTexteSansNom(p.nom)         ? QString()
                                                : p.nom;
 
-    QList<std::pair<qint64, int>> autres;
+    FamillesC familles;
     m_w.record('I', codeID, u"INDI");
     QString name = given + QLatin1Char('/') + surname + QLatin1Char('/');
     // The suffix follows the surname, as peers that read only the value expect it.
@@ -161,8 +164,9 @@ void KLExportGedcom::traiteIndividuID(qint64 codeID)
             m_w.line(1, u"_SEC", QStringLiteral("YES"));
         if (const char *fil = filiationText(p.filiation))
             m_w.line(1, u"_FIL", QString::fromLatin1(fil));
+        familles = famillesC(codeID, p);
         if (m_prefs.exporteNotes)
-            noteOf(codeID, 1, true);
+            noteOfChild(codeID, familles);
         citationsOf(codeID, 1);
         for (const Lecture::ChampUtilisateur &champ : std::as_const(m_data.champs)) {
             if (champ.numOrdre < 0 || champ.numOrdre > 12 || champ.tag.isEmpty())
@@ -173,23 +177,20 @@ void KLExportGedcom::traiteIndividuID(qint64 codeID)
         }
         traiteEvents(codeID, false);
         if (m_prefs.exporteIndisLies) {
-            autres = autresFamillesC(codeID, p);
             for (const Lecture::Lien &lien : m_data.liens.value(codeID))
                 lienIndiIndiGed(lien);
             for (const Lecture::Lien &lien : m_data.liensVers.value(codeID)) {
                 // The parents of a family it goes out in are said by its FAMC line.
-                const bool inFamily = std::any_of(autres.cbegin(), autres.cend(), [&](const auto &autre) {
-                    const Lecture::Union u = m_data.unions.value(autre.first);
-                    return autre.second == lien.type
-                        && (u.epoux == lien.destination || u.epouse == lien.destination);
-                });
+                const std::pair<qint64, int> said { lien.destination, int(lien.type) };
+                const bool inFamily = std::any_of(familles.autres.cbegin(), familles.autres.cend(),
+                    [&](const FamilleC &autre) { return autre.liens.contains(said); });
                 if (!inFamily)
                     lienIndiIndiGed(lien);
             }
         }
     }
     famS(codeID);
-    famC(codeID, p, autres);
+    famC(codeID, p, familles);
     if (full) {
         traiteMediaID(codeID, 1);
         if (m_prefs.exporteAdresses)
@@ -241,33 +242,116 @@ void KLExportGedcom::famS(qint64 codeID)
     }
 }
 
-void KLExportGedcom::famC(
-    qint64 codeID, const Lecture::Individu &p, const QList<std::pair<qint64, int>> &autres)
+void KLExportGedcom::famC(qint64 codeID, const Lecture::Individu &p, const FamillesC &familles)
 {
-    famCParents(p);
+    famCParents(p, familles.propre);
     // Then its other families, as another program reads them; a birth
     // family says nothing, so that the import gives the child its own
     // family first again.
-    for (const auto &[unionID, type] : autres) {
-        m_w.pointer(1, u"FAMC", 'F', unionID);
-        if (type == 16)
-            m_w.line(2, u"PEDI", QStringLiteral("adopted"));
-        m_autresEnfants[unionID] << codeID;
-        collecteUnion(unionID);
+    for (const FamilleC &autre : familles.autres) {
+        m_w.pointer(1, u"FAMC", 'F', autre.unionID);
+        pedigreeLines(m_data.unions.value(autre.unionID), autre.pere, autre.mere);
+        m_autresEnfants[autre.unionID] << codeID;
+        collecteUnion(autre.unionID);
     }
 }
 
-QList<std::pair<qint64, int>> KLExportGedcom::autresFamillesC(qint64 codeID, const Lecture::Individu &p) const
+void KLExportGedcom::pedigreeLines(const Lecture::Union &u, const QString &pere, const QString &mere)
 {
+    if (u.epoux == 0 || u.epouse == 0 || pere == mere) {
+        const QString &word = u.epoux != 0 ? pere : mere;
+        if (!word.isEmpty())
+            m_w.line(2, u"PEDI", word);
+        return;
+    }
+    // Each side its own word, as the import and other programs read them.
+    const QString birth = QStringLiteral("birth");
+    m_w.line(2, u"_FREL", pere.isEmpty() ? birth : pere);
+    m_w.line(2, u"_MREL", mere.isEmpty() ? birth : mere);
+}
+
+namespace
+{
+
+constexpr QStringView kFamcLine = u"FAMC: ";
+
+// A name as the import writes it in a note and as a person's names give it:
+// without slashes and quotes, spaces simplified, case folded.
+QString nameKey(QString text)
+{
+    text.remove(QLatin1Char('"'));
+    text.replace(QLatin1Char('/'), QLatin1Char(' '));
+    return text.simplified().toCaseFolded();
+}
+
+// The single lines of a note that stand as notes of their own, by part
+// ("FAMC: foster, Mark Lowe, Eva Lowe", as the import appends them): split
+// at the import's separators of notes, and joined again without some.
+struct NoteLines {
+    static QList<QStringList> pieces(const QString &note)
+    {
+        QList<QStringList> out;
+        for (const QString &part : KLGedcomNoteParts::split(note))
+            out << part.split(KLNote::kSeparateurNotes);
+        return out;
+    }
+    static QString joined(const QList<QStringList> &pieces)
+    {
+        QStringList parts;
+        for (const QStringList &piece : pieces) {
+            if (!piece.isEmpty())
+                parts << piece.join(KLNote::kSeparateurNotes);
+        }
+        return parts.join(KLGedcomNoteParts::kSeparator);
+    }
+};
+
+const QString kBirth;
+const QString kAdopted = QStringLiteral("adopted");
+const QString kGuardian = QStringLiteral("guardian");
+
+// The pedigree word of a link kind from a parent to its child.
+const QString *linkWord(int type)
+{
+    switch (type) {
+    case 17:
+        return &kBirth;
+    case 16:
+        return &kAdopted;
+    case 14:
+        return &kGuardian;
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+const QList<qint64> &KLExportGedcom::personnesNommees(const QString &name)
+{
+    // Made once a run, the empty name standing for none, which names no one.
+    if (m_personnesParNom.isEmpty()) {
+        m_personnesParNom.insert(QString(), {});
+        for (auto it = m_data.individus.cbegin(); it != m_data.individus.cend(); ++it) {
+            const Lecture::Individu &p = *it;
+            const QString nom = KLNom::isTexteSansNom(p.nom) ? QString() : p.nom;
+            const QString key = nameKey(p.prenoms + QLatin1Char(' ') + nom + QLatin1Char(' ') + p.suffixe);
+            if (!key.isEmpty())
+                m_personnesParNom[key] << it.key();
+        }
+    }
+    const auto found = m_personnesParNom.constFind(nameKey(name));
+    return found == m_personnesParNom.cend() ? m_personnesParNom[QString()] : *found;
+}
+
+KLExportGedcom::FamillesC KLExportGedcom::famillesC(qint64 codeID, const Lecture::Individu &p)
+{
+    FamillesC out;
     // Another family is only ever a second one: without its own family
     // first, a reader would take it for the child's parents.
     if (!famCParentsEcrite(p))
-        return {};
-    QHash<qint64, int> parents;
-    for (const Lecture::Lien &lien : m_data.liensVers.value(codeID)) {
-        if ((lien.type == 16 || lien.type == 17) && m_selection.contient(lien.destination))
-            parents.insert(lien.destination, int(lien.type));
-    }
+        return out;
+    const qint64 own = p.codeUnionParents;
     const auto partners = [](const Lecture::Union &u) {
         QList<qint64> list;
         for (const qint64 id : { u.epoux, u.epouse }) {
@@ -276,46 +360,175 @@ QList<std::pair<qint64, int>> KLExportGedcom::autresFamillesC(qint64 codeID, con
         }
         return list;
     };
-    QList<std::pair<qint64, int>> candidates;
-    // The linked parents that have a union with someone who is not their
-    // partner by a link of the same kind: a union a single parent's link may
-    // have come from as well.
+    // The parents by the kind of their links to the child.
+    QHash<qint64, int> parents;
+    if (m_prefs.exporteIndisLies) {
+        for (const Lecture::Lien &lien : m_data.liensVers.value(codeID)) {
+            if (linkWord(lien.type) && m_selection.contient(lien.destination))
+                parents.insert(lien.destination, int(lien.type));
+        }
+    }
+    // The parents its note names in a family, with their word: a line names
+    // one union, whose other partners are its linked parents (or its own
+    // parents), or it stays in the note. The note is read only where it
+    // goes out.
+    QHash<qint64, QHash<qint64, QString>> named;
+    QHash<qint64, QStringList> lines;
+    const auto note = m_data.notes.constFind(codeID);
+    QList<std::pair<QString, QStringList>> noted;
+    if (m_prefs.exporteNotes && note != m_data.notes.cend() && note->noteRTF.isEmpty()
+        && !(note->privee && !m_prefs.donneesPrivees) && note->note.contains(kFamcLine)) {
+        for (const QStringList &piece : NoteLines::pieces(note->note)) {
+            for (const QString &line : piece) {
+                if (!line.startsWith(kFamcLine) || line.contains(QLatin1Char('\n')))
+                    continue;
+                const QStringList fields = line.mid(kFamcLine.size()).split(QStringLiteral(", "));
+                if (fields.size() >= 2 && !fields.first().isEmpty())
+                    noted.append({ line, fields });
+            }
+        }
+    }
+    // A partner another line names (two words in one family give a line
+    // each).
+    QSet<qint64> namedAnywhere;
+    for (const auto &[line, fields] : std::as_const(noted)) {
+        for (qsizetype k = 1; k < fields.size(); ++k) {
+            for (const qint64 id : personnesNommees(fields.at(k)))
+                namedAnywhere.insert(id);
+        }
+    }
+    for (const auto &[line, fields] : std::as_const(noted)) {
+        const QString &word = fields.first();
+        const QStringList names = fields.mid(1);
+        std::optional<std::pair<qint64, QHash<qint64, QString>>> match;
+        bool ambiguous = false;
+        for (const qint64 first : personnesNommees(names.first())) {
+            for (const qint64 unionID : m_data.unionsDe.value(first)) {
+                QList<qint64> left = partners(m_data.unions.value(unionID));
+                QHash<qint64, QString> sides;
+                for (const QString &name : names) {
+                    const QList<qint64> &persons = personnesNommees(name);
+                    const auto at = std::find_if(
+                        left.begin(), left.end(), [&](qint64 id) { return persons.contains(id); });
+                    if (at == left.end())
+                        break;
+                    sides.insert(*at, word);
+                    left.erase(at);
+                }
+                const bool fits = sides.size() == names.size()
+                    && std::all_of(left.cbegin(), left.cend(),
+                        [&](qint64 id) {
+                            return unionID == own || parents.contains(id) || namedAnywhere.contains(id);
+                        })
+                    && std::all_of(
+                        sides.keyBegin(), sides.keyEnd(), [&](qint64 id) { return m_selection.contient(id); })
+                    && unionEcrite(unionID);
+                if (!fits || (match && match->first == unionID))
+                    continue;
+                ambiguous = ambiguous || match.has_value();
+                match = std::pair { unionID, sides };
+            }
+        }
+        if (!match || ambiguous || lines.value(match->first).contains(line))
+            continue;
+        for (auto side = match->second.cbegin(); side != match->second.cend(); ++side)
+            named[match->first].insert(side.key(), side.value());
+        lines[match->first] << line;
+    }
+    // Its own family says what its note gives, else its filiation.
+    {
+        const Lecture::Union u = m_data.unions.value(own);
+        const bool adopted
+            = p.filiation == kFiliationAdopted && !m_filtre.masque(p.confidentiel).detailsRetenus;
+        const QString word = adopted ? kAdopted : kBirth;
+        out.propre.unionID = own;
+        out.propre.pere = named.value(own).value(u.epoux, word);
+        out.propre.mere = named.value(own).value(u.epouse, word);
+        out.propre.lignes = lines.value(own);
+    }
+    // The word of a partner in a union: its note's, else its link's.
+    const auto wordOf = [&](qint64 unionID, qint64 id) -> const QString * {
+        const auto said = named.constFind(unionID);
+        if (said != named.cend()) {
+            if (const auto side = said->constFind(id); side != said->cend())
+                return &*side;
+        }
+        const auto link = parents.constFind(id);
+        return link == parents.cend() ? nullptr : linkWord(*link);
+    };
+    const auto whole = [&](qint64 unionID) {
+        const QList<qint64> couple = partners(m_data.unions.value(unionID));
+        return !couple.isEmpty()
+            && std::all_of(couple.cbegin(), couple.cend(), [&](qint64 id) { return wordOf(unionID, id); });
+    };
+    QList<qint64> candidates;
+    const auto consider = [&](qint64 unionID) {
+        if (unionID != own && !candidates.contains(unionID) && unionEcrite(unionID) && whole(unionID))
+            candidates << unionID;
+    };
+    // The linked parents that have a union someone of which is not named: a
+    // union a single parent's link may have come from as well.
     QSet<qint64> partial;
     for (auto it = parents.cbegin(); it != parents.cend(); ++it) {
         for (const qint64 unionID : m_data.unionsDe.value(it.key())) {
-            const QList<qint64> couple = partners(m_data.unions.value(unionID));
-            const bool whole = std::all_of(
-                couple.cbegin(), couple.cend(), [&](qint64 id) { return parents.value(id) == it.value(); });
-            if (!whole) {
+            if (!whole(unionID))
                 partial.insert(it.key());
-                continue;
-            }
-            const bool known = std::any_of(candidates.cbegin(), candidates.cend(),
-                [&](const auto &candidate) { return candidate.first == unionID; });
-            if (unionID != p.codeUnionParents && !known && unionEcrite(unionID))
-                candidates << std::pair { unionID, it.value() };
+            consider(unionID);
         }
     }
+    for (auto it = named.cbegin(); it != named.cend(); ++it)
+        consider(it.key());
     // A link says who the parent is, not which of the parent's unions the
     // child belongs to: a union is the child's family only when it is the
     // one its links can name, else the links go out as they are.
-    QList<std::pair<qint64, int>> autres;
-    for (const auto &candidate : std::as_const(candidates)) {
-        const QList<qint64> couple = partners(m_data.unions.value(candidate.first));
-        const bool shared = std::any_of(candidates.cbegin(), candidates.cend(), [&](const auto &other) {
-            if (other.first == candidate.first)
+    for (const qint64 candidate : std::as_const(candidates)) {
+        const Lecture::Union u = m_data.unions.value(candidate);
+        const QList<qint64> couple = partners(u);
+        const bool shared = std::any_of(candidates.cbegin(), candidates.cend(), [&](qint64 other) {
+            if (other == candidate)
                 return false;
-            const QList<qint64> otherCouple = partners(m_data.unions.value(other.first));
+            const QList<qint64> otherCouple = partners(m_data.unions.value(other));
             return std::any_of(
                 couple.cbegin(), couple.cend(), [&](qint64 id) { return otherCouple.contains(id); });
         });
         if (shared || (couple.size() == 1 && partial.contains(couple.first())))
             continue;
-        autres << candidate;
+        FamilleC autre;
+        autre.unionID = candidate;
+        if (u.epoux != 0)
+            autre.pere = *wordOf(candidate, u.epoux);
+        if (u.epouse != 0)
+            autre.mere = *wordOf(candidate, u.epouse);
+        for (const qint64 id : couple) {
+            if (!named.value(candidate).contains(id))
+                autre.liens << std::pair { id, parents.value(id) };
+        }
+        autre.lignes = lines.value(candidate);
+        out.autres << autre;
     }
     // In the order of the unions, whatever the order of the links.
-    std::sort(autres.begin(), autres.end());
-    return autres;
+    std::sort(out.autres.begin(), out.autres.end(),
+        [](const FamilleC &a, const FamilleC &b) { return a.unionID < b.unionID; });
+    return out;
+}
+
+void KLExportGedcom::noteOfChild(qint64 codeID, const FamillesC &familles)
+{
+    QStringList said = familles.propre.lignes;
+    for (const FamilleC &autre : familles.autres)
+        said << autre.lignes;
+    const auto found = m_data.notes.constFind(codeID);
+    if (said.isEmpty() || found == m_data.notes.cend()) {
+        noteOf(codeID, 1, true);
+        return;
+    }
+    // The lines its FAMC lines say are not said twice.
+    Lecture::Note note = *found;
+    QList<QStringList> pieces = NoteLines::pieces(note.note);
+    for (QStringList &piece : pieces)
+        piece.removeIf([&](const QString &line) { return said.contains(line); });
+    note.note = NoteLines::joined(pieces);
+    noteGed(note, 1, true);
 }
 
 bool KLExportGedcom::famCParentsEcrite(const Lecture::Individu &p) const
@@ -327,14 +540,14 @@ bool KLExportGedcom::famCParentsEcrite(const Lecture::Individu &p) const
     return m_selection.contient(u.epoux) || m_selection.contient(u.epouse) || (u.epoux == 0 && u.epouse == 0);
 }
 
-void KLExportGedcom::famCParents(const Lecture::Individu &p)
+void KLExportGedcom::famCParents(const Lecture::Individu &p, const FamilleC &propre)
 {
     if (!famCParentsEcrite(p))
         return;
     m_w.pointer(1, u"FAMC", 'F', p.codeUnionParents);
-    // An adopted child's family is its adoptive one, as the import reads it.
-    if (p.filiation == kFiliationAdopted && !m_filtre.masque(p.confidentiel).detailsRetenus)
-        m_w.line(2, u"PEDI", QStringLiteral("adopted"));
+    // An adopted child's family is its adoptive one, as the import reads it;
+    // a kind its note gives, that kind.
+    pedigreeLines(m_data.unions.value(p.codeUnionParents), propre.pere, propre.mere);
     collecteUnion(p.codeUnionParents);
 }
 

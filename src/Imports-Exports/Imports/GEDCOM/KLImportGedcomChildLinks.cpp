@@ -104,7 +104,8 @@ QString KLImportGedcom::personName(qint64 codeID)
     const KLGedcomRecordLines record = m_records.record(line, nullptr);
     for (qsizetype k = 1; k < record.size(); ++k) {
         if (record.at(k).level == 1 && record.at(k).tag == QLatin1String("NAME"))
-            return QString(record.at(k).value).remove(QLatin1Char('/')).simplified();
+            // "Mark /Lowe/" and "Mark/Lowe/" alike: "Mark Lowe".
+            return QString(record.at(k).value).replace(QLatin1Char('/'), QLatin1Char(' ')).simplified();
     }
     return {};
 }

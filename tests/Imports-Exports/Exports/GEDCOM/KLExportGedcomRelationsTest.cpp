@@ -12,14 +12,16 @@
 namespace
 {
 
-// The lines that say which families a person belongs to, and its
-// associations.
+// The lines that say which families a person belongs to, its associations
+// and its notes.
 QStringList familyLines(const QStringList &record)
 {
     QStringList out;
     for (const QString &line : record) {
         if (line.startsWith(QLatin1String("1 FAMC")) || line.startsWith(QLatin1String("2 PEDI"))
-            || line.startsWith(QLatin1String("1 ASSO")) || line.startsWith(QLatin1String("2 RELA")))
+            || line.startsWith(QLatin1String("2 _FREL")) || line.startsWith(QLatin1String("2 _MREL"))
+            || line.startsWith(QLatin1String("1 ASSO")) || line.startsWith(QLatin1String("2 RELA"))
+            || line.startsWith(QLatin1String("1 NOTE")))
             out << line;
     }
     return out;
@@ -95,6 +97,28 @@ INSTANTIATE_TEST_SUITE_P(Links, KLExportGedcomFamiliesTest,
             { "1 ASSO @I5@", "2 RELA Adoptive parent", "1 ASSO @I4@", "2 RELA Adoptive parent",
                 "1 FAMC @F102@" },
             { "0 @F102@ FAM" } },
+        // A kind the links have not, in the line of his note the import
+        // keeps it in, names the persons of union 101: it is his family's
+        // pedigree, and no longer a note.
+        FamilyCase { "a foster family his note names",
+            "UPDATE Individus SET CodeUnionParents = 102, CodePere = 3 WHERE CodeID = 7;"
+            "INSERT INTO Notes (CodeID, CodeProprietaire, TypeNote, Note, NoteRTF, NotePrivee) "
+            "VALUES (1100, 7, 1, 'FAMC: foster, Yves KERBRAT, Anne MORVAN', '', 0);",
+            { "1 FAMC @F102@", "1 FAMC @F101@", "2 PEDI foster" }, { "0 @F101@ FAM", "0 @F102@ FAM" } },
+        // Yves alone in two unions: the line may name either.
+        FamilyCase { "a note line that fits two unions",
+            "UPDATE Individus SET CodeUnionParents = 102, CodePere = 3 WHERE CodeID = 7;"
+            "INSERT INTO Unions (CodeID, Epoux, Epouse, TypeUnion) VALUES (104, 5, 0, 0), (105, 5, 0, 0);"
+            "INSERT INTO Notes (CodeID, CodeProprietaire, TypeNote, Note, NoteRTF, NotePrivee) "
+            "VALUES (1100, 7, 1, 'FAMC: foster, Yves KERBRAT', '', 0);",
+            { "1 NOTE FAMC: foster, Yves KERBRAT", "1 FAMC @F102@" }, { "0 @F102@ FAM" } },
+        // Each side its own kind of link.
+        FamilyCase { "a guardian and an adoptive parent",
+            "UPDATE Individus SET CodeUnionParents = 102, CodePere = 3 WHERE CodeID = 7;"
+            "INSERT INTO LiensIndividus (CodeID, XrefOrigine, XrefDestination, TypeLienIndividu, Titre) "
+            "VALUES (450, 5, 7, 14, ''), (451, 4, 7, 16, '');",
+            { "1 FAMC @F102@", "1 FAMC @F101@", "2 _FREL guardian", "2 _MREL adopted" },
+            { "0 @F101@ FAM", "0 @F102@ FAM" } },
         // His parents' union is the one his record names, though his father
         // and mother fields are empty: its CHIL line and his FAMC line go
         // together.
@@ -156,6 +180,89 @@ TEST_F(KLExportGedcomImportedFamiliesTest, WritesTheFamiliesTheImportRead)
     const QString william
         = klGedcomRecordWithName(all, QStringLiteral("William/Williams/")).join(QLatin1Char('\n'));
     EXPECT_EQ(william.count(QStringLiteral("\n2 RELA Birth parent")), 2) << qPrintable(william);
+}
+
+// The families of a child as the export writes them: for each FAMC line,
+// the NAME values of the family's partners, the pedigree lines under it, and
+// whether the family lists the child; then the notes of its record.
+QStringList childFamilies(const QStringList &all, const QString &name)
+{
+    const QStringList record = klGedcomRecordWithName(all, name);
+    if (record.isEmpty())
+        return { QStringLiteral("no record") };
+    const QString child = record.first().section(QLatin1Char(' '), 1, 1);
+    const auto nameOf = [&](const QString &pointer) {
+        for (qsizetype k = 0; k + 1 < all.size(); ++k) {
+            if (all.at(k) == QStringLiteral("0 %1 INDI").arg(pointer))
+                return all.at(k + 1).mid(7);
+        }
+        return QStringLiteral("?");
+    };
+    QStringList out;
+    for (qsizetype k = 0; k < record.size(); ++k) {
+        const QString &line = record.at(k);
+        if (line.startsWith(QLatin1String("1 NOTE")))
+            out << line;
+        if (!line.startsWith(QLatin1String("1 FAMC ")))
+            continue;
+        const QString family = QStringLiteral("0 %1 FAM").arg(line.mid(7));
+        QStringList partners;
+        bool listed = false;
+        for (qsizetype f = all.indexOf(family) + 1; f > 0 && f < all.size() && !all.at(f).startsWith(u'0');
+             ++f) {
+            if (all.at(f).startsWith(QLatin1String("1 HUSB "))
+                || all.at(f).startsWith(QLatin1String("1 WIFE ")))
+                partners << nameOf(all.at(f).mid(7));
+            listed = listed || all.at(f) == QStringLiteral("1 CHIL ") + child;
+        }
+        QString text = partners.join(QStringLiteral(" & "));
+        for (qsizetype j = k + 1; j < record.size() && record.at(j).startsWith(u'2'); ++j)
+            text += QStringLiteral(" | ") + record.at(j).mid(2);
+        out << text + (listed ? QString() : QStringLiteral(" (not listed)"));
+    }
+    return out;
+}
+
+// Another program's child in several families: each family goes out with
+// the child's FAMC line and the family's CHIL line, its own family first,
+// each with its pedigree (one word as PEDI, none for birth, a word for each
+// side as "_FREL" and "_MREL"), the kinds its note held (foster, step,
+// guardian) among them and out of its note.
+TEST_F(KLExportGedcomImportedFamiliesTest, WritesEveryFamilyOfAChildWithItsPedigree)
+{
+    ASSERT_TRUE(KLGedcomGoldenImports::importInto(
+        familyDocument(), KLGedcomGoldenImports::folder() + QStringLiteral("peer-families.ged"))
+                    .has_value());
+    const QStringList all
+        = KLGedcomGoldenImports::exportedLines(familyDocument(), root.filePath(QStringLiteral("export.ged")));
+    const QString birth = QStringLiteral("Tom/Reed/ & Ann/Carter/");
+    const QString grants = QStringLiteral("Paul/Grant/ & Lucy/Moss/");
+    const QString hills = QStringLiteral("Mark/Hill/ & Jane/Price/");
+    const QString stones = QStringLiteral("Peter/Stone/ & Rose/Bell/");
+    const QString woods = QStringLiteral("Henry/Wood/ & Rose/Bell/");
+    const std::pair<const char *, QStringList> cases[] {
+        { "Sam/Reed/", { birth, grants + QStringLiteral(" | PEDI adopted") } },
+        { "Amy/Reed/", { birth, grants } },
+        { "Kate/Reed/", { birth, grants + QStringLiteral(" | PEDI adopted") } },
+        { "Ben/Grant/", { birth, grants + QStringLiteral(" | PEDI adopted") } },
+        { "Dora/Reed/", { birth, QStringLiteral("Eva/Lowe/ | PEDI adopted") } },
+        { "Carl/Reed/", { birth, hills + QStringLiteral(" | PEDI foster") } },
+        { "Gus/Reed/",
+            { QStringLiteral("1 NOTE Raised by the Hills after 1990."), birth,
+                hills + QStringLiteral(" | PEDI guardian") } },
+        { "Ivy/Hill/", { hills + QStringLiteral(" | PEDI foster") } },
+        { "Eli/Stone/", { stones, woods + QStringLiteral(" | _FREL Step | _MREL birth") } },
+        { "Fay/Stone/", { stones, woods + QStringLiteral(" | PEDI adopted") } },
+        { "Lily/Stone/", { stones, woods + QStringLiteral(" | _FREL adopted | _MREL birth") } },
+        { "Ned/Stone/", { stones, hills + QStringLiteral(" | _FREL Foster | _MREL Step") } },
+    };
+    for (const auto &[name, families] : cases)
+        EXPECT_EQ(childFamilies(all, QString::fromLatin1(name)).join(u'\n'), families.join(u'\n')) << name;
+    // The parents its families name are no associations besides.
+    for (const auto &[name, families] : cases) {
+        const QStringList record = klGedcomRecordWithName(all, QString::fromLatin1(name));
+        EXPECT_FALSE(record.join(u'\n').contains(QLatin1String("1 ASSO"))) << name;
+    }
 }
 
 // Every address is the address structure of a residence of its own: the

@@ -214,6 +214,12 @@ INSTANTIATE_TEST_SUITE_P(RecordBuilders, KLImportGedcomGoldenTest,
         GoldenCase { "notes-many.ged", "notes-many.expected", "UTF-8" },
         GoldenCase { "notes-owners.ged", "notes-owners.expected", "UTF-8" }));
 
+// A child in several families, as other programs write them: by PEDI,
+// without it, by "_FREL" and "_MREL", by an ADOP event's FAMC, with one
+// partner, with kinds the model has no link for, sharing a partner.
+INSTANTIATE_TEST_SUITE_P(PeerFamilies, KLImportGedcomGoldenTest,
+    ::testing::Values(GoldenCase { "peer-families.ged", "peer-families.expected", "windows-1252" }));
+
 // Names: the pieces of a NAME and its sub-lines, further names kept in the
 // person's note with their notes and citations, aliases as links or texts.
 INSTANTIATE_TEST_SUITE_P(Names, KLImportGedcomGoldenTest,
