@@ -169,6 +169,26 @@ qint64 KLIndividu::loadedPrenomUsuelID()
 
 void KLIndividu::normalisePrenomsQuotes()
 {
+    // A pair of double quotes marks a first name, a word of its own even
+    // where no blank stands beside it (Agnes"Maudy", as some programs write
+    // a nickname): a quote of a pair that stands inside a word parts it,
+    // before the quote that opens, after the one that closes.
+    if (m_prenoms.count(quote) >= 2) {
+        const auto inWord = [this](qsizetype i) {
+            return i >= 0 && i < m_prenoms.size() && m_prenoms.at(i) != quote
+                && !prenomSeparators().contains(m_prenoms.at(i));
+        };
+        qsizetype seen = 0;
+        for (qsizetype i = 0; i < m_prenoms.size(); ++i) {
+            if (m_prenoms.at(i) != quote)
+                continue;
+            const bool opening = seen++ % 2 == 0;
+            if (!inWord(i - 1) || !inWord(i + 1))
+                continue;
+            m_prenoms.insert(opening ? i : i + 1, QLatin1Char(' '));
+            ++i;
+        }
+    }
     if (!m_prenoms.contains(QStringLiteral(" \"")))
         return;
     m_prenoms.replace(QStringLiteral(" \" "), QStringLiteral("\" "));
