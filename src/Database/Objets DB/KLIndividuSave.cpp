@@ -85,6 +85,43 @@ QSet<QString> quotedGroupEnds(const QStringList &words)
     return ends;
 }
 
+// The words with a quoted first name against another (Agnes"Maudy", as some
+// programs write a nickname) cut into their pieces, the quoted one with its
+// quotes, which go in quotedPieces: each piece is a first name, and the text
+// keeps the word as it was written.
+QStringList withQuotedPiecesApart(const QStringList &words, QSet<QString> &quotedPieces)
+{
+    QStringList out;
+    for (const QString &word : words) {
+        const qsizetype inner = word.size() > 2 ? word.indexOf(quote, 1) : -1;
+        if (word.count(quote) < 2 || inner < 0 || inner > word.size() - 2) {
+            out << word;
+            continue;
+        }
+        QString piece;
+        int seen = 0;
+        for (const QChar c : word) {
+            if (c != quote) {
+                piece += c;
+            } else if (seen++ % 2 == 0) {
+                if (!piece.isEmpty())
+                    out << piece;
+                piece = c;
+            } else {
+                out << piece + c;
+                quotedPieces << piece + c;
+                piece.clear();
+            }
+        }
+        if (!piece.isEmpty()) {
+            out << piece;
+            if (piece.startsWith(quote))
+                quotedPieces << piece;
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 KLResult<void> KLIndividu::saveIndividuWithUndo(bool withUndo, SaveMode mode)
@@ -169,26 +206,6 @@ qint64 KLIndividu::loadedPrenomUsuelID()
 
 void KLIndividu::normalisePrenomsQuotes()
 {
-    // A pair of double quotes marks a first name, a word of its own even
-    // where no blank stands beside it (Agnes"Maudy", as some programs write
-    // a nickname): a quote of a pair that stands inside a word parts it,
-    // before the quote that opens, after the one that closes.
-    if (m_prenoms.count(quote) >= 2) {
-        const auto inWord = [this](qsizetype i) {
-            return i >= 0 && i < m_prenoms.size() && m_prenoms.at(i) != quote
-                && !prenomSeparators().contains(m_prenoms.at(i));
-        };
-        qsizetype seen = 0;
-        for (qsizetype i = 0; i < m_prenoms.size(); ++i) {
-            if (m_prenoms.at(i) != quote)
-                continue;
-            const bool opening = seen++ % 2 == 0;
-            if (!inWord(i - 1) || !inWord(i + 1))
-                continue;
-            m_prenoms.insert(opening ? i : i + 1, QLatin1Char(' '));
-            ++i;
-        }
-    }
     if (!m_prenoms.contains(QStringLiteral(" \"")))
         return;
     m_prenoms.replace(QStringLiteral(" \" "), QStringLiteral("\" "));
@@ -208,7 +225,9 @@ KLResult<QList<KLPrenom>> KLIndividu::decodePrenomsAndSave(bool save, bool saveL
     QString work = m_prenoms;
     for (const QString &comment : comments)
         work.remove(comment);
-    const QStringList words = splitWords(KLStringCat::removeDoubleSpaces(work));
+    QSet<QString> quotedPieces;
+    const QStringList words
+        = withQuotedPiecesApart(splitWords(KLStringCat::removeDoubleSpaces(work)), quotedPieces);
     const QSet<QString> groupEnds = quotedGroupEnds(words);
     QStringList kept;
     for (const QString &word : words) {
@@ -245,8 +264,10 @@ KLResult<QList<KLPrenom>> KLIndividu::decodePrenomsAndSave(bool save, bool saveL
             link.setXrefIndividu(codeID());
             KLPrenom prenom(document);
             prenom.setSexeDefaut(sexe);
-            if (groupEnds.contains(word)) {
+            if (groupEnds.contains(word) || quotedPieces.contains(word)) {
                 prenom.setPrenom(KLStringCat::stringByTrimmingWhiteSpace(withoutQuotes(word)));
+                if (prenom.prenom().isEmpty())
+                    continue;
             } else if (word.startsWith(quote) || word.endsWith(quote)) {
                 if (word == QString(quote) || word == QString(2, quote)) {
                     KLMutableStringCat::replaceOccurrencesOfExactWord(m_prenoms, word, QStringLiteral(""),
