@@ -85,6 +85,43 @@ QSet<QString> quotedGroupEnds(const QStringList &words)
     return ends;
 }
 
+// The words with a quoted first name against another (Agnes"Maudy", as some
+// programs write a nickname) cut into their pieces, the quoted one with its
+// quotes, which go in quotedPieces: each piece is a first name, and the text
+// keeps the word as it was written.
+QStringList withQuotedPiecesApart(const QStringList &words, QSet<QString> &quotedPieces)
+{
+    QStringList out;
+    for (const QString &word : words) {
+        const qsizetype inner = word.size() > 2 ? word.indexOf(quote, 1) : -1;
+        if (word.count(quote) < 2 || inner < 0 || inner > word.size() - 2) {
+            out << word;
+            continue;
+        }
+        QString piece;
+        int seen = 0;
+        for (const QChar c : word) {
+            if (c != quote) {
+                piece += c;
+            } else if (seen++ % 2 == 0) {
+                if (!piece.isEmpty())
+                    out << piece;
+                piece = c;
+            } else {
+                out << piece + c;
+                quotedPieces << piece + c;
+                piece.clear();
+            }
+        }
+        if (!piece.isEmpty()) {
+            out << piece;
+            if (piece.startsWith(quote))
+                quotedPieces << piece;
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 KLResult<void> KLIndividu::saveIndividuWithUndo(bool withUndo, SaveMode mode)
@@ -188,7 +225,9 @@ KLResult<QList<KLPrenom>> KLIndividu::decodePrenomsAndSave(bool save, bool saveL
     QString work = m_prenoms;
     for (const QString &comment : comments)
         work.remove(comment);
-    const QStringList words = splitWords(KLStringCat::removeDoubleSpaces(work));
+    QSet<QString> quotedPieces;
+    const QStringList words
+        = withQuotedPiecesApart(splitWords(KLStringCat::removeDoubleSpaces(work)), quotedPieces);
     const QSet<QString> groupEnds = quotedGroupEnds(words);
     QStringList kept;
     for (const QString &word : words) {
@@ -225,8 +264,10 @@ KLResult<QList<KLPrenom>> KLIndividu::decodePrenomsAndSave(bool save, bool saveL
             link.setXrefIndividu(codeID());
             KLPrenom prenom(document);
             prenom.setSexeDefaut(sexe);
-            if (groupEnds.contains(word)) {
+            if (groupEnds.contains(word) || quotedPieces.contains(word)) {
                 prenom.setPrenom(KLStringCat::stringByTrimmingWhiteSpace(withoutQuotes(word)));
+                if (prenom.prenom().isEmpty())
+                    continue;
             } else if (word.startsWith(quote) || word.endsWith(quote)) {
                 if (word == QString(quote) || word == QString(2, quote)) {
                     KLMutableStringCat::replaceOccurrencesOfExactWord(m_prenoms, word, QStringLiteral(""),

@@ -81,6 +81,11 @@ TEST_F(KLIndividuPrenoms, TheDecoderReadsTheGrammarOfFirstNames)
         { "Jean \"Paul \"", "Jean Paul", { "Jean", "Paul*" } },
         { "Jo\"hn", "John", { "John" } },
         { "Jean\" Paul", "Jean Paul", { "Jean", "Paul" } },
+        // A quoted first name against another, as some programs write a
+        // nickname, is a first name of its own; the text stays as written.
+        { "Agnes\"Maudy\"", "Agnes\"Maudy\"", { "Agnes", "Maudy" } },
+        { "\"Maudy\"Agnes Mary\"Polly\"", "\"Maudy\"Agnes Mary\"Polly\"",
+            { "Maudy", "Agnes", "Mary", "Polly" } },
         // Several words between quotes are no usual first name: they keep
         // their quotes, each word a first name.
         { "Sarah \"Sr. Sabina\"", "Sarah \"Sr. Sabina\"", { "Sarah", "Sr.", "Sabina" } },

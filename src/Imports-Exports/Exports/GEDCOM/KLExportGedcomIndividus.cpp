@@ -7,6 +7,7 @@
 #include "Database/Objets DB/KLNom.h"
 #include "Database/Objets DB/KLNote.h"
 #include "Imports-Exports/Imports/GEDCOM/KLGedcomNoteParts.h"
+#include "Outils/Categories/KLStringCat.h"
 
 #include <algorithm>
 #include <optional>
@@ -48,7 +49,9 @@ const char *filiationText(int filiation)
 // spelling of the text.
 QString givenNames(const KLExportGedcomLecture::Individu &p)
 {
-    QString prenoms = p.prenoms.simplified();
+    // Runs of blanks collapsed, no other character changed (the no-break
+    // space inside "عبد\u00a0الله" is the name's own).
+    QString prenoms = KLStringCat::removeDoubleSpaces(p.prenoms);
     if (p.prenomUsuel.isEmpty())
         return prenoms;
     const KLCharacterSet separators = KLIndividu::separatorsForPrenoms();
@@ -80,7 +83,10 @@ QString givenNames(const KLExportGedcomLecture::Individu &p)
 }
 
 // A surname that begins with a particle of the surname list gives it apart
-// (SPFX), without its trailing space, and the bare surname (SURN).
+// (SPFX), without its trailing space, and the bare surname (SURN). Readers
+// join SPFX and SURN with a blank: an elided particle ("d'"), which stands
+// against the surname, stays in SURN ("d'Este"), and so does a particle that
+// the surname does not follow after one blank.
 struct SurnamePieces {
     QString particle;
     QString surname;
@@ -89,11 +95,22 @@ struct SurnamePieces {
 SurnamePieces surnamePieces(const QString &surname)
 {
     for (const QString &particle : KLNom::listeParticules()) {
-        const QString bare = surname.mid(particle.size()).trimmed();
-        if (surname.startsWith(particle) && !bare.isEmpty() && !particle.endsWith(QLatin1Char('\t')))
+        if (!surname.startsWith(particle) || !particle.endsWith(QLatin1Char(' ')))
+            continue;
+        const QString bare = surname.mid(particle.size());
+        if (!bare.isEmpty() && bare == bare.trimmed())
             return { particle.trimmed(), bare };
+        break;
     }
     return { QString(), surname };
+}
+
+// A text in the NAME value, where a slash marks the surname: one of its own
+// is a blank there (GIVN, SURN and NSFX give the text as it is).
+QString inNameValue(const QString &text)
+{
+    QString out = text;
+    return out.replace(QLatin1Char('/'), QLatin1Char(' '));
 }
 
 } // namespace
@@ -116,10 +133,10 @@ void KLExportGedcom::traiteIndividuID(qint64 codeID)
 
     FamillesC familles;
     m_w.record('I', codeID, u"INDI");
-    QString name = given + QLatin1Char('/') + surname + QLatin1Char('/');
+    QString name = inNameValue(given) + QLatin1Char('/') + inNameValue(surname) + QLatin1Char('/');
     // The suffix follows the surname, as peers that read only the value expect it.
     if (full && !p.suffixe.isEmpty())
-        name += QLatin1Char(' ') + p.suffixe;
+        name += QLatin1Char(' ') + inNameValue(p.suffixe);
     m_w.line(1, u"NAME", name);
     m_w.line(2, u"GIVN", given);
     if (full) {

@@ -292,8 +292,13 @@ QString composed(const QString &text)
         while (end < size && isMark(data[end]))
             ++end;
         out.append(data + done, start - done);
-        out.append(
-            QStringView(data + start, end - start).toString().normalized(QString::NormalizationForm_C));
+        // Composed only where marks and their letter have a composed form
+        // (e and its acute accent): marks that compose with nothing (Arabic
+        // vowel signs after a shadda) keep the order they came in, which
+        // composition would change without any letter to show for it.
+        const QString run = QStringView(data + start, end - start).toString();
+        const QString normal = run.normalized(QString::NormalizationForm_C);
+        out.append(normal.size() < run.size() ? normal : run);
         done = end;
         i = std::find_if(data + end, data + size, isMark) - data;
     }

@@ -54,8 +54,10 @@ Decoded decode(const QByteArray &bytes, Charset charset);
 // character.
 QString anselToUTF8(const QByteArray &bytes, qint64 *badBytes = nullptr);
 
-// Each character followed by combining marks, with them, in NFC; the rest of
-// the text as it is (a compatibility ideograph is not replaced). Every text
+// Each character followed by combining marks, with them, in NFC where that
+// composes them into fewer characters; marks that compose with nothing keep
+// their order, and the rest of the text is as it came (a compatibility
+// ideograph is not replaced). Every text
 // the decoder gives is composed, whatever its set, so that a letter reads
 // the same from ANSEL, from UTF-8 and from decomposed UTF-16.
 QString composed(const QString &text);

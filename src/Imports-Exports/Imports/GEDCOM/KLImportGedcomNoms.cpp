@@ -68,22 +68,92 @@ QString withoutSuffix(const QString &given, const QString &surname)
     return trimmed.left(trimmed.size() - surname.size()).trimmed();
 }
 
-// A particle ending with an apostrophe ("d'") is written against the surname.
-QString particleWithSeparator(const QString &particle)
+// The pieces of a SURN or SPFX line: a comma separates the surnames of
+// SURN ("Garner, Zieliński") and the articles of SPFX ("de, la"); in the
+// name they stand one after the other.
+QStringList listPieces(const QString &text)
 {
-    const bool glued = particle.endsWith(QLatin1Char('\'')) || particle.endsWith(QChar(0x2019));
-    return glued ? particle : particle + QLatin1Char(' ');
+    QStringList pieces;
+    for (const QString &piece : text.split(QLatin1Char(','))) {
+        if (const QString trimmed = piece.trimmed(); !trimmed.isEmpty())
+            pieces << trimmed;
+    }
+    return pieces;
 }
 
-// The surname with the particle before it, unless it begins with it already.
+bool isApostrophe(QChar c)
+{
+    return c == QLatin1Char('\'') || c == QChar(0x2019);
+}
+
+// A particle ending with an apostrophe ("d'") is elided: it is written
+// against the surname.
+bool isElided(const QString &particle)
+{
+    return !particle.isEmpty() && isApostrophe(particle.back());
+}
+
+// The value's surname names the surnames of SURN when it ends with the last
+// one, as a word of its own (or after an elided particle), and holds the
+// others before it, in order: then its own words (a particle, a joining word
+// as in "Fernandez El Fernández") are the person's.
+bool namesSurnames(const QString &surname, const QStringList &surnames)
+{
+    if (surnames.isEmpty() || !surname.endsWith(surnames.last()))
+        return false;
+    const qsizetype last = surname.size() - surnames.last().size();
+    if (last > 0 && !surname.at(last - 1).isSpace() && !isApostrophe(surname.at(last - 1)))
+        return false;
+    qsizetype from = 0;
+    for (qsizetype k = 0; k + 1 < surnames.size(); ++k) {
+        const qsizetype at = surname.indexOf(surnames.at(k), from);
+        if (at < 0 || at + surnames.at(k).size() > last)
+            return false;
+        from = at + surnames.at(k).size();
+    }
+    return true;
+}
+
+// The surname with the particle that SPFX gives before it, unless it begins
+// with it already. An elided particle is written against the surname: the
+// blank that some programs put after it in the value ("/d' Este/" with SPFX
+// "d'") is theirs, not the name's.
 QString withParticle(const QString &particle, const QString &surname)
 {
     if (particle.isEmpty() || surname == particle)
         return surname;
     if (surname.isEmpty())
         return particle;
-    const QString before = particleWithSeparator(particle);
+    if (isElided(particle)) {
+        if (!surname.startsWith(particle))
+            return particle + surname;
+        qsizetype rest = particle.size();
+        while (rest < surname.size() && surname.at(rest).isSpace())
+            ++rest;
+        return particle + surname.mid(rest);
+    }
+    const QString before = particle + QLatin1Char(' ');
     return surname.startsWith(before) ? surname : before + surname;
+}
+
+// A NAME value as a text: its slashes mark the surname and are no text
+// ("/Didi/" is "Didi", "Jean /Dupont/ le Grand" is "Jean Dupont le Grand").
+QString nameText(const QString &value)
+{
+    QStringList parts;
+    for (const QString &part : value.split(QLatin1Char('/'))) {
+        if (const QString trimmed = part.trimmed(); !trimmed.isEmpty())
+            parts << trimmed;
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
+// An alias or a nickname, which another program may write as a name: two
+// slashes are the marks of a surname; a lone one is the text's own
+// ("Didi/Dédé").
+QString aliasText(const QString &value)
+{
+    return value.count(QLatin1Char('/')) < 2 ? value : nameText(value);
 }
 
 } // namespace
@@ -111,7 +181,7 @@ void KLImportGedcom::nomGED(const Lines &block, KLIndividu &fiche)
         return;
     const NameValue value = nameValue(block.first().value);
     QString givn;
-    QString surn;
+    QStringList surnames;
     QString spfx;
     QString nsfx;
     bool hasGivn = false;
@@ -129,19 +199,20 @@ void KLImportGedcom::nomGED(const Lines &block, KLIndividu &fiche)
             givn = line.value;
             hasGivn = true;
         } else if (is(tag, "SURN")) {
-            surn = line.value.trimmed();
-            hasSurn = !surn.isEmpty();
+            surnames = listPieces(line.value);
+            hasSurn = !surnames.isEmpty();
         } else if (is(tag, "SPFX")) {
-            spfx = line.value.trimmed();
+            spfx = listPieces(line.value).join(QLatin1Char(' '));
         } else if (is(tag, "NSFX")) {
             nsfx = line.value.trimmed();
             hasNsfx = true;
         } else if (is(tag, "NPFX")) {
             fiche.setPrefixe(line.value);
         } else if (is(tag, "NICK")) {
-            nicknames << line.value;
+            nicknames << aliasText(line.value);
         }
     }
+    const QString surn = surnames.join(QLatin1Char(' '));
 
     // The pieces given apart win over those of the value.
     QString given = hasGivn ? givn : value.given;
@@ -151,15 +222,18 @@ void KLImportGedcom::nomGED(const Lines &block, KLIndividu &fiche)
             given = withoutSuffix(given, surn);
     }
     QString surname = value.surname.trimmed();
-    if (hasSurn && !surname.endsWith(QLatin1Char(' ') + surn) && !surname.endsWith(QLatin1Char('\'') + surn))
+    if (hasSurn && !namesSurnames(surname, surnames))
         surname = surn;
     surname = withParticle(spfx, surname);
     QString suffix = value.suffix;
-    // After the surname, the text of a piece given apart is that piece (a
-    // name written surname first), not a suffix.
+    // After the surname of a value with nothing before it, the text of a
+    // piece given apart is that piece (a name written surname first), not a
+    // suffix; a value with given names on both sides ("夫人 /王/ 夫人") keeps
+    // both.
     if (hasNsfx)
         suffix = nsfx;
-    else if (!suffix.isEmpty() && (suffix == givn.simplified() || suffix == surn))
+    else if (!suffix.isEmpty() && value.given.trimmed().isEmpty()
+        && (suffix == givn.simplified() || suffix == surn))
         suffix.clear();
 
     prenomGED(given, fiche);
@@ -193,25 +267,6 @@ void KLImportGedcom::sexeGED(const Lines &block, KLIndividu &fiche)
                                                   : KLIndividu::kSexeIndetermine);
     }
 }
-
-namespace
-{
-
-// An alias written as a GEDCOM name: its slashes mark the surname and are no
-// text ("/Didi/" is "Didi", "Jean /Dupont/ le Grand" is "Jean Dupont le Grand").
-QString aliasText(const QString &value)
-{
-    if (!value.contains(QLatin1Char('/')))
-        return value;
-    QStringList parts;
-    for (const QString &part : value.split(QLatin1Char('/'))) {
-        if (const QString trimmed = part.trimmed(); !trimmed.isEmpty())
-            parts << trimmed;
-    }
-    return parts.join(QLatin1Char(' '));
-}
-
-} // namespace
 
 void KLImportGedcom::aliaGED(const Lines &block, KLIndividu &fiche)
 {
@@ -275,8 +330,11 @@ QString KLImportGedcom::otherNameGED(const Lines &block)
     const KLGedcomLine &first = block.first();
     logLine(first, "KLLOC_GEDCOM_LOG_NAME_IN_NOTE", first.value);
     // Its notes and citations are the person's (traiteIndividu); the pieces
-    // that its value spells out already are not repeated.
+    // that its text spells out already are not repeated, but for the surname,
+    // which the slashes of the value no longer mark there.
+    const NameValue value = nameValue(first.value);
     QStringList details;
+    bool surnameSaid = false;
     const int level = first.level + 1;
     for (qsizetype k = 1; k < block.size(); ++k) {
         const KLGedcomLine &line = block.at(k);
@@ -284,13 +342,16 @@ QString KLImportGedcom::otherNameGED(const Lines &block)
             || is(line.tag, "SOUR"))
             continue;
         const QString text = KLGedcomRecords::valueAt(block, k).trimmed();
-        const bool piece = is(line.tag, "GIVN") || is(line.tag, "SURN") || is(line.tag, "SPFX")
-            || is(line.tag, "NPFX") || is(line.tag, "NSFX");
+        const bool piece
+            = is(line.tag, "GIVN") || is(line.tag, "SPFX") || is(line.tag, "NPFX") || is(line.tag, "NSFX");
         if (piece && first.value.contains(text))
             continue;
+        surnameSaid = surnameSaid || is(line.tag, "SURN");
         details << (text.isEmpty() ? line.tag : line.tag + QLatin1Char(' ') + text);
     }
-    QString text = QStringLiteral("NAME: ") + first.value.simplified();
+    if (const QString surname = value.surname.trimmed(); !surnameSaid && !surname.isEmpty())
+        details.prepend(QStringLiteral("SURN ") + surname);
+    QString text = QStringLiteral("NAME: ") + KLStringCat::removeDoubleSpaces(nameText(first.value));
     if (!details.isEmpty())
         text += QStringLiteral(" (") + details.join(QStringLiteral(", ")) + QLatin1Char(')');
     return text;

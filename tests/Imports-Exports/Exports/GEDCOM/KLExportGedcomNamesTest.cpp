@@ -8,6 +8,12 @@
 namespace
 {
 
+// A NAME value and the lines under it.
+struct NameCase {
+    const char *name;
+    QStringList under;
+};
+
 class KLExportGedcomNamesTest : public KLShippedFamilyFileFixture
 {
 protected:
@@ -50,6 +56,17 @@ protected:
         return out;
     }
 
+    // Each NAME line of the cases with the lines under it, as a text.
+    template <size_t N> static void expectNameBlocks(const QStringList &lines, const NameCase (&cases)[N])
+    {
+        for (const NameCase &c : cases) {
+            const QString name = QString::fromUtf8(c.name);
+            const QStringList expected = QStringList { QStringLiteral("1 NAME ") + name } + c.under;
+            EXPECT_EQ(nameBlock(lines, name).join(QLatin1Char('\n')).toStdString(),
+                expected.join(QLatin1Char('\n')).toStdString());
+        }
+    }
+
     // The level-1 lines of the record that has the NAME line.
     static QStringList recordLines(const QStringList &lines, const QString &name)
     {
@@ -73,10 +90,7 @@ protected:
 TEST_F(KLExportGedcomNamesTest, WritesTheGivenNamesTheSurnameWithItsParticleAndTheSuffix)
 {
     const QStringList lines = exported("names-components.ged");
-    const struct {
-        const char *name;
-        QStringList under;
-    } cases[] = {
+    const NameCase cases[] = {
         // Given names only: an empty surname.
         { "LIVING//", { "2 GIVN LIVING", "2 SURN " } },
         { "John Henry Smith//", { "2 GIVN John Henry Smith", "2 SURN " } },
@@ -85,7 +99,9 @@ TEST_F(KLExportGedcomNamesTest, WritesTheGivenNamesTheSurnameWithItsParticleAndT
         { "Vejayarani/Ramalingam/", { "2 GIVN Vejayarani", "2 SURN Ramalingam" } },
         // A particle of the surname list goes apart, before the bare surname.
         { "Pieter/van den Berg/", { "2 GIVN Pieter", "2 SPFX van den", "2 SURN Berg" } },
-        { "Charles/d'Artagnan/", { "2 GIVN Charles", "2 SPFX d'", "2 SURN Artagnan" } },
+        // An elided one stays against the surname, in SURN: readers join
+        // SPFX to SURN with a blank.
+        { "Charles/d'Artagnan/", { "2 GIVN Charles", "2 SURN d'Artagnan" } },
         { "Paul/van Dam/", { "2 GIVN Paul", "2 SPFX van", "2 SURN Dam" } },
         // Another particle stays part of the surname.
         { "Yann/Le Goff/", { "2 GIVN Yann", "2 SURN Le Goff" } },
@@ -94,12 +110,34 @@ TEST_F(KLExportGedcomNamesTest, WritesTheGivenNamesTheSurnameWithItsParticleAndT
         { "Arthur/Conan/ Sr.", { "2 GIVN Arthur", "2 SURN Conan", "2 NPFX Dr.", "2 NSFX Sr." } },
         { "Walter/Scott/ III", { "2 GIVN Walter", "2 SURN Scott", "2 NPFX Sir", "2 NSFX III" } },
     };
-    for (const auto &c : cases) {
-        const QString name = QString::fromUtf8(c.name);
-        const QStringList expected = QStringList { QStringLiteral("1 NAME ") + name } + c.under;
-        EXPECT_EQ(nameBlock(lines, name).join(QLatin1Char('\n')).toStdString(),
-            expected.join(QLatin1Char('\n')).toStdString());
-    }
+    expectNameBlocks(lines, cases);
+}
+
+// Names as other programs write them come back with every part and every
+// character they had: an elided particle against its surname, surnames that
+// SURN separates by commas as the value joins them, a nickname quoted against
+// a given name as a given name of its own, given names on both sides of the
+// surname, the case of each letter, no-break spaces; a slash of a text is no
+// mark of the surname in the value.
+TEST_F(KLExportGedcomNamesTest, WritesTheNamesOfOtherProgramsWithEveryPart)
+{
+    const QStringList lines = exported("peer-names.ged");
+    const NameCase cases[] = {
+        { "Ercole/d'Este/", { "2 GIVN Ercole", "2 SURN d'Este" } },
+        { "Agrippa/d'Aubigny/", { "2 GIVN Agrippa", "2 SURN d'Aubigny" } },
+        { "Juan/de la Cruz/", { "2 GIVN Juan", "2 SPFX de", "2 SURN la Cruz" } },
+        { "Anna/Garner Zieliński/", { "2 GIVN Anna", "2 SURN Garner Zieliński" } },
+        { "Avis/Fernandez El Fernández/ III",
+            { "2 GIVN Avis", "2 SURN Fernandez El Fernández", "2 NPFX Dr.", "2 NSFX III", "2 NICK Av" } },
+        { "Margaret Agnes\"Maudy\"/Kowal/", { "2 GIVN Margaret Agnes\"Maudy\"", "2 SURN Kowal" } },
+        { "Mary\"Polly\"/Douglas/", { "2 GIVN Mary\"Polly\"", "2 SURN Douglas" } },
+        { "夫人/邢/ 夫人", { "2 GIVN 夫人", "2 SURN 邢", "2 NSFX 夫人" } },
+        { "Jan/SIkorski/", { "2 GIVN Jan", "2 SURN SIkorski" } },
+        { "Dieudonné/Morel/", { "2 GIVN Dieudonné", "2 SURN Morel", "2 NICK Didi" } },
+        { "Jean Paul/Roux/", { "2 GIVN Jean/Paul", "2 SURN Roux" } },
+        { "عبد\u00a0الله//", { "2 GIVN عبد\u00a0الله", "2 SURN ", "2 NICK الطيب" } },
+    };
+    expectNameBlocks(lines, cases);
 }
 
 // A comma separates surnames in SURN: a surname holding one is given by the
@@ -119,10 +157,7 @@ TEST_F(KLExportGedcomNamesTest, ASurnameWithACommaIsGivenByTheValueAlone)
 TEST_F(KLExportGedcomNamesTest, WritesQuotedNicknamesInTheGivenNamesAsTheFileHadThem)
 {
     const QStringList lines = exported("names-nicknames.ged");
-    const struct {
-        const char *name;
-        QStringList under;
-    } cases[] = {
+    const NameCase cases[] = {
         { "Sarah \"Sr. Sabina\"/Smith/", { "2 GIVN Sarah \"Sr. Sabina\"", "2 SURN Smith" } },
         // The file's first POLLY made the dictionary's entry of her usual
         // first name.
@@ -137,12 +172,7 @@ TEST_F(KLExportGedcomNamesTest, WritesQuotedNicknamesInTheGivenNamesAsTheFileHad
         // A quote left open marks no nickname: it is dropped.
         { "Paul Pierre/Roux/", { "2 GIVN Paul Pierre", "2 SURN Roux" } },
     };
-    for (const auto &c : cases) {
-        const QString name = QString::fromUtf8(c.name);
-        const QStringList expected = QStringList { QStringLiteral("1 NAME ") + name } + c.under;
-        EXPECT_EQ(nameBlock(lines, name).join(QLatin1Char('\n')).toStdString(),
-            expected.join(QLatin1Char('\n')).toStdString());
-    }
+    expectNameBlocks(lines, cases);
     EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("^2 NICK "))).size(), 1);
 }
 

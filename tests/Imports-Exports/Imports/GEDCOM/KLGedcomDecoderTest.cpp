@@ -69,6 +69,10 @@ TEST(KLGedcomDecoder, DecodesEachSetByItsTable)
             "Garci\xCC\x81"
             "a Nguye\xCC\x82\xCC\x83n o\xCC\x8A",
             Charset::Utf8, QStringLiteral("García Nguyễn o\u030A"), 0 },
+        // Marks that compose with nothing keep the order they came in: a
+        // shadda before a fatha, as Arabic is often typed.
+        { "utf-8 arabic marks", "\xD9\x85\xD9\x91\xD9\x8E\xD8\xAF", Charset::Utf8,
+            QStringLiteral("\u0645\u0651\u064E\u062F"), 0 },
         { "utf-8 compatibility ideograph", "\xEF\xA4\x80", Charset::Utf8, QStringLiteral("\uF900"), 0 },
         { "utf-16 decomposed letter", QByteArray("e\0\x01\x03", 4), Charset::Utf16LE, QStringLiteral("é"),
             0 },
@@ -269,6 +273,8 @@ TEST(KLGedcomRecords, ValueJoinsContinuationsWholeLetters)
             QStringLiteral("ệ") },
         { "mark without a composed form", QStringLiteral("1 NOTE o\n2 CONC \u030Am"),
             QStringLiteral("o\u030Am") },
+        { "marks without a composed form after the cut", QStringLiteral("1 NOTE \u0645\n2 CONC \u0651\u064E"),
+            QStringLiteral("\u0645\u0651\u064E") },
         { "mark after a CONT", QStringLiteral("1 NOTE e\n2 CONT \u0301"), QStringLiteral("e\n\u0301") },
         { "surrogate pair cut",
             QStringLiteral("1 NOTE a") + QChar(0xD83D) + QStringLiteral("\n2 CONC ") + QChar(0xDE00)

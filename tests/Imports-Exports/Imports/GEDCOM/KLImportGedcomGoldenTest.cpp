@@ -227,7 +227,8 @@ INSTANTIATE_TEST_SUITE_P(Names, KLImportGedcomGoldenTest,
         GoldenCase { "names-other.ged", "names-other.expected", "UTF-8" },
         GoldenCase { "names-alia.ged", "names-alia.expected", "UTF-8" },
         GoldenCase { "names-commas.ged", "names-commas.expected", "UTF-8" },
-        GoldenCase { "names-nicknames.ged", "names-nicknames.expected", "UTF-8" }));
+        GoldenCase { "names-nicknames.ged", "names-nicknames.expected", "UTF-8" },
+        GoldenCase { "peer-names.ged", "peer-names.expected", "UTF-8" }));
 
 INSTANTIATE_TEST_SUITE_P(Dates, KLImportGedcomGoldenTest,
     ::testing::Values(GoldenCase { "dates-55.ged", "dates-55.expected", "UTF-8" },

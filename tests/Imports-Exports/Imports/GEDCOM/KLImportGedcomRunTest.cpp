@@ -371,8 +371,8 @@ TEST_F(KLImportGedcomRunTest, ATrailerWithATextEndsTheFile)
     }
 }
 
-// The slashes of an alias written as a GEDCOM name mark its surname: they
-// are no text of the nickname it becomes.
+// The slashes of an alias or a nickname written as a GEDCOM name mark its
+// surname: they are no text of the nickname it becomes.
 TEST_F(KLImportGedcomRunTest, AnAliasKeepsNoSlashes)
 {
     QTemporaryDir folder;
@@ -383,6 +383,7 @@ TEST_F(KLImportGedcomRunTest, AnAliasKeepsNoSlashes)
         "0 @I1@ INDI\n1 NAME Dieudonnée /Roux/\n1 ALIA /Didi/\n"
         "0 @I2@ INDI\n1 NAME Jean /Morel/\n1 ALIA Jean /Dupont/ le Grand\n"
         "0 @I3@ INDI\n1 NAME Paul /Morel/\n1 ALIA Paulo\n"
+        "0 @I4@ INDI\n1 NAME Marie /Morel/\n2 NICK /Mimi/\n1 ALIA Didi/Dédé\n"
         "0 TRLR\n");
     KLImportGedcom importer(ged, &familyDocument());
     ASSERT_TRUE(importer.prepareImport().ok());
@@ -395,6 +396,9 @@ TEST_F(KLImportGedcomRunTest, AnAliasKeepsNoSlashes)
     EXPECT_EQ(nickname("Dieudonnée"), QStringLiteral("Didi"));
     EXPECT_EQ(nickname("Jean"), QStringLiteral("Jean Dupont le Grand"));
     EXPECT_EQ(nickname("Paul"), QStringLiteral("Paulo"));
+    // A nickname written as a name loses its slashes too; a lone slash is
+    // the text's own.
+    EXPECT_EQ(nickname("Marie"), QStringLiteral("Mimi Didi/Dédé"));
 }
 
 TEST_F(KLImportGedcomRunTest, TheLogIsATextFileNamedAfterTheGedcomFile)
