@@ -155,6 +155,7 @@ KLResult<KLExportGedcomReport> KLExportGedcom::exportGedcom()
     m_dateLines.clear();
     m_repositories.clear();
     m_repositoryIDs.clear();
+    m_repositoryNotes.clear();
     m_mediaNames.clear();
     m_mediaNamesTaken.clear();
     m_mediaToCopy.clear();
@@ -408,6 +409,10 @@ void KLExportGedcom::passeRepositories()
     for (qsizetype i = 0; i < m_repositories.size(); ++i) {
         m_w.record(QStringLiteral("@R%1@").arg(i + 1), u"REPO");
         m_w.longLine(1, u"NAME", m_repositories.at(i));
+        if (m_prefs.exporteNotes) {
+            for (const QString &note : m_repositoryNotes.value(m_repositories.at(i)))
+                m_w.textLines(1, u"NOTE", note);
+        }
     }
 }
 
