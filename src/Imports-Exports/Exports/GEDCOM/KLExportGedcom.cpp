@@ -233,6 +233,7 @@ KLResult<KLExportGedcomReport> KLExportGedcom::exportGedcom()
     passeUnions();
     passeSources();
     passeRepositories();
+    passeNotes();
     // Every record is written: the rows read are no longer needed.
     releaseData();
     if (isCancelled())
@@ -413,6 +414,22 @@ void KLExportGedcom::passeRepositories()
             for (const QString &note : m_repositoryNotes.value(m_repositories.at(i)))
                 m_w.textLines(1, u"NOTE", note);
         }
+    }
+}
+
+void KLExportGedcom::passeNotes()
+{
+    if (!m_fichierEntier || !m_prefs.exporteNotes)
+        return;
+    // A note record of a GEDCOM file that nothing named is written back as
+    // a record of its own.
+    for (const auto &[codeID, note] : std::as_const(m_data.noteRecords)) {
+        if (note.note.isEmpty() || (note.privee && !m_prefs.donneesPrivees))
+            continue;
+        const bool formatted = m_prefs.miseEnFormeNotes == 0 && !note.noteRTF.isEmpty();
+        m_w.textLines(0, QStringLiteral("@N%1@ NOTE").arg(codeID), formatted ? note.noteRTF : note.note);
+        if (note.privee)
+            m_w.line(1, u"RESN", QStringLiteral("privacy"));
     }
 }
 

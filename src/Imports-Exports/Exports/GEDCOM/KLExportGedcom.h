@@ -124,6 +124,8 @@ private:
     void passeUnions();
     void passeSources();
     void passeRepositories();
+    // The whole file's note records that no record owns.
+    void passeNotes();
     KLResult<KLExportGedcomReport> fermeGedcom();
     void notifyAvancement();
     // Hands the rows read for the run to a worker of the pool, which frees
