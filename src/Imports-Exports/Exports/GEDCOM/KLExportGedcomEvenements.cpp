@@ -573,7 +573,8 @@ int KLExportGedcom::repositoryID(const QString &name)
 
 void KLExportGedcom::addRepositoryNotes(const QString &name, const QStringList &notes)
 {
-    // A repository that several sources name gives its notes to each.
+    // The import gives the notes of a repository to each source that names
+    // it: its record has each once.
     QStringList &known = m_repositoryNotes[name];
     for (const QString &note : notes) {
         if (!known.contains(note))
@@ -614,11 +615,12 @@ void KLExportGedcom::traiteSourceID(qint64 sourceID)
                 });
             }
             note->note = parts.join(KLGedcomNoteParts::kSeparator);
-            // Named at the end of the note (as a file of 5.5 has one REPO
-            // line for a source), before or now.
+            // The repositories named at the end of the note (as an earlier
+            // import kept them) stay named there, and have their records.
             QString named = note->note;
             for (const KLGedcomRepositoryLines::Repository &r : KLGedcomRepositoryLines::takeNaming(named))
                 repositoryID(r.name);
+            // GEDCOM 5.5 has one REPO line for a source: the note names the others.
             if (!others.isEmpty()) {
                 const QString naming = KLGedcomRepositoryLines::naming(others);
                 note->note = note->note.isEmpty() ? naming : note->note + KLNote::kSeparateurNotes + naming;
