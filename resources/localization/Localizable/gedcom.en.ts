@@ -108,20 +108,20 @@
         <translation>Family %1 not imported: it names no partner and no child and holds nothing</translation>
     </message>
     <message>
-        <source>KLLOC_GEDCOM_LOG_KEPT_IN_MEDIA_NOTE</source>
-        <translation>“%1” of a media kept in the media’s note</translation>
-    </message>
-    <message>
-        <source>KLLOC_GEDCOM_LOG_KEPT_IN_NOTE</source>
-        <translation>Tag %1 has no field: kept as a line of its owner’s note</translation>
-    </message>
-    <message>
         <source>KLLOC_GEDCOM_LOG_FAMC_IN_NOTE</source>
         <translation>Family link “%1” has no kind of its own: kept in the person's note</translation>
     </message>
     <message>
         <source>KLLOC_GEDCOM_LOG_KEPT_IN_CITATION</source>
         <translation>%1 of a citation kept in the citation’s text: a citation has no field for it</translation>
+    </message>
+    <message>
+        <source>KLLOC_GEDCOM_LOG_KEPT_IN_MEDIA_NOTE</source>
+        <translation>“%1” of a media kept in the media’s note</translation>
+    </message>
+    <message>
+        <source>KLLOC_GEDCOM_LOG_KEPT_IN_NOTE</source>
+        <translation>Tag %1 has no field: kept as a line of its owner’s note</translation>
     </message>
     <message>
         <source>KLLOC_GEDCOM_LOG_LEVEL_JUMP</source>
@@ -150,6 +150,10 @@
     <message>
         <source>KLLOC_GEDCOM_LOG_PARENT_LOOP</source>
         <translation>A child who is its own parent or ancestor: not linked to these parents</translation>
+    </message>
+    <message>
+        <source>KLLOC_GEDCOM_LOG_REPO_AS_SOURCE</source>
+        <translation>Repository %1, which no source names: kept as a source of its name</translation>
     </message>
     <message>
         <source>KLLOC_GEDCOM_LOG_REPO_NOTE_KEPT</source>

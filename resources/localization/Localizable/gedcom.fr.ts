@@ -108,20 +108,20 @@
         <translation>Famille %1 non importée : elle ne nomme ni partenaire ni enfant et ne contient rien</translation>
     </message>
     <message>
-        <source>KLLOC_GEDCOM_LOG_KEPT_IN_MEDIA_NOTE</source>
-        <translation>« %1 » d’un média conservé dans la note du média</translation>
-    </message>
-    <message>
-        <source>KLLOC_GEDCOM_LOG_KEPT_IN_NOTE</source>
-        <translation>La balise %1 n’a pas de champ : gardée comme une ligne de la note de son propriétaire</translation>
-    </message>
-    <message>
         <source>KLLOC_GEDCOM_LOG_FAMC_IN_NOTE</source>
         <translation>Lien familial « %1 » sans type correspondant : gardé dans la note de la personne</translation>
     </message>
     <message>
         <source>KLLOC_GEDCOM_LOG_KEPT_IN_CITATION</source>
         <translation>%1 d’une citation gardé dans le texte de la citation : une citation n’a pas de champ pour cela</translation>
+    </message>
+    <message>
+        <source>KLLOC_GEDCOM_LOG_KEPT_IN_MEDIA_NOTE</source>
+        <translation>« %1 » d’un média conservé dans la note du média</translation>
+    </message>
+    <message>
+        <source>KLLOC_GEDCOM_LOG_KEPT_IN_NOTE</source>
+        <translation>La balise %1 n’a pas de champ : gardée comme une ligne de la note de son propriétaire</translation>
     </message>
     <message>
         <source>KLLOC_GEDCOM_LOG_LEVEL_JUMP</source>
@@ -150,6 +150,10 @@
     <message>
         <source>KLLOC_GEDCOM_LOG_PARENT_LOOP</source>
         <translation>Un enfant qui est son propre parent ou ancêtre : non lié à ces parents</translation>
+    </message>
+    <message>
+        <source>KLLOC_GEDCOM_LOG_REPO_AS_SOURCE</source>
+        <translation>Dépôt %1, qu’aucune source ne nomme : gardé comme une source de son nom</translation>
     </message>
     <message>
         <source>KLLOC_GEDCOM_LOG_REPO_NOTE_KEPT</source>

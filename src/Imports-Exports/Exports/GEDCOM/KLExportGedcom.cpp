@@ -156,6 +156,7 @@ KLResult<KLExportGedcomReport> KLExportGedcom::exportGedcom()
     m_dateLines.clear();
     m_repositories.clear();
     m_repositoryIDs.clear();
+    m_repositoryNotes.clear();
     m_mediaNames.clear();
     m_mediaNamesTaken.clear();
     m_mediaToCopy.clear();
@@ -233,6 +234,7 @@ KLResult<KLExportGedcomReport> KLExportGedcom::exportGedcom()
     passeUnions();
     passeSources();
     passeRepositories();
+    passeNotes();
     // Every record is written: the rows read are no longer needed.
     releaseData();
     if (isCancelled())
@@ -409,6 +411,26 @@ void KLExportGedcom::passeRepositories()
     for (qsizetype i = 0; i < m_repositories.size(); ++i) {
         m_w.record(QStringLiteral("@R%1@").arg(i + 1), u"REPO");
         m_w.longLine(1, u"NAME", m_repositories.at(i));
+        if (m_prefs.exporteNotes) {
+            for (const QString &note : m_repositoryNotes.value(m_repositories.at(i)))
+                m_w.textLines(1, u"NOTE", note);
+        }
+    }
+}
+
+void KLExportGedcom::passeNotes()
+{
+    if (!m_fichierEntier || !m_prefs.exporteNotes)
+        return;
+    // A note record of a GEDCOM file that nothing named is written back as
+    // a record of its own.
+    for (const auto &[codeID, note] : std::as_const(m_data.noteRecords)) {
+        if (note.note.isEmpty() || (note.privee && !m_prefs.donneesPrivees))
+            continue;
+        const bool formatted = m_prefs.miseEnFormeNotes == 0 && !note.noteRTF.isEmpty();
+        m_w.textLines(0, QStringLiteral("@N%1@ NOTE").arg(codeID), formatted ? note.noteRTF : note.note);
+        if (note.privee)
+            m_w.line(1, u"RESN", QStringLiteral("privacy"));
     }
 }
 

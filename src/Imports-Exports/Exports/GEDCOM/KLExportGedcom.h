@@ -124,6 +124,8 @@ private:
     void passeUnions();
     void passeSources();
     void passeRepositories();
+    // The whole file's note records that no record owns.
+    void passeNotes();
     KLResult<KLExportGedcomReport> fermeGedcom();
     void notifyAvancement();
     // Hands the rows read for the run to a worker of the pool, which frees
@@ -178,6 +180,13 @@ private:
     // --- Unions, sources and events (KLExportGedcomEvenements.cpp) ----------------------
     void traiteUnionID(qint64 unionID);
     void traiteSourceID(qint64 sourceID);
+    // The number of the repository record of the name, given at its first use.
+    int repositoryID(const QString &name);
+    // Notes of the repository record of the name, each once.
+    void addRepositoryNotes(const QString &name, const QStringList &notes);
+    // A source that the import made for a repository no source named: the
+    // repository's name and notes alone, cited by nothing.
+    bool standsForRepository(qint64 sourceID, const Lecture::Source &s) const;
     void traiteEvent(const Lecture::Evenement &event);
     // The note of an LDS ordinance, its status and temple on lines of their own.
     void ordinanceNote(qint64 eventID);
@@ -242,6 +251,8 @@ private:
     QHash<qint64, bool> m_sourceDico;
     QStringList m_repositories;
     QHash<QString, int> m_repositoryIDs;
+    // The notes of the repositories, by name, which their sources keep.
+    QHash<QString, QStringList> m_repositoryNotes;
     // Media folder: its name beside the file, the name of each media in it
     // (by media), the names taken (folded), the files to copy in order.
     QString m_mediaFolderName;

@@ -3,6 +3,8 @@
 #include "Imports-Exports/Exports/GEDCOM/KLExportGedcom.h"
 
 #include "Imports-Exports/Imports/GEDCOM/KLGedcomCitationText.h"
+#include "Imports-Exports/Imports/GEDCOM/KLGedcomNoteParts.h"
+#include "Imports-Exports/Imports/GEDCOM/KLGedcomRepositoryLines.h"
 #include "Imports-Exports/Imports/GEDCOM/KLGedcomTags.h"
 
 #include "Database/Objets DB/KLNote.h"
@@ -139,36 +141,6 @@ QList<std::pair<QString, QString>> takeOrdinanceLines(QString &note)
     static const QRegularExpression separator(QStringLiteral("\\s*---\\s*$"));
     note.remove(separator);
     note = note.trimmed();
-    return found;
-}
-
-// The other repositories of a source, which the import keeps at the end of
-// its note ("REPO: Archives B", then "CALN: 12 J 4"): taken out of the note
-// when its last lines are all such lines, the separator before them with
-// them.
-QList<std::pair<QString, QString>> takeRepositoryLines(QString &note)
-{
-    QStringList lines = note.split(QLatin1Char('\n'));
-    qsizetype from = lines.size();
-    while (from > 0
-        && (lines.at(from - 1).startsWith(QLatin1String("REPO: "))
-            || lines.at(from - 1).startsWith(QLatin1String("CALN: "))))
-        --from;
-    if (from == lines.size() || !lines.at(from).startsWith(QLatin1String("REPO: ")))
-        return {};
-    QList<std::pair<QString, QString>> found;
-    for (qsizetype k = from; k < lines.size(); ++k) {
-        if (lines.at(k).startsWith(QLatin1String("REPO: ")))
-            found.append({ lines.at(k).mid(6), QString() });
-        else
-            found.last().second = lines.at(k).mid(6);
-    }
-    if (from > 0 && !lines.at(from - 1).isEmpty())
-        return {};
-    lines.resize(from);
-    note = lines.join(QLatin1Char('\n'));
-    if (note.endsWith(KLNote::kSeparateurNotes.left(KLNote::kSeparateurNotes.size() - 1)))
-        note.chop(KLNote::kSeparateurNotes.size() - 1);
     return found;
 }
 
@@ -570,12 +542,102 @@ void KLExportGedcom::traiteUnionID(qint64 unionID)
 
 // --- Sources ---------------------------------------------------------------------------------
 
+bool KLExportGedcom::standsForRepository(qint64 sourceID, const Lecture::Source &s) const
+{
+    if (s.repository.isEmpty() || s.titre != s.repository
+        || (!s.document.isEmpty() && s.document != s.repository) || !s.auteur.isEmpty() || !s.cote.isEmpty()
+        || !s.archivage.isEmpty() || s.certitude != 0 || s.privee || s.typeSource != 11
+        || (s.natureActe >= 0 && s.natureActe < 5) || m_sourceDico.contains(sourceID)
+        || m_data.liensMedias.contains(sourceID))
+        return false;
+    const auto note = m_data.notes.constFind(sourceID);
+    if (note == m_data.notes.cend())
+        return true;
+    if (!note->noteRTF.isEmpty())
+        return false;
+    const QStringList parts = KLGedcomNoteParts::split(note->note);
+    return std::all_of(parts.cbegin(), parts.cend(),
+        [](const QString &part) { return part.startsWith(KLGedcomRepositoryLines::kNotePrefix); });
+}
+
+int KLExportGedcom::repositoryID(const QString &name)
+{
+    int number = m_repositoryIDs.value(name);
+    if (number == 0) {
+        m_repositories << name;
+        number = int(m_repositories.size());
+        m_repositoryIDs.insert(name, number);
+    }
+    return number;
+}
+
+void KLExportGedcom::addRepositoryNotes(const QString &name, const QStringList &notes)
+{
+    // The import gives the notes of a repository to each source that names
+    // it: its record has each once.
+    QStringList &known = m_repositoryNotes[name];
+    for (const QString &note : notes) {
+        if (!known.contains(note))
+            known << note;
+    }
+}
+
 void KLExportGedcom::traiteSourceID(qint64 sourceID)
 {
     const auto found = m_data.sources.constFind(sourceID);
     if (found == m_data.sources.cend())
         return;
     const Lecture::Source &s = *found;
+    // Its own repository first.
+    if (!s.repository.isEmpty())
+        repositoryID(s.repository);
+    // Its note, but for what its repositories keep there: the notes of its
+    // own repository ("REPO NOTE: " parts) and its other repositories (the
+    // last part), which go to their records.
+    std::optional<Lecture::Note> note;
+    QStringList repositoryNotes;
+    QList<KLGedcomRepositoryLines::Repository> others;
+    if (const auto stored = m_data.notes.constFind(sourceID); stored != m_data.notes.cend()) {
+        note = *stored;
+        if (note->noteRTF.isEmpty() && !(note->privee && !m_prefs.donneesPrivees)) {
+            QStringList parts = KLGedcomNoteParts::split(note->note);
+            if (!parts.isEmpty()) {
+                others = KLGedcomRepositoryLines::read(parts.last());
+                if (!others.isEmpty())
+                    parts.removeLast();
+            }
+            if (!s.repository.isEmpty()) {
+                parts.removeIf([&](const QString &part) {
+                    if (!part.startsWith(KLGedcomRepositoryLines::kNotePrefix))
+                        return false;
+                    repositoryNotes << part.mid(KLGedcomRepositoryLines::kNotePrefix.size());
+                    return true;
+                });
+            }
+            note->note = parts.join(KLGedcomNoteParts::kSeparator);
+            // The repositories named at the end of the note (as an earlier
+            // import kept them) stay named there, and have their records.
+            QString named = note->note;
+            for (const KLGedcomRepositoryLines::Repository &r : KLGedcomRepositoryLines::takeNaming(named))
+                repositoryID(r.name);
+            // GEDCOM 5.5 has one REPO line for a source: the note names the others.
+            if (!others.isEmpty()) {
+                const QString naming = KLGedcomRepositoryLines::naming(others);
+                note->note = note->note.isEmpty() ? naming : note->note + KLNote::kSeparateurNotes + naming;
+            }
+        }
+    }
+    if (!s.repository.isEmpty())
+        addRepositoryNotes(s.repository, repositoryNotes);
+    for (const KLGedcomRepositoryLines::Repository &r : std::as_const(others)) {
+        if (r.name.isEmpty())
+            continue;
+        repositoryID(r.name);
+        addRepositoryNotes(r.name, r.notes);
+    }
+    // A source that stands for a repository is that repository's record.
+    if (standsForRepository(sourceID, s))
+        return;
     KLSource names;
     names.setTypeSource(s.typeSource);
     names.setNatureActe(s.natureActe);
@@ -598,33 +660,16 @@ void KLExportGedcom::traiteSourceID(qint64 sourceID)
     m_w.line(1, u"TYPE", names.strTypeSource());
     if (!s.auteur.isEmpty())
         m_w.longLine(1, u"AUTH", s.auteur);
-    const auto repository = [this](const QString &name, const QString &cote, const QString &nature) {
-        if (name.isEmpty()) {
+    // Its one repository (GEDCOM 5.5 has one for a source).
+    if (!s.repository.isEmpty() || !s.cote.isEmpty() || !nature.isEmpty()) {
+        if (s.repository.isEmpty())
             m_w.line(1, u"REPO");
-        } else {
-            int number = m_repositoryIDs.value(name);
-            if (number == 0) {
-                m_repositories << name;
-                number = int(m_repositories.size());
-                m_repositoryIDs.insert(name, number);
-            }
-            m_w.pointer(1, u"REPO", 'R', number);
-        }
-        if (!cote.isEmpty() || !nature.isEmpty()) {
-            m_w.line(2, u"CALN", cote);
+        else
+            m_w.pointer(1, u"REPO", 'R', repositoryID(s.repository));
+        if (!s.cote.isEmpty() || !nature.isEmpty()) {
+            m_w.line(2, u"CALN", s.cote);
             if (!nature.isEmpty())
                 m_w.line(3, u"MEDI", nature);
-        }
-    };
-    if (!s.repository.isEmpty() || !s.cote.isEmpty() || !nature.isEmpty())
-        repository(s.repository, s.cote, nature);
-    // Its other repositories, kept at the end of its note.
-    std::optional<Lecture::Note> note;
-    if (const auto found = m_data.notes.constFind(sourceID); found != m_data.notes.cend()) {
-        note = *found;
-        if (note->noteRTF.isEmpty() && !(note->privee && !m_prefs.donneesPrivees)) {
-            for (const auto &[name, cote] : takeRepositoryLines(note->note))
-                repository(name, cote, QString());
         }
     }
     if (!s.archivage.isEmpty())

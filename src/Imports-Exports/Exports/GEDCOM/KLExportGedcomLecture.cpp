@@ -285,6 +285,15 @@ bool KLExportGedcomLecture::readAttached(KLDatabase &db, const std::function<boo
         });
     if (!ok)
         return false;
+    ok = each(db,
+        "SELECT CodeID, Note, NoteRTF, NotePrivee FROM Notes WHERE CodeProprietaire = 0 AND TypeNote = 12 "
+        "ORDER BY CodeID",
+        [this](sqlite3_stmt *s) {
+            noteRecords.append(
+                { int64(s, 0), Note { text(s, 1), text(s, 2), sqlite3_column_int(s, 3) != 0 } });
+        });
+    if (!ok)
+        return false;
     ok = each(db, "SELECT XrefProprietaire, XrefSource, Citation FROM LiensSources ORDER BY CodeID",
         [this](sqlite3_stmt *s) {
             citations[int64(s, 0)] << Citation { int64(s, 1), text(s, 2) };

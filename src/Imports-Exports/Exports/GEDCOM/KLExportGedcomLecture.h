@@ -135,6 +135,8 @@ public:
     // order).
     QHash<qint64, QList<Evenement>> evenements;
     QHash<qint64, Note> notes;
+    // The note records of a GEDCOM file that nothing named, by identifier.
+    QList<std::pair<qint64, Note>> noteRecords;
     QHash<qint64, QList<Citation>> citations;
     // Person links and event roles, by their origin.
     QHash<qint64, QList<Lien>> liens;

@@ -245,6 +245,8 @@ private:
     static constexpr qint64 kCitationOfEvent = 0;
     static constexpr qint64 kCitationOfPerson = 1;
     static constexpr qint64 kCitationOfUnion = 2;
+    // A media record whose citations went to the owners linked to it.
+    static constexpr qint64 kCitationsGiven = -2;
 
     // --- Names and identity (KLImportGedcomNoms.cpp) ------------------------------------
     void nomGED(const Lines &block, KLIndividu &fiche);
@@ -320,8 +322,14 @@ private:
     // The text of a NOTE line with what is under it: its own, or the text of
     // the note record it points to.
     QString noteText(const Lines &block);
-    // Joins a text after what the note holds.
-    void appendNoteText(KLNote &note, const QString &text);
+    // Joins a text after what the note holds (as a part of its own with the
+    // separator of the parts).
+    void appendNoteText(KLNote &note, const QString &text, const QString &separator);
+    // The repositories that no source names, each kept as a source that
+    // stands for it (its name, its notes).
+    void keepUnnamedRepositories();
+    // The citations of the media record, read once.
+    const QList<Lines> &mediaRecordCitations(qint64 mediaID);
 
     // --- What the model has no field for (KLImportGedcomKept.cpp) ----------------------
     // Nothing under the block's line but its continuations.
@@ -380,6 +388,15 @@ private:
     QHash<QString, QHash<QString, QString>> m_dicoRepositories;
     // The note texts of each repository record, by its cross-reference.
     QHash<QString, QStringList> m_repositoryNotes;
+    // The repository records in file order (their first lines), the first
+    // of each name, and those a source names.
+    QList<KLGedcomLine> m_repositoryRecords;
+    QHash<QString, QString> m_repositoryByName;
+    QSet<QString> m_namedRepositories;
+    // The citations of each media record, which go to every owner linked to
+    // it, and the media records whose citations went to an owner.
+    QHash<qint64, QList<Lines>> m_mediaRecordCitations;
+    QSet<qint64> m_mediaCitationsGiven;
     QHash<QString, qint64> m_surnames;
     QHash<QString, qint64> m_places;
     QHash<QString, qint64> m_filePlaces;

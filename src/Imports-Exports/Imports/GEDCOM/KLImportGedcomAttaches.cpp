@@ -285,10 +285,10 @@ void KLImportGedcom::mediaGED(const Lines &block, qint64 owner, qint64 mediaReco
         logUnread(block, {});
     } else {
         logUnread(block,
-            citationKind < 0 ? std::initializer_list<const char *> { "FILE", "FORM", "TITL", "NOTE", "RESN",
+            citationKind == -1 ? std::initializer_list<const char *> { "FILE", "FORM", "TITL", "NOTE", "RESN",
                 "_PRIM", "DATE" }
-                             : std::initializer_list<const char *> {
-                                 "FILE", "FORM", "TITL", "NOTE", "RESN", "_PRIM", "DATE", "SOUR" });
+                               : std::initializer_list<const char *> {
+                                   "FILE", "FORM", "TITL", "NOTE", "RESN", "_PRIM", "DATE", "SOUR" });
     }
     // A media holds no citations: those under it are its owner's.
     QList<qsizetype> citations;
@@ -304,9 +304,16 @@ void KLImportGedcom::mediaGED(const Lines &block, qint64 owner, qint64 mediaReco
             inFile = false;
         if (k == 0 && is(tag, "OBJE")) {
             if (line.valueIsPointer()) {
-                lienMedia(m_records.idFor(
-                              line.value, KLGedcomKind::Media, m_lines.fileLine(line.index), &m_report.log),
-                    owner, false);
+                const qint64 record = m_records.idFor(
+                    line.value, KLGedcomKind::Media, m_lines.fileLine(line.index), &m_report.log);
+                lienMedia(record, owner, false);
+                // The citations of the media record are those of what it
+                // documents, as those of an inline media are.
+                if (record != 0 && owner != 0 && citationKind >= 0) {
+                    for (const Lines &citation : mediaRecordCitations(record))
+                        sourceGED(citation, owner, citationKind);
+                    m_mediaCitationsGiven.insert(record);
+                }
                 return;
             }
         } else if (is(tag, "TITL") && (line.level == own || (line.level == own + 1 && inFile))) {
@@ -812,12 +819,12 @@ QString KLImportGedcom::noteText(const Lines &block)
     return note.note();
 }
 
-void KLImportGedcom::appendNoteText(KLNote &note, const QString &text)
+void KLImportGedcom::appendNoteText(KLNote &note, const QString &text, const QString &separator)
 {
     KLNote more(m_document, note.typeNote());
     more.decodeGedcom(text, false);
     if (note.note().isEmpty())
         note = more;
     else
-        check(note.appendNote(more));
+        check(note.appendNote(more, separator));
 }

@@ -2,6 +2,8 @@
 // and which block goes to which tag handler.
 #include "Imports-Exports/Imports/GEDCOM/KLImportGedcom.h"
 
+#include "Imports-Exports/Imports/GEDCOM/KLGedcomNoteParts.h"
+#include "Imports-Exports/Imports/GEDCOM/KLGedcomRepositoryLines.h"
 #include "Imports-Exports/Imports/GEDCOM/KLGedcomTags.h"
 
 #include "Database/Objets DB/KLAdresse.h"
@@ -159,6 +161,8 @@ void KLImportGedcom::traiteSources()
     if (!m_options.importSources)
         return;
     KL_PASS(KLGedcomKind::Source, traiteSource, m_delegate->changeProgressionSource(++done))
+    if (!cancelled() && !failed())
+        keepUnnamedRepositories();
 }
 
 void KLImportGedcom::traiteMedias()
@@ -701,10 +705,48 @@ void KLImportGedcom::traiteRepository(const KLGedcomRecordRef &ref)
         if (const QString value = KLGedcomRecords::valueAt(block); !value.isEmpty())
             values.insert(line.tag, value);
     }
+    const QString &reference = record.first().reference;
     if (!values.isEmpty())
-        m_dicoRepositories.insert(record.first().reference, values);
+        m_dicoRepositories.insert(reference, values);
     if (!notes.isEmpty())
-        m_repositoryNotes.insert(record.first().reference, notes);
+        m_repositoryNotes.insert(reference, notes);
+    m_repositoryRecords << record.first();
+    if (const QString name = values.value(QStringLiteral("NAME")); !name.isEmpty())
+        m_repositoryByName.insert(name, reference);
+}
+
+void KLImportGedcom::keepUnnamedRepositories()
+{
+    // The family file has no repositories of their own: a repository that
+    // no source names is a source that stands for it, of its name, with its
+    // repository and its notes, which the export writes back as the
+    // repository alone.
+    for (const KLGedcomLine &head : std::as_const(m_repositoryRecords)) {
+        if (failed())
+            return;
+        if (m_namedRepositories.contains(head.reference))
+            continue;
+        const QHash<QString, QString> values = m_dicoRepositories.value(head.reference);
+        const QString name = values.value(QStringLiteral("NAME"));
+        if (name.isEmpty())
+            continue;
+        KLSource source(m_document);
+        source.setTypeSource(11);
+        source.setNatureActe(5);
+        source.setDocument(name);
+        source.setTitre(name);
+        source.setRepository(name);
+        source.setUrl(values.value(QStringLiteral("WWW")));
+        if (!check(source.saveSource()))
+            return;
+        ++m_report.sources;
+        logLine(head, "KLLOC_GEDCOM_LOG_REPO_AS_SOURCE", name);
+        KLNote note(m_document, 7);
+        for (const QString &text : m_repositoryNotes.value(head.reference))
+            appendNoteText(note, KLGedcomRepositoryLines::kNotePrefix + text, KLGedcomNoteParts::kSeparator);
+        if (!note.note().isEmpty() && !check(saveNoteOf(note, source.codeID(), 7)))
+            return;
+    }
 }
 
 // --- SOUR --------------------------------------------------------------------------------------
@@ -726,10 +768,12 @@ void KLImportGedcom::traiteSource(const KLGedcomRecordRef &ref)
     // both, so that the export writes back what it read.
     QString titl;
     QString abbr;
-    // The notes of its repository, after its own.
+    // The notes of its own repository, and its other repositories.
     QStringList repositoryNotes;
-    // Its first repository (an empty line), then the lines of the others.
-    QStringList repositories;
+    bool repositoryRead = false;
+    QList<KLGedcomRepositoryLines::Repository> others;
+    // Its publication facts, which join its notes as typed text does.
+    KLNote publication(m_document, 7);
     QList<const KLGedcomRecordLines *> media;
     const QList<KLGedcomRecordLines> blocks = KLGedcomRecords::blocks(record);
     for (const KLGedcomRecordLines &block : blocks) {
@@ -747,30 +791,27 @@ void KLImportGedcom::traiteSource(const KLGedcomRecordRef &ref)
         } else if (is(tag, "MEDI")) {
             source.setStrNatureActe(value);
         } else if (is(tag, "REPO")) {
-            // The notes of each of its repositories.
-            repositoryNotes << m_repositoryNotes.value(first.value);
+            // The notes under the REPO line say how the source is held
+            // there: they are the source's own.
             for (const KLGedcomRecordLines &sub : KLGedcomRecords::blocks(block, first.level + 1)) {
-                if (!is(sub.first().tag, "NOTE"))
-                    continue;
-                if (const QString text = noteText(sub); !text.isEmpty()) {
-                    repositoryNotes << text;
-                    logLine(sub.first(), "KLLOC_GEDCOM_LOG_REPO_NOTE_KEPT");
-                }
+                if (is(sub.first().tag, "NOTE"))
+                    addNoteGED(sub, note);
             }
-            if (repositories.isEmpty()) {
-                repositories << QString();
+            if (first.valueIsPointer())
+                m_namedRepositories.insert(first.value);
+            if (!repositoryRead) {
+                repositoryRead = true;
                 repoGED(block, source);
+                repositoryNotes = m_repositoryNotes.value(first.value);
                 continue;
             }
-            // The source has one repository: any other is a line of its note
-            // ("REPO: Archives B", its call number on a "CALN: " line under
-            // it), which the export writes back as a repository.
+            // The source has one repository: any other, with its call number
+            // and its notes, is the last part of its note, which the export
+            // writes back as a repository.
             KLSource other(m_document);
             repoGED(block, other);
             if (!other.repository().isEmpty() || !other.cote().isEmpty()) {
-                repositories << QStringLiteral("REPO: ") + other.repository();
-                if (!other.cote().isEmpty())
-                    repositories << QStringLiteral("CALN: ") + other.cote();
+                others.append({ other.repository(), other.cote(), m_repositoryNotes.value(first.value) });
                 logLine(first, "KLLOC_GEDCOM_LOG_KEPT_IN_NOTE", tag);
             }
         } else if (is(tag, "QUAY")) {
@@ -785,17 +826,20 @@ void KLImportGedcom::traiteSource(const KLGedcomRecordRef &ref)
             source.setAuteur(value);
         } else if (is(tag, "NOTE")) {
             addNoteGED(block, note);
-        } else if (is(tag, "TEXT") || is(tag, "PUBL")) {
-            // Its text and its publication facts have no field of their own:
-            // they join the source's note after its notes, as text typed
-            // there does, so that the export writes back as many notes.
-            if (text.note().isEmpty()) {
-                noteGedRtf(block, text);
+        } else if (is(tag, "TEXT")) {
+            // Its text has no field of its own: it is a note of the source
+            // after its notes, as another program reads it.
+            addNoteGED(block, text);
+        } else if (is(tag, "PUBL")) {
+            // Its publication facts, which another program keeps in a field
+            // of the source, join the last of its notes as typed text does.
+            if (publication.note().isEmpty()) {
+                noteGedRtf(block, publication);
             } else {
                 KLNote more(m_document, 7);
                 noteGedRtf(block, more, false);
                 if (!more.note().isEmpty())
-                    check(text.appendNote(more));
+                    check(publication.appendNote(more));
             }
         } else {
             // Its data (the events it records, the agency) has no field; the
@@ -806,15 +850,36 @@ void KLImportGedcom::traiteSource(const KLGedcomRecordRef &ref)
     if (!text.note().isEmpty()) {
         if (note.note().isEmpty())
             note = text;
-        else if (!check(note.appendNote(text)))
+        else if (!check(note.appendNote(text, KLGedcomNoteParts::kSeparator)))
             return;
     }
+    if (!publication.note().isEmpty()) {
+        if (note.note().isEmpty())
+            note = publication;
+        else if (!check(note.appendNote(publication)))
+            return;
+    }
+    // The repositories that a file of 5.5, as the export writes it, names at
+    // the end of the source's note.
+    if (note.noteRTF().isEmpty() && !note.note().isEmpty()) {
+        QString own = note.note();
+        const QList<KLGedcomRepositoryLines::Repository> named = KLGedcomRepositoryLines::takeNaming(own);
+        for (KLGedcomRepositoryLines::Repository repository : named) {
+            if (const auto found = m_repositoryByName.constFind(repository.name);
+                found != m_repositoryByName.cend()) {
+                m_namedRepositories.insert(*found);
+                repository.notes = m_repositoryNotes.value(*found);
+            }
+            others << repository;
+        }
+        if (!named.isEmpty())
+            note.setNote(own);
+    }
     for (const QString &repositoryNote : std::as_const(repositoryNotes))
-        appendNoteText(note, QStringLiteral("REPO NOTE: ") + repositoryNote);
-    if (!repositories.isEmpty())
-        repositories.removeFirst();
-    if (!appendKept(repositories, note))
-        return;
+        appendNoteText(
+            note, KLGedcomRepositoryLines::kNotePrefix + repositoryNote, KLGedcomNoteParts::kSeparator);
+    if (!others.isEmpty())
+        appendNoteText(note, KLGedcomRepositoryLines::part(others), KLGedcomNoteParts::kSeparator);
     source.setDocument(titl.isEmpty() ? abbr : titl);
     source.setTitre(abbr.isEmpty() ? titl : abbr);
     if (failed() || !check(source.saveSource()))
@@ -831,6 +896,25 @@ void KLImportGedcom::traiteSource(const KLGedcomRecordRef &ref)
 void KLImportGedcom::traiteMedia(const KLGedcomRecordRef &ref)
 {
     const KLGedcomRecordLines record = m_records.record(ref.line, &m_report.log);
+    // Its citations went to the owners linked to it.
     if (!record.isEmpty())
-        mediaGED(record, 0, ref.codeID);
+        mediaGED(record, 0, ref.codeID, m_mediaCitationsGiven.contains(ref.codeID) ? kCitationsGiven : -1);
+}
+
+const QList<KLGedcomRecordLines> &KLImportGedcom::mediaRecordCitations(qint64 mediaID)
+{
+    if (m_mediaRecordCitations.isEmpty()) {
+        // Read once for every media record: an empty list for those without.
+        for (const KLGedcomRecordRef &ref : m_records.records(KLGedcomKind::Media)) {
+            QList<KLGedcomRecordLines> &citations = m_mediaRecordCitations[ref.codeID];
+            for (const KLGedcomRecordLines &block :
+                KLGedcomRecords::blocks(m_records.record(ref.line, nullptr))) {
+                if (is(block.first().tag, "SOUR"))
+                    citations << block;
+            }
+        }
+    }
+    static const QList<KLGedcomRecordLines> none;
+    const auto found = m_mediaRecordCitations.constFind(mediaID);
+    return found == m_mediaRecordCitations.cend() ? none : *found;
 }

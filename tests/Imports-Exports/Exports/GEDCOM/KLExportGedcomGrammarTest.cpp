@@ -57,11 +57,9 @@ const QStringList kAcceptedExtensions {
 // 5.5 writes it; the grammar file of the checker has no value for events.
 const QRegularExpression kAcceptedValue(
     QStringLiteral("^\\d+: ([A-Z]+): \\1 Can't contain a value \\(Y\\)$"));
-// A source with several repositories has a REPO line for each (as 5.5.1
-// has them); a person link of no kind, read from an ASSO without relation,
-// has no relation.
-const QRegularExpression kAcceptedCount(
-    QStringLiteral("^(SOUR \\S+ has \\d+ REPOs - maximum is 1|ASSO has 0 RELAs - minimum is 1)$"));
+// A person link of no kind, read from an ASSO without relation, has no
+// relation.
+const QRegularExpression kAcceptedCount(QStringLiteral("^ASSO has 0 RELAs - minimum is 1$"));
 // Address lines that the checker's grammar takes directly under INDI, as
 // neither 5.5 nor 5.5.1 has them: an address is a residence's.
 const QStringList kAddressTags { QStringLiteral("ADDR"), QStringLiteral("PHON"), QStringLiteral("EMAIL"),

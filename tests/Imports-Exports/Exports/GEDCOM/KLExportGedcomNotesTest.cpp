@@ -46,25 +46,30 @@ QList<GedcomLine> parse(const QString &text)
 }
 
 // The counts by record: a person by its name, a family by its place among
-// the families, a source by its title. A source's text and its notes are one
-// note of the source, counted together; the citations of a note record are
-// those of the owners of its text. Repositories are named through their
-// records.
+// the families, a source by its title, a repository by its name. The
+// citations of a note record are those of the owners of its text, those of
+// a media record of the owners linked to it.
+// Repositories are named through their records; a source's other
+// repositories, which a file of 5.5 names at the end of its note ("REPO: "
+// and "CALN: " lines), count as its repositories, and a note that only names
+// them as no note.
 QMap<QString, OwnerCounts> countsByOwner(const QString &path)
 {
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(path);
     const QList<GedcomLine> lines = parse(QString::fromUtf8(file.readAll()));
     QHash<QString, QString> repositoryNames;
-    // The citations of a note record count for each owner of its text.
-    QHash<QString, int> noteCitations;
+    // The citations of a note or media record count for each owner of its
+    // text, or linked to it.
+    QHash<QString, int> recordCitations;
     QString record;
     for (qsizetype k = 0; k < lines.size(); ++k) {
         const GedcomLine &line = lines.at(k);
         if (line.level == 0)
-            record = line.tag == QLatin1String("NOTE") ? line.reference : QString();
+            record = line.tag == QLatin1String("NOTE") || line.tag == QLatin1String("OBJE") ? line.reference
+                                                                                            : QString();
         else if (!record.isEmpty() && line.tag == QLatin1String("SOUR"))
-            ++noteCitations[record];
+            ++recordCitations[record];
         if (line.level == 0 && line.tag == QLatin1String("REPO") && k + 1 < lines.size()
             && lines.at(k + 1).tag == QLatin1String("NAME"))
             repositoryNames.insert(line.reference, lines.at(k + 1).value);
@@ -88,8 +93,22 @@ QMap<QString, OwnerCounts> countsByOwner(const QString &path)
                 owner = QStringLiteral("FAM %1").arg(++families);
             continue;
         }
-        if (head != QLatin1String("INDI") && head != QLatin1String("FAM") && head != QLatin1String("SOUR"))
+        if (head != QLatin1String("INDI") && head != QLatin1String("FAM") && head != QLatin1String("SOUR")
+            && head != QLatin1String("REPO"))
             continue;
+        if (line.level == 1 && head == QLatin1String("REPO") && line.tag == QLatin1String("NAME"))
+            owner = QStringLiteral("REPO ") + line.value;
+        // The repositories that a source's note names.
+        const bool noteLine = line.tag == QLatin1String("NOTE") || line.tag == QLatin1String("TEXT")
+            || line.tag == QLatin1String("CONT");
+        if (head == QLatin1String("SOUR") && noteLine && line.value.startsWith(QLatin1String("REPO: "))) {
+            current.repositories << line.value.mid(6);
+            if (line.tag != QLatin1String("CONT"))
+                continue;
+        } else if (head == QLatin1String("SOUR") && line.tag == QLatin1String("CONT")
+            && line.value.startsWith(QLatin1String("CALN: ")) && !current.repositories.isEmpty()) {
+            current.repositories.last() += QStringLiteral(", ") + line.value.mid(6);
+        }
         if (line.level == 1 && head == QLatin1String("INDI") && line.tag == QLatin1String("NAME")
             && !owner.startsWith(QLatin1String("INDI")))
             owner = QStringLiteral("INDI ") + QString(line.value).remove(u' ');
@@ -98,10 +117,12 @@ QMap<QString, OwnerCounts> countsByOwner(const QString &path)
         if (line.tag == QLatin1String("NOTE")
             || (head == QLatin1String("SOUR") && line.level == 1 && line.tag == QLatin1String("TEXT"))) {
             ++current.notes;
-            current.citations += noteCitations.value(line.value);
-        } else if (line.tag == QLatin1String("SOUR"))
+            current.citations += recordCitations.value(line.value);
+        } else if (line.tag == QLatin1String("SOUR")) {
             ++current.citations;
-        else if (line.tag == QLatin1String("REPO"))
+        } else if (line.tag == QLatin1String("OBJE") && line.value.startsWith(u'@')) {
+            current.citations += recordCitations.value(line.value);
+        } else if (line.tag == QLatin1String("REPO"))
             current.repositories << repositoryNames.value(line.value, line.value);
         else if (line.tag == QLatin1String("NAME") && line.level == 2 && !current.repositories.isEmpty())
             current.repositories.last() = line.value;
@@ -143,7 +164,7 @@ TEST_P(KLExportGedcomNotesTest, EachOwnerKeepsItsNotesCitationsAndRepositories)
 }
 
 INSTANTIATE_TEST_SUITE_P(GoldenFiles, KLExportGedcomNotesTest,
-    ::testing::Values("notes-owners.ged", "repositories.ged", "citations-owners.ged"),
+    ::testing::Values("notes-owners.ged", "repositories.ged", "citations-owners.ged", "peer-records.ged"),
     [](const ::testing::TestParamInfo<const char *> &info) {
         return KLGedcomGoldenImports::testName(info.param);
     });
@@ -178,10 +199,11 @@ TEST_F(KLExportGedcomFixture, JoinedNotesGoOutApartAndTypedSeparatorsStay)
     }
 }
 
-// The source's other repositories, which the import keeps at the end of its
-// note, go out as repositories of the source; lines that only begin alike
-// in the middle of the text stay in the note.
-TEST_F(KLExportGedcomFixture, ASourcesOtherRepositoriesLeaveItsNote)
+// A source's other repositories and the notes of its repositories, which
+// the import keeps in its note, go out as repository records with their
+// notes; the source names the others at the end of its note, as GEDCOM 5.5
+// gives a source one REPO line. Lines that only begin alike stay in the note.
+TEST_F(KLExportGedcomFixture, ASourcesRepositoriesGoOutAsRecordsNamedInItsNote)
 {
     struct Case {
         QString note;
@@ -189,12 +211,22 @@ TEST_F(KLExportGedcomFixture, ASourcesOtherRepositoriesLeaveItsNote)
         QStringList repositories;
     };
     const QString typed = KLNote::kSeparateurNotes;
+    const QString joined = KLGedcomNoteParts::kSeparator;
     const Case cases[] = {
-        { QStringLiteral("Registre") + typed + QStringLiteral("REPO: Mairie\nCALN: 12\nREPO: Diocèse"),
-            { "1 REPO @R1@", "2 CALN 3 E 12", "3 MEDI Microfilm", "1 REPO @R2@", "2 CALN 12", "1 REPO @R3@",
-                "1 TEXT Registre" },
-            { "0 @R1@ REPO", "1 NAME Archives du Finistère", "0 @R2@ REPO", "1 NAME Mairie", "0 @R3@ REPO",
+        // As the import keeps them: its own repository's note, then the others.
+        { QStringLiteral("Registre") + joined + QStringLiteral("REPO NOTE: Open on Mondays") + joined
+                + QStringLiteral(
+                    "REPO: Mairie\nCALN: 12\nREPO NOTE: Ask for the key\nat the desk\nREPO: Diocèse"),
+            { "1 REPO @R1@", "2 CALN 3 E 12", "3 MEDI Microfilm", "1 TEXT Registre", "2 CONT ", "2 CONT ---",
+                "2 CONT ", "2 CONT REPO: Mairie", "2 CONT CALN: 12", "2 CONT REPO: Diocèse" },
+            { "0 @R1@ REPO", "1 NAME Archives du Finistère", "1 NOTE Open on Mondays", "0 @R2@ REPO",
+                "1 NAME Mairie", "1 NOTE Ask for the key", "2 CONT at the desk", "0 @R3@ REPO",
                 "1 NAME Diocèse" } },
+        // Named at the end of the note, as an earlier import kept them.
+        { QStringLiteral("Registre") + typed + QStringLiteral("REPO: Mairie\nCALN: 12"),
+            { "1 REPO @R1@", "2 CALN 3 E 12", "3 MEDI Microfilm", "1 TEXT Registre", "2 CONT ", "2 CONT ---",
+                "2 CONT ", "2 CONT REPO: Mairie", "2 CONT CALN: 12" },
+            { "0 @R1@ REPO", "1 NAME Archives du Finistère", "0 @R2@ REPO", "1 NAME Mairie" } },
         { QStringLiteral("REPO: Mairie\nin the text"),
             { "1 REPO @R1@", "2 CALN 3 E 12", "3 MEDI Microfilm", "1 TEXT REPO: Mairie",
                 "2 CONT in the text" },
@@ -213,10 +245,11 @@ TEST_F(KLExportGedcomFixture, ASourcesOtherRepositoriesLeaveItsNote)
         }
         EXPECT_EQ(written, c.written) << qPrintable(c.note);
         QStringList repositories;
+        bool inRepository = false;
         for (const QString &line : lines()) {
-            if (line.startsWith(QLatin1String("0 @R"))
-                || (!repositories.isEmpty() && line.startsWith(u'1')
-                    && repositories.last().startsWith(QLatin1String("0 @R"))))
+            if (line.startsWith(QLatin1String("0 ")))
+                inRepository = line.startsWith(QLatin1String("0 @R"));
+            if (inRepository)
                 repositories << line;
         }
         EXPECT_EQ(repositories, c.repositories) << qPrintable(c.note);

@@ -272,11 +272,14 @@ INSTANTIATE_TEST_SUITE_P(EventsAndAttributes, KLImportGedcomGoldenTest,
         GoldenCase { "events-order.ged", "events-order.expected", "UTF-8" }));
 
 // Sources as the export writes them (TITL and ABBR), notes that point to a
-// note record from every kind of owner, and everything a citation says.
+// note record from every kind of owner, everything a citation says, and
+// repositories with their notes (one that no source names among them) as
+// another program writes them.
 INSTANTIATE_TEST_SUITE_P(SourcesAndCitations, KLImportGedcomGoldenTest,
     ::testing::Values(GoldenCase { "sources-titl-abbr.ged", "sources-titl-abbr.expected", "UTF-8" },
         GoldenCase { "notes-pointers.ged", "notes-pointers.expected", "UTF-8" },
         GoldenCase { "citations-data.ged", "citations-data.expected", "UTF-8" },
-        GoldenCase { "repositories.ged", "repositories.expected", "UTF-8" }));
+        GoldenCase { "repositories.ged", "repositories.expected", "UTF-8" },
+        GoldenCase { "peer-records.ged", "peer-records.expected", "UTF-8" }));
 
 } // namespace
