@@ -387,7 +387,9 @@ void KLExportGedcom::traiteEvent(const Lecture::Evenement &event)
     }
     const QString date = event.dateGed.isEmpty() ? QString() : dateLine(event.dateGed);
     const auto place = event.codeLieu != 0 ? m_data.lieux.constFind(event.codeLieu) : m_data.lieux.cend();
-    const bool placed = place != m_data.lieux.cend();
+    // A subdivision without a place still has its place line, with empty
+    // fields.
+    const bool placed = place != m_data.lieux.cend() || !event.subdivision.trimmed().isEmpty();
     // One TYPE line at most: the type's own when its tag is EVEN or shared,
     // else the event's title. A title beside the type's own goes on a line
     // of its own, which the import reads back.
@@ -411,7 +413,8 @@ void KLExportGedcom::traiteEvent(const Lecture::Evenement &event)
             m_w.line(3, u"TIME", event.timeGed);
     }
     if (placed) {
-        const KLGedcomPlaceForm::Line text = KLGedcomPlaceForm::line(*place, event.subdivision);
+        const KLGedcomPlaceForm::Line text = KLGedcomPlaceForm::line(
+            place != m_data.lieux.cend() ? *place : QStringList(5, QString()), event.subdivision);
         m_w.line(2, u"PLAC", text.value);
         if (!text.form.isEmpty())
             m_w.line(3, u"FORM", text.form);

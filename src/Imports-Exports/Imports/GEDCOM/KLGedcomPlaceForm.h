@@ -33,7 +33,7 @@ QString headerForm();
 // region, the one before that the county; the first part is the town, and
 // the parts between the town and the county are the subdivision. A single
 // part is a town; nothing is read as a postal code. It is the order the
-// export writes a place with a subdivision in.
+// export writes a place with a subdivision and no area code in.
 QStringList orderFromEnd(qsizetype parts);
 
 struct Split {
