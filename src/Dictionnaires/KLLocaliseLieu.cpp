@@ -32,10 +32,15 @@ QString textOf(const QVariantMap &dico, const QString &key)
     return found == dico.constEnd() ? QString() : found->toString();
 }
 
-// Takes out of the list every part whose trimmed text is the given one.
-void removeAllTrimmed(QStringList &parts, const QString &text)
+// Takes out of the list the last part whose trimmed text is the given one.
+void removeOneTrimmed(QStringList &parts, const QString &text)
 {
-    parts.removeIf([&text](const QString &part) { return trimmed(part) == text; });
+    for (qsizetype i = parts.size() - 1; i >= 0; --i) {
+        if (trimmed(parts.at(i)) == text) {
+            parts.removeAt(i);
+            return;
+        }
+    }
 }
 
 bool hasDigit(const QString &text)
@@ -92,23 +97,32 @@ QVariantMap KLLocaliseLieu::parse(const QString &line)
 
     // The keywords stay in the texts stored: "Town of Springfield" is the
     // town. Town keywords ignore case, county keywords do not ("Orange
-    // county" is one, "Orange County" is left to the gazetteer).
+    // county" is one, "Orange County" is left to the gazetteer). The last
+    // part with a keyword of each kind is taken; the others stay in the
+    // rest, as the subdivision.
+    const QString *town = nullptr;
+    const QString *county = nullptr;
     for (const LinePart &linePart : std::as_const(m_line)) {
         const QString &text = linePart.text;
         for (const QString &key : std::as_const(m_upperMotsClesCommune)) {
-            if (hasKeyword(text, key)) {
-                dico.insert(kCommune, text);
-                removeAllTrimmed(rest, text);
-                m_communeOk = true;
-            }
+            if (hasKeyword(text, key))
+                town = &text;
         }
         for (const QString &keyword : std::as_const(m_motsClesDepartements)) {
-            if (text.endsWith(keyword) || text.startsWith(keyword)) {
-                dico.insert(kDepartement, text);
-                removeAllTrimmed(rest, text);
-                m_departmtOk = true;
-            }
+            if (text.endsWith(keyword) || text.startsWith(keyword))
+                county = &text;
         }
+    }
+    if (town) {
+        dico.insert(kCommune, *town);
+        removeOneTrimmed(rest, *town);
+        m_communeOk = true;
+    }
+    if (county) {
+        dico.insert(kDepartement, *county);
+        if (county != town)
+            removeOneTrimmed(rest, *county);
+        m_departmtOk = true;
     }
 
     cherchePays(rest, dico);

@@ -242,6 +242,13 @@ TEST_F(KLLocaliseLieuTest, withoutGazetteerOnlyKeywordsAndTheRestCount)
         shown({ { QStringLiteral("Departement"), t("Orange county") },
             { QStringLiteral("codePostal"), t("75001") },
             { QStringLiteral("subdivision"), t("Rue Haute") } }));
+    // Several parts with a keyword: the last of each kind is taken, the
+    // others are the subdivision; none is lost.
+    EXPECT_EQ(shown(locator.traiteLigne(
+                  QStringLiteral("Town of Ashby, Town of Bury, Orange county, Orange county"))),
+        shown({ { QStringLiteral("Commune"), t("Town of Bury") },
+            { QStringLiteral("Departement"), t("Orange county") },
+            { QStringLiteral("subdivision"), t("Town of Ashby,Orange county") } }));
 }
 
 // Counts the statements run on a connection while it lives.

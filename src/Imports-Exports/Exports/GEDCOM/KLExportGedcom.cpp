@@ -2,6 +2,8 @@
 // folder, the encoding and the writing of the file.
 #include "Imports-Exports/Exports/GEDCOM/KLExportGedcom.h"
 
+#include "Imports-Exports/Imports/GEDCOM/KLGedcomPlaceForm.h"
+
 #include "Database/Moteur SQL/KLDatabase.h"
 #include "Database/Objets DB/KLMediaFiles.h"
 #include "Dates/KLDate.h"
@@ -312,7 +314,7 @@ void KLExportGedcom::enteteGedcom()
                                                           : QStringLiteral("UTF-8"));
     m_charLineLength = m_w.text().size() - m_charLineStart;
     m_w.line(1, u"PLAC");
-    m_w.line(2, u"FORM", QStringLiteral("Town , Area code , County , Region , Country , Subdivision"));
+    m_w.line(2, u"FORM", KLGedcomPlaceForm::headerForm());
 
     // The submitter the header points to, always with a name.
     m_w.record(u"@S0@", u"SUBM");

@@ -4,6 +4,7 @@
 
 #include "Imports-Exports/Imports/GEDCOM/KLGedcomCitationText.h"
 #include "Imports-Exports/Imports/GEDCOM/KLGedcomNoteParts.h"
+#include "Imports-Exports/Imports/GEDCOM/KLGedcomPlaceForm.h"
 #include "Imports-Exports/Imports/GEDCOM/KLGedcomRepositoryLines.h"
 #include "Imports-Exports/Imports/GEDCOM/KLGedcomTags.h"
 
@@ -74,43 +75,6 @@ bool takesY(const QString &tag)
         "BLES", "CHRA", "CONF", "FCOM", "ORDN", "NATU", "EMIG", "IMMI", "CENS", "PROB", "WILL", "GRAD",
         "RETI", "ANUL", "DIV", "DIVF", "ENGA", "MARB", "MARC", "MARR", "MARL", "MARS" };
     return tags.contains(tag);
-}
-
-// The value of an event's place line and, when it does not follow the
-// header's FORM, the FORM of its own. A subdivision of one part takes the
-// header's last position, and a place without one ends with its last comma.
-// A subdivision of several parts (a hamlet and a street, a cemetery and a
-// grave) is written part by part after the town and its code, where a text
-// read from its end holds such parts, under a FORM that names every part:
-// the import joins them back into the subdivision, and a reader takes the
-// text in that order.
-struct PlaceText {
-    QString value;
-    QString form;
-};
-
-PlaceText placeText(const QStringList &fields, const QString &subdivision)
-{
-    QStringList parts;
-    for (const QString &part : subdivision.split(QLatin1Char(','))) {
-        if (!part.trimmed().isEmpty())
-            parts << part.trimmed();
-    }
-    if (parts.size() < 2)
-        return { fields.join(QLatin1Char(',')) + QLatin1Char(',') + parts.value(0), QString() };
-    QStringList values { fields.at(0) };
-    QStringList names { QStringLiteral("Town") };
-    if (!fields.at(1).isEmpty()) {
-        values << fields.at(1);
-        names << QStringLiteral("Area code");
-    }
-    for (const QString &part : std::as_const(parts)) {
-        values << part;
-        names << QStringLiteral("Subdivision");
-    }
-    values << fields.at(2) << fields.at(3) << fields.at(4);
-    names << QStringLiteral("County") << QStringLiteral("Region") << QStringLiteral("Country");
-    return { values.join(QLatin1Char(',')), names.join(QLatin1String(", ")) };
 }
 
 // The LDS ordinances that go out under their own tag (the sealing of a
@@ -395,7 +359,9 @@ void KLExportGedcom::traiteEvent(const Lecture::Evenement &event)
     }
     const QString date = event.dateGed.isEmpty() ? QString() : dateLine(event.dateGed);
     const auto place = event.codeLieu != 0 ? m_data.lieux.constFind(event.codeLieu) : m_data.lieux.cend();
-    const bool placed = place != m_data.lieux.cend();
+    // A subdivision without a place still has its place line, with empty
+    // fields.
+    const bool placed = place != m_data.lieux.cend() || !event.subdivision.trimmed().isEmpty();
     // One TYPE line at most: the type's own when its tag is EVEN or shared,
     // else the event's title. A title beside the type's own goes on a line
     // of its own, which the import reads back.
@@ -419,7 +385,8 @@ void KLExportGedcom::traiteEvent(const Lecture::Evenement &event)
             m_w.line(3, u"TIME", event.timeGed);
     }
     if (placed) {
-        const PlaceText text = placeText(*place, event.subdivision);
+        const KLGedcomPlaceForm::Line text = KLGedcomPlaceForm::line(
+            place != m_data.lieux.cend() ? *place : QStringList(5, QString()), event.subdivision);
         m_w.line(2, u"PLAC", text.value);
         if (!text.form.isEmpty())
             m_w.line(3, u"FORM", text.form);

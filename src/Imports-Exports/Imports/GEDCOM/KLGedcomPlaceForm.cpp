@@ -1,5 +1,7 @@
 #include "Imports-Exports/Imports/GEDCOM/KLGedcomPlaceForm.h"
 
+#include <QList>
+
 namespace KLGedcomPlaceForm
 {
 
@@ -27,28 +29,64 @@ QString folded(const QString &name)
     return out.trimmed();
 }
 
+// The jurisdictions, in the order of the export's header FORM: the key each
+// fills, the name the export writes for it, and the other names read for
+// it.
+struct Jurisdiction {
+    QString key;
+    QString written;
+    QStringList read;
+};
+
+const QList<Jurisdiction> &jurisdictions()
+{
+    static const QList<Jurisdiction> table {
+        { QStringLiteral("ville"), QStringLiteral("Town"),
+            { "city", "village", "ville", "commune", "municipality", "municipalite", "parish", "paroisse" } },
+        { QStringLiteral("codeLieu"), QStringLiteral("Area code"),
+            { "postal code", "postcode", "post code", "zip", "zip code", "zipcode", "code postal", "cp",
+                "insee", "code insee", "code lieu", "place code" } },
+        { QStringLiteral("departement"), QStringLiteral("County"), { "departement", "dept", "department" } },
+        { QStringLiteral("region"), QStringLiteral("Region"),
+            { "state", "province", "state/province", "state or province", "etat" } },
+        { QStringLiteral("pays"), QStringLiteral("Country"), { "pays", "nation" } },
+        { kSubdivision, QStringLiteral("Subdivision"), {} },
+    };
+    return table;
+}
+
+// The name the export writes for a key.
+QString written(const QString &key)
+{
+    for (const Jurisdiction &j : jurisdictions()) {
+        if (j.key == key)
+            return j.written;
+    }
+    return QString();
+}
+
 } // namespace
 
 QString keyForJurisdiction(const QString &name)
 {
     static const QHash<QString, QString> keys = [] {
         QHash<QString, QString> k;
-        const auto add = [&k](const char *key, std::initializer_list<const char *> names) {
-            for (const char *n : names)
-                k.insert(QString::fromLatin1(n), QString::fromLatin1(key));
-        };
-        add("ville",
-            { "city", "town", "village", "ville", "commune", "municipality", "municipalite", "parish",
-                "paroisse" });
-        add("codeLieu",
-            { "postal code", "postcode", "post code", "zip", "zip code", "zipcode", "area code",
-                "code postal", "cp", "insee", "code insee", "code lieu", "place code" });
-        add("departement", { "county", "departement", "dept", "department" });
-        add("region", { "region", "state", "province", "state/province", "state or province", "etat" });
-        add("pays", { "country", "pays", "nation" });
+        for (const Jurisdiction &j : jurisdictions()) {
+            k.insert(folded(j.written), j.key);
+            for (const QString &n : j.read)
+                k.insert(n, j.key);
+        }
         return k;
     }();
     return keys.value(folded(name), kSubdivision);
+}
+
+QString headerForm()
+{
+    QStringList names;
+    for (const Jurisdiction &j : jurisdictions())
+        names << j.written;
+    return names.join(QLatin1String(" , "));
 }
 
 QStringList orderFromForm(const QString &form)
@@ -94,6 +132,35 @@ Split split(const QString &text, const QStringList &order)
     out.fields.remove(kSubdivision);
     out.subdivision = rest.join(QLatin1String(", "));
     return out;
+}
+
+Line line(const QStringList &fields, const QString &subdivision)
+{
+    QStringList parts;
+    for (const QString &part : subdivision.split(QLatin1Char(','))) {
+        if (!part.trimmed().isEmpty())
+            parts << part.trimmed();
+    }
+    if (parts.isEmpty())
+        return { fields.join(QLatin1Char(',')) + QLatin1Char(','), QString() };
+    // The fields in the table's order, the area code only when there is
+    // one, and the subdivision's parts before the county.
+    QStringList values;
+    QStringList names;
+    const QList<Jurisdiction> &table = jurisdictions();
+    for (qsizetype i = 0; i < table.size() && table.at(i).key != kSubdivision; ++i) {
+        const Jurisdiction &j = table.at(i);
+        if (j.key == QLatin1String("departement")) {
+            values << parts;
+            for (qsizetype n = 0; n < parts.size(); ++n)
+                names << written(kSubdivision);
+        }
+        if (j.key == QLatin1String("codeLieu") && fields.value(i).isEmpty())
+            continue;
+        values << fields.value(i);
+        names << j.written;
+    }
+    return { values.join(QLatin1Char(',')), names.join(QLatin1String(", ")) };
 }
 
 } // namespace KLGedcomPlaceForm

@@ -139,7 +139,10 @@ KLGedcomRecords::KLGedcomRecords(const KLGedcomLines &lines, const std::function
             m_logiciel = lines.decode(i).value;
             continue;
         }
-        if (m_placeExamples.size() < kPlaceExamples && startsWith(text, "2 PLAC ")) {
+        // A place under a FORM of its own is not split by the place order:
+        // it shows nothing of it.
+        if (m_placeExamples.size() < kPlaceExamples && startsWith(text, "2 PLAC ")
+            && !(i + 1 < count && startsWith(lines.line(i + 1), "3 FORM"))) {
             const QString value = lines.decode(i).value;
             if (!value.isEmpty() && !m_placeExamples.contains(value))
                 m_placeExamples << value;

@@ -9,6 +9,10 @@
 #include "Imports-Exports/Imports/GEDCOM/KLGedcomImportDump.h"
 #include "Imports-Exports/Imports/GEDCOM/KLImportGedcom.h"
 
+#include <QFile>
+
+#include <algorithm>
+
 namespace
 {
 
@@ -61,7 +65,7 @@ TEST_F(KLExportGedcomPlacesTest, PlaceLinesFollowTheHeaderForm)
     const struct {
         const char *place, *form;
     } cases[] = {
-        { "2 PLAC Kerlouan,,Finistère,,France,Meneham", nullptr },
+        { "2 PLAC Kerlouan,Meneham,Finistère,,France", "3 FORM Town, Subdivision, County, Region, Country" },
         // A comma inside a field would move the fields after it; the parts
         // of a subdivision follow the town and its code.
         { "2 PLAC Saint-Pol  Léon,29250,Rue A,n° 3,,Bretagne,France",
@@ -154,11 +158,51 @@ TEST_F(KLExportGedcomPlacesOrderTest, PartsReadFromTheEndKeepTheirOrder)
             "2 PLAC Spencer,,Formerly Shelby,Kentucky,USA,",
             "2 PLAC àé,îõ,üç,ñß,æø,œå,ÿ\n3 FORM Town, Subdivision, Subdivision, Subdivision, County, Region, "
             "Country",
-            "2 PLAC Harrodsburg,,,Kentucky,USA,Mercer" }));
+            "2 PLAC Harrodsburg,Mercer,,Kentucky,USA\n3 FORM Town, Subdivision, County, Region, Country" }));
 }
 
-// Named by a FORM or beyond it: a part alone keeps the header's position,
-// several follow the town and its code.
+// A file of another program: the parts of a text without FORM that hold
+// something go out in the order they came, each trimmed (a text of five
+// parts or more, read from its end, as it came), and no part of a text
+// under a FORM of its own is left out.
+TEST_F(KLExportGedcomPlacesOrderTest, TextsOfAnotherProgramComeBackAsTheyCame)
+{
+    QFile file(KLGedcomGoldenImports::folder() + QStringLiteral("peer-places.ged"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList original = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    QStringList exported = placesOf("peer-places.ged");
+    for (QString &line : exported)
+        line = line.section(QLatin1Char('\n'), 0, 0).mid(7);
+    // The parts that hold something, trimmed, in their order or sorted.
+    const auto filled = [](const QString &text, bool sorted) {
+        QStringList out;
+        for (const QString &part : text.split(QLatin1Char(',')))
+            if (!part.trimmed().isEmpty())
+                out << part.trimmed();
+        if (sorted)
+            std::sort(out.begin(), out.end());
+        return out;
+    };
+    qsizetype fromEnd = 0;
+    for (qsizetype k = 0; k < original.size(); ++k) {
+        if (!original.at(k).startsWith(QLatin1String("2 PLAC ")))
+            continue;
+        const QString text = original.at(k).mid(7).trimmed();
+        const bool ownForm = original.value(k + 1).startsWith(QLatin1String("3 FORM "));
+        fromEnd += ownForm ? 0 : 1;
+        const bool found = std::any_of(exported.cbegin(), exported.cend(),
+            [&](const QString &line) { return filled(line, ownForm) == filled(text, ownForm); });
+        EXPECT_TRUE(found) << qPrintable(text) << "\n" << qPrintable(exported.join(QLatin1Char('\n')));
+    }
+    EXPECT_GE(fromEnd, 5);
+    for (const char *whole :
+        { "Ash House,Darnhall,Winsford,Cheshire,England", ",Spencer,Formerly Shelby,Kentucky,USA",
+            "St,Marys,St,Marys,PA,USA", "Harrodsburg,Mercer,,Kentucky,USA" })
+        EXPECT_TRUE(exported.contains(QString::fromUtf8(whole))) << whole;
+}
+
+// Named by a FORM or beyond it: the parts of a subdivision follow the town
+// and its code, each named by the place's own FORM.
 TEST_F(KLExportGedcomPlacesOrderTest, SubdivisionsOfAFormFollowTheTown)
 {
     EXPECT_EQ(placesOf("places-commas.ged"),
@@ -168,7 +212,7 @@ TEST_F(KLExportGedcomPlacesOrderTest, SubdivisionsOfAFormFollowTheTown)
             "Subdivision, Subdivision, County, Region, Country",
             "2 PLAC Ieper,8900,Menin Gate,Panel 11,,West-Vlaanderen,Belgium\n3 FORM Town, Area code, "
             "Subdivision, Subdivision, County, Region, Country",
-            "2 PLAC Falmouth,,,Cornwall,England,Chapel" }));
+            "2 PLAC Falmouth,Chapel,,Cornwall,England\n3 FORM Town, Subdivision, County, Region, Country" }));
 }
 
 } // namespace

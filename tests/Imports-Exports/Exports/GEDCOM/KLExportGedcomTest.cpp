@@ -642,9 +642,10 @@ TEST_F(KLExportGedcomFixture, WritesOnlyWhatTheFamilyFileHolds)
         { "0 @I11@ INDI", "2 SURN ", true },
         { "0 @I12@ INDI", "1 NAME Inès//", true },
         { "0 @I12@ INDI", "2 SURN ", true },
-        // A place without subdivision ends with its last field.
+        // A place without subdivision ends with its last field; a
+        // subdivision follows the town and its code.
         { "0 @I1@ INDI", "2 PLAC Brest,29200,Finistère,Bretagne  Ouest,France,", true },
-        { "0 @I1@ INDI", "2 PLAC Brest,29200,Finistère,Bretagne  Ouest,France,Kerlouan", true },
+        { "0 @I1@ INDI", "2 PLAC Brest,29200,Kerlouan,Finistère,Bretagne  Ouest,France", true },
     };
     for (const auto &c : cases)
         EXPECT_EQ(record(QString::fromUtf8(c.record)).contains(QString::fromUtf8(c.line)), c.written)

@@ -246,12 +246,14 @@ INSTANTIATE_TEST_SUITE_P(Damaged, KLImportGedcomGoldenTest,
 
 // Place texts split by the header's FORM, by a place's own FORM, or read
 // from the end (country last, town first) when the file names no form;
-// subdivisions of several parts keep their commas.
+// subdivisions of several parts keep their commas; the places of another
+// program, with empty parts and more parts than the fields hold.
 INSTANTIATE_TEST_SUITE_P(Places, KLImportGedcomGoldenTest,
     ::testing::Values(GoldenCase { "places-form.ged", "places-form.expected", "UTF-8" },
         GoldenCase { "places-noform.ged", "places-noform.expected", "UTF-8" },
         GoldenCase { "places-commas.ged", "places-commas.expected", "UTF-8" },
-        GoldenCase { "places-order.ged", "places-order.expected", "UTF-8" }));
+        GoldenCase { "places-order.ged", "places-order.expected", "UTF-8" },
+        GoldenCase { "peer-places.ged", "peer-places.expected", "UTF-8" }));
 
 // Media records and inline media: titles kept in the media's note, the
 // media's own date apart from its change date, paths from the file's folder.

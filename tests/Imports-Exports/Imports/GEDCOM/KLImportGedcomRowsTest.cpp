@@ -213,6 +213,28 @@ TEST_F(KLImportGedcomRowsTest, PlacesOfTheFamilyFileAreFoundAsTheirSearchFindsTh
     }
 }
 
+// The examples of the place-order panel are places the order splits: one
+// under a FORM of its own (as the export writes a place with a
+// subdivision) is read by that FORM.
+TEST_F(KLImportGedcomRowsTest, ThePlacePanelShowsThePlacesItsOrderSplits)
+{
+    const QString ged = root.filePath(QStringLiteral("places.ged"));
+    writeFile(ged,
+        "0 HEAD\n1 SOUR KINLOOM\n1 CHAR UTF-8\n1 PLAC\n2 FORM Town , Area code , County , Region , Country , "
+        "Subdivision\n0 @I1@ INDI\n1 BIRT\n2 PLAC Brest,29200,Kerlouan,Finistère,Bretagne,France\n3 FORM "
+        "Town, "
+        "Area code, Subdivision, County, Region, Country\n1 DEAT\n2 PLAC Quimper,29000,Finistère,Bretagne,"
+        "France,\n0 TRLR\n");
+    KLImportGedcomDelegate panel;
+    KLImportGedcom importer(ged, &familyDocument(), &panel);
+    ASSERT_TRUE(importer.prepareImport().ok());
+    const QList<KLElementsLieux> rows = panel.exemplesLieux();
+    ASSERT_EQ(rows.size(), 6);
+    EXPECT_EQ(rows.at(0).elt[0], QStringLiteral("Quimper"));
+    EXPECT_EQ(rows.at(2).elt[0], QStringLiteral("Finistère"));
+    EXPECT_TRUE(rows.at(0).elt[1].isEmpty());
+}
+
 TEST_F(KLImportGedcomRowsTest, EveryImportedPersonHasItsFullTextRow)
 {
     const auto report = import("0 @I1@ INDI\n1 NAME Émile (dit Milo) /Roux/\n1 OCCU Maréchal-ferrant\n"
