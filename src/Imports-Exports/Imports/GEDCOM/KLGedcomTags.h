@@ -121,7 +121,8 @@ inline bool isReadOtherwise(const QString &tag, bool union_)
 // The tag an other event of this title goes out under: the attribute its
 // title names in a language of the program, as the import writes it (case
 // included: another text is a type of its own, which the import would not
-// give back); for a union, the census its title names so; or the title
+// give back); for a union, the census its title names so, and a family's
+// restriction (5.5.1 has RESN under FAM); or the title
 // itself when it is a tag of another program's own beginning with "_"
 // (`_DCAUSE`). Empty for any other title, which goes out as the TYPE of an
 // EVEN.
@@ -151,6 +152,8 @@ inline QString attributeTagForTitle(const QString &titre, bool union_ = false)
         return *found;
     if (union_ && census.contains(titre))
         return QStringLiteral("CENS");
+    if (union_ && titre == QLatin1String("RESN"))
+        return titre;
     return titre.startsWith(u'_') && titre.size() > 1 && isTagText(titre) && !isReadOtherwise(titre, union_)
         ? titre
         : QString();

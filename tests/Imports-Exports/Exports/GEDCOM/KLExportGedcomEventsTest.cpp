@@ -160,7 +160,7 @@ TEST_F(KLExportGedcomFixture, AnAttributesEventGoesOutUnderItsTag)
         // A union's census, titled in English or in French.
         { 103, 57, "Census", "", 0, { "1 CENS", "2 DATE 1850" } },
         { 103, 57, "Recensement", "", 0, { "1 CENS", "2 DATE 1850" } },
-        { 103, 57, "RESN", "locked", 0, { "1 EVEN locked", "2 TYPE RESN", "2 DATE 1850" } },
+        { 103, 57, "RESN", "locked", 0, { "1 RESN locked", "2 DATE 1850" } },
         // Only an other event: a residence titled as an attribute keeps its tag.
         { 8, 30, "Religion", "", 0, { "1 RESI", "2 TYPE Religion", "2 DATE 1850" } },
     };
@@ -277,7 +277,7 @@ TEST_F(KLExportGedcomEventsOfImportTest, OtherProgramsEventsGoBackAsTheyCame)
             "\r\n1 SLGC\r\n2 FAMC @F6@\r\n2 DATE 1875\r\n2 PLAC Aberdeen,,,,,\r\n2 TEMP ADELA\r\n2 STAT "
             "UNCLEARED\r\n",
             "\r\n1 RESI\r\n2 DATE 2 JAN 1900\r\n2 SOUR @S8@\r\n3 PAGE f. 4\r\n2 ADDR 12 rue des Halles\r\n",
-            "\r\n1 EVEN locked\r\n2 TYPE RESN\r\n", "\r\n1 CENS\r\n2 DATE 1851\r\n" })
+            "\r\n1 RESN locked\r\n1 MARR\r\n", "\r\n1 CENS\r\n2 DATE 1851\r\n" })
         EXPECT_TRUE(text.contains(QString::fromUtf8(block))) << block << qPrintable(text);
     EXPECT_EQ(text.count(QLatin1String("\r\n1 RESI\r\n")), 1) << qPrintable(text);
     EXPECT_FALSE(text.contains(QLatin1String("ASSO"))) << qPrintable(text);
