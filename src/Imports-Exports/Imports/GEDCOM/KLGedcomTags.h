@@ -83,8 +83,8 @@ inline QString censusTitleKey()
 // attribute's name in the user's language for one GEDCOM names (and for a
 // family's census, which has no type of union event), the tag itself for a
 // tag of another program's own ("_DCAUSE", "MUGL", "FATH") and for a
-// family's RESN, which this program has no place for; empty for any other
-// tag of GEDCOM, which is no attribute.
+// family's RESN, whose value ("locked") the union's private flag cannot
+// hold; empty for any other tag of GEDCOM, which is no attribute.
 inline QString attributeEventTitle(const QString &tag, bool union_ = false)
 {
     if (attributeEventTags().contains(tag))

@@ -220,15 +220,16 @@ void KLImportGedcom::eventGED(const Lines &block, KLIndividu *individu, KLUnion 
 void KLImportGedcom::pointedRecordGED(const KLGedcomLine &line, qint64 eventID)
 {
     const KLGedcomTarget target = m_records.target(line.value);
-    if (target.kind == KLGedcomKind::Individual && target.codeID > 0)
+    if (target.kind == KLGedcomKind::Individual && target.codeID > 0) {
         // A linked person of no role of its own, as the export reads it back.
         insertPersonLink(eventID, target.codeID, 107, QString(), QString());
-    else if (target.kind == KLGedcomKind::Media && target.codeID > 0) {
+    } else if (target.kind == KLGedcomKind::Media && target.codeID > 0) {
         if (m_options.importImages)
             lienMedia(target.codeID, eventID, false);
-    } else
+    } else {
         // A pointer to nothing, or to a record that has no place here.
         m_records.idFor(line.value, KLGedcomKind::Individual, m_lines.fileLine(line.index), &m_report.log);
+    }
 }
 
 void KLImportGedcom::dateGED(const Lines &block, KLEvenement &event)

@@ -475,7 +475,8 @@ void KLImportGedcom::traiteUnion(const KLGedcomRecordRef &ref)
             later << &block;
         } else if (is(tag, "NCHI") || is(tag, "CENS") || is(tag, "RESN") || isOtherProgramsTag(tag)) {
             // An event of its own: a census, which has no type of union
-            // event, and a restriction, which a union has no field for, too.
+            // event, and a restriction, whose value ("locked") the union's
+            // private flag cannot hold, too.
             later << &block;
         } else {
             dropKeepingAttaches(block, note, &citations, &later);
