@@ -439,9 +439,12 @@ void KLExportGedcom::traiteEvent(const Lecture::Evenement &event, qint64 owner)
         return;
     // The value of an attribute or of an EVEN is its note when the note is
     // one plain line, as the import keeps it; "Y", "N" and "NO" on an
-    // EVEN's line say whether it took place, and stay a note.
+    // EVEN's line say whether it took place, and stay a note. A union's
+    // census is an event, whose line says "Y" at most.
+    const bool valueOnLine
+        = (!attribute.isEmpty() && attribute != QLatin1String("CENS")) || tag == QLatin1String("EVEN");
     QString lineValue;
-    if (pointed < 0 && (!attribute.isEmpty() || tag == QLatin1String("EVEN")) && m_prefs.exporteNotes) {
+    if (pointed < 0 && valueOnLine && m_prefs.exporteNotes) {
         if (const auto note = m_data.notes.constFind(event.codeID); note != m_data.notes.cend()
             && !note->privee && note->noteRTF.isEmpty() && !note->note.contains(QLatin1Char('\n')))
             lineValue = note->note;
@@ -456,10 +459,10 @@ void KLExportGedcom::traiteEvent(const Lecture::Evenement &event, qint64 owner)
     // else the event's title. A title beside the type's own goes on a line
     // of its own, which the import reads back.
     const QString label = sealedToParents ? QString() : eventTypeSurcharge(event.eventType);
-    const QString value = !attribute.isEmpty() || tag == QLatin1String("EVEN") ? lineValue
-        : isDescribedByValue(event.eventType)                                  ? event.titre
-        : takesY(tag) && date.isEmpty() && !placed                             ? QStringLiteral("Y")
-                                                                               : QString();
+    const QString value = valueOnLine              ? lineValue
+        : isDescribedByValue(event.eventType)      ? event.titre
+        : takesY(tag) && date.isEmpty() && !placed ? QStringLiteral("Y")
+                                                   : QString();
     if (pointed >= 0)
         m_w.pointer(1, tag, 'I', liens.at(pointed).destination);
     else if (value.isEmpty())

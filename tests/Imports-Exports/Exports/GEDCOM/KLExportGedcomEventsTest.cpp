@@ -159,7 +159,7 @@ TEST_F(KLExportGedcomFixture, AnAttributesEventGoesOutUnderItsTag)
         { 103, 57, "_PREF", "Y", 0, { "1 _PREF Y", "2 DATE 1850" } },
         // A union's census, titled in English or in French.
         { 103, 57, "Census", "", 0, { "1 CENS", "2 DATE 1850" } },
-        { 103, 57, "Recensement", "", 0, { "1 CENS", "2 DATE 1850" } },
+        { 103, 57, "Recensement", "Au bourg", 0, { "1 CENS", "2 DATE 1850", "2 NOTE Au bourg" } },
         { 103, 57, "RESN", "locked", 0, { "1 RESN locked", "2 DATE 1850" } },
         // Only an other event: a residence titled as an attribute keeps its tag.
         { 8, 30, "Religion", "", 0, { "1 RESI", "2 TYPE Religion", "2 DATE 1850" } },
