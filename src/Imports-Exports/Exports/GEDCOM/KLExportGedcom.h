@@ -187,7 +187,8 @@ private:
     // A source that the import made for a repository no source named: the
     // repository's name and notes alone, cited by nothing.
     bool standsForRepository(qint64 sourceID, const Lecture::Source &s) const;
-    void traiteEvent(const Lecture::Evenement &event);
+    // One event of the owner (a person or a union).
+    void traiteEvent(const Lecture::Evenement &event, qint64 owner);
     // The note of an LDS ordinance, its status and temple on lines of their own.
     void ordinanceNote(qint64 eventID);
     void traiteEvents(qint64 owner, bool union_);
@@ -205,7 +206,16 @@ private:
     void noteGed(const Lecture::Note &note, int level, bool isTagNote);
     void noteOf(qint64 owner, int level, bool isTagNote);
     void traiteMediaID(qint64 owner, int level);
+    // The person's addresses that the residences written so far did not
+    // take, each as a residence of its own.
     void traiteAdresse(qint64 codeID);
+    // The person's next address, under the residence just written, when it
+    // has one left.
+    void adresseDeResidence(qint64 codeID);
+    // Whether an address goes out, and its lines at the level of its ADDR
+    // line (the contacts beside it).
+    bool adresseEcrite(const Lecture::Adresse &adresse) const;
+    void adresseLines(const Lecture::Adresse &adresse, int level);
     // The FILE value of a media not copied beside the export.
     QString mediaPathOutside(const QString &path) const;
 
@@ -240,6 +250,8 @@ private:
     bool m_datesGregorien = true;
     // The DATE value of each stored date text met in the run.
     QHash<QString, QString> m_dateLines;
+    // How many of the person being written's addresses its residences took.
+    qsizetype m_adressesPrises = 0;
     QList<qint64> m_unions;
     QSet<qint64> m_unionSet;
     // By union, the children whose FAMC lines name it beside their parents' union.

@@ -97,44 +97,73 @@ QString KLExportGedcom::mediaPathOutside(const QString &path) const
     return relative.startsWith(QLatin1String("..")) ? path : relative;
 }
 
+bool KLExportGedcom::adresseEcrite(const Lecture::Adresse &a) const
+{
+    if (a.prive && !m_prefs.donneesPrivees)
+        return false;
+    for (const QString *value :
+        { &a.nomsIndividus, &a.adresse1, &a.adresse2, &a.ville, &a.departement, &a.codePostal, &a.pays,
+            &a.tel, &a.telPro, &a.telPortable, &a.email, &a.email2, &a.fax, &a.pageWeb }) {
+        if (!value->isEmpty())
+            return true;
+    }
+    return a.prive;
+}
+
+void KLExportGedcom::adresseLines(const Lecture::Adresse &a, int level)
+{
+    // The address structure of a residence: its ADDR line with the
+    // structured lines under it, then the phones beside it (three at most),
+    // and the 5.5.1 lines of the e-mails, the fax and the web page.
+    const std::pair<const char16_t *, const QString *> lines[]
+        = { { u"ADR1", &a.adresse1 }, { u"ADR2", &a.adresse2 }, { u"CITY", &a.ville },
+              { u"STAE", &a.departement }, { u"POST", &a.codePostal }, { u"CTRY", &a.pays } };
+    const std::pair<const char16_t *, const QString *> contacts[]
+        = { { u"PHON", &a.tel }, { u"PHON", &a.telPro }, { u"PHON", &a.telPortable }, { u"EMAIL", &a.email },
+              { u"EMAIL", &a.email2 }, { u"FAX", &a.fax }, { u"WWW", &a.pageWeb } };
+    bool details = a.prive;
+    for (const auto &[tag, value] : lines)
+        details = details || !value->isEmpty();
+    // The ADDR line names the persons who live there; without names, it is
+    // the street, as a reader of free-form addresses takes it.
+    if (!a.nomsIndividus.isEmpty() || details)
+        m_w.line(level, u"ADDR", a.nomsIndividus.isEmpty() ? a.adresse1 : a.nomsIndividus);
+    if (a.prive)
+        m_w.line(level + 1, u"RESN", QStringLiteral("privacy"));
+    for (const auto &[tag, value] : lines) {
+        if (!value->isEmpty())
+            m_w.line(level + 1, tag, *value);
+    }
+    for (const auto &[tag, value] : contacts) {
+        if (!value->isEmpty())
+            m_w.line(level, tag, *value);
+    }
+}
+
+void KLExportGedcom::adresseDeResidence(qint64 codeID)
+{
+    if (!m_prefs.exporteAdresses)
+        return;
+    qsizetype seen = 0;
+    for (const Lecture::Adresse &a : m_data.adresses.value(codeID)) {
+        if (!adresseEcrite(a))
+            continue;
+        if (seen++ == m_adressesPrises) {
+            adresseLines(a, 2);
+            ++m_adressesPrises;
+            return;
+        }
+    }
+}
+
 void KLExportGedcom::traiteAdresse(qint64 codeID)
 {
+    // One residence for each address its residences did not take.
+    qsizetype seen = 0;
     for (const Lecture::Adresse &a : m_data.adresses.value(codeID)) {
-        if (a.prive && !m_prefs.donneesPrivees)
-            continue;
-        // The address structure of a residence, one residence for each
-        // address: its ADDR line with the structured lines under it, then
-        // the phones beside it (three at most), and the 5.5.1 lines of the
-        // e-mails, the fax and the web page.
-        const std::pair<const char16_t *, const QString *> lines[]
-            = { { u"ADR1", &a.adresse1 }, { u"ADR2", &a.adresse2 }, { u"CITY", &a.ville },
-                  { u"STAE", &a.departement }, { u"POST", &a.codePostal }, { u"CTRY", &a.pays } };
-        const std::pair<const char16_t *, const QString *> contacts[] = { { u"PHON", &a.tel },
-            { u"PHON", &a.telPro }, { u"PHON", &a.telPortable }, { u"EMAIL", &a.email },
-            { u"EMAIL", &a.email2 }, { u"FAX", &a.fax }, { u"WWW", &a.pageWeb } };
-        bool details = a.prive;
-        for (const auto &[tag, value] : lines)
-            details = details || !value->isEmpty();
-        const bool addr = !a.nomsIndividus.isEmpty() || details;
-        bool any = addr;
-        for (const auto &[tag, value] : contacts)
-            any = any || !value->isEmpty();
-        if (!any)
+        if (!adresseEcrite(a) || seen++ < m_adressesPrises)
             continue;
         m_w.line(1, u"RESI");
-        // The ADDR line names the persons who live there; without names, it
-        // is the street, as a reader of free-form addresses takes it.
-        if (addr)
-            m_w.line(2, u"ADDR", a.nomsIndividus.isEmpty() ? a.adresse1 : a.nomsIndividus);
-        if (a.prive)
-            m_w.line(3, u"RESN", QStringLiteral("privacy"));
-        for (const auto &[tag, value] : lines) {
-            if (!value->isEmpty())
-                m_w.line(3, tag, *value);
-        }
-        for (const auto &[tag, value] : contacts) {
-            if (!value->isEmpty())
-                m_w.line(2, tag, *value);
-        }
+        adresseLines(a, 2);
     }
 }

@@ -308,6 +308,9 @@ QString KLExportGedcom::dateLine(const QString &dateGed)
 
 void KLExportGedcom::traiteEvents(qint64 owner, bool union_)
 {
+    // A person's residences take its addresses in order (adresseDeResidence).
+    if (!union_)
+        m_adressesPrises = 0;
     const auto found = m_data.evenements.constFind(owner);
     if (found == m_data.evenements.cend())
         return;
@@ -333,29 +336,57 @@ void KLExportGedcom::traiteEvents(qint64 owner, bool union_)
         if (!m_prefs.exporteMinorEvents
             && !(union_ ? isMainUnionEvent(event.eventType) : isMainPersonEvent(event.eventType)))
             continue;
-        traiteEvent(event);
+        traiteEvent(event, owner);
     }
 }
 
-void KLExportGedcom::traiteEvent(const Lecture::Evenement &event)
+void KLExportGedcom::traiteEvent(const Lecture::Evenement &event, qint64 owner)
 {
     if (event.prive && !m_prefs.donneesPrivees)
         return;
-    // An other event titled after an attribute goes out under the
-    // attribute's tag, with no TYPE.
-    const QString attribute = event.eventType == 15 || event.eventType == 57
-        ? KLGedcomTags::attributeTagForTitle(event.titre)
-        : QString();
-    const QString tag = attribute.isEmpty() ? tagGedcom(event.eventType) : attribute;
+    const bool union_ = event.eventType >= 54;
+    // An other event titled after an attribute, or after another program's
+    // tag, goes out under that tag, with no TYPE.
+    const bool other = event.eventType == 15 || event.eventType == 57;
+    QString attribute = other ? KLGedcomTags::attributeTagForTitle(event.titre, union_) : QString();
+    // Another program's tag that pointed to a person ("1 FATH @I2@") points
+    // to its linked person of no role of its own again.
+    const QList<Lecture::Lien> liens
+        = m_prefs.exporteTemoins ? m_data.liens.value(event.codeID) : QList<Lecture::Lien> {};
+    const QString pointerTag = other ? KLGedcomTags::pointerTagForTitle(event.titre, union_) : QString();
+    qsizetype pointed = -1;
+    for (qsizetype k = 0; !pointerTag.isEmpty() && k < liens.size() && pointed < 0; ++k) {
+        const Lecture::Lien &lien = liens.at(k);
+        if (lien.type == 107 && lien.titre.isEmpty() && lien.commentaire.isEmpty()
+            && m_selection.contient(lien.destination))
+            pointed = k;
+    }
+    if (pointed >= 0)
+        attribute = pointerTag;
+    // The sealing of a child names the family it was sealed to: its parents'.
+    const auto person = union_ ? m_data.individus.cend() : m_data.individus.constFind(owner);
+    const bool sealedToParents
+        = event.eventType == 22 && person != m_data.individus.cend() && famCParentsEcrite(*person);
+    const bool ordinance = isOrdinance(event.eventType) || sealedToParents;
+    const QString tag = !attribute.isEmpty() ? attribute
+        : sealedToParents                    ? QStringLiteral("SLGC")
+                                             : tagGedcom(event.eventType);
     if (tag.isEmpty())
         return;
-    // Its value is its note when the note is one plain line, as the import
-    // keeps it.
-    QString attributeValue;
-    if (!attribute.isEmpty() && m_prefs.exporteNotes) {
+    // The value of an attribute or of an EVEN is its note when the note is
+    // one plain line, as the import keeps it; "Y", "N" and "NO" on an
+    // EVEN's line say whether it took place, and stay a note. A union's
+    // census is an event, whose line says "Y" at most.
+    const bool valueOnLine
+        = (!attribute.isEmpty() && attribute != QLatin1String("CENS")) || tag == QLatin1String("EVEN");
+    QString lineValue;
+    if (pointed < 0 && valueOnLine && m_prefs.exporteNotes) {
         if (const auto note = m_data.notes.constFind(event.codeID); note != m_data.notes.cend()
             && !note->privee && note->noteRTF.isEmpty() && !note->note.contains(QLatin1Char('\n')))
-            attributeValue = note->note;
+            lineValue = note->note;
+        static const QStringList taken { QStringLiteral("Y"), QStringLiteral("N"), QStringLiteral("NO") };
+        if (tag == QLatin1String("EVEN") && taken.contains(lineValue.toUpper()))
+            lineValue.clear();
     }
     const QString date = event.dateGed.isEmpty() ? QString() : dateLine(event.dateGed);
     const auto place = event.codeLieu != 0 ? m_data.lieux.constFind(event.codeLieu) : m_data.lieux.cend();
@@ -365,19 +396,27 @@ void KLExportGedcom::traiteEvent(const Lecture::Evenement &event)
     // One TYPE line at most: the type's own when its tag is EVEN or shared,
     // else the event's title. A title beside the type's own goes on a line
     // of its own, which the import reads back.
-    const QString label = eventTypeSurcharge(event.eventType);
-    const QString value = !attribute.isEmpty()     ? attributeValue
+    const QString label = sealedToParents ? QString() : eventTypeSurcharge(event.eventType);
+    const QString value = valueOnLine              ? lineValue
         : isDescribedByValue(event.eventType)      ? event.titre
         : takesY(tag) && date.isEmpty() && !placed ? QStringLiteral("Y")
                                                    : QString();
-    if (value.isEmpty())
+    if (pointed >= 0)
+        m_w.pointer(1, tag, 'I', liens.at(pointed).destination);
+    else if (value.isEmpty())
         m_w.line(1, tag);
+    else if (value == lineValue)
+        // A note's line may run long.
+        m_w.longLine(1, tag, value);
     else
         m_w.line(1, tag, value);
+    const qsizetype afterTag = m_w.text().size();
+    if (sealedToParents)
+        m_w.pointer(2, u"FAMC", 'F', person->codeUnionParents);
     if (!label.isEmpty())
         m_w.line(2, u"TYPE", label);
     if (!event.titre.isEmpty() && !isDescribedByValue(event.eventType) && attribute.isEmpty())
-        m_w.line(2, label.isEmpty() && !isOrdinance(event.eventType) ? u"TYPE" : u"_SUR", event.titre);
+        m_w.line(2, label.isEmpty() && !ordinance ? u"TYPE" : u"_SUR", event.titre);
     // A time belongs to its date: without one it has no line.
     if (!date.isEmpty()) {
         m_w.dateLine(2, u"DATE", date);
@@ -402,15 +441,21 @@ void KLExportGedcom::traiteEvent(const Lecture::Evenement &event)
     if (event.prive)
         m_w.line(2, u"RESN", QStringLiteral("privacy"));
     citationsOf(event.codeID, 2);
-    if (m_prefs.exporteTemoins) {
-        for (const Lecture::Lien &lien : m_data.liens.value(event.codeID))
-            lienEvtIndiGed(lien);
+    for (qsizetype k = 0; k < liens.size(); ++k) {
+        if (k != pointed)
+            lienEvtIndiGed(liens.at(k));
     }
-    if (isOrdinance(event.eventType))
+    if (ordinance)
         ordinanceNote(event.codeID);
-    else if (m_prefs.exporteNotes && attributeValue.isEmpty())
+    else if (m_prefs.exporteNotes && lineValue.isEmpty())
         noteOf(event.codeID, 2, true);
     traiteMediaID(event.codeID, 2);
+    // A residence without a place of its own that says something takes the
+    // person's next address as its address structure, as the import reads
+    // one residence into an event and an address; a residence of nothing
+    // else would read back as the address alone.
+    if (event.eventType == 30 && !placed && m_w.text().size() > afterTag)
+        adresseDeResidence(owner);
 }
 
 void KLExportGedcom::ordinanceNote(qint64 eventID)

@@ -72,14 +72,27 @@ inline QString attributeTitleKey(const QString &tag)
     return QStringLiteral("KLLOC_GEDCOM_ATTRIBUTE_") + tag;
 }
 
+// The localisation key of the name of the census, which a family's CENS
+// line becomes: the census of persons' events.
+inline QString censusTitleKey()
+{
+    return QStringLiteral("KLLOC_EVENT_TYPE_7_CAP");
+}
+
 // The title of the event an attribute line of this tag becomes: the
-// attribute's name in the user's language for one GEDCOM names, the tag
-// itself for a tag of another program's own ("_DCAUSE", "MUGL"); empty for
-// any other tag of GEDCOM, which is no attribute.
-inline QString attributeEventTitle(const QString &tag)
+// attribute's name in the user's language for one GEDCOM names (and for a
+// family's census, which has no type of union event), the tag itself for a
+// tag of another program's own ("_DCAUSE", "MUGL", "FATH") and for a
+// family's RESN, whose value ("locked") the union's private flag cannot
+// hold; empty for any other tag of GEDCOM, which is no attribute.
+inline QString attributeEventTitle(const QString &tag, bool union_ = false)
 {
     if (attributeEventTags().contains(tag))
         return KLStringCat::localizedStringForKey(attributeTitleKey(tag));
+    if (union_ && tag == QLatin1String("CENS"))
+        return KLStringCat::localizedStringForKey(censusTitleKey());
+    if (union_ && tag == QLatin1String("RESN"))
+        return tag;
     return isGedcomTag(tag) ? QString() : tag;
 }
 
@@ -95,31 +108,70 @@ inline bool isTagText(const QString &text)
     return true;
 }
 
-// The tag an other event of this title goes out under, case ignored: the
-// attribute its title names in any language of the program, or the
-// attribute's bare tag ("reli"), or the title itself when it is a tag of
-// another program's own beginning with "_"; empty for any other title, which
-// goes out as the TYPE of an EVEN.
-inline QString attributeTagForTitle(const QString &titre)
+// The tags of other programs that the import reads as something else than
+// an event titled with the tag, at a person's level or at a family's.
+inline bool isReadOtherwise(const QString &tag, bool union_)
+{
+    static const QSet<QString> persons { "SIGN", "_FIL", "_CLS", "_ULS", "_SEC", "_URL", "_FAX", "_IMG" };
+    static const QSet<QString> unions { "_UST", "_FAX", "_IMG" };
+    return (union_ ? unions : persons).contains(tag)
+        || (union_ ? unionEventTags() : individualEventTags()).contains(tag);
+}
+
+// The tag an other event of this title goes out under: the attribute its
+// title names in a language of the program, as the import writes it (case
+// included: another text is a type of its own, which the import would not
+// give back); for a union, the census its title names so, and a family's
+// restriction (5.5.1 has RESN under FAM); or the title
+// itself when it is a tag of another program's own beginning with "_"
+// (`_DCAUSE`). Empty for any other title, which goes out as the TYPE of an
+// EVEN.
+inline QString attributeTagForTitle(const QString &titre, bool union_ = false)
 {
     // The names in every language, read once: the tables do not change
     // while the program runs.
+    static const auto names = [](const QString &key, const QString &tag, QHash<QString, QString> &byTitle) {
+        for (const QString &language : KLLocalizer::languages()) {
+            const QString title = KLLocalizer::textInLanguage(KLLocalizer::tableLocalizable(), key, language);
+            if (!title.isEmpty())
+                byTitle.insert(title, tag);
+        }
+    };
     static const QHash<QString, QString> tagsByTitle = [] {
         QHash<QString, QString> byTitle;
-        for (const QString &tag : attributeEventTags()) {
-            byTitle.insert(tag.toCaseFolded(), tag);
-            for (const QString &language : KLLocalizer::languages()) {
-                const QString title = KLLocalizer::textInLanguage(
-                    KLLocalizer::tableLocalizable(), attributeTitleKey(tag), language);
-                if (!title.isEmpty())
-                    byTitle.insert(title.toCaseFolded(), tag);
-            }
-        }
+        for (const QString &tag : attributeEventTags())
+            names(attributeTitleKey(tag), tag, byTitle);
         return byTitle;
     }();
-    if (const auto found = tagsByTitle.constFind(titre.toCaseFolded()); found != tagsByTitle.cend())
+    static const QHash<QString, QString> census = [] {
+        QHash<QString, QString> byTitle;
+        names(censusTitleKey(), QStringLiteral("CENS"), byTitle);
+        return byTitle;
+    }();
+    if (const auto found = tagsByTitle.constFind(titre); found != tagsByTitle.cend())
         return *found;
-    return titre.startsWith(u'_') && titre.size() > 1 && isTagText(titre) ? titre : QString();
+    if (union_ && census.contains(titre))
+        return QStringLiteral("CENS");
+    if (union_ && titre == QLatin1String("RESN"))
+        return titre;
+    return titre.startsWith(u'_') && titre.size() > 1 && isTagText(titre) && !isReadOtherwise(titre, union_)
+        ? titre
+        : QString();
+}
+
+// The tag an other event of this title goes out under when a person it
+// names is its value ("1 FATH @I2@", which an EVEN cannot hold): the title
+// itself when it is a tag in capitals that the import reads back as an
+// event titled so, at a person's level or a family's (not one of GEDCOM's);
+// empty for any other title.
+inline QString pointerTagForTitle(const QString &titre, bool union_)
+{
+    if (QString tag = attributeTagForTitle(titre, union_); !tag.isEmpty())
+        return tag;
+    if (!isTagText(titre) || !titre.at(0).isLetter() || titre != titre.toUpper() || isGedcomTag(titre)
+        || isReadOtherwise(titre, union_))
+        return QString();
+    return titre;
 }
 
 } // namespace KLGedcomTags

@@ -275,8 +275,8 @@ private:
     void sourceGED(const Lines &block, qint64 owner, qint64 ownerKind);
     void repoGED(const Lines &block, KLSource &source);
     void assoGED(const Lines &block, qint64 owner, bool ownerIsEvent);
-    // A person-level tag of another program's own pointing to a person.
-    void otherProgramsLinkGED(const Lines &block, qint64 owner);
+    // The record another program's tag points to, for the event it became.
+    void pointedRecordGED(const KLGedcomLine &line, qint64 eventID);
     void insertPersonLink(
         qint64 origin, qint64 destination, int kind, const QString &titre, const QString &commentaire);
     void paraGED(const Lines &block, KLIndividu &fiche);

@@ -176,19 +176,6 @@ void KLImportGedcom::assoGED(const Lines &block, qint64 owner, bool ownerIsEvent
         insertPersonLink(owner, linked, kind, titre, commentaire);
 }
 
-void KLImportGedcom::otherProgramsLinkGED(const Lines &block, qint64 owner)
-{
-    // "1 SIBL @I2@": an other link from the owner to I2 titled with the
-    // tag, which the export writes back as an association of that relation.
-    const KLGedcomLine &first = block.first();
-    const qint64 linked = m_records.idFor(
-        first.value, KLGedcomKind::Individual, m_lines.fileLine(first.index), &m_report.log);
-    if (linked == 0)
-        return;
-    logUnread(block, {});
-    insertPersonLink(owner, linked, 15, first.tag, QString());
-}
-
 void KLImportGedcom::insertPersonLink(
     qint64 origin, qint64 destination, int kind, const QString &titre, const QString &commentaire)
 {

@@ -66,12 +66,16 @@ void KLImportGedcom::eventGED(const Lines &block, KLIndividu *individu, KLUnion 
     }
     // An attribute with no field of its own is an other event of its owner,
     // titled after its tag; its value is the event's text.
-    const QString attribute = type < 0 ? KLGedcomTags::attributeEventTitle(first.tag) : QString();
+    const QString attribute
+        = type < 0 ? KLGedcomTags::attributeEventTitle(first.tag, union_ != nullptr) : QString();
     if (!attribute.isEmpty())
         type = individu ? 15 : 57;
     if (type < 0 || owner == 0)
         return;
-    if (attribute.isEmpty()) {
+    // The line of an event (a family's census among them) says whether it
+    // took place; an attribute's holds its value.
+    const bool eventLine = attribute.isEmpty() || is(first.tag, "CENS");
+    if (eventLine) {
         // Only an event's line can say that it did not take place.
         const QString upper = first.value.toUpper();
         if (upper == QLatin1String("N") || upper == QLatin1String("NO"))
@@ -85,6 +89,13 @@ void KLImportGedcom::eventGED(const Lines &block, KLIndividu *individu, KLUnion 
     event.setEventType(type);
     event.setCodeProprietaire(owner);
     QString eventText = KLGedcomRecords::valueAt(block);
+    // Another program's tag pointing to a record ("1 FATH @I2@"): the person
+    // it names is the event's linked person, a media record its media.
+    const KLGedcomLine *pointer = nullptr;
+    if (!attribute.isEmpty() && first.valueIsPointer()) {
+        pointer = &first;
+        eventText.clear();
+    }
     if (!attribute.isEmpty()) {
         event.setTitre(attribute);
     } else if (individu && (type == 23 || type == 30 || type == 33) && !is(first.tag, "EVEN")) {
@@ -92,7 +103,8 @@ void KLImportGedcom::eventGED(const Lines &block, KLIndividu *individu, KLUnion 
         // event is about: its title, as a peer reads it.
         event.setTitre(eventText);
         eventText.clear();
-    } else if (eventText.compare(QLatin1String("Y"), Qt::CaseInsensitive) == 0) {
+    }
+    if (eventLine && eventText.compare(QLatin1String("Y"), Qt::CaseInsensitive) == 0) {
         // "Y" only says that the event took place.
         eventText.clear();
     }
@@ -168,6 +180,8 @@ void KLImportGedcom::eventGED(const Lines &block, KLIndividu *individu, KLUnion 
         return;
     if (individu)
         m_personEvents << event;
+    if (pointer)
+        pointedRecordGED(*pointer, event.codeID());
     // By position: the note records read on the way add their citations.
     for (qsizetype i = 0; i < attached.size(); ++i) {
         const KLGedcomRecordLines *sub = attached.at(i);
@@ -200,6 +214,21 @@ void KLImportGedcom::eventGED(const Lines &block, KLIndividu *individu, KLUnion 
         lien.setXrefProprietaire(event.codeID());
         lien.setTypeProprietaire(0);
         check(lien.saveLienSource());
+    }
+}
+
+void KLImportGedcom::pointedRecordGED(const KLGedcomLine &line, qint64 eventID)
+{
+    const KLGedcomTarget target = m_records.target(line.value);
+    if (target.kind == KLGedcomKind::Individual && target.codeID > 0) {
+        // A linked person of no role of its own, as the export reads it back.
+        insertPersonLink(eventID, target.codeID, 107, QString(), QString());
+    } else if (target.kind == KLGedcomKind::Media && target.codeID > 0) {
+        if (m_options.importImages)
+            lienMedia(target.codeID, eventID, false);
+    } else {
+        // A pointer to nothing, or to a record that has no place here.
+        m_records.idFor(line.value, KLGedcomKind::Individual, m_lines.fileLine(line.index), &m_report.log);
     }
 }
 

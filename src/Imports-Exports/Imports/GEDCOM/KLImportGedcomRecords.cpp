@@ -61,27 +61,12 @@ bool isEventBlock(const QString &tag)
     return !is(tag, "OBJE") && !is(tag, "_IMG") && !is(tag, "ASSO") && !is(tag, "SOUR");
 }
 
-// A tag of another program's own ("_DCAUSE", "MUGL") that says something: a
-// value, not a pointer, which means nothing outside the file, or lines under
-// it (a date, a place, a note). It is an event of its own.
-bool isOtherProgramsEvent(const KLGedcomRecordLines &block)
+// A tag of another program's own ("_DCAUSE", "MUGL", "1 FATH @I2@"), with
+// a value, a pointer, lines under it or nothing at all: an event of its own,
+// as other programs read it.
+bool isOtherProgramsTag(const QString &tag)
 {
-    const KLGedcomLine &first = block.first();
-    if (KLGedcomTags::isGedcomTag(first.tag) || first.valueIsPointer())
-        return false;
-    if (!KLGedcomRecords::valueAt(block).isEmpty())
-        return true;
-    return std::any_of(block.begin() + 1, block.end(), [&first](const KLGedcomLine &line) {
-        return line.level == first.level + 1 && !KLGedcomRecords::isContinuation(line);
-    });
-}
-
-// A tag of another program's own whose value points to a record (FATH,
-// MOTH, SIBL @I2@): no event, a link to that person when it is one.
-bool isOtherProgramsPointer(const KLGedcomRecordLines &block)
-{
-    const KLGedcomLine &first = block.first();
-    return !KLGedcomTags::isGedcomTag(first.tag) && first.valueIsPointer();
+    return !KLGedcomTags::isGedcomTag(tag);
 }
 
 bool isAddressTag(const QString &tag)
@@ -354,9 +339,7 @@ void KLImportGedcom::traiteIndividu(const KLGedcomRecordRef &ref)
                 keepCitedInNote(block, kept, nameCitations, later);
         } else if (is(tag, "NOTE")) {
             addNoteGED(block, note);
-        } else if (isOtherProgramsEvent(block)
-            || (isOtherProgramsPointer(block)
-                && m_records.idFor(first.value, KLGedcomKind::Individual, 0, nullptr) > 0)) {
+        } else if (isOtherProgramsTag(tag)) {
             later << &block;
         } else {
             // Left out (a change date …) but for the notes and citations in it.
@@ -378,7 +361,7 @@ void KLImportGedcom::traiteIndividu(const KLGedcomRecordRef &ref)
     // By position: the note records read on the way add their citations.
     for (qsizetype i = 0; i < later.size(); ++i) {
         const KLGedcomRecordLines *block = later.at(i);
-        if (!failed() && isEventBlock(block->first().tag) && !isOtherProgramsPointer(*block))
+        if (!failed() && isEventBlock(block->first().tag))
             eventGED(*block, &fiche, nullptr);
     }
     // The file's first event of a type is the one a reader keeps when it
@@ -414,8 +397,6 @@ void KLImportGedcom::traiteIndividu(const KLGedcomRecordRef &ref)
             assoGED(*block, ref.codeID, false);
         else if (is(tag, "ALIA"))
             aliaLinkGED(*block, ref.codeID);
-        else if (isOtherProgramsPointer(*block))
-            otherProgramsLinkGED(*block, ref.codeID);
         else if (is(tag, "SOUR"))
             sourceGED(*block, ref.codeID, kCitationOfPerson);
     }
@@ -444,8 +425,9 @@ KLImportGedcom::FamilyMembers KLImportGedcom::familyMembers(const Lines &record,
                 members.children << child;
                 members.childLines << (log ? m_lines.fileLine(line.index) : 0);
             }
-        } else if (is(tag, "NOTE") || is(tag, "SOUR") || is(tag, "OBJE") || is(tag, "_IMG")
-            || KLGedcomTags::unionEventTags().contains(tag)) {
+        } else if (is(tag, "NOTE") || is(tag, "SOUR") || is(tag, "OBJE") || is(tag, "_IMG") || is(tag, "CENS")
+            || KLGedcomTags::unionEventTags().contains(tag)
+            || (isOtherProgramsTag(tag) && !KLGedcomTags::isReadOtherwise(tag, true))) {
             members.holdsMore = true;
         }
     }
@@ -495,8 +477,10 @@ void KLImportGedcom::traiteUnion(const KLGedcomRecordRef &ref)
         } else if (is(tag, "OBJE") || is(tag, "_IMG") || is(tag, "SOUR") || is(tag, "FACT")
             || KLGedcomTags::unionEventTags().contains(tag)) {
             later << &block;
-        } else if (is(tag, "NCHI") || isOtherProgramsEvent(block)) {
-            // An event of its own.
+        } else if (is(tag, "NCHI") || is(tag, "CENS") || is(tag, "RESN") || isOtherProgramsTag(tag)) {
+            // An event of its own: a census, which has no type of union
+            // event, and a restriction, whose value ("locked") the union's
+            // private flag cannot hold, too.
             later << &block;
         } else {
             dropKeepingAttaches(block, note, &citations, &later);

@@ -49,12 +49,14 @@ const QList<EventCase> &eventCases()
         { 8, 27, "Dragons", "1812",
             { "1 EVEN", "2 TYPE Military service", "2 _SUR Dragons", "2 DATE 1812" } },
         { 8, 15, "Baptême civil", "", { "1 EVEN", "2 TYPE Baptême civil" } },
-        // LDS ordinances under their own tags, but the sealing of a child,
-        // which needs its family.
+        // LDS ordinances under their own tags, the sealing of a child with
+        // the family it was sealed to, its parents'.
         { 8, 0, "", "1900", { "1 BAPL", "2 DATE 1900" } },
         { 8, 11, "", "", { "1 CONL" } },
         { 8, 14, "Dotation", "", { "1 ENDL", "2 _SUR Dotation" } },
-        { 8, 22, "", "", { "1 EVEN", "2 TYPE LDS Sealing child" } },
+        { 8, 22, "", "", { "1 SLGC", "2 FAMC @F102@" } },
+        // Without a family of its parents, it is a type of no tag of its own.
+        { 5, 22, "", "1890", { "1 EVEN", "2 TYPE LDS Sealing child", "2 DATE 1890" } },
         { 103, 63, "", "", { "1 SLGS" } },
         { 103, 54, "", "", { "1 DIV Y" } },
         { 103, 55, "", "", { "1 DIVF Y" } },
@@ -97,6 +99,7 @@ TEST_F(KLExportGedcomFixture, EachTypeGoesOutWithItsTagAndOneTypeLineAtMost)
     seed(sql);
     ASSERT_TRUE(run(klAllOn()).ok());
     QList<QStringList> blocks = blocksOf(record(QStringLiteral("0 @I8@ INDI")));
+    blocks += blocksOf(record(QStringLiteral("0 @I5@ INDI")));
     blocks += blocksOf(record(QStringLiteral("0 @F103@ FAM")));
     for (const QStringList &block : std::as_const(blocks))
         EXPECT_LE(block.filter(QRegularExpression(QStringLiteral("^2 TYPE "))).size(), 1)
@@ -106,10 +109,12 @@ TEST_F(KLExportGedcomFixture, EachTypeGoesOutWithItsTagAndOneTypeLineAtMost)
                                               << qPrintable(c.lines.join(QLatin1Char('\n')));
 }
 
-// An other event titled after an attribute, in English or in French or by
-// its bare tag, goes out under the attribute's tag, its one-line note as its
-// value: GEDCOM's own attributes under their tag, another program's under
-// its tag when it begins with "_", any other title as the TYPE of an EVEN.
+// An other event titled after an attribute, in English or in French as the
+// import writes it (case included), goes out under the attribute's tag, its
+// one-line note as its value: GEDCOM's own attributes under their tag,
+// another program's under its tag when it begins with "_", a union's census
+// as CENS, any other title as the TYPE of an EVEN, with its one-line note on
+// its line.
 TEST_F(KLExportGedcomFixture, AnAttributesEventGoesOutUnderItsTag)
 {
     struct AttributeCase {
@@ -122,22 +127,27 @@ TEST_F(KLExportGedcomFixture, AnAttributesEventGoesOutUnderItsTag)
     };
     const QList<AttributeCase> cases {
         { 8, 15, "Religion", "Catholique", 0, { "1 RELI Catholique", "2 DATE 1850" } },
-        // A title typed in another case names the attribute all the same.
-        { 8, 15, "education", "Lycée", 0, { "1 EDUC Lycée", "2 DATE 1850" } },
         { 8, 15, "Social security number", "", 0, { "1 SSN", "2 DATE 1850" } },
-        // The title in French, as an import in French writes it, in any case
-        // too, and the bare tag.
+        // The title in French, as an import in French writes it.
         { 8, 15, "Description physique", "Grand", 0, { "1 DSCR Grand", "2 DATE 1850" } },
-        { 8, 15, "NOMBRE DE MARIAGES", "2", 0, { "1 NMR 2", "2 DATE 1850" } },
-        { 8, 15, "ÉTUDES", "Collège", 0, { "1 EDUC Collège", "2 DATE 1850" } },
         { 8, 15, "Numéro d’identification", "A12", 0, { "1 IDNO A12", "2 DATE 1850" } },
-        { 8, 15, "reli", "Protestante", 0, { "1 RELI Protestante", "2 DATE 1850" } },
-        { 8, 15, "Cast", "Brahmane", 0, { "1 CAST Brahmane", "2 DATE 1850" } },
+        // A title written in another case, or the bare tag, is a type of its
+        // own, which the attribute's tag would not give back.
+        { 8, 15, "social security number", "", 0,
+            { "1 EVEN", "2 TYPE social security number", "2 DATE 1850" } },
+        { 8, 15, "education", "Lycée", 0, { "1 EVEN Lycée", "2 TYPE education", "2 DATE 1850" } },
+        { 8, 15, "NOMBRE DE MARIAGES", "2", 0, { "1 EVEN 2", "2 TYPE NOMBRE DE MARIAGES", "2 DATE 1850" } },
+        { 8, 15, "reli", "Protestante", 0, { "1 EVEN Protestante", "2 TYPE reli", "2 DATE 1850" } },
         // A title that only comes near an attribute's name is no attribute.
         { 8, 15, "Religions", "", 0, { "1 EVEN", "2 TYPE Religions", "2 DATE 1850" } },
         { 8, 15, "Description", "", 0, { "1 EVEN", "2 TYPE Description", "2 DATE 1850" } },
         { 8, 15, "_DCAUSE", "Fièvre", 0, { "1 _DCAUSE Fièvre", "2 DATE 1850" } },
-        { 8, 15, "MUGL", "Photo", 0, { "1 EVEN", "2 TYPE MUGL", "2 DATE 1850", "2 NOTE Photo" } },
+        { 8, 15, "MUGL", "Photo", 0, { "1 EVEN Photo", "2 TYPE MUGL", "2 DATE 1850" } },
+        // "Y", "N" and "NO" on an EVEN's line would say whether it took place.
+        { 8, 15, "Vaccin", "Y", 0, { "1 EVEN", "2 TYPE Vaccin", "2 DATE 1850", "2 NOTE Y" } },
+        { 8, 15, "Rappel", "no", 0, { "1 EVEN", "2 TYPE Rappel", "2 DATE 1850", "2 NOTE no" } },
+        // A tag the import reads as something else is no event's tag.
+        { 8, 15, "_FIL", "", 0, { "1 EVEN", "2 TYPE _FIL", "2 DATE 1850" } },
         // A title that is no tag stays a TYPE.
         { 8, 15, "_en mer", "", 0, { "1 EVEN", "2 TYPE _en mer", "2 DATE 1850" } },
         // A note of several lines stays a note; a private one is no value, and
@@ -147,6 +157,10 @@ TEST_F(KLExportGedcomFixture, AnAttributesEventGoesOutUnderItsTag)
         { 8, 15, "Property", "Une ferme", 1, { "1 PROP", "2 DATE 1850" } },
         { 103, 57, "Number of children", "4", 0, { "1 NCHI 4", "2 DATE 1850" } },
         { 103, 57, "_PREF", "Y", 0, { "1 _PREF Y", "2 DATE 1850" } },
+        // A union's census, titled in English or in French.
+        { 103, 57, "Census", "", 0, { "1 CENS", "2 DATE 1850" } },
+        { 103, 57, "Recensement", "Au bourg", 0, { "1 CENS", "2 DATE 1850", "2 NOTE Au bourg" } },
+        { 103, 57, "RESN", "locked", 0, { "1 RESN locked", "2 DATE 1850" } },
         // Only an other event: a residence titled as an attribute keeps its tag.
         { 8, 30, "Religion", "", 0, { "1 RESI", "2 TYPE Religion", "2 DATE 1850" } },
     };
@@ -235,16 +249,38 @@ TEST_F(KLExportGedcomEventsOfImportTest, AttributesGoBackUnderTheirTags)
     for (const char *block : { "\r\n1 RELI Catholique\r\n2 DATE 1850\r\n2 PLAC Nantes,",
              "\r\n1 NATI Française\r\n", "\r\n1 NMR No\r\n", "\r\n1 _DCAUSE Pneumonie\r\n2 DATE 1901\r\n",
              "\r\n1 _HEIG 1,75 m\r\n", "\r\n1 EVEN\r\n2 TYPE MUGL\r\n2 DATE 1880\r\n2 PLAC Brest,",
-             "\r\n1 EVEN\r\n2 TYPE WAND\r\n2 NOTE Vers l'Amérique\r\n", "\r\n1 DSCR Blonde\r\n2 AGE 20y\r\n",
-             "\r\n1 NCHI 4\r\n", "\r\n1 _PREF Y\r\n", "\r\n1 ASSO @I2@\r\n2 TYPE INDI\r\n2 RELA SIBL\r\n" })
+             "\r\n1 EVEN Vers l'Amérique\r\n2 TYPE WAND\r\n", "\r\n1 DSCR Blonde\r\n2 AGE 20y\r\n",
+             "\r\n1 NCHI 4\r\n", "\r\n1 _PREF Y\r\n", "\r\n1 SIBL @I2@\r\n" })
         EXPECT_TRUE(text.contains(QString::fromUtf8(block))) << block << qPrintable(text);
     const qsizetype reli = text.indexOf(QLatin1String("\r\n1 RELI "));
     const qsizetype page = text.indexOf(QLatin1String("3 PAGE f. 12"));
     EXPECT_TRUE(reli >= 0 && page > reli && text.indexOf(QLatin1String("\r\n1 "), reli + 2) > page)
         << qPrintable(text);
-    // A tag pointing to a person goes out as an association of that
-    // relation; none is kept as a line of its owner's note any more.
+    // A tag pointing to a person goes out pointing to it again, no
+    // association; none is kept as a line of its owner's note any more.
+    EXPECT_FALSE(text.contains(QLatin1String("ASSO"))) << qPrintable(text);
     EXPECT_FALSE(text.contains(QLatin1String("RELI: "))) << qPrintable(text);
+}
+
+// The events other programs write go back as they came: their tags with the
+// person they point to or with nothing, an EVEN's value on its line, a
+// family's census and restriction, the sealing of a child with its family,
+// and a residence with its address.
+TEST_F(KLExportGedcomEventsOfImportTest, OtherProgramsEventsGoBackAsTheyCame)
+{
+    const QString text = exportOf(QStringLiteral("peer-events.ged"));
+    ASSERT_FALSE(text.isEmpty());
+    for (const char *block :
+        { "\r\n1 FATH @I3@\r\n1 MOTH @I4@\r\n1 SIBL @I5@\r\n1 _PREF\r\n1 EVEN\r\n2 TYPE MUGL\r\n2 OBJE\r\n",
+            "\r\n1 EVEN\r\n2 TYPE social security number\r\n2 DATE 1936\r\n",
+            "\r\n1 EVEN Custom tag to tell that the person lives\r\n2 TYPE LVG\r\n1 ",
+            "\r\n1 SLGC\r\n2 FAMC @F6@\r\n2 DATE 1875\r\n2 PLAC Aberdeen,,,,,\r\n2 TEMP ADELA\r\n2 STAT "
+            "UNCLEARED\r\n",
+            "\r\n1 RESI\r\n2 DATE 2 JAN 1900\r\n2 SOUR @S8@\r\n3 PAGE f. 4\r\n2 ADDR 12 rue des Halles\r\n",
+            "\r\n1 RESN locked\r\n1 MARR\r\n", "\r\n1 CENS\r\n2 DATE 1851\r\n" })
+        EXPECT_TRUE(text.contains(QString::fromUtf8(block))) << block << qPrintable(text);
+    EXPECT_EQ(text.count(QLatin1String("\r\n1 RESI\r\n")), 1) << qPrintable(text);
+    EXPECT_FALSE(text.contains(QLatin1String("ASSO"))) << qPrintable(text);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 // checker may leave files beside them.
 
 #include "Imports-Exports/Exports/GEDCOM/KLGedcomGoldenImports.h"
+#include "Imports-Exports/Imports/GEDCOM/KLGedcomTags.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,6 +61,20 @@ const QRegularExpression kAcceptedValue(
 // A person link of no kind, read from an ASSO without relation, has no
 // relation.
 const QRegularExpression kAcceptedCount(QStringLiteral("^ASSO has 0 RELAs - minimum is 1$"));
+// The description of an event of no type of its own on its EVEN line, as
+// 5.5.1 has it ("1 EVEN Custom tag" with its TYPE), where the file gave it.
+const QRegularExpression kAcceptedEventValue(
+    QStringLiteral("^\\d+: EVEN: EVEN Can't contain a value \\(.+\\)$"));
+// Another program's tag in capitals whose value is the person it points to
+// ("1 FATH @I2@"), under a person or a family, as the file gave it: an EVEN
+// holds no pointer.
+bool isOtherProgramsPointer(const QString &parent, const QString &tag, const QString &line)
+{
+    static const QRegularExpression pointer(QStringLiteral("^1 ([A-Z0-9]+) @[^@]+@\\s*$"));
+    const auto m = pointer.match(line);
+    return (parent == QLatin1String("INDI") || parent == QLatin1String("FAM")) && m.hasMatch()
+        && m.captured(1) == tag && !KLGedcomTags::isGedcomTag(tag);
+}
 // Address lines that the checker's grammar takes directly under INDI, as
 // neither 5.5 nor 5.5.1 has them: an address is a residence's.
 const QStringList kAddressTags { QStringLiteral("ADDR"), QStringLiteral("PHON"), QStringLiteral("EMAIL"),
@@ -81,6 +96,9 @@ QStringList problems(const QString &path)
     if (!perl.waitForFinished(120000) || perl.exitStatus() != QProcess::NormalExit || perl.exitCode() != 0)
         return { QStringLiteral("the check did not run: ")
             + QString::fromLocal8Bit(perl.readAllStandardError()) };
+    QStringList fileLines;
+    if (QFile text(path); text.open(QIODevice::ReadOnly))
+        fileLines = QString::fromUtf8(text.readAll()).split(QRegularExpression(QStringLiteral("\\r?\\n")));
     static const QRegularExpression notSubItem(QStringLiteral("^(\\S+) is not a sub-item of (\\S+)$"));
     QStringList found;
     for (QString line : QString::fromUtf8(perl.readAllStandardOutput()).split(QLatin1Char('\n'))) {
@@ -97,7 +115,11 @@ QStringList problems(const QString &path)
             && (kAcceptedExtensions.contains(m.captured(2) + QLatin1Char(' ') + m.captured(1))
                 || kAcceptedExtensions.contains(QStringLiteral("* ") + m.captured(1))))
             continue;
-        if (kAcceptedValue.match(line).hasMatch())
+        if (m.hasMatch()
+            && isOtherProgramsPointer(m.captured(2), m.captured(1),
+                fileLines.value(line.section(QLatin1Char(':'), 0, 0).toInt() - 1)))
+            continue;
+        if (kAcceptedValue.match(line).hasMatch() || kAcceptedEventValue.match(line).hasMatch())
             continue;
         if (kAcceptedCount.match(message).hasMatch())
             continue;

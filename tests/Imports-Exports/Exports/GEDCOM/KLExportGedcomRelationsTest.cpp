@@ -265,29 +265,39 @@ TEST_F(KLExportGedcomImportedFamiliesTest, WritesEveryFamilyOfAChildWithItsPedig
     }
 }
 
-// Every address is the address structure of a residence of its own: the
-// ADDR line with its parts under it, the phones, e-mails, fax and web page
-// beside it, never directly under the person.
+// Every address is the address structure of a residence: the ADDR line
+// with its parts under it, the phones, e-mails, fax and web page beside it,
+// never directly under the person. A residence event without a place that
+// says something takes the person's next address (as the import reads one
+// residence into both); the other addresses are residences of their own.
 TEST_F(KLExportGedcomFixture, WritesEachAddressAsAResidence)
 {
     seed(QStringLiteral(
         "INSERT INTO Adresses (CodeID, Email, PageWeb) VALUES (902, 'c@x.org', 'https://c.org');"
         "INSERT INTO Adresses (CodeID, Adresse1, Ville, Private) VALUES (903, '9 rue D', 'Vannes', 1);"
-        "INSERT INTO LiensAdresses (IndiPtr, AdressePtr) VALUES (3, 902), (3, 903);"));
+        "INSERT INTO LiensAdresses (IndiPtr, AdressePtr) VALUES (3, 902), (3, 903);"
+        // Jean's residences: one with a place of its own, one of nothing.
+        "INSERT INTO Evenements (CodeID, CodeProprietaire, EventType, DateGed, CodeLieu) VALUES "
+        "(904, 3, 30, '1890', 300), (905, 3, 30, '', 0);"));
     KLExportKinloomPrefs prefs = klAllOn();
     prefs.donneesPrivees = true;
     ASSERT_TRUE(run(prefs).ok());
     const QString lucien = record(QStringLiteral("0 @I1@ INDI")).join(QLatin1Char('\n'));
     EXPECT_TRUE(lucien.contains(QStringLiteral(
-        "\n1 RESI\n2 ADDR Ancienne\n3 ADR1 1 rue A\n3 CITY Quimper\n1 RESI\n2 ADDR Lucien Morvan\n3 ADR1 2 "
-        "rue "
-        "B\n3 ADR2 Bât. C\n3 CITY Brest\n3 STAE Finistère\n3 POST 29200\n3 CTRY France\n2 PHON 02 98 00 00 "
-        "00\n2 EMAIL lucien@@example.org")))
+        "\n1 RESI\n2 RESN privacy\n2 SOUR @S501@\n2 ADDR Ancienne\n3 ADR1 1 rue A\n3 CITY Quimper\n1 ")))
         << qPrintable(lucien);
+    EXPECT_TRUE(lucien.contains(QStringLiteral(
+        "\n1 RESI\n2 ADDR Lucien Morvan\n3 ADR1 2 rue B\n3 ADR2 Bât. C\n3 CITY Brest\n3 STAE Finistère\n"
+        "3 POST 29200\n3 CTRY France\n2 PHON 02 98 00 00 00\n2 EMAIL lucien@@example.org")))
+        << qPrintable(lucien);
+    EXPECT_EQ(lucien.count(QStringLiteral("2 ADDR Ancienne")), 1) << qPrintable(lucien);
     const QString jean = record(QStringLiteral("0 @I3@ INDI")).join(QLatin1Char('\n'));
     EXPECT_TRUE(
         jean.contains(QStringLiteral("\n1 RESI\n2 EMAIL c@@x.org\n2 WWW https://c.org\n1 RESI\n2 ADDR 9 "
                                      "rue D\n3 RESN privacy\n3 ADR1 9 rue D\n3 CITY Vannes")))
+        << qPrintable(jean);
+    EXPECT_TRUE(jean.contains(QStringLiteral("\n1 RESI\n2 DATE 1890\n2 PLAC Brest,"))
+        && jean.contains(QStringLiteral("\n1 RESI\n1 ")))
         << qPrintable(jean);
     bool person = false;
     for (const QString &line : lines()) {

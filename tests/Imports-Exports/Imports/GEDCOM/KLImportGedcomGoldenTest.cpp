@@ -265,13 +265,17 @@ INSTANTIATE_TEST_SUITE_P(Media, KLImportGedcomGoldenTest,
 INSTANTIATE_TEST_SUITE_P(Unions, KLImportGedcomGoldenTest,
     ::testing::Values(GoldenCase { "unions-alone.ged", "unions-alone.expected", "UTF-8" }));
 
-// Events and attributes the model has no field for, and events that only say
-// they took place ("Y").
+// Events and attributes the model has no field for, events that only say
+// they took place ("Y"), and the events other programs write that a peer
+// counts (other programs' tags with a pointer or nothing, a family's census
+// and restriction, an EVEN's value, the sealing of a child, a residence
+// with its address).
 INSTANTIATE_TEST_SUITE_P(EventsAndAttributes, KLImportGedcomGoldenTest,
     ::testing::Values(GoldenCase { "attributes.ged", "attributes.expected", "UTF-8" },
         GoldenCase { "attributes-events.ged", "attributes-events.expected", "UTF-8" },
         GoldenCase { "events-y.ged", "events-y.expected", "UTF-8" },
-        GoldenCase { "events-order.ged", "events-order.expected", "UTF-8" }));
+        GoldenCase { "events-order.ged", "events-order.expected", "UTF-8" },
+        GoldenCase { "peer-events.ged", "peer-events.expected", "UTF-8" }));
 
 // Sources as the export writes them (TITL and ABBR), notes that point to a
 // note record from every kind of owner, everything a citation says, and

@@ -309,13 +309,15 @@ TEST_F(KLImportGedcomRunTest, EveryLineNotReadIsNamedOnceAndCounted)
     }
     // The lines of the file that the import reads: the header, the trailer,
     // the names, the birth and its place, the union's spouses and marriage,
-    // the tags of other programs with a value, which are events of their
-    // own, with the date and place of one, and the tag of another program
-    // that points to a person, a link to that person.
-    const QSet<qint64> read { 1, 2, 3, 4, 5, 8, 9, 15, 16, 17, 24, 25, 27, 28, 29, 30, 31, 39 };
+    // the tags of other programs, which are events of their own, with the
+    // date and place of one (the tag that points to a person, an event whose
+    // linked person it is). A line kept in its event's note is named, but
+    // not counted among the lines left out.
+    const QSet<qint64> read { 1, 2, 3, 4, 5, 8, 9, 15, 16, 17, 21, 24, 25, 27, 28, 29, 30, 31, 39 };
+    const QSet<qint64> kept { 6 };
     for (qint64 line = 1; line <= 39; ++line)
         EXPECT_EQ(named.value(line), read.contains(line) ? 0 : 1) << "line " << line;
-    EXPECT_EQ(report.value().droppedLines, 39 - read.size());
+    EXPECT_EQ(report.value().droppedLines, 39 - read.size() - kept.size());
 }
 
 TEST_F(KLImportGedcomRunTest, TheTextsAfterTheTrailerAreOneStretchOfTheLog)
