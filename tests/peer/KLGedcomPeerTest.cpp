@@ -55,7 +55,9 @@ bool runGramps(const QString &home, const QStringList &arguments, QString *failu
     return true;
 }
 
-// The records of a Gramps XML file (gzip-compressed), counted by kind.
+// The records of a Gramps XML file (gzip-compressed), counted by kind. The
+// notes Gramps writes of its own reading ("GEDCOM import": lines it did not
+// take, a media file it did not find) are no records of the file.
 Counts countsOf(const QString &grampsFile)
 {
     QProcess gunzip;
@@ -76,7 +78,8 @@ Counts countsOf(const QString &grampsFile)
             counts[QStringLiteral("event ") + xml.readElementText()] += 1;
         } else if ((section == QLatin1String("people") && name == QLatin1String("person"))
             || (section == QLatin1String("families") && name == QLatin1String("family"))
-            || (section == QLatin1String("notes") && name == QLatin1String("note"))
+            || (section == QLatin1String("notes") && name == QLatin1String("note")
+                && xml.attributes().value(QLatin1String("type")) != QLatin1String("GEDCOM import"))
             || (section == QLatin1String("citations") && name == QLatin1String("citation"))
             || (section == QLatin1String("sources") && name == QLatin1String("source"))
             || (section == QLatin1String("repositories") && name == QLatin1String("repository"))
