@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
+
 namespace
 {
 
@@ -195,6 +197,12 @@ TEST_P(KLGedcomPeerTest, GrampsFindsInTheExportWhatItFindsInTheOriginal)
         QFile::remove(dir + QStringLiteral("/original.ged"));
         QFile::copy(original, dir + QStringLiteral("/original.ged"));
     }
+    // What Gramps read of both, for the record of the run.
+    QStringList kinds = before.keys() + after.keys();
+    kinds.removeDuplicates();
+    std::sort(kinds.begin(), kinds.end());
+    for (const QString &kind : kinds)
+        std::cout << "  " << qPrintable(kind) << ": " << before.value(kind) << " | " << after.value(kind) << '\n';
     const QStringList lost = differences(before, after);
     EXPECT_TRUE(lost.isEmpty()) << "what Gramps reads, original -> export:\n" << qPrintable(lost.join(u'\n'));
 }
