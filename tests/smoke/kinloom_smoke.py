@@ -385,6 +385,65 @@ def tree_file_round_trip(pyatspi, app, frame, tree, tree_window):
     print("smoke: a damaged tree file was refused by name and the main window goes on", flush=True)
 
 
+def gedcom_exchange(pyatspi, app, frame):
+    """File > Import GEDCOM File... reads another program's file into the
+    family file through the import window, whose end alert closes it; File >
+    Export GEDCOM File... writes the whole family file as GEDCOM, the
+    imported persons with their families among it."""
+    here = os.path.dirname(os.path.abspath(__file__))
+    source = os.path.join(here, "..", "Imports-Exports", "Imports", "GEDCOM", "golden", "peer-families.ged")
+    press(wait_for("File > Import GEDCOM File...", lambda: menu_item(frame, "File", "Import GEDCOM")))
+    warning = wait_for("the alert that says the persons are added", lambda: alert_with(app, "are added"))
+    press_opening_a_chooser(wait_for("the alert's OK button", lambda: next(
+        (n for n in walk(warning) if role(n) == "push button" and name(n).replace("&", "") == "OK"), None)))
+    file_chooser(pyatspi, app, "Open", os.path.normpath(source))
+
+    def button_of_a_window(label):
+        for f in children(app):
+            if not f.getState().contains(pyatspi.STATE_SHOWING):
+                continue
+            for n in walk(f):
+                if role(n) == "push button" and name(n).replace("&", "") == label \
+                        and n.getState().contains(pyatspi.STATE_ENABLED):
+                    return n
+        return None
+
+    press(wait_for("the import window's Import button, once the file is read", lambda: button_of_a_window("Import")))
+    end = wait_for("the import's end alert", lambda: alert_with(app, "The import is finished"))
+    press(wait_for("the end alert's OK button", lambda: next(
+        (n for n in walk(end) if role(n) == "push button" and name(n).replace("&", "") == "OK"), None)))
+    wait_for("the import window closed", lambda: button_of_a_window("Import") is None)
+    wait_for("an imported person in the individuals palette", lambda: next(
+        (n for n in walk(frame) if "REED" in name(n)), None))
+    print("smoke: File > Import GEDCOM File... imported the file into the family file", flush=True)
+
+    press(wait_for("File > Export GEDCOM File...", lambda: menu_item(frame, "File", "Export GEDCOM")))
+    export = wait_for("the export window's Export button", lambda: button_of_a_window("Export"))
+    def scope_pop_up():
+        for f in children(app):
+            for n in walk(f):
+                if role(n) == "combo box" and any(name(i) == "The whole family file" for i in walk(n)):
+                    return n
+        return None
+
+    scope = wait_for("the export window's pop-up of what goes out", scope_pop_up)
+    scope.queryComponent().grabFocus()
+    pyatspi.Registry.generateKeyboardEvent(110, None, pyatspi.KEY_PRESSRELEASE)  # Home: its first item
+    wait_for("the whole family file chosen", lambda: "The whole family file" in name(scope) + text_of(scope))
+    written = os.path.join(os.path.dirname(os.path.abspath(sys.argv[2])), "Export Martin.ged")
+    press_opening_a_chooser(export)
+    file_chooser(pyatspi, app, "Save", written)
+    done = wait_for("the export's end alert", lambda: alert_with(app, "written to the GEDCOM file"))
+    press(wait_for("the end alert's OK button", lambda: next(
+        (n for n in walk(done) if role(n) == "push button" and name(n).replace("&", "") == "OK"), None)))
+    with open(written, encoding="utf-8", errors="replace") as f:
+        text = f.read()
+    for wanted in ("0 HEAD", "Sam", "/Reed/", "/Martin/", "0 TRLR"):
+        if wanted not in text:
+            fail("the exported GEDCOM file lacks %r" % wanted)
+    print("smoke: File > Export GEDCOM File... wrote the whole family file (%d bytes)" % len(text), flush=True)
+
+
 def new_tree(pyatspi, app, frame):
     """Document > New Tree... opens the new-tree chooser; Create opens the
     chosen tree in a tree window with its View and Selection menus, which
@@ -456,9 +515,15 @@ def main():
 
         edit_menu(pyatspi, frame)
         new_tree(pyatspi, app, frame)
+        gedcom_exchange(pyatspi, app, frame)
 
         close = wait_for("File > Close Window", lambda: menu_item(frame, "File", "Close"))
         press(close)
+        # The import changed the family file: its changes are saved.
+        question = wait_for("the question whether to save the imported persons",
+                            lambda: alert_with(app, "Do you want to save the changes"))
+        press(wait_for("the question's Yes button", lambda: next(
+            (n for n in walk(question) if role(n) == "push button" and name(n).replace("&", "") == "Yes"), None)))
         # A screen reader keeps reading while the window closes.
         deadline = time.monotonic() + PATIENCE
         while time.monotonic() < deadline:
@@ -490,6 +555,8 @@ def main():
         frame = wait_for("the main window of the file opened again", document_frame)
         wait_for("the individuals palette's rows after the reopening", lambda: next(
             (n for n in walk(frame) if "MARTIN Louise" in name(n)), None))
+        wait_for("the imported persons, saved, in the individuals palette after the reopening", lambda: next(
+            (n for n in walk(frame) if "REED" in name(n)), None))
         edit_menu(pyatspi, frame)
         print("smoke: the file opened again from the home page works as at its first opening", flush=True)
         press(wait_for("File > Close Window", lambda: menu_item(frame, "File", "Close")))
