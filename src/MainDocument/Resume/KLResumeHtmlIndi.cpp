@@ -233,8 +233,9 @@ QList<KLEvenement> KLResumeHtmlIndi::mainEventsMariage(const QList<KLUnion> &uni
         if (couple.codeID() > 0 && couple.mainEventMariageID() > 0)
             enregistres.append(couple.mainEventMariageID());
     QHash<qint64, KLEvenement> lus;
-    if (document() && !enregistres.isEmpty())
-        for (const KLEvenement &evenement : KLRequeteEvenements(document()).loadEvenements(enregistres))
+    MyDocument *const fichier = m_individu.mainDocument();
+    if (fichier && !enregistres.isEmpty())
+        for (const KLEvenement &evenement : KLRequeteEvenements(fichier).loadEvenements(enregistres))
             lus.insert(evenement.codeID(), evenement);
     static const QList<qint64> principaux { 59, 61, 68, 69 };
     QList<KLEvenement> mariages;
