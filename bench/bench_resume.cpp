@@ -186,6 +186,7 @@ int main(int argc, char **argv)
     KLBenchPair resume = painted;
     resume.title = "person summary, 300 events, 20 unions, 500 roles, data side, 100k persons";
     resume.floorTitle = "the same rows read by direct statements and joined";
+    resume.goal = 2.4;
     resume.measure = measureResume;
     resume.floor = [](benchmark::State &state) { measureFloor(state, false); };
     return klBenchRun(argc, argv, { painted, resume });

@@ -89,11 +89,17 @@ double KLResultSet::doubleForColumnIndex(int index) const
 
 QString KLResultSet::stringForColumnIndex(int index) const
 {
-    if (!validIndex(index) || sqlite3_column_type(m_statement->statement(), index) == SQLITE_NULL)
+    if (!validIndex(index))
         return QString();
-    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(m_statement->statement(), index));
-    const int size = sqlite3_column_bytes(m_statement->statement(), index);
-    if (!text || size == 0)
+    sqlite3_stmt *const statement = m_statement->statement();
+    // The text is asked first and the type only when there is none (a NULL
+    // gives none): each call takes the connection's lock, and a record's
+    // load reads dozens of texts a row.
+    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, index));
+    if (!text)
+        return sqlite3_column_type(statement, index) == SQLITE_NULL ? QString() : QStringLiteral("");
+    const int size = sqlite3_column_bytes(statement, index);
+    if (size == 0)
         return QStringLiteral("");
     return QString::fromUtf8(text, size);
 }

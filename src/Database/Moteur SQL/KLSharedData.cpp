@@ -310,10 +310,10 @@ KLReferencePrenom KLSharedData::prenomFromBasePartageeId(qint64 ind) const
     KLReferencePrenom prenom;
     forEachRow(Base::Application, QStringLiteral("SELECT ind, Prenom, Sexe FROM Prenoms WHERE ind = ?"),
         { QVariant::fromValue(ind) }, [&prenom](KLResultSet &rs) {
-            prenom.ind = rs.longLongIntForColumn(QStringLiteral("ind"));
-            prenom.prenom = KLStringCat::unEscapeSQL(rs.stringForColumn(QStringLiteral("Prenom")));
-            prenom.sexeDefaut
-                = sexeOfAbbreviation(KLStringCat::unEscapeSQL(rs.stringForColumn(QStringLiteral("Sexe"))));
+            // By the columns' places in the statement: a completion list reads ten a keystroke.
+            prenom.ind = rs.longLongIntForColumnIndex(0);
+            prenom.prenom = KLStringCat::unEscapeSQL(rs.stringForColumnIndex(1));
+            prenom.sexeDefaut = sexeOfAbbreviation(KLStringCat::unEscapeSQL(rs.stringForColumnIndex(2)));
         });
     return prenom;
 }
@@ -351,11 +351,9 @@ KLReferenceProfession KLSharedData::professionFromBasePartageeId(qint64 ind) con
     forEachRow(Base::Application,
         QStringLiteral("SELECT ind, profession, Recherche FROM Professions WHERE ind = ? AND locale = ?"),
         { QVariant::fromValue(ind), KLLocaleCat::currentAppLanguage() }, [&profession](KLResultSet &rs) {
-            profession.ind = rs.longLongIntForColumn(QStringLiteral("ind"));
-            profession.nomsProfession
-                = KLStringCat::unEscapeSQL(rs.stringForColumn(QStringLiteral("profession")));
-            profession.nomsProfessionUCD
-                = KLStringCat::unEscapeSQL(rs.stringForColumn(QStringLiteral("Recherche")));
+            profession.ind = rs.longLongIntForColumnIndex(0);
+            profession.nomsProfession = KLStringCat::unEscapeSQL(rs.stringForColumnIndex(1));
+            profession.nomsProfessionUCD = KLStringCat::unEscapeSQL(rs.stringForColumnIndex(2));
         });
     return profession;
 }

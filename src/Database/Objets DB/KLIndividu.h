@@ -141,6 +141,7 @@ public:
     QList<KLCoupleUnionConjoint> couplesUnionConjoint(bool *userOrder = nullptr);
     // The union of the person alone with children of it; none otherwise.
     std::optional<KLUnion> unionMonoparentale() const;
+    QList<qint64> idEnfants(bool *userOrder = nullptr);
     QList<KLIndividu> enfants(bool *userOrder = nullptr);
     qint64 nombreEnfants();
     bool hasEnfants();

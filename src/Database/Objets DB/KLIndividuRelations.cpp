@@ -111,7 +111,7 @@ std::optional<KLUnion> KLIndividu::unionMonoparentale() const
     return KLUnion(id, document);
 }
 
-QList<KLIndividu> KLIndividu::enfants(bool *userOrder)
+QList<qint64> KLIndividu::idEnfants(bool *userOrder)
 {
     if (userOrder)
         *userOrder = false;
@@ -123,7 +123,12 @@ QList<KLIndividu> KLIndividu::enfants(bool *userOrder)
         = inStoredOrder(ids, KLRequeteUnions(document).loadOrdreEnfants(ids), userOrder);
     if (!ordered.isEmpty())
         m_sansPosterite = false;
-    return klLoadedRecords<KLIndividu>(ordered, document);
+    return ordered;
+}
+
+QList<KLIndividu> KLIndividu::enfants(bool *userOrder)
+{
+    return klLoadedRecords<KLIndividu>(idEnfants(userOrder), mainDocument());
 }
 
 qint64 KLIndividu::nombreEnfants()

@@ -111,13 +111,31 @@ void KLUnion::reset()
 
 void KLUnion::loadUnion(qint64 codeID)
 {
+    startLoad(codeID);
+    if (mainDocument())
+        KLRequeteUnions(mainDocument()).loadUnion(*this, codeID);
+    finishLoad();
+}
+
+void KLUnion::loadUnionFromRow(qint64 codeID, KLResultSet *row)
+{
+    startLoad(codeID);
+    if (row)
+        KLRequeteUnions::fillUnion(*this, *row);
+    finishLoad();
+}
+
+void KLUnion::startLoad(qint64 codeID)
+{
     reset();
     m_mainEventMariageTri = 0;
     m_storedMainEventMariageTri = 0;
     m_mainEventMariageID = 0;
     setCodeID(codeID);
-    if (mainDocument())
-        KLRequeteUnions(mainDocument()).loadUnion(*this, codeID);
+}
+
+void KLUnion::finishLoad()
+{
     m_boundType = { m_typeUnion, m_typeUnion };
     m_boundStatut = { m_statutUnion, m_statutUnion };
 }

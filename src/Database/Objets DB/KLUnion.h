@@ -18,6 +18,7 @@ struct KLUnionEventKey;
 // status, two flags, a main marriage event (cached with its sort value),
 // children (the persons whose father and mother are its spouses), and events
 // of its own (types 53 and above).
+class KLResultSet;
 class KLUnion : public KLAttachedRecord<KLNote::kTypeNoteUnion, true>
 {
 public:
@@ -55,6 +56,9 @@ public:
     void reset();
     // Turns the record into the union of the identifier (or reloads it).
     void loadUnion(qint64 codeID);
+    // The same from the identifier's row of the Unions table, read already
+    // (none: the identifier has no row).
+    void loadUnionFromRow(qint64 codeID, KLResultSet *row);
 
     // Saves the union after resolving its main marriage event again (a new
     // union gets an identifier); nothing is written and no undo registered
@@ -250,6 +254,10 @@ protected:
 
 private:
     KLResult<void> save(bool withUndo, SaveMode mode);
+    // The two ends of a load: the fields reset for the identifier, then the
+    // bound fields set from what was read.
+    void startLoad(qint64 codeID);
+    void finishLoad();
 
     qint64 m_epouxID = 0;
     qint64 m_epouseID = 0;

@@ -17,6 +17,8 @@
 #include <QHash>
 #include <QMutexLocker>
 
+#include <charconv>
+
 namespace
 {
 
@@ -215,11 +217,20 @@ QList<qint64> KLRequeteEvenements::codeIDs(const QString &sql, const QVariantLis
 
 QString KLRequeteEvenements::boundIdList(const QList<qint64> &ids)
 {
-    QStringList numbers;
-    numbers.reserve(ids.size());
-    for (const qint64 value : ids)
-        numbers << QString::number(value);
-    return QLatin1Char('[') + numbers.join(QLatin1Char(',')) + QLatin1Char(']');
+    // The digits written straight into one buffer: a page's list may hold
+    // hundreds of identifiers.
+    QByteArray text;
+    text.reserve(ids.size() * 21 + 2);
+    text += '[';
+    char digits[24];
+    for (qsizetype i = 0; i < ids.size(); ++i) {
+        if (i > 0)
+            text += ',';
+        const auto written = std::to_chars(digits, digits + sizeof digits, ids.at(i));
+        text.append(digits, written.ptr - digits);
+    }
+    text += ']';
+    return QString::fromLatin1(text);
 }
 
 void KLRequeteEvenements::markEdited()

@@ -175,15 +175,16 @@ QList<KLRoleEvenement> KLRequeteLiens::rolesEvenementsForTemoin(qint64 codeIndi)
                            "ORDER BY l.CodeID")
                 .arg(lienColumns, KLRequeteEvenements::evenementRowColumns(QStringLiteral("e"))),
             { id(codeIndi) });
+        // Each row starts as a copy of one new link and one new event, made once.
+        const KLRoleEvenement blank { KLLienIndividu(document), KLEvenement(document) };
         while (rs && rs->next()) {
-            KLRoleEvenement role { KLLienIndividu(document), KLEvenement(document) };
+            KLRoleEvenement &role = roles.emplaceBack(blank);
             fillLien(role.lien, *rs);
             if (!rs->columnIndexIsNull(kLienColumnCount)) {
                 KLRequeteEvenements::fillEvenement(role.evenement, *rs, kLienColumnCount);
                 role.evenement.setDate(
                     KLDate().initWithGedcom(role.evenement.dateGed(), role.evenement.timeGed()));
             }
-            roles.append(role);
         }
     }
     // An event without a row, loaded as the link's own would be: a reset
@@ -200,6 +201,22 @@ QList<qint64> KLRequeteLiens::arrayCodeIDLiensEvenementsForProprietaire(qint64 c
     return codeIDs(QStringLiteral("SELECT l.CodeID ") + rolesOnEvents
             + QStringLiteral("WHERE l.TypeLienIndividu > 100 AND e.CodeProprietaire = ? ORDER BY l.CodeID"),
         { id(codeProprietaire) });
+}
+
+QHash<qint64, QList<qint64>> KLRequeteLiens::arrayCodeIDLiensEvenementsForProprietaires(
+    const QList<qint64> &owners)
+{
+    QHash<qint64, QList<qint64>> liens;
+    const auto db = connection();
+    if (!db || owners.isEmpty())
+        return liens;
+    auto rs = db->executeQuery(QStringLiteral("SELECT l.CodeID, e.CodeProprietaire ") + rolesOnEvents
+            + QStringLiteral("WHERE l.TypeLienIndividu > 100 AND e.CodeProprietaire IN (SELECT value FROM "
+                             "json_each(?)) ORDER BY l.CodeID"),
+        { KLRequeteEvenements::boundIdList(owners) });
+    while (rs && rs->next())
+        liens[rs->longLongIntForColumnIndex(1)].append(rs->longLongIntForColumnIndex(0));
+    return liens;
 }
 
 QList<qint64> KLRequeteLiens::arrayCodeIDLiensEvenementsForProprietaireAndTemoin(

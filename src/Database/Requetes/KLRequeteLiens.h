@@ -3,6 +3,7 @@
 #include "Database/Objets DB/KLRecord.h"
 #include "Database/Requetes/KLRequete.h"
 
+#include <QHash>
 #include <QList>
 #include <QStringList>
 
@@ -66,6 +67,9 @@ public:
     QList<KLRoleEvenement> rolesEvenementsForTemoin(qint64 codeIndi);
     // The roles on the events of an owner (a person or a union).
     QList<qint64> arrayCodeIDLiensEvenementsForProprietaire(qint64 codeProprietaire);
+    // The same for several owners in one statement: each owner's roles, in
+    // the order arrayCodeIDLiensEvenementsForProprietaire gives them.
+    QHash<qint64, QList<qint64>> arrayCodeIDLiensEvenementsForProprietaires(const QList<qint64> &owners);
     // The roles that the holder has on the events of the person and of the
     // person's unions.
     QList<qint64> arrayCodeIDLiensEvenementsForProprietaireAndTemoin(qint64 codeIndi, qint64 codeTemoin);

@@ -129,19 +129,59 @@ KLResult<void> KLRequeteUnions::saveUnion(KLUnion &u, bool withUndo, KLRecord::S
     return {};
 }
 
+namespace
+{
+
+// The columns of a union's row after its identifier and stamps.
+void fillUnionColumns(KLUnion &u, KLResultSet &rs)
+{
+    u.setEpouxID(rs.longLongIntForColumn(QStringLiteral("Epoux")));
+    u.setEpouseID(rs.longLongIntForColumn(QStringLiteral("Epouse")));
+    u.setTypeUnion(rs.intForColumn(QStringLiteral("TypeUnion")));
+    u.setStatutUnion(rs.intForColumn(QStringLiteral("StatutUnion")));
+    u.setConfidentiel(rs.boolForColumn(QStringLiteral("Confidentiel")));
+    u.setMarque(rs.boolForColumn(QStringLiteral("Marque")));
+    u.setLoadedMainEventMariageTri(rs.doubleForColumn(QStringLiteral("MainEventMariageTri")));
+    u.setMainEventMariageID(rs.longLongIntForColumn(QStringLiteral("CodeMainEventMariage")));
+}
+
+} // namespace
+
 bool KLRequeteUnions::loadUnion(KLUnion &u, qint64 codeID)
 {
     return KLRecordAccess::loadRecordRow(connection(), u,
-        QStringLiteral("SELECT * FROM Unions WHERE CodeID = ?"), codeID, [&u](KLResultSet &rs) {
-            u.setEpouxID(rs.longLongIntForColumn(QStringLiteral("Epoux")));
-            u.setEpouseID(rs.longLongIntForColumn(QStringLiteral("Epouse")));
-            u.setTypeUnion(rs.intForColumn(QStringLiteral("TypeUnion")));
-            u.setStatutUnion(rs.intForColumn(QStringLiteral("StatutUnion")));
-            u.setConfidentiel(rs.boolForColumn(QStringLiteral("Confidentiel")));
-            u.setMarque(rs.boolForColumn(QStringLiteral("Marque")));
-            u.setLoadedMainEventMariageTri(rs.doubleForColumn(QStringLiteral("MainEventMariageTri")));
-            u.setMainEventMariageID(rs.longLongIntForColumn(QStringLiteral("CodeMainEventMariage")));
-        });
+        QStringLiteral("SELECT * FROM Unions WHERE CodeID = ?"), codeID,
+        [&u](KLResultSet &rs) { fillUnionColumns(u, rs); });
+}
+
+void KLRequeteUnions::fillUnion(KLUnion &u, KLResultSet &rs)
+{
+    KLRecordAccess::fillRecordRow(u, rs, [&u](KLResultSet &row) { fillUnionColumns(u, row); });
+}
+
+QList<KLUnion> KLRequeteUnions::loadUnions(const QList<qint64> &codeIDs)
+{
+    MyDocument *document = mainDocument();
+    QHash<qint64, KLUnion> lues;
+    const auto db = connection();
+    if (db && document && !codeIDs.isEmpty()) {
+        auto rs = db->executeQuery(
+            QStringLiteral("SELECT * FROM Unions WHERE CodeID IN (SELECT value FROM json_each(?))"),
+            { KLRequeteEvenements::boundIdList(codeIDs) });
+        while (rs && rs->next()) {
+            const qint64 codeID = rs->longLongIntForColumn(QStringLiteral("CodeID"));
+            KLUnion &u = lues.insert(codeID, KLUnion(document)).value();
+            u.loadUnionFromRow(codeID, rs.get());
+        }
+    }
+    // An identifier without a row is loaded alone, as the union it gives.
+    QList<KLUnion> unions;
+    unions.reserve(codeIDs.size());
+    for (const qint64 codeID : codeIDs) {
+        const auto lue = lues.constFind(codeID);
+        unions.append(lue != lues.constEnd() ? *lue : KLUnion(codeID, document));
+    }
+    return unions;
 }
 
 KLResult<void> KLRequeteUnions::deleteUnion(qint64 codeID, bool withUndo, qint64 conjointSupprime)

@@ -11,6 +11,7 @@
 #include <optional>
 
 class KLIndividu;
+class KLResultSet;
 class KLUnion;
 
 // What the deletion of a union removed and changed, for its undo: the rows
@@ -63,6 +64,11 @@ public:
     KLResult<void> saveUnion(
         KLUnion &union_, bool withUndo, KLRecord::SaveMode mode = KLRecord::SaveMode::Normal);
     bool loadUnion(KLUnion &union_, qint64 codeID);
+    // The unions of the identifiers, in their order, each as
+    // KLUnion(codeID, document) loads it, read in one statement.
+    QList<KLUnion> loadUnions(const QList<qint64> &codeIDs);
+    // Fills the union from its row of the Unions table.
+    static void fillUnion(KLUnion &union_, KLResultSet &rs);
     // Deletes the union with everything that hangs on it (its events with
     // their roles, citations, media links and notes; its own media links,
     // citations and notes), in one transaction. Its children go to the

@@ -34,9 +34,38 @@ constexpr int kSymboleStyle = 5;
 
 KLResumeHtml::KLResumeHtml(MyDocument *document)
     : m_document(document)
-    , m_templateDiv(QStringLiteral("<div class= $Style$><div class=Symbole>$Symbole$</div>"
-                                   "<div class=Description>$Description$</div></div>"))
 {
+    setTemplateDiv(QStringLiteral("<div class= $Style$><div class=Symbole>$Symbole$</div>"
+                                  "<div class=Description>$Description$</div></div>"));
+}
+
+void KLResumeHtml::setTemplateDiv(const QString &value)
+{
+    m_templateDiv = value;
+    // The line template cut once where filledTemplate puts the three
+    // values: each marker stands for one of them. A template that holds a
+    // marker itself is filled line by line.
+    m_piecesDiv.clear();
+    const QString markers = QStringLiteral("\u0001\u0002\u0003");
+    for (const QChar marker : markers)
+        if (value.contains(marker))
+            return;
+    const QString marked = filledTemplate(value,
+        { { QStringLiteral("$Style$"), markers.mid(0, 1) },
+            { QStringLiteral("$Symbole$"), markers.mid(1, 1) },
+            { QStringLiteral("$Description$"), markers.mid(2, 1) } });
+    PieceDiv piece;
+    for (const QChar c : marked) {
+        const qsizetype slot = markers.indexOf(c);
+        if (slot < 0) {
+            piece.literal += c;
+            continue;
+        }
+        piece.slot = int(slot);
+        m_piecesDiv.append(piece);
+        piece = PieceDiv();
+    }
+    m_piecesDiv.append(piece);
 }
 
 QString KLResumeHtml::resourceFolder()
@@ -124,9 +153,24 @@ QString KLResumeHtml::filledTemplate(const QString &text, const QHash<QString, Q
 
 QString KLResumeHtml::ligne(const QString &style, const QString &symbole, const QString &description) const
 {
-    return filledTemplate(m_templateDiv,
-        { { QStringLiteral("$Style$"), style }, { QStringLiteral("$Symbole$"), symbole },
-            { QStringLiteral("$Description$"), description } });
+    if (m_piecesDiv.isEmpty())
+        return filledTemplate(m_templateDiv,
+            { { QStringLiteral("$Style$"), style }, { QStringLiteral("$Symbole$"), symbole },
+                { QStringLiteral("$Description$"), description } });
+    // A page has a line per event and two per role: the pieces of the
+    // template are joined with the values, as filledTemplate would fill it.
+    const QString *const values[] = { &style, &symbole, &description };
+    qsizetype size = 0;
+    for (const PieceDiv &piece : m_piecesDiv)
+        size += piece.literal.size() + (piece.slot >= 0 ? values[piece.slot]->size() : 0);
+    QString line;
+    line.reserve(size);
+    for (const PieceDiv &piece : m_piecesDiv) {
+        line += piece.literal;
+        if (piece.slot >= 0)
+            line += *values[piece.slot];
+    }
+    return line;
 }
 
 QString KLResumeHtml::ligneSimple(const QString &text)
@@ -167,10 +211,10 @@ QString KLResumeHtml::lieu(const KLEvenement &evenement, int format, int intitul
     auto found = m_lieux.constFind(key);
     if (found == m_lieux.constEnd()) {
         const auto lu = m_lieuxLus.constFind(evenement.codeLieu());
-        const KLLieu place = lu != m_lieuxLus.constEnd()
-            ? lu.value()
-            : KLLieu(evenement.codeLieu(), evenement.mainDocument());
-        found = m_lieux.insert(key, place.strLieuWithFormat(format, intitule));
+        found = m_lieux.insert(key,
+            lu != m_lieuxLus.constEnd()
+                ? lu->strLieuWithFormat(format, intitule)
+                : KLLieu(evenement.codeLieu(), evenement.mainDocument()).strLieuWithFormat(format, intitule));
     }
     return evenement.strLieuWithPlace(found.value(), intitule, withSubdivision);
 }

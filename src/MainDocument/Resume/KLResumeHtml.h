@@ -117,7 +117,7 @@ public:
     const QString &strHtml() const { return m_strHtml; }
     void setStrHtml(const QString &value) { m_strHtml = value; }
     const QString &templateDiv() const { return m_templateDiv; }
-    void setTemplateDiv(const QString &value) { m_templateDiv = value; }
+    void setTemplateDiv(const QString &value);
 
 protected:
     MyDocument *document() const { return m_document; }
@@ -126,6 +126,14 @@ private:
     MyDocument *m_document = nullptr;
     QString m_strHtml;
     QString m_templateDiv;
+    // The line template cut at its values: each piece is a text and the
+    // value that follows it (0 the style, 1 the symbol, 2 the description,
+    // -1 none). Empty when lines are filled from the template itself.
+    struct PieceDiv {
+        QString literal;
+        int slot = -1;
+    };
+    QList<PieceDiv> m_piecesDiv;
     mutable QString m_separateurRole;
     mutable QString m_deuxPoints;
     // What the summary has read once: place texts by place, format and

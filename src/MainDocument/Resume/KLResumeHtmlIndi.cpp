@@ -9,6 +9,7 @@
 #include "Database/Requetes/KLRequeteIndividus.h"
 #include "Database/Requetes/KLRequeteLiens.h"
 #include "Database/Requetes/KLRequeteNoms.h"
+#include "Database/Requetes/KLRequeteUnions.h"
 #include "Dates/KLDate.h"
 #include "Outils/Categories/KLStringCat.h"
 
@@ -105,11 +106,12 @@ QString KLResumeHtmlIndi::parents()
 {
     // The symbol follows the parent's own recorded sex, the style its place.
     const auto parentLine = [this](qint64 codeID, const QString &style) {
-        const KLIndividu parent(codeID, document());
-        const QString symbole = parent.sexe() == KLIndividu::kSexeFeminin ? loc("KL_LOC_ABREVIATION_MERE")
-                                                                          : loc("KL_LOC_ABREVIATION_PERE");
-        return ligne(style, symbole, lienIndividu(parent));
+        const Personne parent = personne(codeID);
+        const QString symbole = parent.sexe == KLIndividu::kSexeFeminin ? loc("KL_LOC_ABREVIATION_MERE")
+                                                                        : loc("KL_LOC_ABREVIATION_PERE");
+        return ligne(style, symbole, parent.lien);
     };
+    prechargePersonnes({ m_individu.codePere(), m_individu.codeMere() });
     QString html;
     if (m_individu.codePere() > 0)
         html += parentLine(m_individu.codePere(), QStringLiteral("LigneHomme"));
@@ -128,12 +130,15 @@ QString KLResumeHtmlIndi::conjoints()
     for (const KLUnion &couple : unions)
         conjoints.append(couple.conjointIdForIndiId(m_individu.codeID()));
     prechargePersonnes(conjoints);
+    const QList<KLEvenement> mariages = mainEventsMariage(unions);
+    prechargeLieux(mariages);
     QString html;
     int numero = 1;
-    for (const KLUnion &couple : unions) {
+    for (qsizetype i = 0; i < unions.size(); ++i) {
+        const KLUnion &couple = unions.at(i);
         const Personne conjoint = personne(couple.conjointIdForIndiId(m_individu.codeID()));
         html += ligne(conjoint.style, QString::number(numero++), conjoint.lien);
-        const KLEvenement mariage = couple.mainEventMariage();
+        const KLEvenement &mariage = mariages.at(i);
         const QString dateLieu = this->dateLieu(mariage, false);
         if (!dateLieu.isEmpty()) {
             html += ligne(QStringLiteral("Ligne"), escaped(mariage.strSymbolForEventType(kSymboleStyle)),
@@ -145,13 +150,16 @@ QString KLResumeHtmlIndi::conjoints()
 
 QString KLResumeHtmlIndi::enfants()
 {
-    const QList<KLIndividu> enfants = m_individu.enfants();
+    const QList<qint64> enfants = m_individu.idEnfants();
     if (enfants.isEmpty())
         return ligneSimple(loc("KLLOC_PARENTS_NOCHILD_CAP"));
+    prechargePersonnes(enfants);
     QString html;
     int numero = 1;
-    for (const KLIndividu &enfant : enfants)
-        html += ligne(styleForSexe(enfant.sexe()), QString::number(numero++), lienIndividu(enfant));
+    for (const qint64 codeID : enfants) {
+        const Personne enfant = personne(codeID);
+        html += ligne(enfant.style, QString::number(numero++), enfant.lien);
+    }
     return html;
 }
 
@@ -187,7 +195,7 @@ KLResumeHtmlIndi::Personne KLResumeHtmlIndi::personne(qint64 codeID)
     auto found = m_personnes.find(codeID);
     if (found == m_personnes.end()) {
         const KLIndividu individu(codeID, document());
-        found = m_personnes.insert(codeID, { styleForSexe(individu.sexe()), lienIndividu(individu) });
+        found = m_personnes.insert(codeID, personneOf(individu));
     }
     return found.value();
 }
@@ -207,13 +215,49 @@ void KLResumeHtmlIndi::prechargePersonnes(const QList<qint64> &codeIDs)
     // Their surnames and main events in a few statements, for the page's
     // name texts.
     for (const KLIndividu &individu : KLRequeteIndividus(document()).loadIndividusPourTextes(manquants))
-        m_personnes.insert(individu.codeID(), { styleForSexe(individu.sexe()), lienIndividu(individu) });
+        m_personnes.insert(individu.codeID(), personneOf(individu));
+}
+
+KLResumeHtmlIndi::Personne KLResumeHtmlIndi::personneOf(const KLIndividu &individu)
+{
+    return { styleForSexe(individu.sexe()), lienIndividu(individu), individu.sexe() };
+}
+
+QList<KLEvenement> KLResumeHtmlIndi::mainEventsMariage(const QList<KLUnion> &unions) const
+{
+    // The main event each union records, read together; a union whose
+    // recorded event is no longer one of its main events looks for it
+    // itself, as KLUnion::mainEventMariage does.
+    QList<qint64> enregistres;
+    for (const KLUnion &couple : unions)
+        if (couple.codeID() > 0 && couple.mainEventMariageID() > 0)
+            enregistres.append(couple.mainEventMariageID());
+    QHash<qint64, KLEvenement> lus;
+    MyDocument *const fichier = m_individu.mainDocument();
+    if (fichier && !enregistres.isEmpty())
+        for (const KLEvenement &evenement : KLRequeteEvenements(fichier).loadEvenements(enregistres))
+            lus.insert(evenement.codeID(), evenement);
+    static const QList<qint64> principaux { 59, 61, 68, 69 };
+    QList<KLEvenement> mariages;
+    mariages.reserve(unions.size());
+    for (const KLUnion &couple : unions) {
+        const auto lu = lus.constFind(couple.mainEventMariageID());
+        if (couple.codeID() > 0 && lu != lus.constEnd() && lu->codeProprietaire() == couple.codeID()
+            && principaux.contains(lu->eventType()))
+            mariages.append(*lu);
+        else
+            mariages.append(couple.mainEventMariage());
+    }
+    return mariages;
 }
 
 const QList<KLUnion> &KLResumeHtmlIndi::unions()
 {
-    if (!m_unions)
-        m_unions = m_individu.unions();
+    // Read together: a page names a union per line of its spouses.
+    if (!m_unions) {
+        MyDocument *const fichier = m_individu.mainDocument();
+        m_unions = fichier ? KLRequeteUnions(fichier).loadUnions(m_individu.idUnions()) : QList<KLUnion>();
+    }
     return *m_unions;
 }
 
@@ -233,9 +277,21 @@ QString KLResumeHtmlIndi::lienProprietaire(const KLEvenement &evenement)
 
 QString KLResumeHtmlIndi::aPourTemoin()
 {
-    QString html = addLineAPourTemoinForArrayLien(m_individu.liensEvenementsForProprietaire());
+    MyDocument *const fichier = m_individu.mainDocument();
+    if (!fichier)
+        return QString();
+    // The roles on the events of the person and of each union, read in one
+    // statement; a union not saved yet owns no event.
+    QList<qint64> proprietaires { m_individu.codeID() };
     for (const KLUnion &couple : unions())
-        html += addLineAPourTemoinForArrayLien(couple.liensEvenementsForProprietaire());
+        if (couple.mainDocument() && couple.codeID() != 0)
+            proprietaires.append(couple.codeID());
+    const QHash<qint64, QList<qint64>> liens
+        = KLRequeteLiens(fichier).arrayCodeIDLiensEvenementsForProprietaires(proprietaires);
+    QString html = addLineAPourTemoinForArrayLien(liens.value(m_individu.codeID()));
+    for (const KLUnion &couple : unions())
+        if (couple.mainDocument() && couple.codeID() != 0)
+            html += addLineAPourTemoinForArrayLien(liens.value(couple.codeID()));
     return html;
 }
 

@@ -52,7 +52,9 @@ private:
     struct Personne {
         QString style;
         QString lien;
+        qint64 sexe = 0;
     };
+    static Personne personneOf(const KLIndividu &individu);
     Personne personne(qint64 codeID);
     // Reads the persons not read yet in a few statements, as personne()
     // would one by one.
@@ -60,6 +62,8 @@ private:
     QString lienProprietaire(const KLEvenement &evenement);
     // The person's unions, read once for the sections that show them.
     const QList<KLUnion> &unions();
+    // The main event of each union, in their order, read together.
+    QList<KLEvenement> mainEventsMariage(const QList<KLUnion> &unions) const;
 
     KLIndividu m_individu;
     QHash<qint64, Personne> m_personnes;

@@ -86,6 +86,8 @@ TEST(KLDatabase, BoundValuesRoundTripByType)
     EXPECT_FALSE(empty.isNull()) << "an empty text is not NULL";
     EXPECT_TRUE(empty.isEmpty());
     EXPECT_FALSE(rs->columnIndexIsNull(4)) << "an empty byte array is stored as an empty BLOB";
+    EXPECT_FALSE(rs->stringForColumnIndex(4).isNull()) << "an empty BLOB read as text is no NULL";
+    EXPECT_TRUE(rs->stringForColumnIndex(4).isEmpty());
     EXPECT_FALSE(rs->next());
     EXPECT_TRUE(rs->isClosed());
     EXPECT_EQ(countRows(db, QStringLiteral("v")), 2) << "the text value was never read as SQL";

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <optional>
 
 namespace
@@ -56,6 +58,14 @@ protected:
     }
     KLRequeteEvenements requete() { return KLRequeteEvenements(&doc()); }
 };
+
+TEST(KLRequeteEvenementsIdList, IdentifiersAreBoundAsOneJsonArray)
+{
+    EXPECT_EQ(KLRequeteEvenements::boundIdList({}), QStringLiteral("[]"));
+    EXPECT_EQ(KLRequeteEvenements::boundIdList({ 5 }), QStringLiteral("[5]"));
+    EXPECT_EQ(KLRequeteEvenements::boundIdList({ -3, 0, std::numeric_limits<qint64>::max(), 42 }),
+        QStringLiteral("[-3,0,9223372036854775807,42]"));
+}
 
 TEST_F(KLRequeteEvenementsTest, SearchesByPlaceSourceSubdivisionAndCause)
 {

@@ -189,6 +189,12 @@ TEST_F(KLRequeteLiensTest, ListsTellPersonLinksFromRolesAndFindBothEnds)
     EXPECT_EQ(r.arrayCodeIDLiensEvenementsForTemoin(b), Ids {}) << "type 100 is no role";
     EXPECT_EQ(r.arrayCodeIDLiensEvenementsForProprietaire(p), (Ids { wAtBirth }));
     EXPECT_EQ(r.arrayCodeIDLiensEvenementsForProprietaire(500), (Ids { wAtWedding, ghost }));
+    // Several owners at once: each owner's roles as alone, none for an owner without any.
+    const QHash<qint64, Ids> owners = r.arrayCodeIDLiensEvenementsForProprietaires({ p, 500, 510, s });
+    for (const qint64 owner : { p, qint64(500), qint64(510), s })
+        EXPECT_EQ(owners.value(owner), r.arrayCodeIDLiensEvenementsForProprietaire(owner)) << owner;
+    EXPECT_FALSE(owners.contains(s));
+    EXPECT_EQ(owners.value(510), (Ids { pAtQR }));
     EXPECT_EQ(r.arrayCodeIDLiensEvenementsForProprietaireAndTemoin(p, w), (Ids { wAtBirth, wAtWedding }));
     EXPECT_EQ(r.arrayCodeIDLiensEvenementsForProprietaireAndTemoin(s, w), (Ids { wAtWedding }));
     EXPECT_EQ(r.arrayCodeIDLiensEvenementsForProprietaireAndTemoin(s, 999999), Ids {})

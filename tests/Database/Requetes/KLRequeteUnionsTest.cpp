@@ -140,6 +140,39 @@ TEST_F(KLRequeteUnionsTest, ACoupleClearsTheNoUnionMarks)
     EXPECT_EQ(announced, 0) << "a couple is announced by its caller";
 }
 
+TEST_F(KLRequeteUnionsTest, UnionsReadTogetherAreEachTheUnionLoadedAlone)
+{
+    seed(QStringLiteral("INSERT INTO Unions (CodeID, DateCreation, Epoux, Epouse, TypeUnion, StatutUnion, "
+                        "Confidentiel, Marque, "
+                        "MainEventMariageTri, CodeMainEventMariage) VALUES "
+                        "(50, '2020-01-02 10:00:00 +0000', 10, 0, 2, 1, 1, 0, 2400000.5, 70), (51, '', 10, "
+                        "11, 4, 0, 0, 1, 0, 0);"));
+    // In the order asked, again when asked twice, an identifier without a
+    // row as alone.
+    const QList<qint64> ids { 51, 999, 50, 51 };
+    const QList<KLUnion> read = KLRequeteUnions(&doc()).loadUnions(ids);
+    ASSERT_EQ(read.size(), ids.size());
+    for (qsizetype i = 0; i < ids.size(); ++i) {
+        const KLUnion alone(ids[i], &doc());
+        const KLUnion &u = read[i];
+        EXPECT_EQ(u.codeID(), alone.codeID()) << ids[i];
+        EXPECT_EQ(u.isStored(), alone.isStored()) << ids[i];
+        EXPECT_EQ(u.mainDocument(), alone.mainDocument()) << ids[i];
+        EXPECT_EQ(u.dateCreation(), alone.dateCreation()) << ids[i];
+        EXPECT_EQ(u.epouxID(), alone.epouxID()) << ids[i];
+        EXPECT_EQ(u.epouseID(), alone.epouseID()) << ids[i];
+        EXPECT_EQ(u.typeUnion(), alone.typeUnion()) << ids[i];
+        EXPECT_EQ(u.statutUnion(), alone.statutUnion()) << ids[i];
+        EXPECT_EQ(u.confidentiel(), alone.confidentiel()) << ids[i];
+        EXPECT_EQ(u.marque(), alone.marque()) << ids[i];
+        EXPECT_EQ(u.mainEventMariageID(), alone.mainEventMariageID()) << ids[i];
+    }
+    EXPECT_EQ(read[2].typeUnion(), 2);
+    EXPECT_EQ(read[2].mainEventMariageID(), 70);
+    EXPECT_FALSE(read[1].isStored());
+    EXPECT_TRUE(KLRequeteUnions(&doc()).loadUnions({}).isEmpty());
+}
+
 TEST_F(KLRequeteUnionsTest, SingleParentListsAndCountsNeverMatchTheMissingSpouse)
 {
     seed(QStringLiteral(

@@ -107,6 +107,30 @@ TEST_F(KLResumeHtmlIndiTest, SpousesAreNumberedWithTheirMarriageLines)
             + line(QStringLiteral("LigneHomme"), QStringLiteral("2"), link(6)));
 }
 
+TEST_F(KLResumeHtmlIndiTest, MarriagesReadTogetherAreTheOnesEachUnionFindsAlone)
+{
+    // Union 10 records a birth as its main event, union 11 the marriage of
+    // union 10; 11 also has a dated contract at a place.
+    seed(QStringLiteral(
+        "INSERT INTO Evenements (CodeID, CodeProprietaire, EventType, DateGed, CodeLieu) VALUES "
+        "(203, 11, 59, '1849', 501);"
+        "UPDATE Unions SET CodeMainEventMariage = 105 WHERE CodeID = 10;"
+        "UPDATE Unions SET CodeMainEventMariage = 201 WHERE CodeID = 11;"));
+    QString expected;
+    int numero = 1;
+    for (const auto &[unionID, spouse] : { std::pair<qint64, qint64> { 10, 4 }, { 11, 5 } }) {
+        expected += line(QStringLiteral("LigneFemme"), QString::number(numero++), link(spouse));
+        const KLEvenement mariage = KLUnion(unionID, &familyDocument()).mainEventMariage();
+        EXPECT_NE(mariage.codeID(), unionID == 10 ? 105 : 201);
+        const QString text = KLResumeHtml::strDateLieu(mariage, false).toHtmlEscaped();
+        if (!text.isEmpty())
+            expected += line(QStringLiteral("Ligne"), mariage.strSymbolForEventType(5).toHtmlEscaped(), text);
+    }
+    KLResumeHtmlIndi resume(&familyDocument(), person(1), QStringLiteral("/nonexistent"));
+    EXPECT_EQ(resume.conjoints(), expected);
+    EXPECT_TRUE(expected.contains(dateLieu(201, false)));
+}
+
 TEST_F(KLResumeHtmlIndiTest, NoUnionAndNoChildLines)
 {
     KLResumeHtmlIndi resume(&familyDocument(), person(20), QStringLiteral("/nonexistent"));

@@ -50,6 +50,34 @@ TEST(KLResumeHtmlTemplate, LineFormsKeepTheirDescriptionWhole)
         QStringLiteral("&lt;b&gt;&quot;Tom&quot; &amp; Co&lt;/b&gt;"));
 }
 
+TEST(KLResumeHtmlTemplate, LinesOfAnyLineTemplateAreTheTemplateFilled)
+{
+    // Values that hold markers or placeholders of their own stay as they are.
+    const QString style = QStringLiteral("$Symbole$");
+    const QString symbole = QStringLiteral("\u0002");
+    const QString description = QStringLiteral("a $ b \u0001");
+    const char *const templates[] = {
+        "<p>$Style$|$Symbole$|$Description$</p>",
+        // Repeated, missing, unknown and lone-dollar placeholders.
+        "$Description$$Description$ $Inconnu$Style$ 5$",
+        "$Style$",
+        "no value at all",
+        "",
+        // A template that holds a marker itself.
+        "\u0001$Style$\u0003$Description$",
+    };
+    for (const char *text : templates) {
+        KLResumeHtml resume(nullptr);
+        const QString line = QString::fromUtf8(text);
+        resume.setTemplateDiv(line);
+        EXPECT_EQ(resume.ligne(style, symbole, description),
+            KLResumeHtml::filledTemplate(line,
+                { { QStringLiteral("$Style$"), style }, { QStringLiteral("$Symbole$"), symbole },
+                    { QStringLiteral("$Description$"), description } }))
+            << text;
+    }
+}
+
 TEST(KLResumeHtmlTemplate, ReplacesOnePlaceholderEverywhere)
 {
     KLResumeHtml resume(nullptr);

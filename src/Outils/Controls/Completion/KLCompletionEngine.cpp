@@ -168,6 +168,8 @@ void KLCompletionEngine::load(int kind, const QString &text, qint64 caret, qint6
     m_text = KLStringCat::stringByTrimmingWhiteSpace(text);
     if (m_text.isEmpty() || kind == 0 || !KLCompletionKinds::isKnown(kind))
         return;
+    if (kind == int(Kind::Profession))
+        m_professionTails = professionTailForms(m_text);
     loadKind(text, caret, selectionLength);
     countRows();
 }
@@ -175,6 +177,7 @@ void KLCompletionEngine::load(int kind, const QString &text, qint64 caret, qint6
 void KLCompletionEngine::clear()
 {
     m_text.clear();
+    m_professionTails.clear();
     m_fichier.clear();
     m_application.clear();
     m_texts.clear();
@@ -388,7 +391,7 @@ QString KLCompletionEngine::loadEntryText(bool reference, qint64 position) const
         case Kind::Prenoms:
             return ref->prenomFromBasePartageeId(id).prenom;
         case Kind::Profession:
-            return professionShown(m_text, ref->professionFromBasePartageeId(id).nomsProfession);
+            return professionShown(m_professionTails, ref->professionFromBasePartageeId(id).nomsProfession);
         case Kind::Lieu: {
             const auto parts = ref->lieuFromBaseCommunesId(id);
             if (!parts)
@@ -432,7 +435,7 @@ QString KLCompletionEngine::loadEntryText(bool reference, qint64 position) const
     case Kind::Prenoms:
         return KLPrenom(id, document).prenom();
     case Kind::Profession:
-        return professionShown(m_text, KLProfession(id, document).nomsProfession());
+        return professionShown(m_professionTails, KLProfession(id, document).nomsProfession());
     case Kind::Lieu:
         return KLLieu(id, document).strLieuWithFormat(12, 0);
     default:
@@ -582,14 +585,26 @@ KLCompletionEdit KLCompletionEngine::professionChoice(const QString &text, const
 
 QString KLCompletionEngine::professionShown(const QString &typed, const QString &name)
 {
+    return professionShown(professionTailForms(typed), name);
+}
+
+QList<KLCompletionEngine::ProfessionTail> KLCompletionEngine::professionTailForms(const QString &typed)
+{
+    QList<ProfessionTail> tails;
+    for (const QString &tail : professionTails(KLProfession::formattedString(typed)))
+        tails.append({ fold(KLStringCat::stringByTrimmingWhiteSpace(tail)),
+            tail == KLStringCat::capitalizedFirstLetterString(tail) });
+    return tails;
+}
+
+QString KLCompletionEngine::professionShown(const QList<ProfessionTail> &tails, const QString &name)
+{
     const QString nameForm = fold(name);
-    for (const QString &tail : professionTails(KLProfession::formattedString(typed))) {
-        const QString tailForm = fold(KLStringCat::stringByTrimmingWhiteSpace(tail));
-        if (tailForm.isEmpty() || !nameForm.startsWith(tailForm))
+    for (const ProfessionTail &tail : tails) {
+        if (tail.form.isEmpty() || !nameForm.startsWith(tail.form))
             continue;
-        return tail == KLStringCat::capitalizedFirstLetterString(tail)
-            ? KLStringCat::capitalizedFirstLetterString(name)
-            : KLStringCat::lowerCaseFirstLetterString(name);
+        return tail.capitale ? KLStringCat::capitalizedFirstLetterString(name)
+                             : KLStringCat::lowerCaseFirstLetterString(name);
     }
     return name;
 }

@@ -111,6 +111,14 @@ public:
     // Professions: the name as shown for the typed text, its first letter
     // in the case of the typed tail it completes (as stored when none does).
     static QString professionShown(const QString &typed, const QString &name);
+    // The typed tails professionShown tries, each with its search form and
+    // whether it opens with a capital; made once for the rows of a load.
+    struct ProfessionTail {
+        QString form;
+        bool capitale = false;
+    };
+    static QList<ProfessionTail> professionTailForms(const QString &typed);
+    static QString professionShown(const QList<ProfessionTail> &tails, const QString &name);
 
     // The search form of a text (upper case without diacritics) with, for
     // each of its code units, the position in the text of the character it
@@ -133,6 +141,8 @@ private:
     bool m_withNewElementLine = true;
     int m_kind = 0;
     QString m_text;
+    // The tails of the typed profession, for the texts of its rows.
+    QList<ProfessionTail> m_professionTails;
     QList<QVariant> m_fichier;
     QList<qint64> m_application;
     // Entry texts, read on first display: (reference, position) to text.
