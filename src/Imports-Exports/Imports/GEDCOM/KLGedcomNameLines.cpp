@@ -4,6 +4,7 @@
 #include "Imports-Exports/Imports/GEDCOM/KLGedcomNoteParts.h"
 #include "Outils/Categories/KLStringCat.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace
@@ -25,15 +26,23 @@ std::optional<QString> pieceTag(QStringView item)
     return std::nullopt;
 }
 
+// An item that begins with a word that reads as a tag ("CITY Paris").
+bool looksLikeTag(QStringView item)
+{
+    static const QRegularExpression tag(QStringLiteral("^_?[A-Z][A-Z0-9_]{2,}( |$)"));
+    return tag.match(item).hasMatch();
+}
+
 // The pieces between the parentheses; a value may hold ", " itself
-// ("SURN Garner, Zieliński"), which goes on the piece before.
+// ("SURN Garner, Zieliński"), which goes on the piece before, but a piece of
+// another tag is no piece of a name.
 std::optional<QList<std::pair<QString, QString>>> pieces(const QString &inner)
 {
     QList<std::pair<QString, QString>> out;
     for (const QString &item : inner.split(QStringLiteral(", "))) {
         if (const auto tag = pieceTag(item)) {
             out.append({ *tag, item.mid(tag->size() + 1) });
-        } else if (!out.isEmpty()) {
+        } else if (!out.isEmpty() && !looksLikeTag(item)) {
             out.last().second += QStringLiteral(", ") + item;
         } else {
             return std::nullopt;
@@ -78,7 +87,8 @@ QString KLGedcomNameLines::Name::value() const
     }
     // SURN gives several surnames with commas between them; the text, its
     // words.
-    for (const QString &words : { surname, QString(surname).replace(QStringLiteral(", "), QStringLiteral(" ")) }) {
+    for (const QString &words :
+        { surname, QString(surname).replace(QStringLiteral(", "), QStringLiteral(" ")) }) {
         if (const qsizetype at = surnameAt(text, words); at >= 0)
             return text.left(at) + u'/' + words + u'/' + text.mid(at + words.size());
     }

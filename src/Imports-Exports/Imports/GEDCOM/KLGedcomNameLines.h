@@ -14,8 +14,9 @@
 // without its slashes, runs of blanks as one, no slash) and, in
 // parentheses, its pieces in their order, each its tag and its value
 // ("NAME: Jeanne Dupond (SURN Dupond, TYPE aka)"): TYPE, GIVN, SURN, SPFX,
-// NPFX, NSFX and NICK, a value without the text of a piece being its tag
-// alone. Only a line of that whole shape is a name: the import writes every
+// NPFX, NSFX and NICK, a piece without value being its tag alone (a value
+// may hold ", ", as SURN's list of surnames does, but no word that reads as
+// another tag after it). Only a line of that whole shape is a name: the import writes every
 // further name with a surname in it, and a line without pieces, or with
 // another tag among them, stays a line of the note. The kept lines are the
 // first lines of the text the import appends to the note (after a line
