@@ -128,7 +128,7 @@ std::vector<PeerCase> peerCases()
 {
     std::vector<PeerCase> cases;
     for (const char *file : { "peer-places.ged", "peer-events.ged", "peer-records.ged", "peer-names.ged",
-             "peer-families.ged" })
+             "peer-families.ged", "peer-notes.ged" })
         cases.push_back({ file, (KLGedcomGoldenImports::folder() + QString::fromLatin1(file)).toStdString() });
     cases.push_back({ "gramps-sample.ged", (kGrampsExamples + QStringLiteral("gedcom/sample.ged")).toStdString() });
     cases.push_back({ "gramps-example.ged", {} });

@@ -159,6 +159,8 @@ KLResult<KLExportGedcomReport> KLExportGedcom::exportGedcom()
     m_repositories.clear();
     m_repositoryIDs.clear();
     m_repositoryNotes.clear();
+    m_notesPartagees.clear();
+    m_notesPartageesEcrites.clear();
     m_mediaNames.clear();
     m_mediaNamesTaken.clear();
     m_mediaToCopy.clear();
@@ -229,6 +231,7 @@ KLResult<KLExportGedcomReport> KLExportGedcom::exportGedcom()
         return cancelled();
 
     chooseMediaFolder();
+    collecteNotesPartagees();
     m_delegate->progressGedcom(0);
     enteteGedcom();
     if (const auto individus = passeIndividus(); !individus)
@@ -422,6 +425,12 @@ void KLExportGedcom::passeRepositories()
 
 void KLExportGedcom::passeNotes()
 {
+    for (qsizetype i = 0; i < m_notesPartageesEcrites.size(); ++i) {
+        const auto &[text, privee] = m_notesPartageesEcrites.at(i);
+        m_w.textLines(0, QStringLiteral("@NS%1@ NOTE").arg(i + 1), text);
+        if (privee)
+            m_w.line(1, u"RESN", QStringLiteral("privacy"));
+    }
     if (!m_fichierEntier || !m_prefs.exporteNotes)
         return;
     // A note record of a GEDCOM file that nothing named is written back as

@@ -6,6 +6,7 @@
 #include "Imports-Exports/Exports/KLExportKinloomPrefs.h"
 #include "Imports-Exports/Exports/KLExportSelection.h"
 #include "Imports-Exports/Exports/KLIndividusAExporter.h"
+#include "Imports-Exports/Imports/GEDCOM/KLGedcomNameLines.h"
 #include "Outils/Plateforme/KLResult.h"
 
 #include <QHash>
@@ -124,7 +125,8 @@ private:
     void passeUnions();
     void passeSources();
     void passeRepositories();
-    // The whole file's note records that no record owns.
+    // The records of the shared note texts, then the whole file's note
+    // records that no record owns.
     void passeNotes();
     KLResult<KLExportGedcomReport> fermeGedcom();
     void notifyAvancement();
@@ -162,8 +164,13 @@ private:
     // named), when its own family goes out first and no other union of
     // those parents could be the one the links name.
     FamillesC famillesC(qint64 codeID, const Lecture::Individu &individu);
-    // The person's note without the lines its FAMC lines say.
-    void noteOfChild(qint64 codeID, const FamillesC &familles);
+    // The person's note as it goes out: its text without its further names
+    // (`sansNoms`), without the lines its FAMC lines say.
+    Lecture::Note noteDePersonne(qint64 codeID, const FamillesC &familles, const QString &sansNoms);
+    // The further names the person's note keeps (KLGedcomNameLines), when
+    // its note goes out plain and not private; none otherwise.
+    KLGedcomNameLines::Split autresNoms(qint64 codeID) const;
+    void autreNomGed(const KLGedcomNameLines::Name &nom);
     // The PEDI line of one word, or the _FREL and _MREL lines of two.
     void pedigreeLines(const Lecture::Union &u, const QString &pere, const QString &mere);
     // The persons by their name as the import writes it in a note.
@@ -205,6 +212,13 @@ private:
     // --- Notes, media and addresses (KLExportGedcomAttaches.cpp) -------------------------
     void noteGed(const Lecture::Note &note, int level, bool isTagNote);
     void noteOf(qint64 owner, int level, bool isTagNote);
+    // The note texts that several notes going out hold whole, each a part
+    // (KLGedcomNoteParts) compared exactly, private or not: each goes out
+    // once, as a note record the notes name.
+    void collecteNotesPartagees();
+    // The pointer to the record of a shared text, numbered at its first use;
+    // empty for a text of one note.
+    QString notePartagee(const QString &part, bool privee);
     void traiteMediaID(qint64 owner, int level);
     // The person's addresses that the residences written so far did not
     // take, each as a residence of its own.
@@ -265,6 +279,10 @@ private:
     QHash<QString, int> m_repositoryIDs;
     // The notes of the repositories, by name, which their sources keep.
     QHash<QString, QStringList> m_repositoryNotes;
+    // The shared note texts (text, private) with their record's number (0
+    // until named), and the texts named, in the order of their numbers.
+    QHash<std::pair<QString, bool>, int> m_notesPartagees;
+    QList<std::pair<QString, bool>> m_notesPartageesEcrites;
     // Media folder: its name beside the file, the name of each media in it
     // (by media), the names taken (folded), the files to copy in order.
     QString m_mediaFolderName;

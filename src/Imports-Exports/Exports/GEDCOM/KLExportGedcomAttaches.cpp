@@ -21,12 +21,91 @@ void KLExportGedcom::noteGed(const Lecture::Note &note, int level, bool isTagNot
     const bool formatted = m_prefs.miseEnFormeNotes == 0 && !note.noteRTF.isEmpty();
     const QStringList parts = formatted ? QStringList { note.noteRTF } : KLGedcomNoteParts::split(note.note);
     for (const QString &part : parts) {
+        // A text several notes hold is their one note record, which each
+        // names (a source's too, whose TEXT would be one more note).
+        if (const QString xref = formatted ? QString() : notePartagee(part, note.privee); !xref.isEmpty()) {
+            m_w.pointer(level, u"NOTE", xref);
+            continue;
+        }
         m_w.textLines(
             level, isTagNote || parts.size() > 1 ? QStringView(u"NOTE") : QStringView(u"TEXT"), part);
         // A private note that goes out says so, as the import reads it.
         if (note.privee)
             m_w.line(level + 1, u"RESN", QStringLiteral("privacy"));
     }
+}
+
+void KLExportGedcom::collecteNotesPartagees()
+{
+    if (!m_prefs.exporteNotes)
+        return;
+    // The notes that go out through noteGed, as plain texts: a person's as
+    // it goes out when its details do, a union's when it has a record, the
+    // events' of those, the other records' and the links' whatever the
+    // selection. A text one of them does not write after all is a record
+    // named once; one that goes out otherwise (the value on an event's
+    // line) is not counted, and a text counted once stays inline.
+    QHash<std::pair<QString, bool>, int> holders;
+    const auto hold = [&](const QString &text, bool privee) {
+        if (text.isEmpty() || (privee && !m_prefs.donneesPrivees))
+            return;
+        for (const QString &part : KLGedcomNoteParts::split(text))
+            ++holders[{ part, privee }];
+    };
+    const auto personOut = [&](qint64 id) {
+        const auto person = m_data.individus.constFind(id);
+        return person != m_data.individus.cend() && m_selection.contient(id)
+            && !m_filtre.masque(person->confidentiel).detailsRetenus;
+    };
+    // Each event, and whether it goes out.
+    QHash<qint64, std::pair<const Lecture::Evenement *, bool>> events;
+    for (auto it = m_data.evenements.cbegin(); it != m_data.evenements.cend(); ++it) {
+        const bool ownerOut = personOut(it.key()) || unionEcrite(it.key());
+        for (const Lecture::Evenement &event : *it)
+            events.insert(event.codeID, { &event, ownerOut && (!event.prive || m_prefs.donneesPrivees) });
+    }
+    for (auto it = m_data.notes.cbegin(); it != m_data.notes.cend(); ++it) {
+        const qint64 owner = it.key();
+        if (m_prefs.miseEnFormeNotes == 0 && !it->noteRTF.isEmpty())
+            continue;
+        if (const auto person = m_data.individus.constFind(owner); person != m_data.individus.cend()) {
+            if (personOut(owner))
+                hold(noteDePersonne(owner, famillesC(owner, *person), autresNoms(owner).note).note,
+                    it->privee);
+        } else if (m_data.unions.contains(owner)) {
+            if (unionEcrite(owner))
+                hold(it->note, it->privee);
+        } else if (const auto event = events.constFind(owner); event != events.cend()) {
+            // One plain line of an other event or an EVEN may be its line's value.
+            const int type = event->first->eventType;
+            const bool onLine = (type == 15 || type == 57 || tagGedcom(type) == QLatin1String("EVEN"))
+                && !it->privee && it->noteRTF.isEmpty() && !it->note.contains(QLatin1Char('\n'));
+            if (event->second && !onLine)
+                hold(it->note, it->privee);
+        } else {
+            hold(it->note, it->privee);
+        }
+    }
+    for (const QList<Lecture::Lien> &liens : std::as_const(m_data.liens)) {
+        for (const Lecture::Lien &lien : liens)
+            hold(lien.commentaire, false);
+    }
+    for (auto it = holders.cbegin(); it != holders.cend(); ++it) {
+        if (*it > 1)
+            m_notesPartagees.insert(it.key(), 0);
+    }
+}
+
+QString KLExportGedcom::notePartagee(const QString &part, bool privee)
+{
+    const auto found = m_notesPartagees.find({ part, privee });
+    if (found == m_notesPartagees.end())
+        return QString();
+    if (*found == 0) {
+        m_notesPartageesEcrites.append(found.key());
+        *found = int(m_notesPartageesEcrites.size());
+    }
+    return QStringLiteral("@NS%1@").arg(*found);
 }
 
 void KLExportGedcom::noteOf(qint64 owner, int level, bool isTagNote)

@@ -155,6 +155,12 @@ void KLExportGedcom::traiteIndividuID(qint64 codeID)
             m_w.line(2, u"NSFX", p.suffixe);
         if (!p.surnom.isEmpty())
             m_w.line(2, u"NICK", p.surnom);
+    }
+    // The further names its note keeps, as NAMEs of their own after its first.
+    const KLGedcomNameLines::Split autres = autresNoms(codeID);
+    if (full) {
+        for (const KLGedcomNameLines::Name &nom : autres.names)
+            autreNomGed(nom);
         if (!p.titre.isEmpty())
             m_w.line(1, u"TITL", p.titre);
     }
@@ -183,7 +189,7 @@ void KLExportGedcom::traiteIndividuID(qint64 codeID)
             m_w.line(1, u"_FIL", QString::fromLatin1(fil));
         familles = famillesC(codeID, p);
         if (m_prefs.exporteNotes)
-            noteOfChild(codeID, familles);
+            noteGed(noteDePersonne(codeID, familles, autres.note), 1, true);
         citationsOf(codeID, 1);
         for (const Lecture::ChampUtilisateur &champ : std::as_const(m_data.champs)) {
             if (champ.numOrdre < 0 || champ.numOrdre > 12 || champ.tag.isEmpty())
@@ -529,23 +535,50 @@ KLExportGedcom::FamillesC KLExportGedcom::famillesC(qint64 codeID, const Lecture
     return out;
 }
 
-void KLExportGedcom::noteOfChild(qint64 codeID, const FamillesC &familles)
+KLExportGedcom::Lecture::Note KLExportGedcom::noteDePersonne(
+    qint64 codeID, const FamillesC &familles, const QString &sansNoms)
 {
+    const auto found = m_data.notes.constFind(codeID);
+    if (found == m_data.notes.cend())
+        return {};
+    Lecture::Note note = *found;
+    note.note = sansNoms;
     QStringList said = familles.propre.lignes;
     for (const FamilleC &autre : familles.autres)
         said << autre.lignes;
-    const auto found = m_data.notes.constFind(codeID);
-    if (said.isEmpty() || found == m_data.notes.cend()) {
-        noteOf(codeID, 1, true);
-        return;
-    }
     // The lines its FAMC lines say are not said twice.
-    Lecture::Note note = *found;
-    QList<QStringList> pieces = NoteLines::pieces(note.note);
-    for (QStringList &piece : pieces)
-        piece.removeIf([&](const QString &line) { return said.contains(line); });
-    note.note = NoteLines::joined(pieces);
-    noteGed(note, 1, true);
+    if (!said.isEmpty()) {
+        QList<QStringList> pieces = NoteLines::pieces(note.note);
+        for (QStringList &piece : pieces)
+            piece.removeIf([&](const QString &line) { return said.contains(line); });
+        note.note = NoteLines::joined(pieces);
+    }
+    return note;
+}
+
+KLGedcomNameLines::Split KLExportGedcom::autresNoms(qint64 codeID) const
+{
+    const auto found = m_data.notes.constFind(codeID);
+    if (found == m_data.notes.cend())
+        return {};
+    // A formatted note goes out whole; a private one keeps its names, which
+    // its privacy covers.
+    if (!m_prefs.exporteNotes || !found->noteRTF.isEmpty() || found->privee)
+        return { {}, found->note };
+    return KLGedcomNameLines::split(found->note);
+}
+
+void KLExportGedcom::autreNomGed(const KLGedcomNameLines::Name &nom)
+{
+    // Its pieces in their order, as the import wrote them: the import of this
+    // file gives back the same line.
+    m_w.line(1, u"NAME", nom.value());
+    for (const auto &[tag, value] : nom.pieces) {
+        if (value.isEmpty())
+            m_w.line(2, tag);
+        else
+            m_w.line(2, tag, value);
+    }
 }
 
 bool KLExportGedcom::famCParentsEcrite(const Lecture::Individu &p) const

@@ -36,6 +36,8 @@ print @messages;
 const QStringList kAcceptedExtensions {
     // Whether the person signed the deeds.
     QStringLiteral("INDI SIGN"),
+    // The kind of a further name ("aka", "married"), as 5.5.1 has it.
+    QStringLiteral("NAME TYPE"),
     // The e-mails, fax and web page of a person's addresses, beside the
     // ADDR line of a residence (5.5.1 lines).
     QStringLiteral("RESI EMAIL"),

@@ -169,6 +169,20 @@ INSTANTIATE_TEST_SUITE_P(GoldenFiles, KLExportGedcomNotesTest,
         return KLGedcomGoldenImports::testName(info.param);
     });
 
+// The lines of the records whose level-0 line begins so, in their order.
+QStringList recordsOf(const QStringList &lines, QStringView head)
+{
+    QStringList out;
+    bool in = false;
+    for (const QString &line : lines) {
+        if (line.startsWith(QLatin1String("0 ")))
+            in = line.startsWith(head);
+        if (in)
+            out << line;
+    }
+    return out;
+}
+
 // A note of the family file goes out as the notes it was joined from; a line
 // "---" that the user typed splits nothing.
 TEST_F(KLExportGedcomFixture, JoinedNotesGoOutApartAndTypedSeparatorsStay)
@@ -244,16 +258,109 @@ TEST_F(KLExportGedcomFixture, ASourcesRepositoriesGoOutAsRecordsNamedInItsNote)
                 written << line;
         }
         EXPECT_EQ(written, c.written) << qPrintable(c.note);
-        QStringList repositories;
-        bool inRepository = false;
-        for (const QString &line : lines()) {
-            if (line.startsWith(QLatin1String("0 ")))
-                inRepository = line.startsWith(QLatin1String("0 @R"));
-            if (inRepository)
-                repositories << line;
-        }
-        EXPECT_EQ(repositories, c.repositories) << qPrintable(c.note);
+        EXPECT_EQ(recordsOf(lines(), u"0 @R"), c.repositories) << qPrintable(c.note);
     }
+}
+
+// The further names that the import keeps in a person's note go out as NAMEs
+// after its first, with their pieces, and leave its note; a text that only
+// looks like them, and the names a private note keeps, stay in the note.
+TEST_F(KLExportGedcomFixture, FurtherNamesKeptInTheNoteGoOutAsNames)
+{
+    struct Case {
+        QString note;
+        bool privee;
+        QStringList written;
+    };
+    const QString typed = KLNote::kSeparateurNotes;
+    const Case cases[] = {
+        { QStringLiteral("Own") + typed
+                + QStringLiteral(
+                    "NAME: Pierre Morvan (TYPE aka, SURN Morvan)\nNAME: Lulu Le Gall Jr (SURN Le "
+                    "Gall, NICK Lu)"),
+            false,
+            { "1 NAME Pierre /Morvan/", "2 TYPE aka", "2 SURN Morvan", "1 NAME Lulu /Le Gall/ Jr",
+                "2 SURN Le Gall", "2 NICK Lu", "1 NOTE Own" } },
+        { QStringLiteral("NAME: Pierre (a nickname)"), false, { "1 NOTE NAME: Pierre (a nickname)" } },
+        { QStringLiteral("NAME: Pierre Morvan (TYPE aka, SURN Morvan)"), true,
+            { "1 NOTE NAME: Pierre Morvan (TYPE aka, SURN Morvan)", "2 RESN privacy" } },
+    };
+    KLExportKinloomPrefs prefs = klAllOn();
+    prefs.donneesPrivees = true;
+    for (const Case &c : cases) {
+        ASSERT_TRUE(familyConnection()->executeUpdate(
+            QStringLiteral("UPDATE Notes SET Note = ?, NoteRTF = '', NotePrivee = ? WHERE CodeID = 1000"),
+            { c.note, c.privee ? 1 : 0 }));
+        ASSERT_TRUE(run(prefs).ok());
+        // The level-1 NAME blocks after the first, and the NOTE blocks.
+        QStringList written;
+        bool wanted = false;
+        int names = 0;
+        for (const QString &line : record(QStringLiteral("0 @I1@ INDI"))) {
+            if (line.startsWith(QLatin1String("1 "))) {
+                names += line.startsWith(QLatin1String("1 NAME ")) ? 1 : 0;
+                wanted = (line.startsWith(QLatin1String("1 NAME ")) && names > 1)
+                    || line.startsWith(QLatin1String("1 NOTE"));
+            }
+            if (wanted)
+                written << line;
+        }
+        EXPECT_EQ(written, c.written) << qPrintable(c.note);
+    }
+}
+
+// A note text that several notes hold whole (a part, compared exactly, of
+// the same privacy) goes out once, as a note record that each names; a text
+// one note holds stays inline, and a private one is left out with private
+// data.
+TEST_F(KLExportGedcomFixture, ATextSeveralNotesHoldGoesOutOnceAsARecord)
+{
+    const QString joined = KLGedcomNoteParts::kSeparator;
+    const auto set = [&](qint64 codeID, const QString &note, bool privee) {
+        ASSERT_TRUE(familyConnection()->executeUpdate(
+            QStringLiteral("UPDATE Notes SET Note = ?, NoteRTF = '', NotePrivee = ? WHERE CodeID = ?"),
+            { note, privee ? 1 : 0, codeID }));
+    };
+    // The person, its birth and a source share one text; the person's other
+    // note, and the same text with another case, are theirs alone.
+    set(1000, QStringLiteral("Born at home") + joined + QStringLiteral("Own"), false);
+    set(1004, QStringLiteral("Born at home"), false);
+    set(1005, QStringLiteral("Born at home"), false);
+    set(1003, QStringLiteral("born at home"), false);
+    // Jean's private note and Yves' private one.
+    set(1002, QStringLiteral("Secret"), true);
+    ASSERT_TRUE(familyConnection()->executeUpdate(
+        QStringLiteral("INSERT INTO Notes (CodeID, CodeProprietaire, TypeNote, Note, NoteRTF, NotePrivee) "
+                       "VALUES (1010, 5, 1, "
+                       "'Secret', '', 1)")));
+
+    const auto notesOf = [&](const QString &head) {
+        QStringList notes;
+        for (const QString &line : record(head)) {
+            if (line.contains(QLatin1String(" NOTE")))
+                notes << line;
+        }
+        return notes;
+    };
+    const auto records = [&] { return recordsOf(lines(), u"0 @NS"); };
+
+    ASSERT_TRUE(run(klAllOn()).ok());
+    // Its media's note is theirs alone (another case), and so are its
+    // witness's and its link's.
+    EXPECT_EQ(notesOf(QStringLiteral("0 @I1@ INDI")),
+        QStringList({ "1 NOTE @NS1@", "1 NOTE Own", "3 NOTE Voisin", "2 NOTE @NS1@", "2 NOTE Ami",
+            "2 NOTE born at home" }));
+    EXPECT_EQ(notesOf(QStringLiteral("0 @S500@ SOUR")), QStringList({ "1 NOTE @NS1@" }));
+    EXPECT_EQ(records(), QStringList({ "0 @NS1@ NOTE Born at home" }));
+    EXPECT_FALSE(text().contains(QLatin1String("Secret")));
+
+    KLExportKinloomPrefs prefs = klAllOn();
+    prefs.donneesPrivees = true;
+    ASSERT_TRUE(run(prefs).ok());
+    EXPECT_EQ(notesOf(QStringLiteral("0 @I3@ INDI")), QStringList({ "1 NOTE @NS2@" }));
+    EXPECT_EQ(notesOf(QStringLiteral("0 @I5@ INDI")), QStringList({ "1 NOTE @NS2@" }));
+    EXPECT_EQ(
+        records(), QStringList({ "0 @NS1@ NOTE Born at home", "0 @NS2@ NOTE Secret", "1 RESN privacy" }));
 }
 
 } // namespace

@@ -288,4 +288,10 @@ INSTANTIATE_TEST_SUITE_P(SourcesAndCitations, KLImportGedcomGoldenTest,
         GoldenCase { "repositories.ged", "repositories.expected", "UTF-8" },
         GoldenCase { "peer-records.ged", "peer-records.expected", "UTF-8" }));
 
+// Further names of a person and texts that only look like the lines that
+// keep them, and note records that several records name (a person and a
+// source, two persons and a family, a person and an event).
+INSTANTIATE_TEST_SUITE_P(PeerNotes, KLImportGedcomGoldenTest,
+    ::testing::Values(GoldenCase { "peer-notes.ged", "peer-notes.expected", "UTF-8" }));
+
 } // namespace
