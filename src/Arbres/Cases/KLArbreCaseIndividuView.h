@@ -115,10 +115,44 @@ public:
     void autosize() override;
     // Adds the nine-part background's margins and places the frames.
     void autosizeAvecImageFond() override;
+    // Whether the box's look is a nine-part background image, as its kept
+    // measure knows it while it stands.
+    bool fondNeufParties() const { return neufPartiesMesure(); }
     // Template trees: fits the person frame into the frame the theme gave.
     void autoSizePourArbreGraphique();
     // Takes a new working frame and fits the frames to it.
     void adjustTempFrameWithNewFrame(const QRectF &frame) override;
+    // Asks the processor ahead for what a layout reads and writes of the
+    // box: a pass over a row calls it a few boxes before the box's turn, so
+    // that boxes lying far apart in memory do not hold the pass up.
+    static void prechargePourMiseEnPage(const KLArbreCaseIndividuView *box)
+    {
+        precharge(box, 4);
+        precharge(&box->m_mesure, 3);
+        precharge(&box->m_casesEnfants, 1);
+    }
+    // Asks for the lines of memory from the address on. The address goes
+    // through a volatile: the compiler drops the hints of addresses it
+    // derives from a box it can see.
+    static void precharge(const void *adresse, int lignes)
+    {
+        const char *volatile lue = static_cast<const char *>(adresse);
+        const char *debut = lue;
+        for (int ligne = 0; ligne < lignes; ++ligne)
+            __builtin_prefetch(debut + 64 * ligne);
+    }
+    // In a pass over a list of boxes, the box that many places ahead of the
+    // one at index is asked for (when there is one).
+    // Boxes twice as far ahead are asked for, and the list of children of
+    // the box that far ahead, which was asked for before.
+    static constexpr qsizetype kAvancePrechargement = 4;
+    template <typename Cases> static void prechargeDevant(const Cases &cases, qsizetype index)
+    {
+        if (index + 2 * kAvancePrechargement < cases.size())
+            prechargePourMiseEnPage(cases.at(index + 2 * kAvancePrechargement).get());
+        if (index + kAvancePrechargement < cases.size())
+            precharge(cases.at(index + kAvancePrechargement)->m_casesEnfants.constData(), 1);
+    }
     // The deferred measuring and placing of the frames, done now.
     void placerFramesEnAttente() const override;
     // Sets largeurCadreImageFond from the row's average box height: 30 above
@@ -266,20 +300,20 @@ private:
     using Marges = std::array<double, 4>;
     // A box's last measure: its key, the number of its frames and their
     // stacked size; and the fitting its frames and fields hold, when the
-    // last work on them was the fitting of this measure, placed with those
-    // margins, to a frame of that size with those margins (and the working
-    // width the fitting left).
+    // last work on them was the fitting of this measure, placed with the
+    // margins, to a frame of that size with the same margins (and the
+    // working width the fitting left).
     struct Mesure {
         CleMesure cle;
         // Whether the box had a nine-part background (its look's changes of
         // fill kind and model move the revision on).
         bool neufParties = false;
-        qsizetype nombreFrames = 0;
-        QSizeF tailleFrames;
         bool ajustee = false;
+        qint32 nombreFrames = 0;
+        QSizeF tailleFrames;
         QSizeF tailleAjustee;
-        Marges margesPlacees {};
-        Marges margesAjustees {};
+        // The frames were placed with the margins they were fitted with.
+        Marges marges {};
         double largeurAjustee = 0;
     };
     // The work the frames wait for: none, their measuring, or their

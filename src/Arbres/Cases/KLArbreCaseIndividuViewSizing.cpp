@@ -151,7 +151,7 @@ void KLArbreCaseIndividuView::autosize()
         Mesure mesure;
         mesure.cle = cle;
         mesure.neufParties = isNeufParties(apparenceLue());
-        mesure.nombreFrames = framesSansAttente().size();
+        mesure.nombreFrames = static_cast<qint32>(framesSansAttente().size());
         mesure.tailleFrames = mesurerFrames(cle, mesure.neufParties);
         m_mesure = mesure;
         m_etatFrames = EtatFrames::Mesurees;
@@ -289,8 +289,8 @@ void KLArbreCaseIndividuView::adjustTempFrameWithNewFrame(const QRectF &nouveau)
     if (framesEnAttente() && m_attente == Attente::Placement && m_mesure && m_mesure->ajustee
         && m_mesure->cle.revision == KLArbreRevisionMesures::courante()
         && m_mesure->tailleAjustee.width() == nouveau.width()
-        && m_mesure->tailleAjustee.height() == nouveau.height() && m_mesure->margesAjustees == marges
-        && m_mesure->margesPlacees == m_margesPlacees) {
+        && m_mesure->tailleAjustee.height() == nouveau.height() && m_mesure->marges == marges
+        && m_margesPlacees == marges) {
         setFramesEnAttente(false);
         m_attente = Attente::Aucune;
         if (m_mesure->largeurAjustee != tempFrame().width()) {
@@ -301,9 +301,8 @@ void KLArbreCaseIndividuView::adjustTempFrameWithNewFrame(const QRectF &nouveau)
         return;
     }
     placerFramesEnAttente();
-    const bool placees = m_etatFrames == EtatFrames::Placees && m_mesure
+    const bool placees = m_etatFrames == EtatFrames::Placees && m_margesPlacees == marges && m_mesure
         && m_mesure->cle.revision == KLArbreRevisionMesures::courante();
-    const Marges margesPlacees = m_margesPlacees;
 
     const QRectF inner(kMargeCase, kMargeCase, positif(nouveau.width() - 2 * kMargeCase),
         positif(nouveau.height() - 2 * kMargeCase));
@@ -359,8 +358,7 @@ void KLArbreCaseIndividuView::adjustTempFrameWithNewFrame(const QRectF &nouveau)
     if (m_mesure) {
         m_mesure->ajustee = placees;
         m_mesure->tailleAjustee = nouveau.size();
-        m_mesure->margesPlacees = margesPlacees;
-        m_mesure->margesAjustees = marges;
+        m_mesure->marges = marges;
         m_mesure->largeurAjustee = tempFrame().width();
     }
 }

@@ -454,8 +454,12 @@ private:
     mutable bool m_framesEnAttente = false;
     KLArbre *m_arbre = nullptr;
     std::shared_ptr<KLArbreCaseApparence> m_apparence;
-
     QRectF m_frame;
+    double m_hauteurGenerationApproximative = 0;
+    QSizeF m_tailleNecessaireFrames { 0, 0 };
+    double m_largeurCadreImageFond = 0;
+    double m_sommeMargesHauteBasseImgFond = 0;
+
     QRectF m_frame100perCent;
     QRectF m_userModifiedFrame;
     QSizeF m_deplacementRelatif { 0, 0 };
@@ -466,10 +470,6 @@ private:
     bool m_contextualMenuVisible = false;
     std::shared_ptr<KLArbreCaseContenu> m_contenu;
     std::shared_ptr<KLArbreTraitView> m_caseTrait;
-    double m_hauteurGenerationApproximative = 0;
-    QSizeF m_tailleNecessaireFrames { 0, 0 };
-    double m_largeurCadreImageFond = 0;
-    double m_sommeMargesHauteBasseImgFond = 0;
     QList<std::shared_ptr<KLArbreFrameView>> m_arrayFrames;
     bool m_isPreview = false;
     double m_previewZoomFactor = 0;
