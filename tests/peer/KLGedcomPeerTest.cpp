@@ -68,10 +68,9 @@ Counts countsOf(const QString &grampsFile)
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
         const QString name = xml.name().toString();
-        if (name == QLatin1String("events") || name == QLatin1String("people")
-            || name == QLatin1String("families") || name == QLatin1String("notes")
-            || name == QLatin1String("citations") || name == QLatin1String("sources")
-            || name == QLatin1String("repositories")) {
+        if (name == QLatin1String("events") || name == QLatin1String("people") || name == QLatin1String("families")
+            || name == QLatin1String("notes") || name == QLatin1String("citations")
+            || name == QLatin1String("sources") || name == QLatin1String("repositories")) {
             section = name;
         } else if (section == QLatin1String("events") && name == QLatin1String("type")) {
             counts[QStringLiteral("event ") + xml.readElementText()] += 1;
@@ -104,10 +103,7 @@ QStringList differences(const Counts &original, const Counts &exported)
     for (const QString &kind : kinds)
         if (original.value(kind) != exported.value(kind)
             && !(kAddedOnPurpose.contains(kind) && exported.value(kind) > original.value(kind)))
-            out << QStringLiteral("%1: %2 -> %3")
-                       .arg(kind)
-                       .arg(original.value(kind))
-                       .arg(exported.value(kind));
+            out << QStringLiteral("%1: %2 -> %3").arg(kind).arg(original.value(kind)).arg(exported.value(kind));
     return out;
 }
 
@@ -126,12 +122,10 @@ void PrintTo(const PeerCase &peer, std::ostream *out)
 std::vector<PeerCase> peerCases()
 {
     std::vector<PeerCase> cases;
-    for (const char *file :
-        { "peer-places.ged", "peer-events.ged", "peer-records.ged", "peer-names.ged", "peer-families.ged" })
-        cases.push_back(
-            { file, (KLGedcomGoldenImports::folder() + QString::fromLatin1(file)).toStdString() });
-    cases.push_back(
-        { "gramps-sample.ged", (kGrampsExamples + QStringLiteral("gedcom/sample.ged")).toStdString() });
+    for (const char *file : { "peer-places.ged", "peer-events.ged", "peer-records.ged", "peer-names.ged",
+             "peer-families.ged" })
+        cases.push_back({ file, (KLGedcomGoldenImports::folder() + QString::fromLatin1(file)).toStdString() });
+    cases.push_back({ "gramps-sample.ged", (kGrampsExamples + QStringLiteral("gedcom/sample.ged")).toStdString() });
     cases.push_back({ "gramps-example.ged", {} });
     return cases;
 }
@@ -172,8 +166,7 @@ TEST_P(KLGedcomPeerTest, GrampsFindsInTheExportWhatItFindsInTheOriginal)
         original = root.filePath(QStringLiteral("example.ged"));
         QString failure;
         ASSERT_TRUE(runGramps(root.filePath(QStringLiteral("home-example")),
-            { QStringLiteral("-y"), QStringLiteral("-i"), example, QStringLiteral("-e"), original },
-            &failure))
+            { QStringLiteral("-y"), QStringLiteral("-i"), example, QStringLiteral("-e"), original }, &failure))
             << qPrintable(failure);
     }
     if (!QFile::exists(original))
@@ -192,8 +185,7 @@ TEST_P(KLGedcomPeerTest, GrampsFindsInTheExportWhatItFindsInTheOriginal)
     if (const QString keep = qEnvironmentVariable("KL_PEER_KEEP"); !keep.isEmpty()) {
         const QString dir = keep + QLatin1Char('/') + QString::fromStdString(peer.name);
         QDir().mkpath(dir);
-        for (const QString &f : { QStringLiteral("export.ged"), QStringLiteral("original.gramps"),
-                 QStringLiteral("export.gramps") }) {
+        for (const QString &f : { QStringLiteral("export.ged"), QStringLiteral("original.gramps"), QStringLiteral("export.gramps") }) {
             QFile::remove(dir + QLatin1Char('/') + f);
             QFile::copy(root.filePath(f), dir + QLatin1Char('/') + f);
         }
@@ -205,8 +197,6 @@ TEST_P(KLGedcomPeerTest, GrampsFindsInTheExportWhatItFindsInTheOriginal)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, KLGedcomPeerTest, ::testing::ValuesIn(peerCases()),
-    [](const ::testing::TestParamInfo<PeerCase> &info) {
-        return KLGedcomGoldenImports::testName(info.param.name);
-    });
+    [](const ::testing::TestParamInfo<PeerCase> &info) { return KLGedcomGoldenImports::testName(info.param.name); });
 
 } // namespace
