@@ -14,9 +14,11 @@
 #include "support/KLBenchRunner.h"
 
 #include "Arbres/Arbre/KLArbre.h"
+#include "Arbres/Arbre/KLArbreBuilder.h"
 #include "Arbres/Arbre/KLArbreCanvasHost.h"
 #include "Arbres/Arbre/KLArbreInfo.h"
 #include "Arbres/Cases/KLArbreCaseIndividuView.h"
+#include "Arbres/Cases/KLArbreRevisionMesures.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLKeyedArchive.h"
 
@@ -234,6 +236,17 @@ int main(int argc, char **argv)
         std::printf("chart of %lld boxes, file of %.1f MB\n",
             static_cast<long long>(chart->arrCasesIndi().size()),
             data ? double(data.value().size()) / 1e6 : 0.0);
+        // Laid out again, every box measured, then again with the measures
+        // the boxes keep: the same file.
+        const auto relaidOut = [&chart] {
+            chart->builder()->construireArbreDescendance();
+            chart->construireArbre();
+            return written(*chart);
+        };
+        KLArbreRevisionMesures::avance();
+        const QByteArray measured = relaidOut();
+        if (relaidOut() != measured)
+            klBenchFail(QStringLiteral("the chart laid out with its kept measures writes another file"));
         // Where the time goes: writing, reading and rebuilding.
         const auto t0 = KLBenchClock::now();
         (void)chart->dataArbre();

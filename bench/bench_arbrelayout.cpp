@@ -18,7 +18,11 @@
 #include "Arbres/Arbre/KLArbreDescendance.h"
 #include "Arbres/Arbre/KLArbreGeneration.h"
 #include "Arbres/Arbre/KLArbreIndisLoader.h"
+#include "Arbres/Cases/Frame/KLArbreFrameContenu.h"
+#include "Arbres/Cases/Frame/KLArbreFrameContenuChamp.h"
+#include "Arbres/Cases/Frame/KLArbreFrameView.h"
 #include "Arbres/Cases/KLArbreCaseIndividuView.h"
+#include "Arbres/Cases/KLArbreRevisionMesures.h"
 #include "Database/Moteur SQL/KLDatabase.h"
 #include "Database/Moteur SQL/KLResultSet.h"
 #include "MainDocument/MyDocument.h"
@@ -253,6 +257,44 @@ void floorLayout(benchmark::State &state, bool ascendance, int which)
     }
 }
 
+// Where a layout leaves every box of a chart, its frames and their fields.
+QList<double> geometry(const Chart &c)
+{
+    QList<double> out;
+    const auto add = [&out](const QRectF &r) { out << r.x() << r.y() << r.width() << r.height(); };
+    for (const auto &box : c.arbre->arrCasesIndi()) {
+        add(box->tempFrame());
+        add(QRectF(QPointF(), box->tailleNecessaire()));
+        out << box->largeurCadreImageFond() << box->sommeMargesHauteBasseImgFond();
+        for (const auto &frame : box->arrayFrames()) {
+            add(frame->frame());
+            out << frame->leftMargin() << frame->topMargin() << frame->bottomMargin() << frame->rightMargin()
+                << frame->largeurNecessaire();
+            if (!frame->contenu())
+                continue;
+            for (const auto &champ : frame->contenu()->champsVisibles())
+                if (champ)
+                    add(QRectF(QPointF(champ->surDeuxLignes(), 0), champ->sizeChamp()));
+        }
+    }
+    return out;
+}
+
+// Boxes that keep their measures lay a chart out again as a layout that
+// measures every box (the measuring revision moved on first) does.
+void checkKeptMeasures(Chart &c, const char *name)
+{
+    if (!c.arbre)
+        return;
+    KLArbreRevisionMesures::avance();
+    layOut(c);
+    const QList<double> first = geometry(c);
+    layOut(c);
+    if (geometry(c) != first)
+        klBenchFail(
+            QStringLiteral("the %1 is laid out otherwise by its kept measures").arg(QLatin1String(name)));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -261,6 +303,9 @@ int main(int argc, char **argv)
     KLBenchEnvironment environment(argc, argv, KLBenchEnvironment::guiApplication());
     document();
     chart(false, 0);
+    checkKeptMeasures(chart(false, 0), "descendancy");
+    checkKeptMeasures(chart(true, 0), "ascendancy");
+    checkKeptMeasures(chart(true, 3), "deep ascendancy");
 
     KLBenchPair descendance;
     descendance.title = "grouped descendancy of about 10,000 boxes laid out, 100k persons";

@@ -1,8 +1,12 @@
 // The tree window on the file of 100,000 persons: a grouped descendancy of
 // about 10,000 boxes built from the family file in a window (its palettes,
 // layout, zoom to fit and first selection), against the engine building the
-// same chart headless; and its saved tree file opened in a window, against
-// the file's bytes decoded alone.
+// same chart headless; and its saved tree file opened in a window to its
+// first paint, against the file's bytes decoded alone. In the window of the
+// tree file, each timed to the canvas painted against the canvas's visible
+// part painted again: a scroll step at 100 %, a zoom step, and every box
+// selected (the times are held to their goals in the lines after the
+// table).
 #include "support/KLBenchArbres.h"
 #include "support/KLBenchCanvas.h"
 #include "support/KLBenchEnvironment.h"
@@ -11,13 +15,21 @@
 #include "support/KLBenchRunner.h"
 
 #include "Application/Fenetres/KLWindow.h"
+#include "Arbres/Arbre/Fenetres/KLArbreScrollView.h"
 #include "Arbres/Arbre/KLArbre.h"
 #include "Arbres/Arbre/KLArbreInfo.h"
+#include "Arbres/Arbre/KLArbreSelection.h"
 #include "Arbres/Fenetres/KLArbreWindowController.h"
 #include "MainDocument/MyDocument.h"
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QScrollBar>
+#include <QToolButton>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
 
 #include <cstdio>
 #include <memory>
@@ -78,15 +90,136 @@ void floorBuild(benchmark::State &state)
     }
 }
 
+// Every time taken, in seconds, for the lines of the goals.
+std::vector<double> s_opens;
+std::vector<double> s_scrolls;
+std::vector<double> s_zooms;
+std::vector<double> s_selections;
+
 void measureFileWindow(benchmark::State &state)
 {
     for (auto _ : state) {
         const auto start = KLBenchClock::now();
         QPointer<KLArbreWindowController> window = KLArbreWindowController::openWithData(s_data, kPath);
         waitLoaded(window);
-        state.SetIterationTime(klBenchSeconds(KLBenchClock::now() - start));
+        const double seconds = klBenchSeconds(KLBenchClock::now() - start);
+        state.SetIterationTime(seconds);
+        s_opens.push_back(seconds);
         closed(window);
     }
+}
+
+// --- The window of the tree file, kept open ------------------------------------------------
+
+QPointer<KLArbreWindowController> s_shown;
+
+KLArbreWindowController &shown()
+{
+    if (!s_shown) {
+        s_shown = KLArbreWindowController::openWithData(s_data, kPath);
+        waitLoaded(s_shown);
+        KLBenchProgram::settle();
+    }
+    return *s_shown;
+}
+
+QWidget &shownWindow()
+{
+    return *shown().window();
+}
+
+// The canvas's visible part, in the window.
+QRect canvasRect()
+{
+    QWidget *viewport = shown().scrollArbre()->viewport();
+    return QRect(viewport->mapTo(&shownWindow(), QPoint(0, 0)), viewport->size());
+}
+
+// A change made, then the event loop turned until the canvas is painted.
+double paintedAfter(const std::function<void()> &change)
+{
+    QWidget &window = shownWindow();
+    KLBenchProgram::settle();
+    KLBenchProgram::beginPaints();
+    const auto start = KLBenchClock::now();
+    change();
+    KLBenchProgram::settleWhen(
+        [&] { return KLBenchProgram::paintedRegion(&window).intersects(canvasRect()); }, "the canvas painted",
+        10000);
+    return klBenchSeconds(KLBenchClock::now() - start);
+}
+
+// The floor of the three: the canvas's visible part painted again.
+void floorPainted(benchmark::State &state)
+{
+    QWidget *viewport = shown().scrollArbre()->viewport();
+    KLBenchProgram::settle();
+    for (auto _ : state) {
+        const auto start = KLBenchClock::now();
+        viewport->repaint();
+        state.SetIterationTime(klBenchSeconds(KLBenchClock::now() - start));
+    }
+}
+
+void measureScroll(benchmark::State &state)
+{
+    KLArbreWindowController &w = shown();
+    w.changeZoomValue(1.0);
+    KLBenchProgram::settle();
+    QScrollBar *bar = w.scrollArbre()->verticalScrollBar();
+    if (bar->maximum() <= 0)
+        klBenchFail(QStringLiteral("the chart has nothing to scroll at 100 %"));
+    for (auto _ : state) {
+        if (bar->value() >= bar->maximum()) {
+            bar->setValue(0);
+            KLBenchProgram::settle();
+        }
+        const double seconds
+            = paintedAfter([bar] { bar->triggerAction(QAbstractSlider::SliderSingleStepAdd); });
+        state.SetIterationTime(seconds);
+        s_scrolls.push_back(seconds);
+    }
+}
+
+// A step in, then a step out, so that the zoom stays where it was.
+void measureZoom(benchmark::State &state)
+{
+    KLArbreWindowController &w = shown();
+    bool plus = true;
+    for (auto _ : state) {
+        QToolButton *button = plus ? w.btnZoomPlus() : w.btnZoomMoins();
+        plus = !plus;
+        const double seconds = paintedAfter([button] { button->click(); });
+        state.SetIterationTime(seconds);
+        s_zooms.push_back(seconds);
+    }
+}
+
+// Every box selected; between two, a click on the background, untimed,
+// and the canvas painted again.
+void measureSelection(benchmark::State &state)
+{
+    KLArbre &arbre = *shown().arbre();
+    KLArbreSelection &selection = *arbre.selection();
+    for (auto _ : state) {
+        selection.mouseUpInArbreView();
+        arbre.vueArbre()->setNeedsDisplay();
+        KLBenchProgram::settle();
+        const double seconds = paintedAfter([&selection] { selection.selectAllCases(); });
+        state.SetIterationTime(seconds);
+        s_selections.push_back(seconds);
+    }
+}
+
+// The median of the times against a goal in milliseconds.
+void printGoal(const char *what, std::vector<double> times, double goalMs)
+{
+    if (times.empty())
+        return;
+    std::sort(times.begin(), times.end());
+    const double ms = times[times.size() / 2] * 1000;
+    std::printf("tree window of the tree file, %s: median %.1f ms of %zu | goal <= %.0f ms %s\n", what, ms,
+        times.size(), goalMs, ms <= goalMs ? "met" : "MISSED");
 }
 
 void floorDecode(benchmark::State &state)
@@ -148,7 +281,32 @@ int main(int argc, char **argv)
     file.iterations = 1;
     file.unit = "/tree";
 
-    const int status = klBenchRun(argc, argv, { built, file });
+    KLBenchPair scroll;
+    scroll.title = "tree window of the tree file at 100 %: a scroll step painted (goal 16 ms)";
+    scroll.floorTitle = "the canvas's visible part painted again";
+    // The goals of the window's steps are their times (the lines after the
+    // table).
+    scroll.goal = 0;
+    scroll.measure = measureScroll;
+    scroll.floor = floorPainted;
+    scroll.unit = "/step";
+
+    KLBenchPair zoom = scroll;
+    zoom.title = "tree window of the tree file: a zoom step painted (goal 16 ms)";
+    zoom.measure = measureZoom;
+
+    KLBenchPair selection = scroll;
+    selection.title
+        = "tree window of the tree file: every box (a little over 7,000) selected and painted (goal 50 ms)";
+    selection.measure = measureSelection;
+
+    const int status = klBenchRun(argc, argv, { built, file, scroll, zoom, selection });
+    printGoal("opened to its first paint", s_opens, 1000);
+    printGoal("a scroll step painted", s_scrolls, 16);
+    printGoal("a zoom step painted", s_zooms, 16);
+    printGoal("every box selected and painted", s_selections, 50);
+    if (s_shown)
+        closed(s_shown);
     document().setCentrePersonNavigation(nullptr);
     std::printf("%lld\n", static_cast<long long>(s_seen % 2));
     return status;

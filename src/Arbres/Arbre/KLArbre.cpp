@@ -394,18 +394,23 @@ void KLArbre::construireArbreApresChangement(const QVariantList &changes)
     refreshCasesTraits();
 }
 
-void KLArbre::autoSize()
+void KLArbre::autoSize(const std::function<void(qsizetype ligne)> &apresLigne)
 {
     const bool graphique = m_infos.isArbreGraphique();
     const bool eventail = m_infos.isArbreEventail();
     // Two passes a row: the boxes size themselves, their heights summed;
     // then each takes the row's average and fits its background image.
-    for (const auto &generation : std::as_const(m_arrayGenerations)) {
-        const auto &cases = generation->arrayCases();
-        if (cases.isEmpty())
+    for (qsizetype r = 0; r < m_arrayGenerations.size(); ++r) {
+        const auto &cases = m_arrayGenerations.at(r)->arrayCases();
+        if (cases.isEmpty()) {
+            if (apresLigne)
+                apresLigne(r);
             continue;
+        }
         double total = 0;
-        for (const auto &caseView : cases) {
+        for (qsizetype i = 0; i < cases.size(); ++i) {
+            KLArbreCaseIndividuView::prechargeDevant(cases, i);
+            const auto &caseView = cases.at(i);
             if (graphique)
                 caseView->autoSizePourArbreGraphique();
             else if (!eventail)
@@ -414,11 +419,15 @@ void KLArbre::autoSize()
             total += caseView->tempFrame().height();
         }
         const double moyenne = total / double(cases.size());
-        for (const auto &caseView : cases) {
+        for (qsizetype i = 0; i < cases.size(); ++i) {
+            KLArbreCaseIndividuView::prechargeDevant(cases, i);
+            const auto &caseView = cases.at(i);
             caseView->setMoyenneHauteurCases(moyenne);
             if (!graphique)
                 caseView->autosizeAvecImageFond();
         }
+        if (apresLigne)
+            apresLigne(r);
     }
 }
 

@@ -12,6 +12,7 @@
 #include <QVariant>
 #include <QVariantMap>
 
+#include <functional>
 #include <memory>
 
 class KLArbreBuilder;
@@ -119,8 +120,10 @@ public:
     QString nextImplexeString();
     virtual void construireArbre();
     virtual void construireArbreApresChangement(const QVariantList &changes);
-    // Sizes every box, generation by generation.
-    void autoSize();
+    // Sizes every box, generation by generation; with apresLigne, each row
+    // is handed to it once its boxes are sized (a layout places them while
+    // they are at hand).
+    void autoSize(const std::function<void(qsizetype ligne)> &apresLigne = {});
     // The extent of the boxes as frame100PerCent, the page counts, and with
     // display the zoom and a redisplay.
     virtual void calculeTailleArbreAndDisplay(bool display);

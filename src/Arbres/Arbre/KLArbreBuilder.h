@@ -3,6 +3,9 @@
 #include <QList>
 #include <QVariantList>
 
+#include <functional>
+#include <memory>
+
 class KLArbre;
 class KLArbreCaseIndividuView;
 class KLArbreGeneration;
@@ -59,6 +62,12 @@ public:
     virtual void construireArbreDescendanceApresChangement(const QList<KLArbreCaseIndividuView *> *changes);
     // Places the rows numbered 0 or less and packs their boxes.
     void positionnementCasesDescendantsDESC();
+    // The same placing row by row: the function places the row at an index
+    // of the tree's rows, to be called for every row in order (none when
+    // the orientation places nothing).
+    // With lire, the rows' copies the centring reads are taken as each box
+    // is placed, while it is at hand.
+    std::function<void(qsizetype)> placementLignesDescendantesDESC(bool lire = false);
     // Centres every parent over its children, from the deepest row upwards.
     void centrerParentSurEnfantsDESC();
     void centrageParentsLineaireParGenerationsDESC();
@@ -108,4 +117,8 @@ private:
 
     KLArbre *m_arbre = nullptr;
     KLArbreInfo *m_infos = nullptr;
+    // The rows' copies read by the placing, between it and the centring
+    // of the same layout.
+    struct LecturesDescendance;
+    std::shared_ptr<LecturesDescendance> m_lectures;
 };

@@ -102,7 +102,10 @@ void KLArbreBuilder::positionnementCasesAscendantASC()
         const bool ascendant = row->numGeneration() >= 0;
         double u = m;
         double hrot = 0;
-        for (const auto &box : row->arrayCases()) {
+        const auto &cases = row->arrayCases();
+        for (qsizetype i = 0; i < cases.size(); ++i) {
+            KLArbreCaseIndividuView::prechargeDevant(cases, i);
+            const auto &box = cases.at(i);
             QRectF frame = box->tempFrame();
             frame.moveLeft(0);
             // Every box of an ascendancy row takes the row's largest extent

@@ -40,95 +40,6 @@ double longueur(const QRectF &frame, bool vertical)
 
 } // namespace
 
-void KLArbreBuilder::construireArbreDescendance()
-{
-    if (!takeInfos())
-        return;
-    preparerCasesFixes();
-    if (!isMixte())
-        m_arbre->autoSize();
-    positionnementCasesDescendantsDESC();
-    centrerParentSurEnfantsDESC();
-    m_arbre->calculeTailleArbreAndDisplay(false);
-}
-
-void KLArbreBuilder::construireArbreDescendanceApresChangement(
-    const QList<KLArbreCaseIndividuView *> *changes)
-{
-    if (!takeInfos())
-        return;
-    if (!isMixte())
-        autosizeChangements(changes, true);
-    positionnementCasesDescendantsDESC();
-    centrerParentSurEnfantsDESC();
-    passeRecentrageEnfantsPerdusDESC();
-    if (isMixte())
-        assembleAscendanceEtDescendance();
-    m_arbre->calculeTailleArbreAndDisplay(false);
-}
-
-void KLArbreBuilder::positionnementCasesDescendantsDESC()
-{
-    if (!m_arbre || !m_infos)
-        return;
-    const auto rows = m_arbre->arrayGenerations();
-    const int orientation = m_infos->orientation();
-    if (orientation != 0 && orientation != 2)
-        return;
-    const bool vertical = orientation == 0;
-    const double m = marge();
-    const double s = espaceCases();
-    double pos = m;
-    if (isMixte() && !rows.isEmpty()) {
-        if (KLArbreGeneration *parents = generation(1)) {
-            // The root's row starts past its parents' row.
-            const QPointF bord = parents->maxPointGenerationPourArbre(m_arbre);
-            pos = (vertical ? bord.y() : bord.x()) + espaceGeneration(0);
-        }
-    }
-    for (qsizetype r = 0; r < rows.size(); ++r) {
-        const auto &row = rows.at(r);
-        if (row->numGeneration() > 0)
-            continue;
-        // One walk of the row: each box takes its frame at the row's start,
-        // its rotated extents follow it, then it is packed after the box
-        // before it. The row's extent only places the next row.
-        double hrot = 0;
-        double u = m;
-        for (const auto &box : row->arrayCases()) {
-            QRectF start = box->tempFrame();
-            start.moveLeft(0);
-            box->adjustTempFrameWithNewFrame(start);
-            // The rotated extents follow the frame the box now has.
-            box->calculeCoordsAvecRotation();
-            hrot = std::max(hrot, box->hauteurCaseAvecRotation());
-            QRectF frame = box->tempFrame();
-            if (vertical) {
-                const double offL = box->offsetLargeurAvecRotation();
-                frame.moveLeft(u + offL / 2);
-                u += s + frame.width() + offL;
-                frame.moveTop(pos + box->offsetHauteurAvecRotation() / 2);
-            } else {
-                // A column's boxes are always stacked, as a row's are
-                // always side by side, so that none lies on another.
-                frame.moveTop(u);
-                u += s + frame.height();
-                frame.moveLeft(pos);
-            }
-            box->setTempFrame(frame);
-        }
-        if (r + 1 < rows.size())
-            pos += hrot + espaceGeneration(row->numGeneration());
-    }
-}
-
-void KLArbreBuilder::centrerParentSurEnfantsDESC()
-{
-    KLArbreGeneration *racine = generation(0);
-    if (racine && !racine->arrayCases().isEmpty())
-        centrageParentsLineaireParGenerationsDESC();
-}
-
 namespace
 {
 
@@ -149,6 +60,8 @@ struct Entree {
     double depart;
     double len;
     double offL;
+    // The box's relative size, which its parent's centring reads.
+    double tailleRelative;
     // Positions in the row below of the first and last children (-1 not
     // there), whether both are given, and the box's children in the row's
     // list of children.
@@ -161,15 +74,215 @@ struct Entree {
 };
 
 // A row of the descendancy as the centring works on it: its boxes' copies,
-// their children, and what each box owes its descendants.
+// their children, and what each box owes its descendants; whether its boxes
+// were all read.
 struct LigneDescendance {
     KLArbreGeneration *row = nullptr;
     std::vector<Entree> entrees;
     std::vector<Enfant> enfants;
     std::vector<double> dus;
+    bool lue = false;
 };
 
+// Where a box lies in a row: guessed from the order of the row, looked up
+// when the guess fails.
+qsizetype indexDans(const KLArbreGeneration *row, const KLArbreCaseIndividuView *box, qsizetype guess)
+{
+    if (guess >= 0 && guess < row->arrayCases().size() && row->arrayCases().at(guess).get() == box)
+        return guess;
+    return row->indexOfCase(box);
+}
+
+// A row made ready for its boxes' copies.
+void preparerLigne(LigneDescendance &ligne, KLArbreGeneration *row)
+{
+    ligne.row = row;
+    const auto size = static_cast<size_t>(row->arrayCases().size());
+    ligne.entrees.resize(size);
+    ligne.dus.assign(size, 0.0);
+    ligne.enfants.clear();
+    ligne.lue = false;
+}
+
+// The copy of the box at index i of the row, read once its layout frame is
+// final: children follow their parents' order in a row as the loader makes
+// it, so each is guessed to lie after the last one found (suivant).
+void lireCase(LigneDescendance &ligne, qsizetype i, KLArbreCaseIndividuView *box,
+    const KLArbreGeneration *below, qsizetype &suivant, bool vertical)
+{
+    Entree &e = ligne.entrees[static_cast<size_t>(i)];
+    const QRectF frame = box->tempFrame();
+    e.box = box;
+    e.pos = coord(frame, vertical);
+    e.depart = e.pos;
+    e.len = longueur(frame, vertical);
+    e.offL = vertical ? box->offsetLargeurAvecRotation() : 0.0;
+    e.tailleRelative = vertical ? box->tailleRelative() : 0.0;
+    const auto &enfants = box->casesEnfants();
+    e.nombreEnfants = static_cast<qint32>(enfants.size());
+    e.enfantsDonnes = !enfants.isEmpty() && enfants.first() && enfants.last();
+    e.premier = -1;
+    e.dernier = -1;
+    e.debutEnfants = static_cast<qint32>(ligne.enfants.size());
+    if (below && e.enfantsDonnes) {
+        const qsizetype fi = indexDans(below, enfants.first(), suivant);
+        const qsizetype ti
+            = enfants.size() == 1 ? fi : indexDans(below, enfants.last(), fi + enfants.size() - 1);
+        e.premier = static_cast<qint32>(fi);
+        e.dernier = static_cast<qint32>(ti);
+    }
+    qsizetype guess = e.premier >= 0 ? e.premier : suivant;
+    for (KLArbreCaseIndividuView *enfant : enfants) {
+        if (!enfant || enfant == box) {
+            ligne.enfants.push_back({ enfant, -2 });
+            continue;
+        }
+        const qsizetype j = below ? indexDans(below, enfant, guess) : -1;
+        ligne.enfants.push_back({ enfant, static_cast<qint32>(j) });
+        if (j >= 0)
+            guess = j + 1;
+    }
+    e.finEnfants = static_cast<qint32>(ligne.enfants.size());
+    if (e.enfantsDonnes)
+        suivant = (e.dernier >= 0 ? e.dernier : e.premier) + 1;
+}
+
 } // namespace
+
+// The rows' copies read while the rows were placed, for the centring that
+// follows.
+struct KLArbreBuilder::LecturesDescendance {
+    std::vector<LigneDescendance> lignes;
+};
+
+void KLArbreBuilder::construireArbreDescendance()
+{
+    if (!takeInfos())
+        return;
+    preparerCasesFixes();
+    if (!isMixte()) {
+        // Each row is placed as soon as its boxes are sized, while they are
+        // at hand.
+        m_arbre->autoSize(placementLignesDescendantesDESC(true));
+    } else {
+        positionnementCasesDescendantsDESC();
+    }
+    centrerParentSurEnfantsDESC();
+    m_lectures.reset();
+    m_arbre->calculeTailleArbreAndDisplay(false);
+}
+
+void KLArbreBuilder::construireArbreDescendanceApresChangement(
+    const QList<KLArbreCaseIndividuView *> *changes)
+{
+    if (!takeInfos())
+        return;
+    if (!isMixte())
+        autosizeChangements(changes, true);
+    positionnementCasesDescendantsDESC();
+    centrerParentSurEnfantsDESC();
+    passeRecentrageEnfantsPerdusDESC();
+    if (isMixte())
+        assembleAscendanceEtDescendance();
+    m_arbre->calculeTailleArbreAndDisplay(false);
+}
+
+void KLArbreBuilder::positionnementCasesDescendantsDESC()
+{
+    const auto placer = placementLignesDescendantesDESC();
+    if (!placer)
+        return;
+    const qsizetype n = m_arbre->arrayGenerations().size();
+    for (qsizetype r = 0; r < n; ++r)
+        placer(r);
+}
+
+std::function<void(qsizetype)> KLArbreBuilder::placementLignesDescendantesDESC(bool lire)
+{
+    if (!m_arbre || !m_infos)
+        return {};
+    const auto rows = m_arbre->arrayGenerations();
+    const int orientation = m_infos->orientation();
+    if (orientation != 0 && orientation != 2)
+        return {};
+    const bool vertical = orientation == 0;
+    const double m = marge();
+    const double s = espaceCases();
+    double pos = m;
+    if (isMixte() && !rows.isEmpty()) {
+        if (KLArbreGeneration *parents = generation(1)) {
+            // The root's row starts past its parents' row.
+            const QPointF bord = parents->maxPointGenerationPourArbre(m_arbre);
+            pos = (vertical ? bord.y() : bord.x()) + espaceGeneration(0);
+        }
+    }
+    m_lectures.reset();
+    const qint64 n = rows.size();
+    if (lire) {
+        m_lectures = std::make_shared<LecturesDescendance>();
+        m_lectures->lignes.resize(static_cast<size_t>(n));
+    }
+    const bool verticalCentrage = isVertical();
+    return [this, rows, vertical, verticalCentrage, m, s, pos, n](qsizetype r) mutable {
+        const auto &row = rows.at(r);
+        if (row->numGeneration() > 0)
+            return;
+        // The copy of the row the centring reads: row k of the copies is
+        // the tree's generation -k.
+        LigneDescendance *ligne = nullptr;
+        const KLArbreGeneration *below = nullptr;
+        qsizetype suivant = 0;
+        const qint64 k = -row->numGeneration();
+        if (m_lectures && k < n && generation(-k) == row.get()) {
+            ligne = &m_lectures->lignes[static_cast<size_t>(k)];
+            preparerLigne(*ligne, row.get());
+            below = k + 1 < n ? generation(-(k + 1)) : nullptr;
+        }
+        // One walk of the row: each box takes its frame at the row's start,
+        // its rotated extents follow it, then it is packed after the box
+        // before it. The row's extent only places the next row.
+        double hrot = 0;
+        double u = m;
+        const auto &cases = row->arrayCases();
+        for (qsizetype i = 0; i < cases.size(); ++i) {
+            KLArbreCaseIndividuView::prechargeDevant(cases, i);
+            const auto &box = cases.at(i);
+            QRectF start = box->tempFrame();
+            start.moveLeft(0);
+            box->adjustTempFrameWithNewFrame(start);
+            // The rotated extents follow the frame the box now has.
+            box->calculeCoordsAvecRotation();
+            hrot = std::max(hrot, box->hauteurCaseAvecRotation());
+            QRectF frame = box->tempFrame();
+            if (vertical) {
+                const double offL = box->offsetLargeurAvecRotation();
+                frame.moveLeft(u + offL / 2);
+                u += s + frame.width() + offL;
+                frame.moveTop(pos + box->offsetHauteurAvecRotation() / 2);
+            } else {
+                // A column's boxes are always stacked, as a row's are
+                // always side by side, so that none lies on another.
+                frame.moveTop(u);
+                u += s + frame.height();
+                frame.moveLeft(pos);
+            }
+            box->setTempFrame(frame);
+            if (ligne)
+                lireCase(*ligne, i, box.get(), below, suivant, verticalCentrage);
+        }
+        if (ligne)
+            ligne->lue = true;
+        if (r + 1 < rows.size())
+            pos += hrot + espaceGeneration(row->numGeneration());
+    };
+}
+
+void KLArbreBuilder::centrerParentSurEnfantsDESC()
+{
+    KLArbreGeneration *racine = generation(0);
+    if (racine && !racine->arrayCases().isEmpty())
+        centrageParentsLineaireParGenerationsDESC();
+}
 
 void KLArbreBuilder::centrageParentsLineaireParGenerationsDESC()
 {
@@ -181,66 +294,30 @@ void KLArbreBuilder::centrageParentsLineaireParGenerationsDESC()
         return;
     const bool vertical = isVertical();
     const double s = espaceCases();
-    // Where a box lies in a row: guessed from the order of the row, looked
-    // up when the guess fails.
-    const auto indexIn
-        = [](const KLArbreGeneration *row, const KLArbreCaseIndividuView *box, qsizetype guess) {
-              if (guess >= 0 && guess < row->arrayCases().size() && row->arrayCases().at(guess).get() == box)
-                  return guess;
-              return row->indexOfCase(box);
-          };
 
-    // The rows 0 down to 1 - n, each box read once. Children follow their
-    // parents' order in a row as the loader makes it, so each is guessed to
-    // lie after the last one found.
-    std::vector<LigneDescendance> lignes(static_cast<size_t>(n));
-    for (qint64 r = 0; r < n; ++r)
-        lignes[static_cast<size_t>(r)].row = generation(-r);
+    // The rows 0 down to 1 - n, each box read once: as the rows were placed
+    // when they were, else here.
+    std::vector<LigneDescendance> lignes;
+    if (m_lectures) {
+        lignes = std::move(m_lectures->lignes);
+        m_lectures.reset();
+    }
+    lignes.resize(static_cast<size_t>(n));
     for (qint64 r = 0; r < n; ++r) {
         LigneDescendance &ligne = lignes[static_cast<size_t>(r)];
-        if (!ligne.row)
+        KLArbreGeneration *row = generation(-r);
+        if (ligne.lue && ligne.row == row)
             continue;
-        const KLArbreGeneration *below = r + 1 < n ? lignes[static_cast<size_t>(r + 1)].row : nullptr;
-        const auto &cases = ligne.row->arrayCases();
-        ligne.entrees.resize(static_cast<size_t>(cases.size()));
-        ligne.dus.assign(static_cast<size_t>(cases.size()), 0.0);
+        ligne = LigneDescendance();
+        if (!row)
+            continue;
+        preparerLigne(ligne, row);
+        const KLArbreGeneration *below = r + 1 < n ? generation(-(r + 1)) : nullptr;
+        const auto &cases = row->arrayCases();
         qsizetype suivant = 0;
         for (qsizetype i = 0; i < cases.size(); ++i) {
-            KLArbreCaseIndividuView *box = cases.at(i).get();
-            Entree &e = ligne.entrees[static_cast<size_t>(i)];
-            const QRectF frame = box->tempFrame();
-            e.box = box;
-            e.pos = coord(frame, vertical);
-            e.depart = e.pos;
-            e.len = longueur(frame, vertical);
-            e.offL = vertical ? box->offsetLargeurAvecRotation() : 0.0;
-            const auto &enfants = box->casesEnfants();
-            e.nombreEnfants = static_cast<qint32>(enfants.size());
-            e.enfantsDonnes = !enfants.isEmpty() && enfants.first() && enfants.last();
-            e.premier = -1;
-            e.dernier = -1;
-            e.debutEnfants = static_cast<qint32>(ligne.enfants.size());
-            if (below && e.enfantsDonnes) {
-                const qsizetype fi = indexIn(below, enfants.first(), suivant);
-                const qsizetype ti
-                    = enfants.size() == 1 ? fi : indexIn(below, enfants.last(), fi + enfants.size() - 1);
-                e.premier = static_cast<qint32>(fi);
-                e.dernier = static_cast<qint32>(ti);
-            }
-            qsizetype guess = e.premier >= 0 ? e.premier : suivant;
-            for (KLArbreCaseIndividuView *enfant : enfants) {
-                if (!enfant || enfant == box) {
-                    ligne.enfants.push_back({ enfant, -2 });
-                    continue;
-                }
-                const qsizetype j = below ? indexIn(below, enfant, guess) : -1;
-                ligne.enfants.push_back({ enfant, static_cast<qint32>(j) });
-                if (j >= 0)
-                    guess = j + 1;
-            }
-            e.finEnfants = static_cast<qint32>(ligne.enfants.size());
-            if (e.enfantsDonnes)
-                suivant = (e.dernier >= 0 ? e.dernier : e.premier) + 1;
+            KLArbreCaseIndividuView::prechargeDevant(cases, i);
+            lireCase(ligne, i, cases.at(i).get(), below, suivant, vertical);
         }
     }
 
@@ -315,6 +392,7 @@ void KLArbreBuilder::centrageParentsLineaireParGenerationsDESC()
             e.len = longueur(frame, vertical);
             e.box = enfant.box;
             e.offL = vertical ? enfant.box->offsetLargeurAvecRotation() : 0.0;
+            e.tailleRelative = vertical ? enfant.box->tailleRelative() : 0.0;
             return e;
         };
         for (size_t pi = 0; pi < parents.size(); ++pi) {
@@ -345,8 +423,7 @@ void KLArbreBuilder::centrageParentsLineaireParGenerationsDESC()
                 const Entree t = copie(ultime, p.dernier);
                 const double decalageT = ti >= 0 && moved ? sumTo(ti) : 0.0;
                 const double finF
-                    = (vertical ? f.pos + f.len + f.offL / 2 + f.box->tailleRelative() : f.pos + f.len)
-                    + decalageF;
+                    = (vertical ? f.pos + f.len + f.offL / 2 + f.tailleRelative : f.pos + f.len) + decalageF;
                 const double debutT = vertical ? t.pos - t.offL / 2 : t.pos;
                 target = milieu - (debutT + decalageT - finF) / 2 - f.len;
             }
@@ -405,7 +482,12 @@ void KLArbreBuilder::centrageParentsLineaireParGenerationsDESC()
         }
     }
     for (const LigneDescendance &ligne : lignes) {
-        for (const Entree &e : ligne.entrees) {
+        const std::vector<Entree> &entrees = ligne.entrees;
+        for (size_t i = 0; i < entrees.size(); ++i) {
+            if (i + KLArbreCaseIndividuView::kAvancePrechargement < entrees.size())
+                KLArbreCaseIndividuView::precharge(
+                    entrees[i + KLArbreCaseIndividuView::kAvancePrechargement].box, 1);
+            const Entree &e = entrees[i];
             if (e.pos != e.depart)
                 e.box->setTempDebutLigne(e.pos, vertical);
         }

@@ -1,7 +1,6 @@
 #include "Arbres/Arbre/KLArbreGeneration.h"
 
 #include "Arbres/Arbre/KLArbre.h"
-#include "Arbres/Cases/KLArbreCaseApparence.h"
 #include "Arbres/Cases/KLArbreCaseIndividuView.h"
 
 #include <algorithm>
@@ -114,8 +113,7 @@ double KLArbreGeneration::hauteurCaseMaxi(const KLArbre *arbre) const
     for (const auto &box : m_arrayCases) {
         const QSizeF needed = box->tailleNecessaire();
         double extent = vertical ? needed.height() : needed.width();
-        const KLArbreCaseApparence *look = box->apparenceLue();
-        if (vertical && look && look->typeFond() == KLArbreCaseApparence::kTypeFondImage)
+        if (vertical && box->fondNeufParties())
             extent += box->sommeMargesHauteBasseImgFond();
         maxi = std::max(maxi, extent);
     }

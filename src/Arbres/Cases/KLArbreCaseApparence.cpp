@@ -133,6 +133,8 @@ KLArbreCaseApparence &KLArbreCaseApparence::operator=(const KLArbreCaseApparence
 {
     if (this == &other)
         return *this;
+    if (m_typeFond != other.m_typeFond || m_modeleImageFond != other.m_modeleImageFond)
+        KLArbreRevisionMesures::avance();
     m_typeFond = other.m_typeFond;
     m_couleurFond = other.m_couleurFond;
     m_couleurGradientUn = other.m_couleurGradientUn;
@@ -159,6 +161,7 @@ std::shared_ptr<KLArbreCaseApparence> KLArbreCaseApparence::copyWithZone() const
 
 void KLArbreCaseApparence::defaultParams()
 {
+    KLArbreRevisionMesures::avance();
     m_typeFond = kTypeFondCouleur;
     m_couleurFond = KLColorCat::rgbColorWithRed(255, 255, 237, 255);
     m_couleurGradientUn = KLColorCat::rgbColorWithRed(230, 230, 230, 255);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Arbres/Cases/KLArbreRevisionMesures.h"
 #include "Outils/Categories/KLKeyedArchive.h"
 #include "Outils/Commun/Dessin/Vectoriel/KLVectorCadre.h"
 #include "Outils/Controls/KLMenuItemDescription.h"
@@ -89,7 +90,14 @@ public:
     static QStringList namesOrderedByDisplayText(const QStringList &names);
 
     int typeFond() const { return m_typeFond; }
-    void setTypeFond(int value) { m_typeFond = value; }
+    // The fill kind and the background model are what a box's size depends
+    // on: a change of either moves the measuring revision on.
+    void setTypeFond(int value)
+    {
+        if (value != m_typeFond)
+            KLArbreRevisionMesures::avance();
+        m_typeFond = value;
+    }
     QColor couleurFond() const { return m_couleurFond; }
     void setCouleurFond(const QColor &value) { m_couleurFond = value; }
     QColor couleurGradientUn() const { return m_couleurGradientUn; }
@@ -100,7 +108,12 @@ public:
     double angleGradient() const { return m_angleGradient; }
     void setAngleGradient(double value) { m_angleGradient = value; }
     QString modeleImageFond() const { return m_modeleImageFond; }
-    void setModeleImageFond(const QString &value) { m_modeleImageFond = value; }
+    void setModeleImageFond(const QString &value)
+    {
+        if (value != m_modeleImageFond)
+            KLArbreRevisionMesures::avance();
+        m_modeleImageFond = value;
+    }
     int typeBordure() const { return m_typeBordure; }
     void setTypeBordure(int value) { m_typeBordure = value; }
     int typeLigneBordure() const { return m_typeLigneBordure; }

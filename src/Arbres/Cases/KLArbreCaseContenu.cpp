@@ -4,6 +4,7 @@
 #include "Arbres/Cases/Frame/KLArbreFrameContenuChamp.h"
 #include "Arbres/Cases/Frame/KLArbreFrameContenuPhoto.h"
 #include "Arbres/Cases/Frame/KLArbreFrameView.h"
+#include "Arbres/Cases/KLArbreRevisionMesures.h"
 #include "Outils/Categories/KLKeyedArchive.h"
 
 #include <climits>
@@ -111,6 +112,7 @@ std::shared_ptr<KLArbreCaseContenu> KLArbreCaseContenu::initWithDefaultValues()
 
 void KLArbreCaseContenu::nouveauContenuIndividu()
 {
+    KLArbreRevisionMesures::avance();
     if (m_contenuIndividu)
         m_contenuIndividu->invalidate();
     m_contenuIndividu = std::make_shared<KLArbreFrameContenu>(KLArbreFrameView::kTypeFrameIndividu);
@@ -119,6 +121,7 @@ void KLArbreCaseContenu::nouveauContenuIndividu()
 
 void KLArbreCaseContenu::copyReglagesFrom(const KLArbreCaseContenu &other)
 {
+    KLArbreRevisionMesures::avance();
     m_nomCaseContenu = other.m_nomCaseContenu;
     m_couleurPolice = other.m_couleurPolice;
     m_tailleRelativePolice = other.m_tailleRelativePolice;
@@ -165,6 +168,7 @@ std::shared_ptr<KLArbreCaseContenu> KLArbreCaseContenu::copy() const
 
 void KLArbreCaseContenu::clone(const KLArbreCaseContenu &other)
 {
+    KLArbreRevisionMesures::avance();
     if (&other == this)
         return;
     copyReglagesFrom(other);
@@ -182,6 +186,7 @@ void KLArbreCaseContenu::clone(const KLArbreCaseContenu &other)
 
 void KLArbreCaseContenu::invalidate()
 {
+    KLArbreRevisionMesures::avance();
     m_arbre = nullptr;
     if (m_contenuIndividu)
         m_contenuIndividu->invalidate();
@@ -281,6 +286,7 @@ std::shared_ptr<KLArbreCaseContenu> KLArbreCaseContenu::initWithCoder(const KLKe
 void KLArbreCaseContenu::separeContenusIndi(std::shared_ptr<KLArbreCaseContenu> &indi,
     std::shared_ptr<KLArbreCaseContenu> &union_, bool caseDescendanceGroupe)
 {
+    KLArbreRevisionMesures::avance();
     // Only a shared content can take a place.
     const auto self = weak_from_this().lock();
     if (!self)
@@ -316,6 +322,7 @@ void KLArbreCaseContenu::separeContenusIndi(std::shared_ptr<KLArbreCaseContenu> 
 
 void KLArbreCaseContenu::supprimeInfosUnionsPourIndiPrincipal()
 {
+    KLArbreRevisionMesures::avance();
     if (!m_contenuIndividu)
         return;
     QList<int> kept;
@@ -331,6 +338,7 @@ void KLArbreCaseContenu::supprimeInfosUnionsPourIndiPrincipal()
 
 void KLArbreCaseContenu::loadFrame(KLArbreFrameView &frame)
 {
+    KLArbreRevisionMesures::avance();
     frame.changePolice(m_nomPolice, false);
     frame.changeCouleurPolice(m_couleurPolice, false);
     if (!frame.isFrameIndividu())
@@ -348,12 +356,14 @@ void KLArbreCaseContenu::loadFrame(KLArbreFrameView &frame)
 
 void KLArbreCaseContenu::formatChanged(int code)
 {
+    KLArbreRevisionMesures::avance();
     if (m_contenuIndividu)
         m_contenuIndividu->formatChanged(code);
 }
 
 void KLArbreCaseContenu::changePolice(const QString &nomPolice)
 {
+    KLArbreRevisionMesures::avance();
     m_nomPolice = nomPolice;
     for (const auto &contenu : { m_contenuIndividu, m_contenuUnion, m_contenuUnionExtended })
         if (contenu)
@@ -362,6 +372,7 @@ void KLArbreCaseContenu::changePolice(const QString &nomPolice)
 
 void KLArbreCaseContenu::changeTailleRelativePolice(double taille)
 {
+    KLArbreRevisionMesures::avance();
     m_tailleRelativePolice = taille;
     if (m_contenuIndividu)
         m_contenuIndividu->changeTailleRelativePolice();
@@ -369,6 +380,7 @@ void KLArbreCaseContenu::changeTailleRelativePolice(double taille)
 
 void KLArbreCaseContenu::changeCouleurPolice(const QColor &couleur)
 {
+    KLArbreRevisionMesures::avance();
     m_couleurPolice = couleur;
     if (m_contenuIndividu)
         m_contenuIndividu->changeCouleurPolice();
@@ -376,78 +388,91 @@ void KLArbreCaseContenu::changeCouleurPolice(const QColor &couleur)
 
 void KLArbreCaseContenu::changeOrdreNomPrenoms(int ordre)
 {
+    KLArbreRevisionMesures::avance();
     m_ordreNomPrenoms = ordre;
     formatChanged(kFormatOrdreNomPrenoms);
 }
 
 void KLArbreCaseContenu::changeFormatNom(int format)
 {
+    KLArbreRevisionMesures::avance();
     m_formatNom = format;
     formatChanged(kFormatNom);
 }
 
 void KLArbreCaseContenu::changeShowPrefix(bool show)
 {
+    KLArbreRevisionMesures::avance();
     m_showPrefixe = show;
     formatChanged(kFormatShowPrefixe);
 }
 
 void KLArbreCaseContenu::changeShowSuffix(bool show)
 {
+    KLArbreRevisionMesures::avance();
     m_showSuffixe = show;
     formatChanged(kFormatShowSuffixe);
 }
 
 void KLArbreCaseContenu::changeFormatPrenoms(int format)
 {
+    KLArbreRevisionMesures::avance();
     m_formatPrenom = format;
     formatChanged(kFormatPrenom);
 }
 
 void KLArbreCaseContenu::changeShowSurnom(bool show)
 {
+    KLArbreRevisionMesures::avance();
     m_showSurnom = show;
     formatChanged(kFormatShowSurnom);
 }
 
 void KLArbreCaseContenu::changeShowNumero(bool show)
 {
+    KLArbreRevisionMesures::avance();
     m_showNumero = show;
     formatChanged(kFormatShowNumero);
 }
 
 void KLArbreCaseContenu::changeFormatIntitules(int format)
 {
+    KLArbreRevisionMesures::avance();
     m_formatIntitule = format;
     formatChanged(kFormatIntitule);
 }
 
 void KLArbreCaseContenu::changeFormatLieux(int format)
 {
+    KLArbreRevisionMesures::avance();
     m_formatLieu = format;
     formatChanged(kFormatLieu);
 }
 
 void KLArbreCaseContenu::changeShowSubdivision(bool show)
 {
+    KLArbreRevisionMesures::avance();
     m_showSubdivision = show;
     formatChanged(kFormatShowSubdivision);
 }
 
 void KLArbreCaseContenu::changeFormatDates(int format)
 {
+    KLArbreRevisionMesures::avance();
     m_formatDate = format;
     formatChanged(kFormatDate);
 }
 
 void KLArbreCaseContenu::changeDatesGregorien(bool gregorien)
 {
+    KLArbreRevisionMesures::avance();
     m_datesEnGregorien = gregorien;
     formatChanged(kFormatDatesEnGregorien);
 }
 
 void KLArbreCaseContenu::changeModeleCadrePhoto(const QString &modele)
 {
+    KLArbreRevisionMesures::avance();
     m_modeleCadrePhoto = modele;
     if (m_contenuIndividu && m_contenuIndividu->contenuPhoto())
         m_contenuIndividu->contenuPhoto()->modeleCadreChanged();
@@ -455,6 +480,7 @@ void KLArbreCaseContenu::changeModeleCadrePhoto(const QString &modele)
 
 void KLArbreCaseContenu::changeContenusFrameFromContenuCase(const KLArbreCaseContenu *other)
 {
+    KLArbreRevisionMesures::avance();
     if (!other)
         return;
     m_nomCaseContenu = other->m_nomCaseContenu;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Arbres/Cases/KLArbreRevisionMesures.h"
 #include "Outils/Controls/KLMenuItemDescription.h"
 #include "Outils/Plateforme/KLResult.h"
 
@@ -100,8 +101,16 @@ public:
     void changePolice(const QString &nomPolice);
     void changeTailleRelativePolice(double taille);
     void changeCouleurPolice(const QColor &couleur);
-    void changeAlignement(quint64 alignement) { m_alignement = alignement; }
-    void changeFacteurInterligne(double facteur) { m_facteurInterligne = facteur; }
+    void changeAlignement(quint64 alignement)
+    {
+        KLArbreRevisionMesures::avance();
+        m_alignement = alignement;
+    }
+    void changeFacteurInterligne(double facteur)
+    {
+        KLArbreRevisionMesures::avance();
+        m_facteurInterligne = facteur;
+    }
     void changeOrdreNomPrenoms(int ordre);
     void changeFormatNom(int format);
     void changeShowPrefix(bool show);
@@ -121,72 +130,193 @@ public:
 
     // --- Fields ----------------------------------------------------------------------------
     KLArbre *arbre() const { return m_arbre; }
-    void setArbre(KLArbre *arbre) { m_arbre = arbre; }
+    void setArbre(KLArbre *arbre)
+    {
+        KLArbreRevisionMesures::avance();
+        m_arbre = arbre;
+    }
     QString nomCaseContenu() const { return m_nomCaseContenu; }
-    void setNomCaseContenu(const QString &value) { m_nomCaseContenu = value; }
+    void setNomCaseContenu(const QString &value)
+    {
+        KLArbreRevisionMesures::avance();
+        m_nomCaseContenu = value;
+    }
     qint64 sexe() const { return m_sexe; }
-    void setSexe(qint64 value) { m_sexe = value; }
+    void setSexe(qint64 value)
+    {
+        KLArbreRevisionMesures::avance();
+        m_sexe = value;
+    }
     QString nomPolice() const { return m_nomPolice; }
-    void setNomPolice(const QString &value) { m_nomPolice = value; }
+    void setNomPolice(const QString &value)
+    {
+        KLArbreRevisionMesures::avance();
+        m_nomPolice = value;
+    }
     QColor couleurPolice() const { return m_couleurPolice; }
-    void setCouleurPolice(const QColor &value) { m_couleurPolice = value; }
+    void setCouleurPolice(const QColor &value)
+    {
+        KLArbreRevisionMesures::avance();
+        m_couleurPolice = value;
+    }
     double tailleRelativePolice() const { return m_tailleRelativePolice; }
-    void setTailleRelativePolice(double value) { m_tailleRelativePolice = value; }
+    void setTailleRelativePolice(double value)
+    {
+        KLArbreRevisionMesures::avance();
+        m_tailleRelativePolice = value;
+    }
     quint64 alignement() const { return m_alignement; }
-    void setAlignement(quint64 value) { m_alignement = value; }
+    void setAlignement(quint64 value)
+    {
+        KLArbreRevisionMesures::avance();
+        m_alignement = value;
+    }
     int ordreNomPrenoms() const { return m_ordreNomPrenoms; }
-    void setOrdreNomPrenoms(int value) { m_ordreNomPrenoms = value; }
+    void setOrdreNomPrenoms(int value)
+    {
+        KLArbreRevisionMesures::avance();
+        m_ordreNomPrenoms = value;
+    }
     int modeTexteEventail() const { return m_modeTexteEventail; }
-    void setModeTexteEventail(int value) { m_modeTexteEventail = value; }
+    void setModeTexteEventail(int value)
+    {
+        KLArbreRevisionMesures::avance();
+        m_modeTexteEventail = value;
+    }
     double facteurInterligne() const { return m_facteurInterligne; }
-    void setFacteurInterligne(double value) { m_facteurInterligne = value; }
+    void setFacteurInterligne(double value)
+    {
+        KLArbreRevisionMesures::avance();
+        m_facteurInterligne = value;
+    }
     int formatNom() const { return m_formatNom; }
-    void setFormatNom(int value) { m_formatNom = value; }
+    void setFormatNom(int value)
+    {
+        KLArbreRevisionMesures::avance();
+        m_formatNom = value;
+    }
     bool showPrefixe() const { return m_showPrefixe; }
-    void setShowPrefixe(bool value) { m_showPrefixe = value; }
+    void setShowPrefixe(bool value)
+    {
+        KLArbreRevisionMesures::avance();
+        m_showPrefixe = value;
+    }
     bool showSuffixe() const { return m_showSuffixe; }
-    void setShowSuffixe(bool value) { m_showSuffixe = value; }
+    void setShowSuffixe(bool value)
+    {
+        KLArbreRevisionMesures::avance();
+        m_showSuffixe = value;
+    }
     int formatPrenom() const { return m_formatPrenom; }
-    void setFormatPrenom(int value) { m_formatPrenom = value; }
+    void setFormatPrenom(int value)
+    {
+        KLArbreRevisionMesures::avance();
+        m_formatPrenom = value;
+    }
     bool showSurnom() const { return m_showSurnom; }
-    void setShowSurnom(bool value) { m_showSurnom = value; }
+    void setShowSurnom(bool value)
+    {
+        KLArbreRevisionMesures::avance();
+        m_showSurnom = value;
+    }
     bool showNumero() const { return m_showNumero; }
-    void setShowNumero(bool value) { m_showNumero = value; }
+    void setShowNumero(bool value)
+    {
+        KLArbreRevisionMesures::avance();
+        m_showNumero = value;
+    }
     int formatDate() const { return m_formatDate; }
-    void setFormatDate(int value) { m_formatDate = value; }
+    void setFormatDate(int value)
+    {
+        KLArbreRevisionMesures::avance();
+        m_formatDate = value;
+    }
     bool datesEnGregorien() const { return m_datesEnGregorien; }
-    void setDatesEnGregorien(bool value) { m_datesEnGregorien = value; }
+    void setDatesEnGregorien(bool value)
+    {
+        KLArbreRevisionMesures::avance();
+        m_datesEnGregorien = value;
+    }
     int formatLieu() const { return m_formatLieu; }
-    void setFormatLieu(int value) { m_formatLieu = value; }
+    void setFormatLieu(int value)
+    {
+        KLArbreRevisionMesures::avance();
+        m_formatLieu = value;
+    }
     bool showSubdivision() const { return m_showSubdivision; }
-    void setShowSubdivision(bool value) { m_showSubdivision = value; }
+    void setShowSubdivision(bool value)
+    {
+        KLArbreRevisionMesures::avance();
+        m_showSubdivision = value;
+    }
     int formatIntitule() const { return m_formatIntitule; }
-    void setFormatIntitule(int value) { m_formatIntitule = value; }
+    void setFormatIntitule(int value)
+    {
+        KLArbreRevisionMesures::avance();
+        m_formatIntitule = value;
+    }
     bool hasPhoto() const { return m_hasPhoto; }
-    void setHasPhoto(bool value) { m_hasPhoto = value; }
+    void setHasPhoto(bool value)
+    {
+        KLArbreRevisionMesures::avance();
+        m_hasPhoto = value;
+    }
     int positionPhoto() const { return m_positionPhoto; }
-    void setPositionPhoto(int value) { m_positionPhoto = value; }
+    void setPositionPhoto(int value)
+    {
+        KLArbreRevisionMesures::avance();
+        m_positionPhoto = value;
+    }
     double taillePhoto() const { return m_taillePhoto; }
-    void setTaillePhoto(double value) { m_taillePhoto = value; }
+    void setTaillePhoto(double value)
+    {
+        KLArbreRevisionMesures::avance();
+        m_taillePhoto = value;
+    }
     int typeCadrePhoto() const { return m_typeCadrePhoto; }
-    void setTypeCadrePhoto(int value) { m_typeCadrePhoto = value; }
+    void setTypeCadrePhoto(int value)
+    {
+        KLArbreRevisionMesures::avance();
+        m_typeCadrePhoto = value;
+    }
     double largeurBordureLignePhoto() const { return m_largeurBordureLignePhoto; }
-    void setLargeurBordureLignePhoto(double value) { m_largeurBordureLignePhoto = value; }
+    void setLargeurBordureLignePhoto(double value)
+    {
+        KLArbreRevisionMesures::avance();
+        m_largeurBordureLignePhoto = value;
+    }
     // Invalid when the content has none (read from an archive without it).
     QColor couleurBordureLignePhoto() const { return m_couleurBordureLignePhoto; }
-    void setCouleurBordureLignePhoto(const QColor &value) { m_couleurBordureLignePhoto = value; }
+    void setCouleurBordureLignePhoto(const QColor &value)
+    {
+        KLArbreRevisionMesures::avance();
+        m_couleurBordureLignePhoto = value;
+    }
     QString modeleCadrePhoto() const { return m_modeleCadrePhoto; }
-    void setModeleCadrePhoto(const QString &value) { m_modeleCadrePhoto = value; }
+    void setModeleCadrePhoto(const QString &value)
+    {
+        KLArbreRevisionMesures::avance();
+        m_modeleCadrePhoto = value;
+    }
     const std::shared_ptr<KLArbreFrameContenu> &contenuIndividu() const { return m_contenuIndividu; }
-    void setContenuIndividu(const std::shared_ptr<KLArbreFrameContenu> &value) { m_contenuIndividu = value; }
+    void setContenuIndividu(const std::shared_ptr<KLArbreFrameContenu> &value)
+    {
+        KLArbreRevisionMesures::avance();
+        m_contenuIndividu = value;
+    }
     const std::shared_ptr<KLArbreFrameContenu> &contenuUnion() const { return m_contenuUnion; }
-    void setContenuUnion(const std::shared_ptr<KLArbreFrameContenu> &value) { m_contenuUnion = value; }
+    void setContenuUnion(const std::shared_ptr<KLArbreFrameContenu> &value)
+    {
+        KLArbreRevisionMesures::avance();
+        m_contenuUnion = value;
+    }
     const std::shared_ptr<KLArbreFrameContenu> &contenuUnionExtended() const
     {
         return m_contenuUnionExtended;
     }
     void setContenuUnionExtended(const std::shared_ptr<KLArbreFrameContenu> &value)
     {
+        KLArbreRevisionMesures::avance();
         m_contenuUnionExtended = value;
     }
 

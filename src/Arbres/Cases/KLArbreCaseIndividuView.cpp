@@ -9,6 +9,7 @@
 #include "Arbres/Cases/KLArbreCaseApparence.h"
 #include "Arbres/Cases/KLArbreCaseContenu.h"
 #include "Arbres/Cases/KLArbreGenerationParams.h"
+#include "Arbres/Cases/KLArbreRevisionMesures.h"
 #include "Arbres/Cases/KLArbreTheme.h"
 #include "Database/Objets DB/KLEvenement.h"
 #include "Database/Objets DB/KLIndividuArbre.h"
@@ -376,6 +377,7 @@ void KLArbreCaseIndividuView::changeTemplateSexe()
 
 void KLArbreCaseIndividuView::loadExempleDeVarnelleAvecPhoto(bool avecPhoto)
 {
+    KLArbreRevisionMesures::avance();
     const KLArbreInfo *infos = arbre() ? &arbre()->infos() : nullptr;
     if (!contenu())
         setContenu(KLArbreCaseContenu::initWithDefaultValues());

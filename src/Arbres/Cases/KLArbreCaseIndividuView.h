@@ -8,10 +8,12 @@
 #include <QString>
 #include <QVariant>
 
+#include <array>
 #include <memory>
 #include <optional>
 
 class KLArbreFrameIndividu;
+class KLArbreInfo;
 class KLEvenement;
 class KLIndividuArbre;
 class KLLieu;
@@ -113,10 +115,46 @@ public:
     void autosize() override;
     // Adds the nine-part background's margins and places the frames.
     void autosizeAvecImageFond() override;
+    // Whether the box's look is a nine-part background image, as its kept
+    // measure knows it while it stands.
+    bool fondNeufParties() const { return neufPartiesMesure(); }
     // Template trees: fits the person frame into the frame the theme gave.
     void autoSizePourArbreGraphique();
     // Takes a new working frame and fits the frames to it.
     void adjustTempFrameWithNewFrame(const QRectF &frame) override;
+    // Asks the processor ahead for what a layout reads and writes of the
+    // box: a pass over a row calls it a few boxes before the box's turn, so
+    // that boxes lying far apart in memory do not hold the pass up.
+    static void prechargePourMiseEnPage(const KLArbreCaseIndividuView *box)
+    {
+        precharge(box, 4);
+        precharge(&box->m_mesure, 3);
+        precharge(&box->m_casesEnfants, 1);
+    }
+    // Asks for the lines of memory from the address on. The address goes
+    // through a volatile: the compiler drops the hints of addresses it
+    // derives from a box it can see.
+    static void precharge(const void *adresse, int lignes)
+    {
+        const char *volatile lue = static_cast<const char *>(adresse);
+        const char *debut = lue;
+        for (int ligne = 0; ligne < lignes; ++ligne)
+            __builtin_prefetch(debut + 64 * ligne);
+    }
+    // In a pass over a list of boxes, the box that many places ahead of the
+    // one at index is asked for (when there is one).
+    // Boxes twice as far ahead are asked for, and the list of children of
+    // the box that far ahead, which was asked for before.
+    static constexpr qsizetype kAvancePrechargement = 4;
+    template <typename Cases> static void prechargeDevant(const Cases &cases, qsizetype index)
+    {
+        if (index + 2 * kAvancePrechargement < cases.size())
+            prechargePourMiseEnPage(cases.at(index + 2 * kAvancePrechargement).get());
+        if (index + kAvancePrechargement < cases.size())
+            precharge(cases.at(index + kAvancePrechargement)->m_casesEnfants.constData(), 1);
+    }
+    // The deferred measuring and placing of the frames, done now.
+    void placerFramesEnAttente() const override;
     // Sets largeurCadreImageFond from the row's average box height: 30 above
     // 250, else 36 × h / 250 kept between 10 and 30.
     void _calculeLargeurCadrePourImageFond();
@@ -178,8 +216,18 @@ public:
     qint64 sexe() const { return m_sexe; }
     void setSexe(qint64 value) { m_sexe = value; }
     // The person's text frame, the first of arrayFrames.
-    const std::shared_ptr<KLArbreFrameIndividu> &frameIndi() const { return m_frameIndi; }
-    void setFrameIndi(const std::shared_ptr<KLArbreFrameIndividu> &frame) { m_frameIndi = frame; }
+    // Measured and placed first when the box deferred it (arrayFrames).
+    const std::shared_ptr<KLArbreFrameIndividu> &frameIndi() const
+    {
+        if (framesEnAttente())
+            placerFramesEnAttente();
+        return m_frameIndi;
+    }
+    void setFrameIndi(const std::shared_ptr<KLArbreFrameIndividu> &frame)
+    {
+        KLArbreRevisionMesures::avance();
+        m_frameIndi = frame;
+    }
     // The union part of the content, which each spouse frame copies.
     const std::shared_ptr<KLArbreCaseContenu> &contenuUnion() const { return m_contenuUnion; }
     void setContenuUnion(const std::shared_ptr<KLArbreCaseContenu> &value) { m_contenuUnion = value; }
@@ -234,6 +282,61 @@ private:
     int typeArbre() const;
     // Cuts the union contents the spouse frames hold.
     void invalidateContenusConjoints();
+
+    // --- Kept measures (KLArbreCaseIndividuViewSizing.cpp) ----------------------------
+    // What the measuring of the frames depends on besides their texts and
+    // styles, which the measuring revision follows.
+    struct CleMesure {
+        quint64 revision = 0;
+        double tailleRelative = 0;
+        double allocation = 0;
+        double largeurCaseFixe = 0;
+        bool largeurFixe = false;
+        bool lignesVides = false;
+        bool silhouettes = false;
+        bool operator==(const CleMesure &) const = default;
+    };
+    // The margins of a nine-part background: top, bottom, left, right.
+    using Marges = std::array<double, 4>;
+    // A box's last measure: its key, the number of its frames and their
+    // stacked size; and the fitting its frames and fields hold, when the
+    // last work on them was the fitting of this measure, placed with the
+    // margins, to a frame of that size with the same margins (and the
+    // working width the fitting left).
+    struct Mesure {
+        CleMesure cle;
+        // Whether the box had a nine-part background (its look's changes of
+        // fill kind and model move the revision on).
+        bool neufParties = false;
+        bool ajustee = false;
+        qint32 nombreFrames = 0;
+        QSizeF tailleFrames;
+        QSizeF tailleAjustee;
+        // The frames were placed with the margins they were fitted with.
+        Marges marges {};
+        double largeurAjustee = 0;
+    };
+    // The work the frames wait for: none, their measuring, or their
+    // measuring and their placing with m_margesPlacees.
+    enum class Attente : quint8 { Aucune, Mesure, Placement };
+    // What the frames stand as: the last measure, that measure placed with
+    // m_margesPlacees, or anything else.
+    enum class EtatFrames : quint8 { Autre, Mesurees, Placees };
+    CleMesure cleMesure(const KLArbreInfo *infos, double allocation) const;
+    // Whether the box has a nine-part background, from its measure while it
+    // stands, else from its look.
+    bool neufPartiesMesure() const;
+    // The frames' part of autosize: each frame measured and given its size;
+    // answers the stacked size.
+    QSizeF mesurerFrames(const CleMesure &cle, bool neufParties) const;
+    // The frames' part of autosizeAvecImageFond: each frame placed with the
+    // margins.
+    void placerFrames(const Marges &m, bool neufParties) const;
+
+    mutable std::optional<Mesure> m_mesure;
+    mutable Attente m_attente = Attente::Aucune;
+    mutable EtatFrames m_etatFrames = EtatFrames::Autre;
+    mutable Marges m_margesPlacees {};
 
     // First, what the layout reads of every box.
     qint64 m_caseID = 0;

@@ -6,6 +6,7 @@
 #include "Arbres/Cases/KLArbreCaseApparence.h"
 #include "Arbres/Cases/KLArbreCaseContenu.h"
 #include "Arbres/Cases/KLArbreCaseIndividuView.h"
+#include "Arbres/Cases/KLArbreRevisionMesures.h"
 #include "Arbres/Cases/KLDessin.h"
 #include "Outils/Commun/Dessin/Vectoriel/KLNinePartsBitmapImage.h"
 
@@ -60,38 +61,42 @@ bool isNeufParties(const KLArbreCaseApparence *look)
 
 } // namespace
 
-void KLArbreCaseIndividuView::autosize()
+KLArbreCaseIndividuView::CleMesure KLArbreCaseIndividuView::cleMesure(
+    const KLArbreInfo *infos, double allocation) const
 {
-    const KLArbreInfo *infos = arbre() ? &arbre()->infos() : nullptr;
-    if (infos && infos->isArbreGraphique()) {
-        autoSizePourArbreGraphique();
-        return;
-    }
-    setTempFrame(frame());
-    const bool largeurFixe = infos && infos->hasLargeurCasesFixe();
-    const KLArbreCaseApparence *look = apparenceLue();
-    const bool neufParties = isNeufParties(look);
+    CleMesure cle;
+    cle.revision = KLArbreRevisionMesures::courante();
+    cle.tailleRelative = tailleRelative();
+    cle.allocation = allocation;
+    cle.largeurFixe = infos && infos->hasLargeurCasesFixe();
+    cle.largeurCaseFixe = cle.largeurFixe ? infos->largeurCaseFixe() : 0;
+    cle.lignesVides = infos && infos->imprimerLignesVides();
+    cle.silhouettes = infos && infos->showSilhouettePhoto();
+    return cle;
+}
 
-    double allocation = 0;
-    if (largeurFixe && !infos->imprimerLignesVides() && neufParties) {
-        if (const auto image = imageNeufParties(look))
-            allocation
-                = hauteurGenerationApproximative() * (image->margeGauche() + image->margeDroite()) / 100;
-    }
+bool KLArbreCaseIndividuView::neufPartiesMesure() const
+{
+    if (m_mesure && m_mesure->cle.revision == KLArbreRevisionMesures::courante())
+        return m_mesure->neufParties;
+    return isNeufParties(apparenceLue());
+}
 
-    const auto &frames = arrayFrames();
+QSizeF KLArbreCaseIndividuView::mesurerFrames(const CleMesure &cle, bool neufParties) const
+{
+    const auto &frames = framesSansAttente();
     const qsizetype n = frames.size();
     double largeur = 0;
     double hauteur = 0;
     for (const auto &frame : frames) {
         if (!frame)
             continue;
-        const bool estIndi = frame.get() == frameIndi().get();
+        const bool estIndi = frame.get() == m_frameIndi.get();
         const auto *texte = dynamic_cast<const KLArbreFrameIndividu *>(frame.get());
         double photo = 0;
-        if (largeurFixe && texte && texte->hasPhoto() && contenu() && contenu()->photoOnSide())
+        if (cle.largeurFixe && texte && texte->hasPhoto() && contenu() && contenu()->photoOnSide())
             photo = contenu()->taillePhoto();
-        QSizeF needed = frame->calculTailleNecessaire(tailleRelative() - photo - allocation);
+        QSizeF needed = frame->calculTailleNecessaire(cle.tailleRelative - photo - cle.allocation);
         double w = positif(needed.width());
         double h = positif(needed.height());
         if (!neufParties)
@@ -105,12 +110,76 @@ void KLArbreCaseIndividuView::autosize()
         largeur = std::max(largeur, w);
         hauteur += h;
     }
-    if (largeurFixe)
-        largeur = positif(infos->largeurCaseFixe() + tailleRelative());
-    setTailleNecessaireFrames(QSizeF(largeur, hauteur));
-    const QSizeF size(largeur + 2 * kMargeCase, hauteur + 2 * kMargeCase + (n <= 1 ? kExtraUneFrame : 0));
+    if (cle.largeurFixe)
+        largeur = positif(cle.largeurCaseFixe + cle.tailleRelative);
+    return QSizeF(largeur, hauteur);
+}
+
+// A box whose key has not changed since its last measure takes that measure
+// back and leaves its frames as they stand: the fitting that follows in a
+// layout finds them already fitted to the same frame, and anything that
+// reads them before has them measured and placed first.
+void KLArbreCaseIndividuView::autosize()
+{
+    const KLArbreInfo *infos = arbre() ? &arbre()->infos() : nullptr;
+    if (infos && infos->isArbreGraphique()) {
+        autoSizePourArbreGraphique();
+        return;
+    }
+    setTempFrame(frame());
+    const bool largeurFixe = infos && infos->hasLargeurCasesFixe();
+
+    // The look is read only where it counts, or when the box measures.
+    double allocation = 0;
+    if (largeurFixe && !infos->imprimerLignesVides()) {
+        const KLArbreCaseApparence *look = apparenceLue();
+        if (isNeufParties(look)) {
+            if (const auto image = imageNeufParties(look))
+                allocation
+                    = hauteurGenerationApproximative() * (image->margeGauche() + image->margeDroite()) / 100;
+        }
+    }
+
+    const CleMesure cle = cleMesure(infos, allocation);
+    if (m_mesure && m_mesure->cle == cle && !(infos && infos->isArbreEventail())) {
+        m_attente = Attente::Mesure;
+        setFramesEnAttente(true);
+    } else {
+        // The frames are measured again: what they waited for is done over.
+        setFramesEnAttente(false);
+        m_attente = Attente::Aucune;
+        Mesure mesure;
+        mesure.cle = cle;
+        mesure.neufParties = isNeufParties(apparenceLue());
+        mesure.nombreFrames = static_cast<qint32>(framesSansAttente().size());
+        mesure.tailleFrames = mesurerFrames(cle, mesure.neufParties);
+        m_mesure = mesure;
+        m_etatFrames = EtatFrames::Mesurees;
+    }
+    const QSizeF frames = m_mesure->tailleFrames;
+    setTailleNecessaireFrames(frames);
+    const QSizeF size(frames.width() + 2 * kMargeCase,
+        frames.height() + 2 * kMargeCase + (m_mesure->nombreFrames <= 1 ? kExtraUneFrame : 0));
     setTempFrame(QRectF(tempFrame().topLeft(), size));
     setTailleNecessaire(size);
+}
+
+void KLArbreCaseIndividuView::placerFramesEnAttente() const
+{
+    if (!framesEnAttente())
+        return;
+    const Attente attente = m_attente;
+    setFramesEnAttente(false);
+    m_attente = Attente::Aucune;
+    if (!m_mesure)
+        return;
+    m_mesure->ajustee = false;
+    mesurerFrames(m_mesure->cle, m_mesure->neufParties);
+    m_etatFrames = EtatFrames::Mesurees;
+    if (attente == Attente::Placement) {
+        placerFrames(m_margesPlacees, m_mesure->neufParties);
+        m_etatFrames = EtatFrames::Placees;
+    }
 }
 
 void KLArbreCaseIndividuView::_calculeLargeurCadrePourImageFond()
@@ -128,13 +197,12 @@ void KLArbreCaseIndividuView::autosizeAvecImageFond()
 {
     const KLArbreInfo *infos = arbre() ? &arbre()->infos() : nullptr;
     const bool largeurFixe = infos && infos->hasLargeurCasesFixe();
-    const KLArbreCaseApparence *look = apparenceLue();
-    const bool neufParties = isNeufParties(look);
+    const bool neufParties = neufPartiesMesure();
 
     MargesImage m;
     if (neufParties) {
         _calculeLargeurCadrePourImageFond();
-        const auto image = imageNeufParties(look);
+        const auto image = imageNeufParties(apparenceLue());
         m = margesImage(image.get(), largeurCadreImageFond());
         setSommeMargesHauteBasseImgFond(m.haut + m.bas);
         QRectF temp = tempFrame();
@@ -143,20 +211,36 @@ void KLArbreCaseIndividuView::autosizeAvecImageFond()
         temp.setHeight(temp.height() + m.haut + m.bas);
         setTempFrame(temp);
     }
+    const Marges marges { m.haut, m.bas, m.gauche, m.droite };
+    if (framesEnAttente()) {
+        m_margesPlacees = marges;
+        m_attente = Attente::Placement;
+        return;
+    }
+    placerFrames(marges, neufParties);
+    if (m_mesure)
+        m_mesure->ajustee = false;
+    // Placing again keeps the measured heights: placed frames stay placed.
+    m_etatFrames = m_etatFrames == EtatFrames::Autre ? EtatFrames::Autre : EtatFrames::Placees;
+    m_margesPlacees = marges;
+}
 
-    double y = kMargeCase + m.haut;
-    const auto &frames = arrayFrames();
+void KLArbreCaseIndividuView::placerFrames(const Marges &m, bool neufParties) const
+{
+    const auto [haut, bas, gauche, droite] = m;
+    double y = kMargeCase + haut;
+    const auto &frames = framesSansAttente();
     for (qsizetype i = 0; i < frames.size(); ++i) {
         const auto &frame = frames.at(i);
         if (!frame)
             continue;
         const double h = frame->frame().height();
-        frame->setFrame(QRectF(kMargeCase + m.gauche, y, tailleNecessaireFrames().width(), h));
+        frame->setFrame(QRectF(kMargeCase + gauche, y, tailleNecessaireFrames().width(), h));
         if (neufParties) {
-            frame->setLeftMargin(m.gauche);
-            frame->setTopMargin(m.haut);
-            frame->setBottomMargin(m.bas);
-            frame->setRightMargin(m.droite);
+            frame->setLeftMargin(gauche);
+            frame->setTopMargin(haut);
+            frame->setBottomMargin(bas);
+            frame->setRightMargin(droite);
         } else {
             frame->setLeftMargin(kEspaceFrames);
             frame->setTopMargin(i == 0 ? kEspaceFrames : 0);
@@ -171,8 +255,12 @@ void KLArbreCaseIndividuView::autoSizePourArbreGraphique()
 {
     const QSizeF size = frame().size();
     setTailleNecessaire(size);
+    // Read first, the frames do what they waited for; the measure kept no
+    // longer stands for them.
     if (!frameIndi())
         return;
+    m_mesure.reset();
+    m_etatFrames = EtatFrames::Autre;
     frameIndi()->setLeftMargin(0);
     frameIndi()->setTopMargin(0);
     frameIndi()->setRightMargin(0);
@@ -189,21 +277,43 @@ void KLArbreCaseIndividuView::adjustTempFrameWithNewFrame(const QRectF &nouveau)
 
     const KLArbreInfo *infos = arbre() ? &arbre()->infos() : nullptr;
     const bool largeurFixe = infos && infos->hasLargeurCasesFixe();
-    const KLArbreCaseApparence *look = apparenceLue();
-    const bool neufParties = isNeufParties(look);
+    const bool neufParties = neufPartiesMesure();
     // The frame width of the background is not computed again here.
-    const MargesImage m
-        = neufParties ? margesImage(imageNeufParties(look).get(), largeurCadreImageFond()) : MargesImage();
+    const MargesImage m = neufParties
+        ? margesImage(imageNeufParties(apparenceLue()).get(), largeurCadreImageFond())
+        : MargesImage();
+    const Marges marges { m.haut, m.bas, m.gauche, m.droite };
+
+    // Frames waiting to be measured and placed as they were when they were
+    // last fitted to a frame of this size keep that fitting.
+    if (framesEnAttente() && m_attente == Attente::Placement && m_mesure && m_mesure->ajustee
+        && m_mesure->cle.revision == KLArbreRevisionMesures::courante()
+        && m_mesure->tailleAjustee.width() == nouveau.width()
+        && m_mesure->tailleAjustee.height() == nouveau.height() && m_mesure->marges == marges
+        && m_margesPlacees == marges) {
+        setFramesEnAttente(false);
+        m_attente = Attente::Aucune;
+        if (m_mesure->largeurAjustee != tempFrame().width()) {
+            QRectF temp = tempFrame();
+            temp.setWidth(m_mesure->largeurAjustee);
+            setTempFrame(temp);
+        }
+        return;
+    }
+    placerFramesEnAttente();
+    const bool placees = m_etatFrames == EtatFrames::Placees && m_margesPlacees == marges && m_mesure
+        && m_mesure->cle.revision == KLArbreRevisionMesures::courante();
+
     const QRectF inner(kMargeCase, kMargeCase, positif(nouveau.width() - 2 * kMargeCase),
         positif(nouveau.height() - 2 * kMargeCase));
 
-    const auto &frames = arrayFrames();
+    const auto &frames = framesSansAttente();
     const qsizetype n = frames.size();
     double y = 0;
     for (const auto &frame : frames) {
         if (!frame)
             continue;
-        const bool estIndi = frame.get() == frameIndi().get();
+        const bool estIndi = frame.get() == m_frameIndi.get();
         QRectF r = frame->frame();
         if (neufParties) {
             r.moveLeft(inner.x() + m.gauche);
@@ -243,6 +353,13 @@ void KLArbreCaseIndividuView::adjustTempFrameWithNewFrame(const QRectF &nouveau)
         y = r.y() + r.height();
         if (auto *texte = dynamic_cast<KLArbreFrameIndividu *>(frame.get()))
             texte->adjustChampsSize(neufParties);
+    }
+    m_etatFrames = EtatFrames::Autre;
+    if (m_mesure) {
+        m_mesure->ajustee = placees;
+        m_mesure->tailleAjustee = nouveau.size();
+        m_mesure->marges = marges;
+        m_mesure->largeurAjustee = tempFrame().width();
     }
 }
 

@@ -73,7 +73,7 @@ void KLArbreCaseView::copyBaseTo(KLArbreCaseView &copy) const
     copy.m_sommeMargesHauteBasseImgFond = m_sommeMargesHauteBasseImgFond;
     QList<std::shared_ptr<KLArbreFrameView>> frames;
     frames.reserve(m_arrayFrames.size());
-    for (const auto &frame : m_arrayFrames) {
+    for (const auto &frame : arrayFrames()) {
         if (!frame)
             continue;
         auto frameCopy = frame->copy();
@@ -87,6 +87,7 @@ void KLArbreCaseView::copyBaseTo(KLArbreCaseView &copy) const
 
 void KLArbreCaseView::setApparence(const std::shared_ptr<KLArbreCaseApparence> &value)
 {
+    KLArbreRevisionMesures::avance();
     m_apparence = value ? value->copyWithZone() : nullptr;
 }
 
@@ -101,6 +102,7 @@ void KLArbreCaseView::setArrayFrames(const QList<std::shared_ptr<KLArbreFrameVie
         copy->setCaseContenu(m_contenu);
         copies.append(copy);
     }
+    KLArbreRevisionMesures::avance();
     m_arrayFrames = copies;
 }
 
@@ -109,7 +111,7 @@ void KLArbreCaseView::loadCase(bool) { }
 void KLArbreCaseView::setArbre(KLArbre *arbre)
 {
     m_arbre = arbre;
-    for (const auto &frame : std::as_const(m_arrayFrames)) {
+    for (const auto &frame : arrayFrames()) {
         if (frame)
             frame->setArbre(arbre);
     }
@@ -125,7 +127,7 @@ void KLArbreCaseView::changeArbre(KLArbre *arbre)
     if (m_contenu)
         m_contenu->setArbre(arbre);
     // The content may change the list while it reloads a frame.
-    const QList<std::shared_ptr<KLArbreFrameView>> frames = m_arrayFrames;
+    const QList<std::shared_ptr<KLArbreFrameView>> frames = arrayFrames();
     for (const auto &frame : frames) {
         if (!frame)
             continue;
@@ -138,7 +140,7 @@ void KLArbreCaseView::changeArbre(KLArbre *arbre)
 void KLArbreCaseView::setIsPreview(bool value)
 {
     m_isPreview = value;
-    for (const auto &frame : std::as_const(m_arrayFrames)) {
+    for (const auto &frame : arrayFrames()) {
         if (!frame)
             continue;
         frame->setIsPreview(value);
@@ -149,7 +151,7 @@ void KLArbreCaseView::setIsPreview(bool value)
 void KLArbreCaseView::setPreviewZoomFactor(double value)
 {
     m_previewZoomFactor = value;
-    for (const auto &frame : std::as_const(m_arrayFrames)) {
+    for (const auto &frame : arrayFrames()) {
         if (frame)
             frame->setPreviewZoomFactor(value);
     }
@@ -178,7 +180,7 @@ double KLArbreCaseView::sommeMargesHauteBasseImgFond() const
 double KLArbreCaseView::calculeHauteurApproximativePourCasesFixes() const
 {
     double hauteur = 0;
-    for (const auto &frame : m_arrayFrames) {
+    for (const auto &frame : arrayFrames()) {
         if (frame)
             hauteur = std::max(hauteur, frame->hauteurApproximative());
     }
@@ -289,7 +291,7 @@ void KLArbreCaseView::invalidate()
     if (m_caseTrait)
         m_caseTrait->invalidate();
     m_caseTrait.reset();
-    for (const auto &frame : std::as_const(m_arrayFrames)) {
+    for (const auto &frame : arrayFrames()) {
         if (frame)
             frame->invalidate();
     }
@@ -339,7 +341,7 @@ void KLArbreCaseView::drawFrames(QPainter &painter)
 {
     // Each frame draws in its own coordinates, from the top left corner of
     // its rectangle inside the box.
-    const QList<std::shared_ptr<KLArbreFrameView>> frames = m_arrayFrames;
+    const QList<std::shared_ptr<KLArbreFrameView>> frames = arrayFrames();
     for (const auto &frame : frames) {
         if (!frame)
             continue;

@@ -2,6 +2,7 @@
 
 #include "Arbres/Cases/KLArbreDrawContext.h"
 #include "Arbres/Cases/KLArbreMouseEvent.h"
+#include "Arbres/Cases/KLArbreRevisionMesures.h"
 
 #include <QColor>
 #include <QImage>
@@ -154,14 +155,24 @@ public:
     void setApparence(const std::shared_ptr<KLArbreCaseApparence> &value);
     // The content, shared with the text frames.
     std::shared_ptr<KLArbreCaseContenu> contenu() const { return m_contenu; }
-    void setContenu(const std::shared_ptr<KLArbreCaseContenu> &value) { m_contenu = value; }
+    void setContenu(const std::shared_ptr<KLArbreCaseContenu> &value)
+    {
+        KLArbreRevisionMesures::avance();
+        m_contenu = value;
+    }
     // The link view the box carries, or none; kept as given, not copied.
     virtual std::shared_ptr<KLArbreTraitView> caseTrait() const { return m_caseTrait; }
     virtual void setCaseTrait(const std::shared_ptr<KLArbreTraitView> &value) { m_caseTrait = value; }
     // The text frames in drawing order (a person box: its person frame
     // first). The setter keeps copies of the given frames, each sharing the
-    // box's content.
-    const QList<std::shared_ptr<KLArbreFrameView>> &arrayFrames() const { return m_arrayFrames; }
+    // box's content. Frames whose measuring and placing a person box
+    // deferred (it kept its measured size) are measured and placed first.
+    const QList<std::shared_ptr<KLArbreFrameView>> &arrayFrames() const
+    {
+        if (m_framesEnAttente)
+            placerFramesEnAttente();
+        return m_arrayFrames;
+    }
     void setArrayFrames(const QList<std::shared_ptr<KLArbreFrameView>> &frames);
 
     // --- Measures --------------------------------------------------------------
@@ -412,8 +423,18 @@ protected:
     // its own content already given).
     void setArrayFramesOwned(const QList<std::shared_ptr<KLArbreFrameView>> &frames)
     {
+        KLArbreRevisionMesures::avance();
         m_arrayFrames = frames;
     }
+    // Whether the frames' own measuring and placing is deferred, and what
+    // does it: a person box that kept its measured size leaves its frames
+    // as its last fitting left them until they are read or fitted again.
+    bool framesEnAttente() const { return m_framesEnAttente; }
+    void setFramesEnAttente(bool value) const { m_framesEnAttente = value; }
+    virtual void placerFramesEnAttente() const { m_framesEnAttente = false; }
+    // The frames as they stand, without the deferred work: for the sizing
+    // that does it.
+    const QList<std::shared_ptr<KLArbreFrameView>> &framesSansAttente() const { return m_arrayFrames; }
 
 private:
     // After a parameter change: a box holding a cached rendering drops it.
@@ -430,10 +451,15 @@ private:
     double m_tailleRelative = 0;
     QSizeF m_tailleNecessaire { 0, 0 };
     double m_moyenneHauteurCases = 0;
+    mutable bool m_framesEnAttente = false;
     KLArbre *m_arbre = nullptr;
     std::shared_ptr<KLArbreCaseApparence> m_apparence;
-
     QRectF m_frame;
+    double m_hauteurGenerationApproximative = 0;
+    QSizeF m_tailleNecessaireFrames { 0, 0 };
+    double m_largeurCadreImageFond = 0;
+    double m_sommeMargesHauteBasseImgFond = 0;
+
     QRectF m_frame100perCent;
     QRectF m_userModifiedFrame;
     QSizeF m_deplacementRelatif { 0, 0 };
@@ -444,10 +470,6 @@ private:
     bool m_contextualMenuVisible = false;
     std::shared_ptr<KLArbreCaseContenu> m_contenu;
     std::shared_ptr<KLArbreTraitView> m_caseTrait;
-    double m_hauteurGenerationApproximative = 0;
-    QSizeF m_tailleNecessaireFrames { 0, 0 };
-    double m_largeurCadreImageFond = 0;
-    double m_sommeMargesHauteBasseImgFond = 0;
     QList<std::shared_ptr<KLArbreFrameView>> m_arrayFrames;
     bool m_isPreview = false;
     double m_previewZoomFactor = 0;

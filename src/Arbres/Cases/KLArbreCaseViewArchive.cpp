@@ -121,7 +121,7 @@ void KLArbreCaseView::encodeWithCoder(KLKeyedArchive &archive) const
     if (m_contenu)
         archive.encodeObject(kKeyContenu, m_contenu->encodeWithCoder());
     QList<KLKeyedArchive> frames;
-    for (const auto &frame : m_arrayFrames) {
+    for (const auto &frame : arrayFrames()) {
         if (!frame)
             continue;
         KLKeyedArchive object;
@@ -152,6 +152,7 @@ void KLArbreCaseView::initWithCoder(const KLKeyedArchive &archive)
     m_tailleRelative = double(archive.decodeFloat(kKeyLargeurRelative).value_or(0));
 
     const auto apparence = archive.decodeObject(kKeyApparence, { KLArbreCaseApparence::kClassName });
+    KLArbreRevisionMesures::avance();
     m_apparence = apparence
         ? std::make_shared<KLArbreCaseApparence>(KLArbreCaseApparence::initWithCoder(*apparence))
         : nullptr;
@@ -161,6 +162,7 @@ void KLArbreCaseView::initWithCoder(const KLKeyedArchive &archive)
     const auto contenu = archive.decodeObject(kKeyContenu, { KLArbreCaseContenu::kClassName });
     m_contenu = contenu ? KLArbreCaseContenu::initWithCoder(*contenu) : nullptr;
 
+    KLArbreRevisionMesures::avance();
     m_arrayFrames.clear();
     const QStringList frameClasses = archivedFrameClasses();
     if (const auto frames = archive.decodeObjectArray(kKeyFrames, frameClasses)) {

@@ -562,7 +562,7 @@ void KLArbreCaseView::changeContenusFrameFromContenuCase(const KLArbreCaseConten
     if (!m_contenu || !contenu)
         return;
     m_contenu->changeContenusFrameFromContenuCase(contenu);
-    for (const auto &frame : std::as_const(m_arrayFrames)) {
+    for (const auto &frame : arrayFrames()) {
         if (frame)
             frame->updateAfterChange();
     }
@@ -573,7 +573,7 @@ void KLArbreCaseView::changeCaseContenu(const KLArbreCaseContenu &contenu)
     if (!m_contenu)
         return;
     m_contenu->clone(contenu);
-    for (const auto &frame : std::as_const(m_arrayFrames)) {
+    for (const auto &frame : arrayFrames()) {
         if (frame)
             frame->updateAfterChange();
     }
@@ -581,7 +581,7 @@ void KLArbreCaseView::changeCaseContenu(const KLArbreCaseContenu &contenu)
 
 void KLArbreCaseView::changePolice(const QString &nomPolice)
 {
-    for (const auto &frame : std::as_const(m_arrayFrames)) {
+    for (const auto &frame : arrayFrames()) {
         if (!frame)
             continue;
         if (frame->caseContenu())
@@ -592,7 +592,7 @@ void KLArbreCaseView::changePolice(const QString &nomPolice)
 
 void KLArbreCaseView::changeTailleRelativePolice(double taille)
 {
-    for (const auto &frame : std::as_const(m_arrayFrames)) {
+    for (const auto &frame : arrayFrames()) {
         if (!frame)
             continue;
         if (frame->caseContenu())
@@ -603,7 +603,7 @@ void KLArbreCaseView::changeTailleRelativePolice(double taille)
 
 void KLArbreCaseView::changeCouleurPolice(const QColor &couleur)
 {
-    for (const auto &frame : std::as_const(m_arrayFrames)) {
+    for (const auto &frame : arrayFrames()) {
         if (!frame)
             continue;
         if (frame->caseContenu())
@@ -614,7 +614,7 @@ void KLArbreCaseView::changeCouleurPolice(const QColor &couleur)
 
 void KLArbreCaseView::changeAlignement(quint64 alignement)
 {
-    for (const auto &frame : std::as_const(m_arrayFrames)) {
+    for (const auto &frame : arrayFrames()) {
         if (!frame)
             continue;
         if (frame->caseContenu())
@@ -626,7 +626,7 @@ void KLArbreCaseView::changeAlignement(quint64 alignement)
 
 void KLArbreCaseView::changeFacteurInterligne(double facteur)
 {
-    for (const auto &frame : std::as_const(m_arrayFrames)) {
+    for (const auto &frame : arrayFrames()) {
         if (!frame)
             continue;
         if (frame->caseContenu())
@@ -637,7 +637,7 @@ void KLArbreCaseView::changeFacteurInterligne(double facteur)
 
 void KLArbreCaseView::changeOrdreNomPrenoms(int ordre)
 {
-    for (const auto &frame : std::as_const(m_arrayFrames)) {
+    for (const auto &frame : arrayFrames()) {
         if (!frame)
             continue;
         if (frame->caseContenu())
@@ -667,87 +667,87 @@ void pourChaqueFrame(const Frames &frames, Change change, bool refresh = true)
 
 void KLArbreCaseView::changeFormatNoms(int format)
 {
-    pourChaqueFrame(m_arrayFrames, [format](KLArbreCaseContenu &c) { c.changeFormatNom(format); });
+    pourChaqueFrame(arrayFrames(), [format](KLArbreCaseContenu &c) { c.changeFormatNom(format); });
 }
 
 void KLArbreCaseView::changeShowPrefixe(bool show)
 {
-    pourChaqueFrame(m_arrayFrames, [show](KLArbreCaseContenu &c) { c.changeShowPrefix(show); });
+    pourChaqueFrame(arrayFrames(), [show](KLArbreCaseContenu &c) { c.changeShowPrefix(show); });
 }
 
 void KLArbreCaseView::changeShowSuffixe(bool show)
 {
     if (m_contenu)
         m_contenu->setShowSuffixe(show);
-    pourChaqueFrame(m_arrayFrames, [show](KLArbreCaseContenu &c) { c.changeShowSuffix(show); });
+    pourChaqueFrame(arrayFrames(), [show](KLArbreCaseContenu &c) { c.changeShowSuffix(show); });
 }
 
 void KLArbreCaseView::changeFormatPrenoms(int format)
 {
-    pourChaqueFrame(m_arrayFrames, [format](KLArbreCaseContenu &c) { c.changeFormatPrenoms(format); });
+    pourChaqueFrame(arrayFrames(), [format](KLArbreCaseContenu &c) { c.changeFormatPrenoms(format); });
 }
 
 void KLArbreCaseView::changeShowSurnom(bool show)
 {
-    pourChaqueFrame(m_arrayFrames, [show](KLArbreCaseContenu &c) { c.changeShowSurnom(show); });
+    pourChaqueFrame(arrayFrames(), [show](KLArbreCaseContenu &c) { c.changeShowSurnom(show); });
 }
 
 void KLArbreCaseView::changeShowNumero(bool show)
 {
-    pourChaqueFrame(m_arrayFrames, [show](KLArbreCaseContenu &c) { c.changeShowNumero(show); });
+    pourChaqueFrame(arrayFrames(), [show](KLArbreCaseContenu &c) { c.changeShowNumero(show); });
 }
 
 void KLArbreCaseView::changeFormatIntitules(int format)
 {
-    pourChaqueFrame(m_arrayFrames, [format](KLArbreCaseContenu &c) { c.changeFormatIntitules(format); });
+    pourChaqueFrame(arrayFrames(), [format](KLArbreCaseContenu &c) { c.changeFormatIntitules(format); });
 }
 
 void KLArbreCaseView::changeFormatLieux(int format)
 {
-    pourChaqueFrame(m_arrayFrames, [format](KLArbreCaseContenu &c) { c.changeFormatLieux(format); });
+    pourChaqueFrame(arrayFrames(), [format](KLArbreCaseContenu &c) { c.changeFormatLieux(format); });
 }
 
 void KLArbreCaseView::changeShowSubdivision(bool show)
 {
-    pourChaqueFrame(m_arrayFrames, [show](KLArbreCaseContenu &c) { c.changeShowSubdivision(show); });
+    pourChaqueFrame(arrayFrames(), [show](KLArbreCaseContenu &c) { c.changeShowSubdivision(show); });
 }
 
 void KLArbreCaseView::changeFormatDates(int format)
 {
-    pourChaqueFrame(m_arrayFrames, [format](KLArbreCaseContenu &c) { c.changeFormatDates(format); });
+    pourChaqueFrame(arrayFrames(), [format](KLArbreCaseContenu &c) { c.changeFormatDates(format); });
 }
 
 void KLArbreCaseView::changeDatesGregorien(bool gregorien)
 {
-    pourChaqueFrame(m_arrayFrames, [gregorien](KLArbreCaseContenu &c) { c.changeDatesGregorien(gregorien); });
+    pourChaqueFrame(arrayFrames(), [gregorien](KLArbreCaseContenu &c) { c.changeDatesGregorien(gregorien); });
 }
 
 void KLArbreCaseView::changeHasPhoto(bool hasPhoto)
 {
     if (m_contenu)
         m_contenu->setHasPhoto(hasPhoto);
-    pourChaqueFrame(m_arrayFrames, [hasPhoto](KLArbreCaseContenu &c) { c.setHasPhoto(hasPhoto); });
+    pourChaqueFrame(arrayFrames(), [hasPhoto](KLArbreCaseContenu &c) { c.setHasPhoto(hasPhoto); });
 }
 
 void KLArbreCaseView::changePositionPhoto(int position)
 {
     if (m_contenu)
         m_contenu->setPositionPhoto(position);
-    pourChaqueFrame(m_arrayFrames, [position](KLArbreCaseContenu &c) { c.setPositionPhoto(position); });
+    pourChaqueFrame(arrayFrames(), [position](KLArbreCaseContenu &c) { c.setPositionPhoto(position); });
 }
 
 void KLArbreCaseView::changeTaillePhoto(double taille)
 {
     if (m_contenu)
         m_contenu->setTaillePhoto(taille);
-    pourChaqueFrame(m_arrayFrames, [taille](KLArbreCaseContenu &c) { c.setTaillePhoto(taille); });
+    pourChaqueFrame(arrayFrames(), [taille](KLArbreCaseContenu &c) { c.setTaillePhoto(taille); });
 }
 
 void KLArbreCaseView::changeTypeBordurePhoto(int type)
 {
     if (m_contenu)
         m_contenu->setTypeCadrePhoto(type);
-    pourChaqueFrame(m_arrayFrames, [type](KLArbreCaseContenu &c) { c.setTypeCadrePhoto(type); });
+    pourChaqueFrame(arrayFrames(), [type](KLArbreCaseContenu &c) { c.setTypeCadrePhoto(type); });
 }
 
 void KLArbreCaseView::changeCouleurBordureLignePhoto(const QColor &couleur)
@@ -755,7 +755,7 @@ void KLArbreCaseView::changeCouleurBordureLignePhoto(const QColor &couleur)
     if (m_contenu)
         m_contenu->setCouleurBordureLignePhoto(couleur);
     pourChaqueFrame(
-        m_arrayFrames, [&couleur](KLArbreCaseContenu &c) { c.setCouleurBordureLignePhoto(couleur); }, false);
+        arrayFrames(), [&couleur](KLArbreCaseContenu &c) { c.setCouleurBordureLignePhoto(couleur); }, false);
 }
 
 void KLArbreCaseView::changeLargeurBordureLignePhoto(double largeur)
@@ -763,7 +763,7 @@ void KLArbreCaseView::changeLargeurBordureLignePhoto(double largeur)
     if (m_contenu)
         m_contenu->setLargeurBordureLignePhoto(largeur);
     pourChaqueFrame(
-        m_arrayFrames, [largeur](KLArbreCaseContenu &c) { c.setLargeurBordureLignePhoto(largeur); }, false);
+        arrayFrames(), [largeur](KLArbreCaseContenu &c) { c.setLargeurBordureLignePhoto(largeur); }, false);
 }
 
 void KLArbreCaseView::changeModeleCadrePhoto(const QString &modele)
@@ -771,7 +771,7 @@ void KLArbreCaseView::changeModeleCadrePhoto(const QString &modele)
     if (m_contenu)
         m_contenu->changeModeleCadrePhoto(modele);
     pourChaqueFrame(
-        m_arrayFrames, [&modele](KLArbreCaseContenu &c) { c.changeModeleCadrePhoto(modele); }, false);
+        arrayFrames(), [&modele](KLArbreCaseContenu &c) { c.changeModeleCadrePhoto(modele); }, false);
 }
 
 void KLArbreCaseView::changeAttribut(const QString &, const QVariant &, const QList<int> &) { }

@@ -28,6 +28,7 @@
 #include <QPainter>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 namespace
@@ -645,6 +646,140 @@ TEST_F(KLArbreCaseIndividuSizingTest, ANewLayoutFrameRefitsTheFrames)
     one->adjustTempFrameWithNewFrame(QRectF(0, 0, 200, 100));
     // 100 − 14 − 3 − 14.
     EXPECT_EQ(one->arrayFrames().at(0)->frame(), QRectF(14, 14, 172, 69));
+}
+
+// --- Kept measures ---------------------------------------------------------------------------
+
+// What sizing and fitting leave in a box, its frames and their fields.
+QStringList sizedState(const KLArbreCaseIndividuView &box)
+{
+    const auto rect = [](const QRectF &r) {
+        return QStringLiteral("%1 %2 %3 %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    QStringList state { rect(box.tempFrame()),
+        rect(QRectF(QPointF(), box.tailleNecessaire())) + QLatin1Char('/')
+            + rect(QRectF(QPointF(), box.tailleNecessaireFrames())),
+        QString::number(box.largeurCadreImageFond()) + QLatin1Char('/')
+            + QString::number(box.sommeMargesHauteBasseImgFond()) };
+    for (const auto &frame : box.arrayFrames()) {
+        state << rect(frame->frame())
+                + QStringLiteral(" margins %1 %2 %3 %4 needs %5")
+                      .arg(frame->leftMargin())
+                      .arg(frame->topMargin())
+                      .arg(frame->bottomMargin())
+                      .arg(frame->rightMargin())
+                      .arg(frame->largeurNecessaire());
+        if (!frame->contenu())
+            continue;
+        for (const auto &champ : frame->contenu()->champsVisibles()) {
+            if (champ)
+                state << QStringLiteral("  %1: %2 %3")
+                             .arg(champ->texteStringValue(), rect(QRectF(QPointF(), champ->sizeChamp())))
+                             .arg(champ->surDeuxLignes());
+        }
+    }
+    return state;
+}
+
+// A layout's sizing of one box: measured, placed, fitted to its own size.
+void sizeAsTheLayoutDoes(KLArbreCaseIndividuView &box)
+{
+    box.autosize();
+    box.autosizeAvecImageFond();
+    box.adjustTempFrameWithNewFrame(QRectF(QPointF(), box.tempFrame().size()));
+}
+
+TEST_F(KLArbreCaseIndividuSizingTest, ABoxSizedAgainWithoutAChangeMeasuresNothing)
+{
+    useTree(17);
+    auto box = boxOf({ QSizeF(100, 40), QSizeF(80, 20) });
+    sizeAsTheLayoutDoes(*box);
+    const QStringList first = sizedState(*box);
+    sizeAsTheLayoutDoes(*box);
+    EXPECT_EQ(frameAt(*box, 0).corrections.size(), 1);
+    EXPECT_EQ(sizedState(*box), first);
+    // Frames read between the sizing and the fitting are measured and placed
+    // as a sizing without kept measures leaves them.
+    box->autosize();
+    box->autosizeAvecImageFond();
+    EXPECT_EQ(box->arrayFrames().at(1)->frame(), QRectF(14, 64, 110, 25));
+    EXPECT_EQ(frameAt(*box, 0).corrections.size(), 2);
+    // A setting of the box's own is measured again.
+    box->setTailleRelative(7);
+    sizeAsTheLayoutDoes(*box);
+    EXPECT_EQ(frameAt(*box, 0).corrections, (QList<double> { 0, 0, 7 }));
+}
+
+TEST_F(KLArbreCaseIndividuViewTest, AKeptMeasureFollowsEveryChangeOfTextFontModelOrSetting)
+{
+    // The parameter codes of the box: relative size, the text font's
+    // relative size and its face.
+    constexpr int kTailleRelative = 0;
+    constexpr int kTailleRelativePolice = 240;
+    constexpr int kNomPolice = 242;
+    const QStringList models = KLArbreCaseApparence::modelesImageCaseDisponibles(0);
+    ASSERT_FALSE(models.isEmpty());
+    using Change = std::function<void(KLArbre &, KLArbreCaseIndividuView &)>;
+    const struct {
+        const char *name;
+        Change change;
+    } cases[] = {
+        { "the text of a field",
+            [](KLArbre &, KLArbreCaseIndividuView &box) {
+                box.frameIndi()
+                    ->contenu()
+                    ->champWithType(Champ::eFieldNom)
+                    ->setTexte(QStringLiteral("Martin de la Grande Maison du Bout du Monde"));
+            } },
+        { "the font's face",
+            [](KLArbre &, KLArbreCaseIndividuView &box) {
+                box.changeParametreCode(kNomPolice, QStringLiteral("DejaVu Sans Mono"));
+            } },
+        { "the font's relative size",
+            [](KLArbre &, KLArbreCaseIndividuView &box) {
+                box.changeParametreCode(kTailleRelativePolice, 2.0);
+            } },
+        { "a field's own size",
+            [](KLArbre &, KLArbreCaseIndividuView &box) {
+                box.changeAttribut(Champ::kSizeAttributeName, 22.0, { Champ::eFieldNom });
+            } },
+        { "the content model",
+            [](KLArbre &, KLArbreCaseIndividuView &box) {
+                const auto other
+                    = contentOf({ Champ::eFieldPrenoms, Champ::eFieldNom, Champ::eFieldNaisDateLieu });
+                box.changeCaseContenu(*other);
+                other->invalidate();
+            } },
+        { "the box's relative size",
+            [](KLArbre &, KLArbreCaseIndividuView &box) { box.changeParametreCode(kTailleRelative, 30.0); } },
+        { "a nine-part background",
+            [&models](KLArbre &, KLArbreCaseIndividuView &box) {
+                box.apparence()->setTypeFond(KLArbreCaseApparence::kTypeFondImage);
+                box.apparence()->setModeleImageFond(models.first());
+            } },
+        { "the tree's fixed box width",
+            [](KLArbre &arbre, KLArbreCaseIndividuView &) {
+                arbre.infos().setHasLargeurCasesFixe(true);
+                arbre.infos().setLargeurCaseFixe(90);
+            } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        useTree(17);
+        // A name wider than the narrowest box, so that its font counts.
+        auto box = loaded(person(1, 'm', QStringLiteral("Martin-Beaulieu")));
+        sizeAsTheLayoutDoes(*box);
+        sizeAsTheLayoutDoes(*box);
+        const QStringList before = sizedState(*box);
+        c.change(*tree, *box);
+        sizeAsTheLayoutDoes(*box);
+        // The same change made before a box's first sizing.
+        auto fresh = loaded(person(1, 'm', QStringLiteral("Martin-Beaulieu")));
+        c.change(*tree, *fresh);
+        sizeAsTheLayoutDoes(*fresh);
+        EXPECT_NE(sizedState(*box), before);
+        EXPECT_EQ(sizedState(*box), sizedState(*fresh));
+    }
 }
 
 TEST_F(KLArbreCaseIndividuSizingTest, TheImplexButtonIsMadeOnceWhenTheFrameIsSet)

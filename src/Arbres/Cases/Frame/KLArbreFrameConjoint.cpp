@@ -4,6 +4,7 @@
 #include "Arbres/Arbre/KLArbreInfo.h"
 #include "Arbres/Cases/Frame/KLArbreFrameContenu.h"
 #include "Arbres/Cases/KLArbreCaseIndividuView.h"
+#include "Arbres/Cases/KLArbreRevisionMesures.h"
 #include "Outils/Categories/KLKeyedArchive.h"
 
 #include <QPainter>
@@ -57,6 +58,7 @@ void KLArbreFrameConjoint::initWithCoder(const KLKeyedArchive &archive)
 
 void KLArbreFrameConjoint::setCaseContenu(const std::shared_ptr<KLArbreCaseContenu> &caseContenu)
 {
+    KLArbreRevisionMesures::avance();
     KLArbreFrameIndividu::setCaseContenu(caseContenu);
     if (contenu())
         contenu()->setCaseContenu(caseContenu);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Arbres/Cases/Frame/KLArbreFrameIndividu.h"
+#include "Arbres/Cases/KLArbreRevisionMesures.h"
 
 // The text frame of one spouse in a grouped-descendancy box, below the
 // person's frame: the spouse's union fields, and a small bullet with the
@@ -44,7 +45,11 @@ public:
     qint64 numeroLit() const { return m_numeroLit; }
     void setNumeroLit(qint64 value) { m_numeroLit = value; }
     bool showNumeroLit() const override { return m_showNumeroLit; }
-    void setShowNumeroLit(bool value) { m_showNumeroLit = value; }
+    void setShowNumeroLit(bool value)
+    {
+        KLArbreRevisionMesures::avance();
+        m_showNumeroLit = value;
+    }
     double offsetVerticalPuce() const { return m_offsetVerticalPuce; }
     void setOffsetVerticalPuce(double value) { m_offsetVerticalPuce = value; }
     double offsetHorizontalPuce() const { return m_offsetHorizontalPuce; }

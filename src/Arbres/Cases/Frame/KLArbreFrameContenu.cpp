@@ -5,6 +5,7 @@
 #include "Arbres/Cases/Frame/KLArbreFrameContenuChamp.h"
 #include "Arbres/Cases/Frame/KLArbreFrameContenuPhoto.h"
 #include "Arbres/Cases/KLArbreCaseContenu.h"
+#include "Arbres/Cases/KLArbreRevisionMesures.h"
 #include "Outils/Categories/KLKeyedArchive.h"
 
 #include <QHash>
@@ -95,6 +96,7 @@ std::shared_ptr<KLArbreFrameContenu> KLArbreFrameContenu::copy() const
 
 void KLArbreFrameContenu::clone(const KLArbreFrameContenu &other)
 {
+    KLArbreRevisionMesures::avance();
     m_frameType = other.m_frameType;
     m_caseContenu = other.m_caseContenu;
     if (m_contenuPhoto)
@@ -108,6 +110,7 @@ void KLArbreFrameContenu::clone(const KLArbreFrameContenu &other)
 
 void KLArbreFrameContenu::invalidate()
 {
+    KLArbreRevisionMesures::avance();
     for (const auto &champ : std::as_const(m_dicChamps))
         if (champ)
             champ->invalidate();
@@ -222,6 +225,7 @@ QString KLArbreFrameContenu::description() const
 
 void KLArbreFrameContenu::setCaseContenu(const std::shared_ptr<KLArbreCaseContenu> &caseContenu)
 {
+    KLArbreRevisionMesures::avance();
     m_caseContenu = caseContenu;
     // The photo's link does not keep the content alive: it follows the
     // list's, so that it never outlives it.
@@ -236,6 +240,7 @@ void KLArbreFrameContenu::setCaseContenu(const std::shared_ptr<KLArbreCaseConten
 
 void KLArbreFrameContenu::updateCalculatedAttributes()
 {
+    KLArbreRevisionMesures::avance();
     for (const auto &champ : std::as_const(m_dicChamps))
         if (champ)
             champ->updateCalculatedAttributes();
@@ -243,6 +248,7 @@ void KLArbreFrameContenu::updateCalculatedAttributes()
 
 void KLArbreFrameContenu::changePolice()
 {
+    KLArbreRevisionMesures::avance();
     for (const auto &champ : std::as_const(m_dicChamps))
         if (champ)
             champ->changePolice();
@@ -250,6 +256,7 @@ void KLArbreFrameContenu::changePolice()
 
 void KLArbreFrameContenu::changeTailleRelativePolice()
 {
+    KLArbreRevisionMesures::avance();
     for (const auto &champ : std::as_const(m_dicChamps))
         if (champ)
             champ->changeTailleRelativePolice();
@@ -257,6 +264,7 @@ void KLArbreFrameContenu::changeTailleRelativePolice()
 
 void KLArbreFrameContenu::changeCouleurPolice()
 {
+    KLArbreRevisionMesures::avance();
     for (const auto &champ : std::as_const(m_dicChamps))
         if (champ)
             champ->changeCouleurPolice();
@@ -264,6 +272,7 @@ void KLArbreFrameContenu::changeCouleurPolice()
 
 void KLArbreFrameContenu::changeAlignement()
 {
+    KLArbreRevisionMesures::avance();
     for (const auto &champ : std::as_const(m_dicChamps))
         if (champ)
             champ->changeAlignement();
@@ -319,6 +328,7 @@ std::shared_ptr<KLArbreFrameContenuChamp> KLArbreFrameContenu::champAvecStyle(in
 
 void KLArbreFrameContenu::changeAndOrderChampsWithArray(const QList<int> &codes)
 {
+    KLArbreRevisionMesures::avance();
     m_arrChampsVisibles = codes;
     m_visibles.reset();
     Champs champs;
@@ -334,6 +344,7 @@ void KLArbreFrameContenu::changeAndOrderChampsWithArray(const QList<int> &codes)
 
 void KLArbreFrameContenu::changeContenusFrameFromContenuFrame(const KLArbreFrameContenu &other)
 {
+    KLArbreRevisionMesures::avance();
     m_arrChampsVisibles = other.m_arrChampsVisibles;
     m_visibles.reset();
     Champs champs;
@@ -358,6 +369,7 @@ void KLArbreFrameContenu::changeContenusFrameFromContenuFrame(const KLArbreFrame
 
 void KLArbreFrameContenu::changeContenu(const KLArbreFrameContenu &other)
 {
+    KLArbreRevisionMesures::avance();
     for (auto it = other.m_dicChamps.cbegin(); it != other.m_dicChamps.cend(); ++it) {
         const auto champ = m_dicChamps.value(it.key());
         if (champ && it.value())
@@ -398,6 +410,7 @@ qsizetype KLArbreFrameContenu::indexOfFirstChampNomPrenoms() const
 
 void KLArbreFrameContenu::changeOrdreNomPrenoms(int ordre)
 {
+    KLArbreRevisionMesures::avance();
     // A combined field orders its own text.
     if (indexOfFirstChampNomPrenoms() >= 0)
         return;
@@ -475,6 +488,7 @@ QList<int> KLArbreFrameContenu::champsAffectesParFormat(int code)
 
 void KLArbreFrameContenu::formatChanged(int code)
 {
+    KLArbreRevisionMesures::avance();
     const QList<int> affectes = champsAffectesParFormat(code);
     if (affectes.isEmpty())
         return;
@@ -494,6 +508,7 @@ void KLArbreFrameContenu::formatChanged(int code)
 
 void KLArbreFrameContenu::changeAttribut(const QString &name, const QVariant &value, const QList<int> &codes)
 {
+    KLArbreRevisionMesures::avance();
     for (const int code : codes)
         if (const auto champ = m_dicChamps.value(code))
             champ->changeAttribut(name, value);

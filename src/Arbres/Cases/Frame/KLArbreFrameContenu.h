@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Arbres/Cases/KLArbreRevisionMesures.h"
+
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -98,12 +100,14 @@ public:
     const Champs &dicChamps() const { return m_dicChamps; }
     void setDicChamps(const Champs &champs)
     {
+        KLArbreRevisionMesures::avance();
         m_dicChamps = champs;
         m_visibles.reset();
     }
     const QList<int> &arrChampsVisibles() const { return m_arrChampsVisibles; }
     void setArrChampsVisibles(const QList<int> &codes)
     {
+        KLArbreRevisionMesures::avance();
         m_arrChampsVisibles = codes;
         m_visibles.reset();
     }
@@ -113,9 +117,17 @@ public:
     // no field), kept until the codes or the fields change.
     const QList<std::shared_ptr<KLArbreFrameContenuChamp>> &champsVisibles() const;
     int frameType() const { return m_frameType; }
-    void setFrameType(int frameType) { m_frameType = frameType; }
+    void setFrameType(int frameType)
+    {
+        KLArbreRevisionMesures::avance();
+        m_frameType = frameType;
+    }
     const std::shared_ptr<KLArbreFrameContenuPhoto> &contenuPhoto() const { return m_contenuPhoto; }
-    void setContenuPhoto(const std::shared_ptr<KLArbreFrameContenuPhoto> &photo) { m_contenuPhoto = photo; }
+    void setContenuPhoto(const std::shared_ptr<KLArbreFrameContenuPhoto> &photo)
+    {
+        KLArbreRevisionMesures::avance();
+        m_contenuPhoto = photo;
+    }
 
     // --- Changes -----------------------------------------------------------------------
     // The visible codes become the given ones; the fields of codes that stay

@@ -2,6 +2,7 @@
 
 #include "Application/KLUndoManager.h"
 #include "Arbres/Cases/KLArbreCaseContenu.h"
+#include "Arbres/Cases/KLArbreRevisionMesures.h"
 #include "Outils/Categories/KLKeyedArchive.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Categories/KLTextMeasurer.h"
@@ -220,6 +221,7 @@ std::shared_ptr<KLArbreFrameContenuChamp> KLArbreFrameContenuChamp::initWithCode
 
 void KLArbreFrameContenuChamp::initAttributes()
 {
+    KLArbreRevisionMesures::avance();
     KLArbreChampAttributs attributs;
     attributs.couleur = QColor(Qt::black);
     QFont font(kDefaultFontName);
@@ -234,11 +236,13 @@ void KLArbreFrameContenuChamp::initAttributes()
 
 void KLArbreFrameContenuChamp::loadAttributesFromDictionary(const KLArbreChampAttributs &attributs)
 {
+    KLArbreRevisionMesures::avance();
     m_attributs = attributs;
 }
 
 void KLArbreFrameContenuChamp::loadAttributesFromChamp(const KLArbreFrameContenuChamp &champ)
 {
+    KLArbreRevisionMesures::avance();
     loadAttributesFromDictionary(champ.m_attributs.value_or(KLArbreChampAttributs()));
     m_pointSize = champ.m_pointSize;
     m_lightenFactor = champ.m_lightenFactor;
@@ -250,6 +254,7 @@ void KLArbreFrameContenuChamp::loadAttributesFromChamp(const KLArbreFrameContenu
 
 void KLArbreFrameContenuChamp::setCaseContenu(const std::shared_ptr<KLArbreCaseContenu> &caseContenu)
 {
+    KLArbreRevisionMesures::avance();
     m_caseContenu = caseContenu;
     updateCalculatedAttributes();
 }
@@ -264,6 +269,7 @@ void KLArbreFrameContenuChamp::updateCalculatedAttributes()
 
 void KLArbreFrameContenuChamp::changePolice()
 {
+    KLArbreRevisionMesures::avance();
     if (!m_caseContenu)
         return;
     if (!m_attributs)
@@ -291,6 +297,7 @@ QColor KLArbreFrameContenuChamp::couleurEclaircie(const QColor &couleur) const
 
 void KLArbreFrameContenuChamp::changeCouleurPolice()
 {
+    KLArbreRevisionMesures::avance();
     if (!m_caseContenu)
         return;
     const QColor couleur = couleurEclaircie(m_caseContenu->couleurPolice());
@@ -303,6 +310,7 @@ void KLArbreFrameContenuChamp::changeCouleurPolice()
 
 void KLArbreFrameContenuChamp::changeTailleRelativePolice()
 {
+    KLArbreRevisionMesures::avance();
     if (!m_caseContenu || !m_attributs || !m_attributs->police)
         return;
     setTaille(*m_attributs->police, m_pointSize * m_caseContenu->tailleRelativePolice());
@@ -310,6 +318,7 @@ void KLArbreFrameContenuChamp::changeTailleRelativePolice()
 
 void KLArbreFrameContenuChamp::changeAlignement()
 {
+    KLArbreRevisionMesures::avance();
     if (!m_attributs)
         m_attributs = KLArbreChampAttributs();
     m_attributs->alignement = m_caseContenu ? m_caseContenu->alignement() : 0;
@@ -317,6 +326,7 @@ void KLArbreFrameContenuChamp::changeAlignement()
 
 void KLArbreFrameContenuChamp::invalidate()
 {
+    KLArbreRevisionMesures::avance();
     m_caseContenu.reset();
 }
 
@@ -324,6 +334,7 @@ void KLArbreFrameContenuChamp::invalidate()
 
 void KLArbreFrameContenuChamp::changeAttribut(const QString &name, const QVariant &value)
 {
+    KLArbreRevisionMesures::avance();
     if (name.startsWith(QLatin1String("KL"))) {
         if (name == kBoldAttributeName) {
             m_gras = value.toBool();
@@ -353,6 +364,7 @@ void KLArbreFrameContenuChamp::changeAttribut(const QString &name, const QVarian
 
 void KLArbreFrameContenuChamp::changeAttributs(const KLArbreChampAttributs &attributs)
 {
+    KLArbreRevisionMesures::avance();
     KLArbreChampAttributs result;
     if (m_attributs) {
         result.couleur = m_attributs->couleur;
@@ -416,6 +428,7 @@ QSizeF KLArbreFrameContenuChamp::champTexteSize()
 
 void KLArbreFrameContenuChamp::undoModified(const Texte &texte)
 {
+    KLArbreRevisionMesures::avance();
     if (!m_modified)
         m_texte = texte;
     m_modified = !m_modified;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Arbres/Cases/Frame/KLArbreChampAttributs.h"
+#include "Arbres/Cases/KLArbreRevisionMesures.h"
 #include "Outils/Categories/KLAttributedString.h"
 
 #include <QSizeF>
@@ -133,8 +134,14 @@ public:
     void changeAttributs(const KLArbreChampAttributs &attributs);
 
     // --- Text ---------------------------------------------------------------------------
-    void setTexte(const Texte &texte) { m_texte = texte; }
-    void changeTexte(const Texte &texte) { m_texte = texte; }
+    // A change of the text, the type or the base size moves the measuring
+    // revision on (KLArbreRevisionMesures).
+    void setTexte(const Texte &texte)
+    {
+        KLArbreRevisionMesures::avance();
+        m_texte = texte;
+    }
+    void changeTexte(const Texte &texte) { setTexte(texte); }
     const Texte &texte() const { return m_texte; }
     // The characters of the text.
     QString texteStringValue() const;
@@ -167,17 +174,29 @@ public:
     const QString &originalText() const { return m_originalText; }
     void setOriginalText(const QString &value) { m_originalText = value; }
     int typeChamp() const { return m_typeChamp; }
-    void setTypeChamp(int value) { m_typeChamp = value; }
+    void setTypeChamp(int value)
+    {
+        KLArbreRevisionMesures::avance();
+        m_typeChamp = value;
+    }
     // None until initAttributes or a loading.
     const std::optional<KLArbreChampAttributs> &attributsChamp() const { return m_attributs; }
     double lightenFactor() const { return m_lightenFactor; }
     void setLightenFactor(double value) { m_lightenFactor = value; }
     double pointSize() const { return m_pointSize; }
-    void setPointSize(double value) { m_pointSize = value; }
+    void setPointSize(double value)
+    {
+        KLArbreRevisionMesures::avance();
+        m_pointSize = value;
+    }
     double separatorWidthFactor() const { return m_separatorWidthFactor; }
     void setSeparatorWidthFactor(double value) { m_separatorWidthFactor = value; }
     bool gras() const { return m_gras; }
-    void setGras(bool value) { m_gras = value; }
+    void setGras(bool value)
+    {
+        KLArbreRevisionMesures::avance();
+        m_gras = value;
+    }
     bool surDeuxLignes() const { return m_surDeuxLignes; }
     void setSurDeuxLignes(bool value) { m_surDeuxLignes = value; }
     const KLAttributedString &lineOne() const { return m_lineOne; }

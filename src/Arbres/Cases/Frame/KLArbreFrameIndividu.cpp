@@ -5,6 +5,7 @@
 #include "Arbres/Cases/Frame/KLArbreFrameContenu.h"
 #include "Arbres/Cases/Frame/KLArbreFrameContenuPhoto.h"
 #include "Arbres/Cases/KLArbreCaseContenu.h"
+#include "Arbres/Cases/KLArbreRevisionMesures.h"
 #include "Database/Objets DB/KLIndividuArbre.h"
 #include "Database/Objets DB/KLUnion.h"
 #include "Outils/Categories/KLKeyedArchive.h"
@@ -69,6 +70,7 @@ std::shared_ptr<KLArbreFrameView> KLArbreFrameIndividu::copy() const
 
 void KLArbreFrameIndividu::invalidate()
 {
+    KLArbreRevisionMesures::avance();
     KLArbreFrameView::invalidate();
     m_individu.reset();
 }
@@ -105,6 +107,7 @@ bool KLArbreFrameIndividu::isMasqueConfidentiel() const
 
 void KLArbreFrameIndividu::initialLoading()
 {
+    KLArbreRevisionMesures::avance();
     if (!m_individu && arbre())
         m_individu = arbre()->dicIndividus().value(m_archivedIndiId);
     if (!m_individu)
@@ -148,6 +151,7 @@ void KLArbreFrameIndividu::initialLoading()
 
 void KLArbreFrameIndividu::_loadPhoto()
 {
+    KLArbreRevisionMesures::avance();
     if (!contenu() || !contenu()->contenuPhoto() || !m_individu)
         return;
     const auto &photo = contenu()->contenuPhoto();
@@ -157,6 +161,7 @@ void KLArbreFrameIndividu::_loadPhoto()
 
 void KLArbreFrameIndividu::loadTextes()
 {
+    KLArbreRevisionMesures::avance();
     if (!contenu())
         return;
     for (const auto &champ : contenu()->dicChamps()) {
@@ -171,6 +176,7 @@ void KLArbreFrameIndividu::loadTextes()
 
 void KLArbreFrameIndividu::loadTextesUnion()
 {
+    KLArbreRevisionMesures::avance();
     if (!contenu())
         return;
     for (const auto &champ : contenu()->dicChamps())
@@ -180,6 +186,7 @@ void KLArbreFrameIndividu::loadTextesUnion()
 
 void KLArbreFrameIndividu::loadTexteForField(int typeChamp)
 {
+    KLArbreRevisionMesures::avance();
     if (!contenu())
         return;
     if (const auto champ = contenu()->champWithType(typeChamp))
@@ -188,6 +195,7 @@ void KLArbreFrameIndividu::loadTexteForField(int typeChamp)
 
 void KLArbreFrameIndividu::reloadAttributedStrings()
 {
+    KLArbreRevisionMesures::avance();
     if (!contenu())
         return;
     for (const int code : { KLArbreFrameContenuChamp::eFieldPrenoms,

@@ -2,6 +2,7 @@
 
 #include "Arbres/Cases/Frame/KLArbreFrameContenuChamp.h"
 #include "Arbres/Cases/Frame/KLArbreFrameView.h"
+#include "Arbres/Cases/KLArbreRevisionMesures.h"
 #include "Outils/Categories/KLTextBlock.h"
 
 #include <QList>
@@ -151,7 +152,11 @@ public:
 
     // --- Plain accessors ----------------------------------------------------------------
     const std::shared_ptr<KLIndividuArbre> &individu() const { return m_individu; }
-    void setIndividu(const std::shared_ptr<KLIndividuArbre> &individu) { m_individu = individu; }
+    void setIndividu(const std::shared_ptr<KLIndividuArbre> &individu)
+    {
+        KLArbreRevisionMesures::avance();
+        m_individu = individu;
+    }
     qint64 archivedIndiId() const { return m_archivedIndiId; }
     bool hidePrenoms() const { return m_hidePrenoms; }
     bool hideChamp() const { return m_hideChamp; }
@@ -161,7 +166,11 @@ public:
     void setLargeurMaxChamp(double value) { m_largeurMaxChamp = value > 0 ? value : 0; }
     // 0 while not yet set.
     double facteurInterligne() const { return m_facteurInterligne; }
-    void setFacteurInterligne(double value) { m_facteurInterligne = value > 0 ? value : 0; }
+    void setFacteurInterligne(double value)
+    {
+        KLArbreRevisionMesures::avance();
+        m_facteurInterligne = value > 0 ? value : 0;
+    }
 
 protected:
     // Nothing to load for a person frame; spouse frames may.

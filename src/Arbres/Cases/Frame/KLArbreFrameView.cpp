@@ -2,6 +2,7 @@
 
 #include "Arbres/Cases/Frame/KLArbreFrameContenu.h"
 #include "Arbres/Cases/KLArbreCaseContenu.h"
+#include "Arbres/Cases/KLArbreRevisionMesures.h"
 #include "Outils/Categories/KLKeyedArchive.h"
 
 #include <climits>
@@ -45,6 +46,7 @@ void KLArbreFrameView::copyBaseTo(KLArbreFrameView &copy) const
 
 void KLArbreFrameView::invalidate()
 {
+    KLArbreRevisionMesures::avance();
     m_arbre = nullptr;
     m_caseContenu.reset();
     if (m_contenu)
@@ -72,6 +74,7 @@ void KLArbreFrameView::initWithCoder(const KLKeyedArchive &archive)
 
 void KLArbreFrameView::setCaseContenu(const std::shared_ptr<KLArbreCaseContenu> &caseContenu)
 {
+    KLArbreRevisionMesures::avance();
     const bool replaces = m_caseContenu != nullptr;
     m_caseContenu = caseContenu;
     if (replaces)
@@ -80,6 +83,7 @@ void KLArbreFrameView::setCaseContenu(const std::shared_ptr<KLArbreCaseContenu> 
 
 void KLArbreFrameView::changePolice(const QString &, bool update)
 {
+    KLArbreRevisionMesures::avance();
     if (m_contenu)
         m_contenu->changePolice();
     if (update)
@@ -88,6 +92,7 @@ void KLArbreFrameView::changePolice(const QString &, bool update)
 
 void KLArbreFrameView::changeTailleRelativePoliceAndUpdate(bool update)
 {
+    KLArbreRevisionMesures::avance();
     if (m_contenu)
         m_contenu->changeTailleRelativePolice();
     if (update)
@@ -96,6 +101,7 @@ void KLArbreFrameView::changeTailleRelativePoliceAndUpdate(bool update)
 
 void KLArbreFrameView::changeCouleurPolice(const QColor &, bool update)
 {
+    KLArbreRevisionMesures::avance();
     if (m_contenu)
         m_contenu->changeCouleurPolice();
     if (update)
@@ -104,6 +110,7 @@ void KLArbreFrameView::changeCouleurPolice(const QColor &, bool update)
 
 void KLArbreFrameView::changeAlignement()
 {
+    KLArbreRevisionMesures::avance();
     if (m_contenu)
         m_contenu->changeAlignement();
     updateAfterChange();
@@ -111,6 +118,7 @@ void KLArbreFrameView::changeAlignement()
 
 void KLArbreFrameView::changeOrdreNomPrenoms(int ordre)
 {
+    KLArbreRevisionMesures::avance();
     if (m_contenu)
         m_contenu->changeOrdreNomPrenoms(ordre);
     updateAfterChange();
@@ -118,6 +126,7 @@ void KLArbreFrameView::changeOrdreNomPrenoms(int ordre)
 
 void KLArbreFrameView::changeCaseContenu(const KLArbreCaseContenu &caseContenu)
 {
+    KLArbreRevisionMesures::avance();
     if (m_typeFrame != kTypeFrameIndividu || !m_contenu || !caseContenu.contenuIndividu())
         return;
     const auto personne = caseContenu.contenuIndividu()->copy();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Arbres/Cases/KLArbreRevisionMesures.h"
+
 #include <QColor>
 #include <QRectF>
 #include <QSizeF>
@@ -77,9 +79,17 @@ public:
 
     // --- Plain accessors ----------------------------------------------------------------
     const std::shared_ptr<KLArbreFrameContenu> &contenu() const { return m_contenu; }
-    void setContenu(const std::shared_ptr<KLArbreFrameContenu> &contenu) { m_contenu = contenu; }
+    void setContenu(const std::shared_ptr<KLArbreFrameContenu> &contenu)
+    {
+        KLArbreRevisionMesures::avance();
+        m_contenu = contenu;
+    }
     KLArbre *arbre() const { return m_arbre; }
-    void setArbre(KLArbre *arbre) { m_arbre = arbre; }
+    void setArbre(KLArbre *arbre)
+    {
+        KLArbreRevisionMesures::avance();
+        m_arbre = arbre;
+    }
     int typeFrame() const { return m_typeFrame; }
     void setTypeFrame(int typeFrame) { m_typeFrame = typeFrame; }
     QRectF frame() const { return m_frame; }
