@@ -77,7 +77,7 @@ int main(int argc, char **argv)
     KLBenchPair dates;
     dates.title = "stored date -> sort value (KLDate), 200k";
     dates.floorTitle = "CV5Date Analyse + ValeurTri, same values";
-    dates.goal = 2.0;
+    dates.goal = 1.3;
     dates.measure = [](benchmark::State &state) {
         timePhrases(
             state, [](const KLBenchDates::Phrase &p) { return KLDate::sdnFromGedcom(p.dateGed, p.timeGed); });

@@ -159,7 +159,7 @@ int main(int argc, char **argv)
     KLBenchPair insert;
     insert.title = "insert through KLRequete, 100k rows";
     insert.floorTitle = "raw prepared INSERTs, no triggers";
-    insert.goal = 1.5;
+    insert.goal = 1.2;
     insert.measure = measureRequete;
     insert.floor = rawLoop;
     insert.repetitions = 3;

@@ -90,7 +90,7 @@ int main(int argc, char **argv)
     KLBenchPair nextID;
     nextID.title = "nextID, in a transaction";
     nextID.floorTitle = "raw read + write of the counter";
-    nextID.goal = 1.5;
+    nextID.goal = 1.1;
     nextID.measure = measureNextID;
     nextID.floor = rawCounter;
     nextID.repetitions = 7;

@@ -67,6 +67,6 @@ int main(int argc, char **argv)
 {
     KLBenchEnvironment environment(argc, argv);
     return klBenchRun(argc, argv,
-        { openPair("open, 10k persons", KLBenchFamily::kSmall, 1.5, 7, 0.3),
-            openPair("open, 100k persons", KLBenchFamily::kLarge, 1.3, 5, 0.6) });
+        { openPair("open, 10k persons", KLBenchFamily::kSmall, 1.1, 7, 0.3),
+            openPair("open, 100k persons", KLBenchFamily::kLarge, 1.1, 5, 0.6) });
 }

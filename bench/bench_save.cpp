@@ -105,7 +105,7 @@ int main(int argc, char **argv)
     KLBenchPair save;
     save.title = "save after one change, 100k persons";
     save.floorTitle = "copy_file_range + fsync of file and folder";
-    save.goal = 1.3;
+    save.goal = 1.15;
     save.measure = measureSave;
     save.floor = copyDurably;
     save.repetitions = 5;

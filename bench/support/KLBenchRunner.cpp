@@ -200,7 +200,7 @@ int klBenchRun(int argc, char **argv, std::vector<KLBenchPair> pairs)
         char goal[32];
         if (pair.goal > 0)
             std::snprintf(
-                goal, sizeof goal, "goal <= %.1fx %s", pair.goal, ratio <= pair.goal ? "met" : "MISSED");
+                goal, sizeof goal, "goal <= %.3gx %s", pair.goal, ratio <= pair.goal ? "met" : "MISSED");
         else
             std::snprintf(goal, sizeof goal, "no ratio goal");
         std::printf("%-40s %9s%-7s | floor: %-40s %9s%-7s | ratio %-21s | %s\n", pair.title.c_str(),

@@ -44,6 +44,28 @@ int joursDuMois(qint64 mois, qint64 annee)
     return KLDate::_nombreJoursParMois(int(mois), int(annee));
 }
 
+// The first position of an upper-case ASCII word in a text, its letters in
+// either case; -1 when it is not there. No other character folds to the
+// letters of the words looked for, so this finds what a case-insensitive
+// search of the text would, without its Unicode folding.
+qsizetype chercheMot(QStringView texte, QLatin1String mot)
+{
+    const qsizetype n = mot.size();
+    for (qsizetype i = 0; i + n <= texte.size(); ++i) {
+        qsizetype k = 0;
+        while (k < n) {
+            const char16_t c = texte[i + k].unicode();
+            const char16_t m = char16_t(mot[k].unicode());
+            if (c != m && !(m >= u'A' && m <= u'Z' && c == m + (u'a' - u'A')))
+                break;
+            ++k;
+        }
+        if (k == n)
+            return i;
+    }
+    return -1;
+}
+
 } // namespace
 
 double KLDate::sdnFromGedcom(const QString &phrase, const QString &heure)
@@ -51,8 +73,8 @@ double KLDate::sdnFromGedcom(const QString &phrase, const QString &heure)
     // Runs of blanks become one, so that the first date of a range is cut
     // clean ("BET 1850  AND  1860" sorts as "1850").
     QString texte = sortDateText(phrase);
-    const qsizetype et = texte.indexOf(QLatin1String(" AND "), 0, Qt::CaseInsensitive);
-    const qsizetype entre = texte.indexOf(QLatin1String("BET "), 0, Qt::CaseInsensitive);
+    const qsizetype et = chercheMot(texte, QLatin1String(" AND "));
+    const qsizetype entre = et >= 0 ? chercheMot(texte, QLatin1String("BET ")) : -1;
     CV5Date d;
     if (et >= 0 && entre >= 0) {
         if (!d.Analyse(texte, true))

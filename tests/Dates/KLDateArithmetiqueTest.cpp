@@ -88,6 +88,7 @@ TEST(KLDateArithmetique, DoubledBlanksKeepTheSortValue)
         { "BET 1850  AND 1860", "BET 1850 AND 1860" },
         { "BET 1850 AND  1860", "BET 1850 AND 1860" },
         { "bet 12 mar 1850  and  1860 (vu)", "BET 12 MAR 1850 AND 1860" },
+        { "Bet 1850  aNd 1860", "BET 1850 AND 1860" },
         { "@#DJULIAN@  BET  1 JAN 1700  AND  1710", "@#DJULIAN@ BET 1 JAN 1700 AND 1710" },
         { "BET @#DJULIAN@ 1  AND  @#DJULIAN@ 1850", "@#DJULIAN@ 1" },
         { "ABT  12  MAR  1850", "ABT 12 MAR 1850" },

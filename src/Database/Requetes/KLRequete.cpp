@@ -258,6 +258,59 @@ bool KLRequete::executeSQL(const QString &sql, const QVariantList &values)
     return db && db->executeUpdate(sql, values);
 }
 
+namespace
+{
+
+// The text of the last insert written on this thread and what it was written
+// for: the rows of one table come one after the other with the same columns,
+// and their text is then the same string, which the connection's cache finds
+// without comparing its characters.
+struct LastInsert {
+    QString table;
+    QStringList columns;
+    bool nullValue = false;
+    QString text;
+
+    bool matches(const QString &t, const QVariantMap &dictionary, bool null) const
+    {
+        if (text.isEmpty() || null != nullValue || t != table || dictionary.size() != columns.size())
+            return false;
+        auto column = columns.cbegin();
+        for (auto it = dictionary.cbegin(); it != dictionary.cend(); ++it, ++column) {
+            if (it.key() != *column)
+                return false;
+        }
+        return true;
+    }
+};
+
+// The statement that inserts a dictionary's values into a table.
+QString insertText(const QString &table, const QVariantMap &dictionary, bool nullValue)
+{
+    thread_local LastInsert last;
+    if (last.matches(table, dictionary, nullValue))
+        return last.text;
+    const QLatin1String insert
+        = nullValue ? QLatin1String("INSERT INTO ") : QLatin1String("INSERT OR FAIL INTO ");
+    const QLatin1String marks = QLatin1String(") VALUES (");
+    const qsizetype count = dictionary.size();
+    StatementText sql(insert.size() + StatementText::quotedBound(table) + 2 + columnsBound(dictionary, 1)
+        + marks.size() + 2 * count);
+    sql << insert;
+    sql.quoted(table) << QLatin1String(" (");
+    for (auto it = dictionary.cbegin(); it != dictionary.cend(); ++it)
+        sql.quoted(it.key()) << (std::next(it) == dictionary.cend() ? marks : QLatin1String(","));
+    for (qsizetype i = 0; i < count; ++i)
+        sql << (i + 1 < count ? QLatin1String("?,") : QLatin1String("?)"));
+    last.table = table;
+    last.columns = dictionary.keys();
+    last.nullValue = nullValue;
+    last.text = sql.take();
+    return last.text;
+}
+
+} // namespace
+
 // The columns of a family table are NOT NULL ON CONFLICT REPLACE, and a row
 // is checked whole before it is written. OR FAIL then gives the result of
 // the plain statement as long as no value is null (a null takes the column's
@@ -272,20 +325,14 @@ bool KLRequete::insertIntoTable(const QString &table, const QVariantMap &diction
 {
     if (dictionary.isEmpty())
         return false;
-    const QVariantList values = dictionary.values();
-    const bool nullValue = std::any_of(values.cbegin(), values.cend(), bindsNull);
-    const QLatin1String insert
-        = nullValue ? QLatin1String("INSERT INTO ") : QLatin1String("INSERT OR FAIL INTO ");
-    const QLatin1String marks = QLatin1String(") VALUES (");
-    StatementText sql(insert.size() + StatementText::quotedBound(table) + 2 + columnsBound(dictionary, 1)
-        + marks.size() + 2 * values.size());
-    sql << insert;
-    sql.quoted(table) << QLatin1String(" (");
-    for (auto it = dictionary.cbegin(); it != dictionary.cend(); ++it)
-        sql.quoted(it.key()) << (std::next(it) == dictionary.cend() ? marks : QLatin1String(","));
-    for (qsizetype i = 0; i < values.size(); ++i)
-        sql << (i + 1 < values.size() ? QLatin1String("?,") : QLatin1String("?)"));
-    return executeSQL(sql.take(), values);
+    QVariantList values;
+    values.reserve(dictionary.size());
+    bool nullValue = false;
+    for (auto it = dictionary.cbegin(); it != dictionary.cend(); ++it) {
+        values.append(it.value());
+        nullValue = nullValue || bindsNull(it.value());
+    }
+    return executeSQL(insertText(table, dictionary, nullValue), values);
 }
 
 bool KLRequete::updateTable(const QString &table, const QVariantMap &dictionary, qint64 codeID)

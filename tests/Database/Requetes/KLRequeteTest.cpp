@@ -356,6 +356,39 @@ TEST_F(KLRequeteTest, NamesWithQuotesAndNullValuesReachTheirColumns)
         QStringLiteral("none/null"));
 }
 
+// Rows one after the other: each reaches its own table and columns, and a
+// null takes its column's default, whatever the row before it wrote.
+TEST_F(KLRequeteTest, EachRowInSuccessionWritesItsOwnTableAndColumns)
+{
+    KLRequete requete(&m_document);
+    struct Row {
+        const char *table;
+        qint64 codeID;
+        const char *column;
+        QVariant value;
+    };
+    const Row rows[] = {
+        { "Individus", 1, "Prenoms", QStringLiteral("Anne") },
+        { "Individus", 2, "Prenoms", QStringLiteral("Paul") },
+        { "Individus", 3, "Surnom", QStringLiteral("Le Grand") }, // as many columns, another one
+        { "Individus", 4, "Surnom", QVariant() }, // the same columns with a null
+        { "Individus", 5, "Surnom", QStringLiteral("Le Petit") }, // and without again
+        { "Noms", 6, "Nom", QStringLiteral("Martin") }, // another table
+        { "Individus", 7, "Prenoms", QStringLiteral("Jean") },
+    };
+    for (const Row &r : rows) {
+        QVariantMap dictionary;
+        dictionary.insert(QStringLiteral("CodeID"), r.codeID);
+        dictionary.insert(QString::fromLatin1(r.column), r.value);
+        ASSERT_TRUE(requete.insertIntoTable(QString::fromLatin1(r.table), dictionary)) << r.codeID;
+    }
+    EXPECT_EQ(text(QStringLiteral("SELECT group_concat(CodeID || ':' || Prenoms || '/' || Surnom, ' ') "
+                                  "FROM (SELECT * FROM Individus ORDER BY CodeID)")),
+        QStringLiteral("1:Anne/ 2:Paul/ 3:/Le Grand 4:/ 5:/Le Petit 7:Jean/"));
+    EXPECT_EQ(text(QStringLiteral("SELECT CodeID || ':' || Nom FROM Noms WHERE CodeID = 6")),
+        QStringLiteral("6:Martin"));
+}
+
 TEST_F(KLRequeteTest, UpdateWithoutIdentifierIsRefusedExceptForTheSettingsRow)
 {
     KLRequete requete(&m_document);
