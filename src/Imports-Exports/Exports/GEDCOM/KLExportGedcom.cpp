@@ -156,6 +156,7 @@ KLResult<KLExportGedcomReport> KLExportGedcom::exportGedcom()
     m_sources.clear();
     m_sourceDico.clear();
     m_dateLines.clear();
+    m_placeLines.clear();
     m_repositories.clear();
     m_repositoryIDs.clear();
     m_repositoryNotes.clear();
@@ -187,6 +188,7 @@ KLResult<KLExportGedcomReport> KLExportGedcom::exportGedcom()
         m_w.clear();
         m_bytes = QByteArray();
         m_dateLines.clear();
+        m_placeLines.clear();
         return result;
     };
     const auto cancelled = [this, &finish] {

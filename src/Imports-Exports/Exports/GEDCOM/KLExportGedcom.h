@@ -7,6 +7,7 @@
 #include "Imports-Exports/Exports/KLExportSelection.h"
 #include "Imports-Exports/Exports/KLIndividusAExporter.h"
 #include "Imports-Exports/Imports/GEDCOM/KLGedcomNameLines.h"
+#include "Imports-Exports/Imports/GEDCOM/KLGedcomPlaceForm.h"
 #include "Outils/Plateforme/KLResult.h"
 
 #include <QHash>
@@ -264,6 +265,8 @@ private:
     bool m_datesGregorien = true;
     // The DATE value of each stored date text met in the run.
     QHash<QString, QString> m_dateLines;
+    // The PLAC line of each place met without subdivision in the run.
+    QHash<qint64, KLGedcomPlaceForm::Line> m_placeLines;
     // How many of the person being written's addresses its residences took.
     qsizetype m_adressesPrises = 0;
     QList<qint64> m_unions;

@@ -57,12 +57,17 @@ void KLExportGedcom::collecteNotesPartagees()
         return person != m_data.individus.cend() && m_selection.contient(id)
             && !m_filtre.masque(person->confidentiel).detailsRetenus;
     };
-    // Each event, and whether it goes out.
+    // Each event that has a note, and whether it goes out.
     QHash<qint64, std::pair<const Lecture::Evenement *, bool>> events;
     for (auto it = m_data.evenements.cbegin(); it != m_data.evenements.cend(); ++it) {
-        const bool ownerOut = personOut(it.key()) || unionEcrite(it.key());
-        for (const Lecture::Evenement &event : *it)
-            events.insert(event.codeID, { &event, ownerOut && (!event.prive || m_prefs.donneesPrivees) });
+        std::optional<bool> ownerOut;
+        for (const Lecture::Evenement &event : *it) {
+            if (!m_data.notes.contains(event.codeID))
+                continue;
+            if (!ownerOut)
+                ownerOut = personOut(it.key()) || unionEcrite(it.key());
+            events.insert(event.codeID, { &event, *ownerOut && (!event.prive || m_prefs.donneesPrivees) });
+        }
     }
     for (auto it = m_data.notes.cbegin(); it != m_data.notes.cend(); ++it) {
         const qint64 owner = it.key();
