@@ -157,6 +157,7 @@ KLResult<KLExportGedcomReport> KLExportGedcom::exportGedcom()
     m_sourceDico.clear();
     m_dateLines.clear();
     m_placeLines.clear();
+    m_personnesNotees.clear();
     m_repositories.clear();
     m_repositoryIDs.clear();
     m_repositoryNotes.clear();
@@ -189,6 +190,7 @@ KLResult<KLExportGedcomReport> KLExportGedcom::exportGedcom()
         m_bytes = QByteArray();
         m_dateLines.clear();
         m_placeLines.clear();
+        m_personnesNotees.clear();
         return result;
     };
     const auto cancelled = [this, &finish] {

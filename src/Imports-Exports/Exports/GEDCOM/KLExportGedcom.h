@@ -171,6 +171,15 @@ private:
     // The further names the person's note keeps (KLGedcomNameLines), when
     // its note goes out plain and not private; none otherwise.
     KLGedcomNameLines::Split autresNoms(qint64 codeID) const;
+    // What a person's record takes from its note, made once: by the count
+    // of shared notes, kept for the record, which takes it.
+    struct PersonneNotee {
+        KLGedcomNameLines::Split autres;
+        FamillesC familles;
+        Lecture::Note note;
+    };
+    PersonneNotee personneNotee(qint64 codeID, const Lecture::Individu &individu);
+    QHash<qint64, PersonneNotee> m_personnesNotees;
     void autreNomGed(const KLGedcomNameLines::Name &nom);
     // The PEDI line of one word, or the _FREL and _MREL lines of two.
     void pedigreeLines(const Lecture::Union &u, const QString &pere, const QString &mere);

@@ -74,9 +74,10 @@ void KLExportGedcom::collecteNotesPartagees()
         if (m_prefs.miseEnFormeNotes == 0 && !it->noteRTF.isEmpty())
             continue;
         if (const auto person = m_data.individus.constFind(owner); person != m_data.individus.cend()) {
-            if (personOut(owner))
-                hold(noteDePersonne(owner, famillesC(owner, *person), autresNoms(owner).note).note,
-                    it->privee);
+            if (personOut(owner)) {
+                const auto made = m_personnesNotees.insert(owner, personneNotee(owner, *person));
+                hold(made->note.note, it->privee);
+            }
         } else if (m_data.unions.contains(owner)) {
             if (unionEcrite(owner))
                 hold(it->note, it->privee);
