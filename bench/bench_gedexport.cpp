@@ -16,7 +16,15 @@
 // persons and families) as the import reads it, imported first in a child
 // run outside the time.
 //
-// Usage: bench_gedexport [--reps=N] [--verbose] [--keep=PATH] (PATH: where
+// When Gramps is installed, one more line: the export of a GEDCOM file of
+// 11,718 persons by Gramps 5.1's command line ("gramps -y -O tree -e
+// out.ged", the file imported into a tree of its own first, outside the
+// time, in a home folder of its own) against Kinloom's export of the same
+// file imported into a family file. Both are timed as whole runs of a
+// program (start, opening, export, end), the runs alternating; the line
+// gives how many times faster Kinloom is, against its goal.
+//
+// Usage: bench_gedexport [--reps=N] [--verbose] [--only=TEXT] [--keep=PATH] (PATH: where
 // to copy the last export, for example to check it against a grammar)
 #include "support/KLBenchChild.h"
 #include "support/KLBenchEnvironment.h"
@@ -29,12 +37,16 @@
 #include "Imports-Exports/Imports/GEDCOM/KLImportGedcom.h"
 #include "MainDocument/MyDocument.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -45,6 +57,10 @@ namespace
 
 constexpr double kTimeGoal = 3.0;
 constexpr double kMemoryGoal = 3.0;
+// How many times faster than Gramps the export of the same data should be.
+constexpr double kGrampsGoal = 10.0;
+constexpr int kGrampsPersons = 11718;
+const char *const kGrampsTitle = "GEDCOM export, 11,718 persons, whole run";
 
 KLExportKinloomPrefs everything()
 {
@@ -160,6 +176,86 @@ int floorChild(const QString &package, const QString &target, const QString &res
     return 0;
 }
 
+// Gramps' command line in the home folder, in English, without a display;
+// its wall-clock time in seconds. Stops the program on failure.
+double runGramps(const QString &home, const QStringList &arguments)
+{
+    QDir().mkpath(home);
+    QProcess gramps;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home);
+    env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
+    env.remove(QStringLiteral("DISPLAY"));
+    gramps.setProcessEnvironment(env);
+    gramps.setProcessChannelMode(QProcess::MergedChannels);
+    const auto start = KLBenchClock::now();
+    gramps.start(QStringLiteral("gramps"), arguments);
+    if (!gramps.waitForFinished(-1) || gramps.exitStatus() != QProcess::NormalExit || gramps.exitCode() != 0)
+        klBenchFail(QStringLiteral("gramps failed: ") + QString::fromUtf8(gramps.readAll()));
+    return klBenchSeconds(KLBenchClock::now() - start);
+}
+
+// Kinloom's export of the GEDCOM file of kGrampsPersons persons against
+// Gramps' export of the same file, each a whole run of its program.
+void grampsLine(const QString &folder, const QString &results, int reps, bool verbose)
+{
+    const QString ged = KLBenchGedcom::cachedFile(kGrampsPersons);
+    const QString package = folder + QStringLiteral("/Gramps.kmw");
+    klBenchRunChild({ QStringLiteral("--child=prepare"), QStringLiteral("--ged=") + ged,
+                        QStringLiteral("--package=") + package, QStringLiteral("--result=") + results },
+        results);
+    const QString home = folder + QStringLiteral("/gramps-home");
+    runGramps(home,
+        { QStringLiteral("-y"), QStringLiteral("-C"), QStringLiteral("tree"), QStringLiteral("-i"), ged });
+    const QString ours = folder + QStringLiteral("/kinloom-11k.ged");
+    const QString theirs = folder + QStringLiteral("/gramps-11k.ged");
+    const auto kinloomRun = [&] {
+        const auto start = KLBenchClock::now();
+        klBenchRunChild({ QStringLiteral("--child=export"), QStringLiteral("--package=") + package,
+                            QStringLiteral("--out=") + ours, QStringLiteral("--result=") + results },
+            results);
+        const double seconds = klBenchSeconds(KLBenchClock::now() - start);
+        if (verbose)
+            std::fprintf(stderr, "  kinloom %8.2f s\n", seconds);
+        return seconds;
+    };
+    const auto grampsRun = [&] {
+        QFile::remove(theirs);
+        const double seconds = runGramps(home,
+            { QStringLiteral("-y"), QStringLiteral("-O"), QStringLiteral("tree"), QStringLiteral("-e"),
+                theirs });
+        if (verbose)
+            std::fprintf(stderr, "  gramps  %8.2f s\n", seconds);
+        return seconds;
+    };
+    // One of each first, not counted.
+    kinloomRun();
+    grampsRun();
+    std::vector<double> kinloom, gramps, ratios;
+    for (int r = 0; r < reps; ++r) {
+        double a = 0, b = 0;
+        if (r % 2 == 0) {
+            a = kinloomRun();
+            b = grampsRun();
+        } else {
+            b = grampsRun();
+            a = kinloomRun();
+        }
+        kinloom.push_back(a);
+        gramps.push_back(b);
+        ratios.push_back(a > 0 ? b / a : 0);
+    }
+    const double kinloomMedian = klBenchMedian(kinloom), grampsMedian = klBenchMedian(gramps);
+    const double ratio = kinloomMedian > 0 ? grampsMedian / kinloomMedian : 0;
+    std::printf("%s %9.2f s  | Gramps 5.1 command line, same file %9.2f s  "
+                "| %6.1fx faster (runs %.1f-%.1fx) | goal >= %.0fx %s\n",
+        kGrampsTitle, kinloomMedian, grampsMedian, ratio, *std::min_element(ratios.begin(), ratios.end()),
+        *std::max_element(ratios.begin(), ratios.end()), kGrampsGoal,
+        ratio >= kGrampsGoal ? "met" : "MISSED");
+    std::fflush(stdout);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -183,19 +279,30 @@ int main(int argc, char **argv)
     for (int i = 1; i < argc; ++i)
         verbose = verbose || std::strcmp(argv[i], "--verbose") == 0;
     const QString keep = klBenchArgument(argc, argv, "--keep=");
+    // --only=TEXT: the lines whose title holds the text.
+    const QString only = klBenchArgument(argc, argv, "--only=");
+    const auto wanted
+        = [&only](const char *title) { return only.isEmpty() || QString::fromUtf8(title).contains(only); };
 
     const QString folder = environment.newScratchFolder(QStringLiteral("gedexport"));
     const QString target = folder + QStringLiteral("/family.ged");
     const QString results = folder + QStringLiteral("/result.txt");
     const QString plain = KLBenchFamily::scratchCopy(KLBenchFamily::kLarge);
     const QString rich = folder + QStringLiteral("/Rich.kmw");
-    klBenchRunChild(
-        { QStringLiteral("--child=prepare"),
-            QStringLiteral("--ged=")
-                + KLBenchGedcom::cachedFile(KLBenchFamily::kLarge, KLBenchGedcom::Kind::AnselRich),
-            QStringLiteral("--package=") + rich, QStringLiteral("--result=") + results },
-        results);
 
+    // The rich file is imported once, before the first of its lines.
+    bool richReady = false;
+    const auto prepareRich = [&] {
+        if (richReady)
+            return;
+        richReady = true;
+        klBenchRunChild(
+            { QStringLiteral("--child=prepare"),
+                QStringLiteral("--ged=")
+                    + KLBenchGedcom::cachedFile(KLBenchFamily::kLarge, KLBenchGedcom::Kind::AnselRich),
+                QStringLiteral("--package=") + rich, QStringLiteral("--result=") + results },
+            results);
+    };
     struct Case {
         const QString *package;
         const char *title;
@@ -206,6 +313,10 @@ int main(int argc, char **argv)
         { &rich, "GEDCOM export, 100k from ANSEL+media, TZ set", true },
         { &rich, "GEDCOM export, 100k from ANSEL+media, TZ unset", false } };
     for (const Case &c : cases) {
+        if (!wanted(c.title))
+            continue;
+        if (c.package == &rich)
+            prepareRich();
         KLBenchEnvironment::setTimeZoneForChildren(c.timeZoneSet);
         const QString &copy = *c.package;
         const auto exportRun = [&] {
@@ -253,6 +364,9 @@ int main(int argc, char **argv)
             klBenchMedian(exportMB), klBenchMedian(floorMB), "MB", kMemoryGoal);
         std::printf("%s: %lld bytes written\n", c.title, static_cast<long long>(bytes));
     }
+    KLBenchEnvironment::setTimeZoneForChildren(false);
+    if (wanted(kGrampsTitle) && !QStandardPaths::findExecutable(QStringLiteral("gramps")).isEmpty())
+        grampsLine(folder, results, reps, verbose);
     if (!keep.isEmpty()) {
         QFile::remove(keep);
         if (!QFile::copy(target, keep))

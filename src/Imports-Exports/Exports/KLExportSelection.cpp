@@ -126,6 +126,26 @@ KLResult<KLExportSelection> KLExportSelection::choisir(MyDocument *document,
     std::sort(selection.individus.begin(), selection.individus.end());
     selection.individus.erase(
         std::unique(selection.individus.begin(), selection.individus.end()), selection.individus.end());
-    selection.exportes = QSet<qint64>(selection.individus.cbegin(), selection.individus.cend());
+    selection.indexe();
     return selection;
+}
+
+void KLExportSelection::indexe()
+{
+    m_dense.clear();
+    m_exportes.clear();
+    qint64 highest = 0;
+    for (const qint64 id : std::as_const(individus))
+        highest = std::max(highest, id);
+    // A bit for each identifier up to the highest, unless they are far
+    // apart (a file of large identifiers keeps the set).
+    if (highest < qint64(individus.size()) * 64 + (1 << 20)) {
+        m_dense.assign(size_t(highest) + 1, false);
+        for (const qint64 id : std::as_const(individus)) {
+            if (id > 0)
+                m_dense[size_t(id)] = true;
+        }
+    } else {
+        m_exportes = QSet<qint64>(individus.cbegin(), individus.cend());
+    }
 }

@@ -7,6 +7,7 @@
 #include <QSet>
 
 #include <memory>
+#include <vector>
 
 class KLDatabase;
 class KLExportKinloomPrefs;
@@ -28,11 +29,25 @@ class MyDocument;
 // The identifiers come out in increasing order, each once.
 struct KLExportSelection {
     QList<qint64> individus;
-    QSet<qint64> exportes;
 
-    bool contient(qint64 codeID) const { return codeID > 0 && exportes.contains(codeID); }
+    // Asked for every pointer of every record: a table of bits by
+    // identifier when the identifiers are dense enough, else a set.
+    bool contient(qint64 codeID) const
+    {
+        if (codeID <= 0)
+            return false;
+        if (!m_dense.empty())
+            return quint64(codeID) < m_dense.size() && m_dense[size_t(codeID)];
+        return m_exportes.contains(codeID);
+    }
+    // Makes what contient asks from the individuals.
+    void indexe();
 
     static KLResult<KLExportSelection> choisir(MyDocument *document,
         const std::shared_ptr<KLDatabase> &connection, const KLExportKinloomPrefs &prefs, int scope,
         qint64 root);
+
+private:
+    std::vector<bool> m_dense;
+    QSet<qint64> m_exportes;
 };

@@ -156,6 +156,8 @@ KLResult<KLExportGedcomReport> KLExportGedcom::exportGedcom()
     m_sources.clear();
     m_sourceDico.clear();
     m_dateLines.clear();
+    m_placeLines.clear();
+    m_personnesNotees.clear();
     m_repositories.clear();
     m_repositoryIDs.clear();
     m_repositoryNotes.clear();
@@ -187,6 +189,8 @@ KLResult<KLExportGedcomReport> KLExportGedcom::exportGedcom()
         m_w.clear();
         m_bytes = QByteArray();
         m_dateLines.clear();
+        m_placeLines.clear();
+        m_personnesNotees.clear();
         return result;
     };
     const auto cancelled = [this, &finish] {

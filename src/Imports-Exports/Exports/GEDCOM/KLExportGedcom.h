@@ -7,6 +7,7 @@
 #include "Imports-Exports/Exports/KLExportSelection.h"
 #include "Imports-Exports/Exports/KLIndividusAExporter.h"
 #include "Imports-Exports/Imports/GEDCOM/KLGedcomNameLines.h"
+#include "Imports-Exports/Imports/GEDCOM/KLGedcomPlaceForm.h"
 #include "Outils/Plateforme/KLResult.h"
 
 #include <QHash>
@@ -170,6 +171,15 @@ private:
     // The further names the person's note keeps (KLGedcomNameLines), when
     // its note goes out plain and not private; none otherwise.
     KLGedcomNameLines::Split autresNoms(qint64 codeID) const;
+    // What a person's record takes from its note, made once: by the count
+    // of shared notes, kept for the record, which takes it.
+    struct PersonneNotee {
+        KLGedcomNameLines::Split autres;
+        FamillesC familles;
+        Lecture::Note note;
+    };
+    PersonneNotee personneNotee(qint64 codeID, const Lecture::Individu &individu);
+    QHash<qint64, PersonneNotee> m_personnesNotees;
     void autreNomGed(const KLGedcomNameLines::Name &nom);
     // The PEDI line of one word, or the _FREL and _MREL lines of two.
     void pedigreeLines(const Lecture::Union &u, const QString &pere, const QString &mere);
@@ -264,6 +274,8 @@ private:
     bool m_datesGregorien = true;
     // The DATE value of each stored date text met in the run.
     QHash<QString, QString> m_dateLines;
+    // The PLAC line of each place met without subdivision in the run.
+    QHash<qint64, KLGedcomPlaceForm::Line> m_placeLines;
     // How many of the person being written's addresses its residences took.
     qsizetype m_adressesPrises = 0;
     QList<qint64> m_unions;

@@ -57,21 +57,27 @@ void KLExportGedcom::collecteNotesPartagees()
         return person != m_data.individus.cend() && m_selection.contient(id)
             && !m_filtre.masque(person->confidentiel).detailsRetenus;
     };
-    // Each event, and whether it goes out.
+    // Each event that has a note, and whether it goes out.
     QHash<qint64, std::pair<const Lecture::Evenement *, bool>> events;
     for (auto it = m_data.evenements.cbegin(); it != m_data.evenements.cend(); ++it) {
-        const bool ownerOut = personOut(it.key()) || unionEcrite(it.key());
-        for (const Lecture::Evenement &event : *it)
-            events.insert(event.codeID, { &event, ownerOut && (!event.prive || m_prefs.donneesPrivees) });
+        std::optional<bool> ownerOut;
+        for (const Lecture::Evenement &event : *it) {
+            if (!m_data.notes.contains(event.codeID))
+                continue;
+            if (!ownerOut)
+                ownerOut = personOut(it.key()) || unionEcrite(it.key());
+            events.insert(event.codeID, { &event, *ownerOut && (!event.prive || m_prefs.donneesPrivees) });
+        }
     }
     for (auto it = m_data.notes.cbegin(); it != m_data.notes.cend(); ++it) {
         const qint64 owner = it.key();
         if (m_prefs.miseEnFormeNotes == 0 && !it->noteRTF.isEmpty())
             continue;
         if (const auto person = m_data.individus.constFind(owner); person != m_data.individus.cend()) {
-            if (personOut(owner))
-                hold(noteDePersonne(owner, famillesC(owner, *person), autresNoms(owner).note).note,
-                    it->privee);
+            if (personOut(owner)) {
+                const auto made = m_personnesNotees.insert(owner, personneNotee(owner, *person));
+                hold(made->note.note, it->privee);
+            }
         } else if (m_data.unions.contains(owner)) {
             if (unionEcrite(owner))
                 hold(it->note, it->privee);

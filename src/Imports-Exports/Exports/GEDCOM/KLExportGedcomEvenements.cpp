@@ -424,8 +424,16 @@ void KLExportGedcom::traiteEvent(const Lecture::Evenement &event, qint64 owner)
             m_w.line(3, u"TIME", event.timeGed);
     }
     if (placed) {
-        const KLGedcomPlaceForm::Line text = KLGedcomPlaceForm::line(
-            place != m_data.lieux.cend() ? *place : QStringList(5, QString()), event.subdivision);
+        // Most events name a place alone: its line is made once a run.
+        const auto placeLine = [&] {
+            return KLGedcomPlaceForm::line(
+                place != m_data.lieux.cend() ? *place : QStringList(5, QString()), event.subdivision);
+        };
+        const bool shared = place != m_data.lieux.cend() && event.subdivision.isEmpty();
+        auto cached = shared ? m_placeLines.find(event.codeLieu) : m_placeLines.end();
+        if (shared && cached == m_placeLines.end())
+            cached = m_placeLines.insert(event.codeLieu, placeLine());
+        const KLGedcomPlaceForm::Line text = shared ? *cached : placeLine();
         m_w.line(2, u"PLAC", text.value);
         if (!text.form.isEmpty())
             m_w.line(3, u"FORM", text.form);

@@ -156,8 +156,18 @@ void KLExportGedcom::traiteIndividuID(qint64 codeID)
         if (!p.surnom.isEmpty())
             m_w.line(2, u"NICK", p.surnom);
     }
+    // What its note gives, from the count of shared notes when it made it.
+    std::optional<PersonneNotee> notee;
+    if (full) {
+        if (const auto made = m_personnesNotees.find(codeID); made != m_personnesNotees.end()) {
+            notee = std::move(*made);
+            m_personnesNotees.erase(made);
+        } else {
+            notee = personneNotee(codeID, p);
+        }
+    }
     // The further names its note keeps, as NAMEs of their own after its first.
-    const KLGedcomNameLines::Split autres = autresNoms(codeID);
+    const KLGedcomNameLines::Split &autres = notee ? notee->autres : KLGedcomNameLines::Split {};
     if (full) {
         for (const KLGedcomNameLines::Name &nom : autres.names)
             autreNomGed(nom);
@@ -187,9 +197,9 @@ void KLExportGedcom::traiteIndividuID(qint64 codeID)
             m_w.line(1, u"_SEC", QStringLiteral("YES"));
         if (const char *fil = filiationText(p.filiation))
             m_w.line(1, u"_FIL", QString::fromLatin1(fil));
-        familles = famillesC(codeID, p);
+        familles = notee->familles;
         if (m_prefs.exporteNotes)
-            noteGed(noteDePersonne(codeID, familles, autres.note), 1, true);
+            noteGed(notee->note, 1, true);
         citationsOf(codeID, 1);
         for (const Lecture::ChampUtilisateur &champ : std::as_const(m_data.champs)) {
             if (champ.numOrdre < 0 || champ.numOrdre > 12 || champ.tag.isEmpty())
@@ -554,6 +564,15 @@ KLExportGedcom::Lecture::Note KLExportGedcom::noteDePersonne(
         note.note = NoteLines::joined(pieces);
     }
     return note;
+}
+
+KLExportGedcom::PersonneNotee KLExportGedcom::personneNotee(qint64 codeID, const Lecture::Individu &individu)
+{
+    PersonneNotee out;
+    out.autres = autresNoms(codeID);
+    out.familles = famillesC(codeID, individu);
+    out.note = noteDePersonne(codeID, out.familles, out.autres.note);
+    return out;
 }
 
 KLGedcomNameLines::Split KLExportGedcom::autresNoms(qint64 codeID) const

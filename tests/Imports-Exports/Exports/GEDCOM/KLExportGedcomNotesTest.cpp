@@ -217,6 +217,25 @@ TEST_F(KLExportGedcomFixture, JoinedNotesGoOutApartAndTypedSeparatorsStay)
 // the import keeps in its note, go out as repository records with their
 // notes; the source names the others at the end of its note, as GEDCOM 5.5
 // gives a source one REPO line. Lines that only begin alike stay in the note.
+// A person's note is read once a run for its record: the next run of the
+// same writer writes the note as it is then.
+TEST_F(KLExportGedcomFixture, TheNextRunOfAWriterWritesThePersonsNoteAsItIsThen)
+{
+    KLExportGedcom writer(&familyDocument());
+    writer.setGedcomFilePath(outDir + QStringLiteral("/family.ged"));
+    writer.setOptions(klAllOn());
+    writer.setScope(0, 1);
+    writer.setCaracteres(2);
+    for (const QString &note : { QStringLiteral("First text"), QStringLiteral("Second text") }) {
+        ASSERT_TRUE(familyConnection()->executeUpdate(
+            QStringLiteral("UPDATE Notes SET Note = ?, NoteRTF = '' WHERE CodeID = 1000"), { note }));
+        ASSERT_TRUE(writer.exportGedcom().ok());
+        const QStringList lines = record(QStringLiteral("0 @I1@ INDI"));
+        EXPECT_TRUE(lines.contains(QStringLiteral("1 NOTE ") + note)) << qPrintable(lines.join('\n'));
+        EXPECT_EQ(lines.filter(QStringLiteral(" text")).size(), 1) << qPrintable(lines.join('\n'));
+    }
+}
+
 TEST_F(KLExportGedcomFixture, ASourcesRepositoriesGoOutAsRecordsNamedInItsNote)
 {
     struct Case {

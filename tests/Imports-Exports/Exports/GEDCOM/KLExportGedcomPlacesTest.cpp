@@ -4,6 +4,7 @@
 // several parts goes after the town under a FORM of the place's own; and
 // the import of the export gives each place its fields back.
 
+#include "Imports-Exports/Exports/GEDCOM/KLExportGedcom.h"
 #include "Imports-Exports/Exports/GEDCOM/KLExportGedcomTestSupport.h"
 #include "Imports-Exports/Exports/GEDCOM/KLGedcomGoldenImports.h"
 #include "Imports-Exports/Imports/GEDCOM/KLGedcomImportDump.h"
@@ -105,6 +106,48 @@ TEST_F(KLExportGedcomPlacesTest, TheImportOfTheExportKeepsEachPlace)
         (QStringList { QStringLiteral("30|Saint-Pol  Léon|29250||Bretagne|France|Rue A, n° 3"),
             QStringLiteral("31|||||Sweden|"), QStringLiteral("7|Kerlouan||Finistère||France|Meneham") }));
     second.close();
+}
+
+// A place's line is made once a run: another event at the same place has
+// the same line, one with a subdivision its own, and the next run of the
+// same writer follows a change of the place.
+TEST_F(KLExportGedcomPlacesTest, APlaceLineFollowsItsPlaceAndSubdivision)
+{
+    seed(QStringLiteral(
+        "INSERT INTO Evenements (CodeID, CodeProprietaire, EventType, CodeLieu, Subdivision) "
+        "VALUES (223, 6, 32, 310, ''), (224, 6, 33, 312, ''), (225, 6, 34, 310, 'Le Bourg');"));
+    KLExportGedcom writer(&familyDocument());
+    writer.setGedcomFilePath(outDir + QStringLiteral("/family.ged"));
+    writer.setOptions(klAllOn());
+    writer.setScope(0, 1);
+    writer.setCaracteres(2);
+    const auto placesOfPaul = [this] {
+        QStringList out;
+        for (const QString &line : record(QStringLiteral("0 @I6@ INDI")))
+            if (line.startsWith(QLatin1String("2 PLAC ")))
+                out << line;
+        out.sort();
+        return out;
+    };
+    ASSERT_TRUE(writer.exportGedcom().ok());
+    EXPECT_EQ(placesOfPaul(),
+        (QStringList { QStringLiteral("2 PLAC ,,,,Sweden,"), QStringLiteral("2 PLAC ,,,,Sweden,"),
+            QStringLiteral("2 PLAC Kerlouan,,Finistère,,France,"),
+            QStringLiteral("2 PLAC Kerlouan,Le Bourg,Finistère,,France"),
+            QStringLiteral("2 PLAC Kerlouan,Meneham,Finistère,,France"),
+            QStringLiteral("2 PLAC Saint-Pol  Léon,29250,Rue A,n° 3,,Bretagne,France") }));
+
+    ASSERT_TRUE(familyConnection()->executeUpdate(
+        QStringLiteral("UPDATE Lieux SET Ville = 'Brest' WHERE CodeID = 310")));
+    ASSERT_TRUE(familyConnection()->executeUpdate(
+        QStringLiteral("UPDATE Lieux SET Pays = 'Norge' WHERE CodeID IN (310, 312)")));
+    ASSERT_TRUE(writer.exportGedcom().ok());
+    EXPECT_EQ(placesOfPaul(),
+        (QStringList { QStringLiteral("2 PLAC ,,,,Norge,"), QStringLiteral("2 PLAC ,,,,Norge,"),
+            QStringLiteral("2 PLAC Brest,,Finistère,,Norge,"),
+            QStringLiteral("2 PLAC Brest,Le Bourg,Finistère,,Norge"),
+            QStringLiteral("2 PLAC Brest,Meneham,Finistère,,Norge"),
+            QStringLiteral("2 PLAC Saint-Pol  Léon,29250,Rue A,n° 3,,Bretagne,France") }));
 }
 
 // What a reader takes from the place lines of files whose places do not fit

@@ -4,11 +4,14 @@
 #include "Imports-Exports/Exports/GEDCOM/KLExportGedcomTestSupport.h"
 #include "Imports-Exports/Exports/GEDCOM/KLGedcomLineWriter.h"
 #include "Imports-Exports/Exports/KLExportSelection.h"
+
 #include "Outils/Categories/KLLocalizer.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Plateforme/KLProgressMonitor.h"
 
 #include <QFileInfo>
+
+#include <limits>
 
 namespace
 {
@@ -382,6 +385,24 @@ TEST_F(KLExportSelectionTest, WholeFileFiltersAgreeWithTheRule)
         }
         EXPECT_EQ(byRule, c.ids) << c.name;
     }
+}
+
+// Who is in: the persons chosen and no one else, whether the identifiers
+// are close together (a table of bits) or far apart (a set).
+TEST(KLExportSelectionIndexTest, ContainsTheChosenPersonsAlone)
+{
+    const QList<QList<qint64>> cases { {}, { 1, 2, 7 }, { 3, 5'000'000'000LL }, { 2, 1 << 22 } };
+    for (const QList<qint64> &chosen : cases) {
+        KLExportSelection selection;
+        selection.individus = chosen;
+        selection.indexe();
+        for (const qint64 id : chosen)
+            EXPECT_TRUE(selection.contient(id)) << id;
+        for (const qint64 id : { qint64(0), qint64(-1), qint64(4), qint64(8), qint64(1 << 22) + 1,
+                 5'000'000'001LL, qint64(std::numeric_limits<qint64>::max()) })
+            EXPECT_EQ(selection.contient(id), chosen.contains(id)) << id;
+    }
+    EXPECT_FALSE(KLExportSelection {}.contient(1));
 }
 
 // A pedigree of five generations above 20 and three below it.
