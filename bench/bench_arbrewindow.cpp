@@ -181,11 +181,16 @@ void measureScroll(benchmark::State &state)
     }
 }
 
-// A step in, then a step out, so that the zoom stays where it was.
+// A step in, then a step out, so that the zoom stays where it was: the
+// turn carries over from one run to the next, whose number of steps may be
+// odd, so that the zoom never climbs to its greatest, where the step in does
+// nothing.
+bool s_zoomPlus = true;
+
 void measureZoom(benchmark::State &state)
 {
     KLArbreWindowController &w = shown();
-    bool plus = true;
+    bool &plus = s_zoomPlus;
     for (auto _ : state) {
         QToolButton *button = plus ? w.btnZoomPlus() : w.btnZoomMoins();
         plus = !plus;

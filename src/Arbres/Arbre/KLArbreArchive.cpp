@@ -426,6 +426,25 @@ QList<std::shared_ptr<KLArbreCaseIndividuView>> casesDecodees(
     return cases;
 }
 
+// The fields' texts of the boxes read from a file, measured on the pool
+// threads ahead of the layout, each box on one thread: each field keeps its
+// size while its text and style stand (KLArbreFrameContenuChamp::
+// champTexteSize), so that the layout finds them measured. Boxes that share
+// a part are left to the layout.
+void mesurerTextesDAvance(const QList<std::shared_ptr<KLArbreCaseIndividuView>> &cases)
+{
+    QList<const KLArbreCaseIndividuView *> vues;
+    vues.reserve(cases.size());
+    for (const auto &caseView : cases)
+        vues.append(caseView.get());
+    if (!casesSansPartage(vues))
+        return;
+    parTranches(vues.size(), true, [&vues](qsizetype debut, qsizetype fin) {
+        for (qsizetype i = debut; i < fin; ++i)
+            vues.at(i)->mesurerTextesDAvance();
+    });
+}
+
 // The names of models a box read from a file refers to are bare names.
 bool casesNomsSains(const KLArbreCaseView &caseView)
 {
@@ -719,6 +738,8 @@ void KLArbre::loadArbreAfterLoadingFile()
     }
     // The boxes come back with the displacements that centred them when the
     // tree was built: centring them again would move them off their places.
+    if (!m_infos.isArbreEventail() && !m_infos.isArbreGraphique())
+        mesurerTextesDAvance(m_arrDecodedCases);
     m_centrageSuspendu = true;
     construireArbre();
     construireArbreApresChangement({});

@@ -52,6 +52,9 @@ public:
 
     // --- Redisplay, scroll and scales ----------------------------------------------
     virtual void setNeedsDisplay() = 0;
+    // Paints again after a change of zoom alone: the boxes keep their place
+    // and bounds on the canvas.
+    virtual void setNeedsDisplayForZoom() { setNeedsDisplay(); }
     virtual void scrollToPoint(const QPointF &point) = 0;
     // Glides so that the working-area point becomes the visible area's
     // top-left corner, in a time (seconds) and along a timing curve (the two

@@ -189,7 +189,13 @@ void KLArbreCentrageZoom::scale_ZoomByFactor(double factor, const QPointF &centr
                 std::max((document.height() + 2 * kMarge) * scale, visible.height())));
         m_vueArbre->setCanvasSize(document);
         scale_ScrollAroundPoint(centrePoint);
-        m_vueArbre->setNeedsDisplay();
+        // A reload (a factor of 1) follows a change of the boxes or of the
+        // print factor: their bounds are measured again. A zoom step alone
+        // leaves them where they were.
+        if (factor != 1 && relatif == 1)
+            m_vueArbre->setNeedsDisplayForZoom();
+        else
+            m_vueArbre->setNeedsDisplay();
     }
     if (m_arbre && m_arbre->mainController())
         m_arbre->mainController()->zoomChanged(float(scale));

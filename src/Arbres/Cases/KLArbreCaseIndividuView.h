@@ -113,6 +113,9 @@ public:
     // Measures the frames, stacks them and sets the working frame and the
     // needed sizes (template trees: autoSizePourArbreGraphique).
     void autosize() override;
+    // Measures the fields' texts of its frames ahead of autosize, which then
+    // finds them measured; changes nothing else.
+    void mesurerTextesDAvance() const;
     // Adds the nine-part background's margins and places the frames.
     void autosizeAvecImageFond() override;
     // Whether the box's look is a nine-part background image, as its kept

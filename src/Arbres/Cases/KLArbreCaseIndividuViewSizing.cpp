@@ -115,6 +115,13 @@ QSizeF KLArbreCaseIndividuView::mesurerFrames(const CleMesure &cle, bool neufPar
     return QSizeF(largeur, hauteur);
 }
 
+void KLArbreCaseIndividuView::mesurerTextesDAvance() const
+{
+    for (const auto &frame : framesSansAttente())
+        if (const auto *texte = dynamic_cast<const KLArbreFrameIndividu *>(frame.get()))
+            texte->mesurerTextesChamps();
+}
+
 // A box whose key has not changed since its last measure takes that measure
 // back and leaves its frames as they stand: the fitting that follows in a
 // layout finds them already fitted to the same frame, and anything that

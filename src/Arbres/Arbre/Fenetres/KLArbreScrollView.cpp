@@ -36,7 +36,7 @@ KLArbreScrollView::KLArbreScrollView(QWidget *parent)
     m_scene->addItem(m_canvas);
     m_scene->addItem(m_overlay);
     m_canvas->setPos(KLArbreCentrageZoom::kMarge, KLArbreCentrageZoom::kMarge);
-    m_scene->setSceneRect(QRectF(0, 0, 1, 1));
+    setSceneRect(QRectF(0, 0, 1, 1));
 }
 
 KLArbreScrollView::~KLArbreScrollView()
@@ -80,14 +80,16 @@ void KLArbreScrollView::updateCanvasBounds()
 
 QRectF KLArbreScrollView::workingAreaBounds() const
 {
-    return m_scene->sceneRect();
+    return sceneRect();
 }
 
 void KLArbreScrollView::setWorkingAreaSize(const QSizeF &size)
 {
     const double zoom = m_zoom > 0 ? m_zoom : 1;
     const QRectF bounds(0, 0, size.width() / zoom, size.height() / zoom);
-    m_scene->setSceneRect(bounds);
+    // The view's own rectangle sets what scrolls: a change of the scene's
+    // would index every box of the scene again, at each zoom step.
+    setSceneRect(bounds);
     m_overlay->setRect(bounds);
 }
 
@@ -121,7 +123,7 @@ void KLArbreScrollView::setCasesShown(const QList<KLArbreCaseView *> &cases)
 
 KLArbreCaseOverlay *KLArbreScrollView::installOverlay(KLArbre *arbre)
 {
-    m_overlay->setRect(m_scene->sceneRect());
+    m_overlay->setRect(sceneRect());
     m_overlay->attach(this, arbre);
     return m_overlay;
 }
@@ -134,6 +136,14 @@ void KLArbreScrollView::setNeedsDisplay()
         return;
     for (KLArbreCaseItem *item : std::as_const(m_caseItems))
         item->refreshGeometry();
+    m_canvas->update();
+    viewport()->update();
+}
+
+void KLArbreScrollView::setNeedsDisplayForZoom()
+{
+    if (m_canvas->isPainting())
+        return;
     m_canvas->update();
     viewport()->update();
 }
@@ -177,7 +187,11 @@ void KLArbreScrollView::setCanvasScale(double scale)
     if (!(scale > 0) || !std::isfinite(scale))
         return;
     m_canvasScale = scale;
-    m_canvas->setScale(scale);
+    // QGraphicsItem::setScale prepares a geometry change before it compares:
+    // every box under the canvas would leave the scene's index, to be indexed
+    // again at the next paint, at each zoom step that keeps the print factor.
+    if (m_canvas->scale() != scale)
+        m_canvas->setScale(scale);
     updateCanvasBounds();
 }
 

@@ -46,6 +46,7 @@ public:
     void setCasesShown(const QList<KLArbreCaseView *> &cases) override;
     KLArbreCaseOverlay *installOverlay(KLArbre *arbre) override;
     void setNeedsDisplay() override;
+    void setNeedsDisplayForZoom() override;
     void scrollToPoint(const QPointF &point) override;
     void glideToPoint(const QPointF &point, double duration, const QPointF &c1, const QPointF &c2) override;
     void setCanvasScale(double scale) override;

@@ -102,6 +102,11 @@ public:
     // width is kept in largeurNecessaire. A limit of 0 or less cuts nothing;
     // no size is negative.
     QSizeF calculTailleNecessaire(double correction) override;
+    // Measures the text of each visible field, which keeps its size for the
+    // sizing while its text and style stand; touches only this frame's
+    // fields, so that the frames of boxes sharing nothing measure on
+    // several threads.
+    void mesurerTextesChamps() const;
     // After the box has given the frame its rectangle: every field takes the
     // text width (a leading separator the full width, over a side photo) and
     // the photo its rectangle. The flag is true when the box's fill is a

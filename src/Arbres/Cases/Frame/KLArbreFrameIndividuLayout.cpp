@@ -171,6 +171,13 @@ QSizeF KLArbreFrameIndividu::tailleSurDeuxLignes(Champ &champ, const QSizeF &nat
     return QSizeF(positif(limite), naturelle.height());
 }
 
+void KLArbreFrameIndividu::mesurerTextesChamps() const
+{
+    for (const auto &champ : champsVisibles())
+        if (champ)
+            champ->champTexteSize();
+}
+
 QSizeF KLArbreFrameIndividu::calculTailleNecessaire(double correction)
 {
     m_largeurMaxChamp = 0;

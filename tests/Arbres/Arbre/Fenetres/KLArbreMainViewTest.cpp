@@ -2,6 +2,7 @@
 // printed, its frame, its links and pages, and the glide.
 
 #include "Arbres/Arbre/Fenetres/KLArbreMainView.h"
+#include "Arbres/Arbre/Fenetres/KLArbreCaseItem.h"
 #include "Arbres/Arbre/Fenetres/KLArbreOverlayItem.h"
 #include "Arbres/Arbre/Fenetres/KLArbreScrollView.h"
 #include "Arbres/Arbre/KLArbre.h"
@@ -357,6 +358,42 @@ TEST_F(KLArbreMainViewTest, TheZoomScalesTheWorkingAreaAndThePrintFactorTheCanva
     view.resize(200, 150);
     tree->centrageZoom()->scale_ZoomToFit();
     EXPECT_GE(view.workingAreaBounds().width() * tree->centrageZoom()->scale(), 200 - 1e-9);
+}
+
+// A zoom step leaves the boxes where they were on the canvas: their bounds
+// stand and the scene still finds each under its place; a box moved, or a
+// print factor changed with a step, has its bounds measured again.
+TEST_F(KLArbreMainViewTest, AZoomStepKeepsTheBoxesBoundsUntilTheyChange)
+{
+    makeTree(KLArbre::kTypeAscendanceComplet);
+    QList<KLArbreCaseItem *> items;
+    for (QGraphicsItem *child : view.canvas()->childItems())
+        if (auto *item = dynamic_cast<KLArbreCaseItem *>(child))
+            items << item;
+    ASSERT_EQ(items.size(), 2);
+    KLArbreCaseItem *itemHaut = items.at(0)->caseView() == haut.get() ? items.at(0) : items.at(1);
+    const QRectF bounds = itemHaut->boundingRect();
+    const auto atBoxCentre = [&] {
+        return view.scene()->items(itemHaut->mapToScene(haut->frame().center())).contains(itemHaut);
+    };
+
+    for (int step = 0; step < 3; ++step)
+        tree->centrageZoom()->scale_ZoomPlus();
+    tree->centrageZoom()->scale_ZoomMoins();
+    EXPECT_EQ(itemHaut->boundingRect(), bounds);
+    EXPECT_TRUE(atBoxCentre());
+    EXPECT_EQ(onScreen(screen(), QPointF(100, 40)), kFond);
+
+    haut->setFrame(QRectF(250, 20, 100, 40));
+    tree->centrageZoom()->scale_reload();
+    EXPECT_EQ(itemHaut->boundingRect(), bounds.translated(200, 0));
+    EXPECT_TRUE(atBoxCentre());
+
+    // The selection outline reaches 13 / print factor beyond the box.
+    tree->infos().setFacteurImpression(0.5);
+    tree->centrageZoom()->scale_ZoomPlus();
+    EXPECT_EQ(itemHaut->boundingRect(), bounds.translated(200, 0).adjusted(-13, -13, 13, 13));
+    EXPECT_TRUE(atBoxCentre());
 }
 
 TEST_F(KLArbreMainViewTest, TheWheelWithAltZoomsAndTheGlideScrolls)
