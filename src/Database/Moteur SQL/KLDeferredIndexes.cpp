@@ -37,12 +37,11 @@ KLDeferredIndexes::KLDeferredIndexes(
     if (emptyTables.isEmpty())
         return;
 
-    // Every index and trigger of the schema, in its order.
+    // Every entry of the schema, in its order.
     std::vector<Entry> schema;
     {
         auto rs = m_database->executeQuery(
-            QStringLiteral("SELECT rowid, type, name, tbl_name, sql FROM sqlite_master "
-                           "WHERE type IN ('index', 'trigger') ORDER BY rowid"));
+            QStringLiteral("SELECT rowid, type, name, tbl_name, sql FROM sqlite_master ORDER BY rowid"));
         if (!rs) {
             m_valid = false;
             return;
@@ -56,14 +55,16 @@ KLDeferredIndexes::KLDeferredIndexes(
                 rs->stringForColumnIndex(4), secondary });
         }
     }
-    const auto first = std::find_if(schema.begin(), schema.end(), [](const Entry &e) { return e.dropped; });
+    // The dropped indexes and what follows them go and come back in their
+    // order: only what comes after the schema's last entry that cannot be
+    // made again so (a table, an index a constraint makes) may be dropped.
+    const auto fixed = std::find_if(schema.rbegin(), schema.rend(), [](const Entry &e) {
+        return e.sql.isEmpty() || (e.type != QLatin1String("index") && e.type != QLatin1String("trigger"));
+    });
+    const auto first = std::find_if(fixed.base(), schema.end(), [](const Entry &e) { return e.dropped; });
     if (first == schema.end())
         return;
-    // An entry after the first dropped index that cannot be made again from
-    // a statement of its own (an index a constraint makes) ends the stretch
-    // that goes and comes back; the indexes after it stay.
-    const auto last = std::find_if(first, schema.end(), [](const Entry &e) { return e.sql.isEmpty(); });
-    m_entries.assign(first, last);
+    m_entries.assign(first, schema.end());
     for (const Entry &entry : m_entries) {
         if (!entry.dropped)
             continue;

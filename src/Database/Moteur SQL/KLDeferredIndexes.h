@@ -20,7 +20,9 @@ class KLDatabase;
 // Only tables without rows lose their indexes (a table that holds rows
 // keeps them, lookups into it stay fast); outside a transaction the guard
 // does nothing. The indexes are not rebuilt when the guard goes without
-// rebuild(): the transaction must then be rolled back.
+// rebuild(): the transaction must then be rolled back. An index before a
+// table or a constraint's own index in the schema, which could not be made
+// again in its place, is not dropped.
 class KLDeferredIndexes
 {
 public:
