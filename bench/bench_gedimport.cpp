@@ -57,7 +57,7 @@
 namespace
 {
 
-constexpr double kTimeGoal = 4.0;
+constexpr double kTimeGoal = 2.0;
 constexpr double kMemoryGoal = 3.0;
 // The engine's time over Gramps's.
 constexpr double kGrampsGoal = 0.1;
