@@ -76,7 +76,7 @@ KLDeferredIndexes::KLDeferredIndexes(
     }
 }
 
-bool KLDeferredIndexes::rebuild()
+bool KLDeferredIndexes::rebuild(const std::function<void()> &between)
 {
     if (m_dropped == 0 || !m_valid) {
         const bool ok = m_valid;
@@ -101,6 +101,8 @@ bool KLDeferredIndexes::rebuild()
             m_valid = false;
             return false;
         }
+        if (between)
+            between();
     }
     m_entries.clear();
     m_dropped = 0;

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -39,7 +40,9 @@ public:
     // The number of indexes dropped.
     int deferredCount() const { return m_dropped; }
     // Builds the dropped indexes; true when there were none. Once only.
-    bool rebuild();
+    // between runs after each statement (a progress report: building the
+    // indexes of a large table takes a while).
+    bool rebuild(const std::function<void()> &between = {});
 
 private:
     struct Entry {

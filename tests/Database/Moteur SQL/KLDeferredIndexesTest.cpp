@@ -39,8 +39,8 @@ protected:
     QStringList schema()
     {
         QStringList out;
-        if (auto rs = db->executeQuery(
-                QStringLiteral("SELECT type, name, tbl_name, ifnull(sql, '') FROM sqlite_master ORDER BY rowid"))) {
+        if (auto rs = db->executeQuery(QStringLiteral(
+                "SELECT type, name, tbl_name, ifnull(sql, '') FROM sqlite_master ORDER BY rowid"))) {
             while (rs->next())
                 out << QStringList { rs->stringForColumnIndex(0), rs->stringForColumnIndex(1),
                     rs->stringForColumnIndex(2), rs->stringForColumnIndex(3) }
@@ -65,8 +65,8 @@ TEST_F(KLDeferredIndexesTest, TheIndexesOfEmptyTablesAreBuiltAfterTheRowsAndTheS
 {
     KLTransaction tx(db);
     ASSERT_TRUE(tx);
-    KLDeferredIndexes deferred(db, { QStringLiteral("filled"), QStringLiteral("empty") },
-        { QStringLiteral("idx_empty_c") });
+    KLDeferredIndexes deferred(
+        db, { QStringLiteral("filled"), QStringLiteral("empty") }, { QStringLiteral("idx_empty_c") });
     ASSERT_TRUE(deferred.isValid());
     // The table that holds rows keeps its indexes, and so does the index
     // the writer looks rows up by.
@@ -77,10 +77,15 @@ TEST_F(KLDeferredIndexesTest, TheIndexesOfEmptyTablesAreBuiltAfterTheRowsAndTheS
     EXPECT_TRUE(hasIndex("idx_filled_a"));
     EXPECT_TRUE(hasIndex("idx_filled_b"));
     ASSERT_TRUE(db->executeUpdate(QStringLiteral("INSERT INTO empty VALUES (3, 4, 5)")));
-    ASSERT_TRUE(deferred.rebuild());
+    // A report between the statements: the two indexes, and the trigger and
+    // indexes after them made again in their order.
+    int reports = 0;
+    ASSERT_TRUE(deferred.rebuild([&] { ++reports; }));
+    EXPECT_EQ(reports, 5);
     ASSERT_TRUE(tx.commit());
     EXPECT_EQ(schema(), before);
-    EXPECT_EQ(db->int64ForQuery(QStringLiteral("SELECT count(*) FROM empty INDEXED BY idx_empty_a WHERE a = 3")),
+    EXPECT_EQ(
+        db->int64ForQuery(QStringLiteral("SELECT count(*) FROM empty INDEXED BY idx_empty_a WHERE a = 3")),
         1);
     EXPECT_EQ(db->int64ForQuery(QStringLiteral("SELECT b FROM filled")), 5);
 }

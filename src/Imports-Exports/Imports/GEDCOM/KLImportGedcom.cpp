@@ -389,7 +389,7 @@ KLResult<KLImportGedcomReport> KLImportGedcom::import()
             return passes;
         if (cancelled())
             return klError(KLErrorCode::ImportCancelled);
-        if (!deferredIndexes.rebuild())
+        if (!deferredIndexes.rebuild([this] { pulse(); }))
             return klError(
                 KLErrorCode::RecordWriteFailed, {}, QStringLiteral("indexes: ") + db->lastErrorMessage());
         finishingStep();
