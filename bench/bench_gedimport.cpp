@@ -18,7 +18,13 @@
 // rich one in ANSEL (media, witnesses, citations of persons and families),
 // each with a fixed time zone and without TZ, as on most desktops.
 //
-// Usage: bench_gedimport [--reps=N] [--persons=N] [--verbose]
+// When Gramps is installed, the import of a generated file of 11,718
+// persons is set beside Gramps's own command-line import of the same file
+// ("gramps -y -C tree -i file.ged", its HOME in a folder of its own, so
+// that each run makes a new tree), the runs alternating: the goal is ten
+// times faster.
+//
+// Usage: bench_gedimport [--reps=N] [--persons=N] [--only=TEXT] [--verbose]
 #include "support/KLBenchBound.h"
 #include "support/KLBenchChild.h"
 #include "support/KLBenchEnvironment.h"
@@ -34,6 +40,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QStringDecoder>
 #include <QUrl>
 
@@ -49,8 +57,11 @@
 namespace
 {
 
-constexpr double kTimeGoal = 4.0;
+constexpr double kTimeGoal = 2.0;
 constexpr double kMemoryGoal = 3.0;
+// The engine's time over Gramps's.
+constexpr double kGrampsGoal = 0.1;
+constexpr int kGrampsPersons = 11718;
 
 // --- Child: the import ---------------------------------------------------------------------
 
@@ -375,6 +386,7 @@ int main(int argc, char **argv)
     const int persons = klBenchArgument(argc, argv, "--persons=").toInt() > 0
         ? klBenchArgument(argc, argv, "--persons=").toInt()
         : 100000;
+    const QString only = klBenchArgument(argc, argv, "--only=");
     bool verbose = false;
     for (int i = 1; i < argc; ++i)
         verbose = verbose || std::strcmp(argv[i], "--verbose") == 0;
@@ -390,6 +402,11 @@ int main(int argc, char **argv)
     bool progressMet = true;
     double longestGap = 0;
     for (const Case &c : cases) {
+        const std::string title = "GEDCOM import, " + std::to_string(persons / 1000) + "k persons"
+            + (c.kind == KLBenchGedcom::Kind::AnselRich ? ", ANSEL+media" : "")
+            + (c.timeZoneSet ? ", TZ set" : ", TZ unset");
+        if (!only.isEmpty() && !QString::fromStdString(title).contains(only, Qt::CaseInsensitive))
+            continue;
         KLBenchEnvironment::setTimeZoneForChildren(c.timeZoneSet);
         const QString file = KLBenchGedcom::cachedFile(persons, c.kind);
         const QString folder = environment.newScratchFolder(QStringLiteral("runs"));
@@ -438,9 +455,6 @@ int main(int argc, char **argv)
             floorSeconds.push_back(b.seconds);
             floorMB.push_back(b.peakMB);
         }
-        const std::string title = "GEDCOM import, " + std::to_string(persons / 1000) + "k persons"
-            + (c.kind == KLBenchGedcom::Kind::AnselRich ? ", ANSEL+media" : "")
-            + (c.timeZoneSet ? ", TZ set" : ", TZ unset");
         klBenchPrintLine((title + ", time").c_str(), "read+decode+split, raw INSERTs",
             klBenchMedian(importSeconds), klBenchMedian(floorSeconds), "s", kTimeGoal);
         klBenchPrintLine((title + ", peak memory").c_str(), "read+decode+split, raw INSERTs",
@@ -449,7 +463,69 @@ int main(int argc, char **argv)
         longestGap = std::max(longestGap, gap);
         progressMet = progressMet && gap < 1.0;
     }
-    std::printf("%-40s %12.3f s | longest wait between progress reports | goal < 1 s %s\n",
-        "GEDCOM import, progress", longestGap, progressMet ? "met" : "MISSED");
+    if (only.isEmpty() || QStringLiteral("progress").contains(only, Qt::CaseInsensitive))
+        std::printf("%-40s %12.3f s | longest wait between progress reports | goal < 1 s %s\n",
+            "GEDCOM import, progress", longestGap, progressMet ? "met" : "MISSED");
+
+    const QString gramps = QStandardPaths::findExecutable(QStringLiteral("gramps"));
+    const char *grampsTitle = "GEDCOM import, 11,718 persons, against Gramps";
+    if (!only.isEmpty() && !QString::fromLatin1(grampsTitle).contains(only, Qt::CaseInsensitive))
+        return 0;
+    if (gramps.isEmpty()) {
+        std::printf("%-40s | Gramps is not installed: not measured\n", grampsTitle);
+        return 0;
+    }
+    KLBenchEnvironment::setTimeZoneForChildren(true);
+    const QString file = KLBenchGedcom::cachedFile(kGrampsPersons);
+    const QString folder = environment.newScratchFolder(QStringLiteral("gramps"));
+    const auto engineRun = [&] {
+        const QString result = folder + QStringLiteral("/import.txt");
+        const KLBenchChildRun run
+            = klBenchRunChild({ QStringLiteral("--child=import"), QStringLiteral("--ged=") + file,
+                                  QStringLiteral("--out=") + result },
+                result);
+        if (verbose)
+            std::fprintf(stderr, "  import %8.2f s\n", run.seconds);
+        return run.seconds;
+    };
+    int grampsRuns = 0;
+    const auto grampsRun = [&] {
+        // A new home each run: Gramps makes the tree there.
+        const QString home = folder + QStringLiteral("/home-%1").arg(++grampsRuns);
+        QDir().mkpath(home);
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), home);
+        process.setProcessEnvironment(env);
+        process.setWorkingDirectory(home);
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        const auto start = KLBenchClock::now();
+        process.start(gramps,
+            { QStringLiteral("-y"), QStringLiteral("-C"), QStringLiteral("tree"), QStringLiteral("-i"),
+                file });
+        if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit
+            || process.exitCode() != 0)
+            klBenchFail(QStringLiteral("Gramps failed: ") + QString::fromLocal8Bit(process.readAll()));
+        const double seconds = klBenchSeconds(KLBenchClock::now() - start);
+        QDir(home).removeRecursively();
+        if (verbose)
+            std::fprintf(stderr, "  gramps %8.2f s\n", seconds);
+        return seconds;
+    };
+    std::vector<double> engineSeconds, grampsSeconds;
+    for (int r = 0; r < reps; ++r) {
+        if (r % 2 == 0) {
+            engineSeconds.push_back(engineRun());
+            grampsSeconds.push_back(grampsRun());
+        } else {
+            grampsSeconds.push_back(grampsRun());
+            engineSeconds.push_back(engineRun());
+        }
+    }
+    const double engine = klBenchMedian(engineSeconds);
+    const double other = klBenchMedian(grampsSeconds);
+    klBenchPrintLine(grampsTitle, "gramps -y -C tree -i file.ged", engine, other, "s", kGrampsGoal);
+    std::printf("%-40s %12.1fx faster than Gramps | goal >= %.0fx %s\n", "GEDCOM import, against Gramps",
+        engine > 0 ? other / engine : 0.0, 1 / kGrampsGoal, engine * 10 <= other ? "met" : "MISSED");
     return 0;
 }

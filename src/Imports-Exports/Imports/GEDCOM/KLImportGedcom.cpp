@@ -5,6 +5,7 @@
 #include "Imports-Exports/Imports/GEDCOM/KLGedcomPlaceForm.h"
 
 #include "Database/Moteur SQL/KLDatabase.h"
+#include "Database/Moteur SQL/KLDeferredIndexes.h"
 #include "Database/Moteur SQL/KLTransaction.h"
 #include "Database/Requetes/KLIndividusFullTextBatch.h"
 #include "Database/Requetes/KLRecordAccess.h"
@@ -26,6 +27,14 @@
 
 namespace
 {
+
+// The largest tables the passes fill: into a new family file, their
+// indexes are built after the rows, but for those the saves look rows up by
+// (the persons of a surname, the events of an owner).
+const QStringList kDeferredIndexTables { QStringLiteral("Individus"), QStringLiteral("Unions"),
+    QStringLiteral("Evenements") };
+const QStringList kIndexesLookedUp { QStringLiteral("idx_Individus_CodeNom"),
+    QStringLiteral("idx_Evenements_CodeProprietaire") };
 
 // The place keys by the code of a place row of the window.
 const QStringList &placeFieldNames()
@@ -370,10 +379,19 @@ KLResult<KLImportGedcomReport> KLImportGedcom::import()
         KLPrenomsCache prenoms(document);
         // The persons' full-text rows are indexed as a whole after the passes.
         KLIndividusFullTextBatch fullText(document);
+        // Into a new family file, the persons, unions and events are written
+        // first and their secondary indexes built once, from the rows.
+        KLDeferredIndexes deferredIndexes(db, kDeferredIndexTables, kIndexesLookedUp);
+        if (!deferredIndexes.isValid())
+            return klError(
+                KLErrorCode::RecordWriteFailed, {}, QStringLiteral("indexes: ") + db->lastErrorMessage());
         if (auto passes = runPasses(); !passes)
             return passes;
         if (cancelled())
             return klError(KLErrorCode::ImportCancelled);
+        if (!deferredIndexes.rebuild([this] { pulse(); }))
+            return klError(
+                KLErrorCode::RecordWriteFailed, {}, QStringLiteral("indexes: ") + db->lastErrorMessage());
         finishingStep();
         if (!fullText.write([this] { pulse(); }))
             return klError(

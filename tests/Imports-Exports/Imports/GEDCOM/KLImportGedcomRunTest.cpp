@@ -138,6 +138,47 @@ TEST_F(KLImportGedcomRunTest, CancelAtAnyRecordLeavesTheFileAsItWas)
     EXPECT_EQ(posts, 0);
 }
 
+TEST_F(KLImportGedcomRunTest, TheSchemaIsTheSameAfterAnImportIntoANewFileAsBefore)
+{
+    // The statements of every table, index and trigger in the order of the
+    // schema, without the pages that hold them.
+    const auto schema = [this] {
+        return KLGedcomImportDump::rows(familyConnection(),
+            QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY rowid"), 4);
+    };
+    const QStringList before = schema();
+    ASSERT_GT(scalar(familyConnection(),
+                  QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND tbl_name = "
+                                 "'Individus' AND sql IS NOT NULL"))
+                  .toInt(),
+        10);
+    // A cancel after the records rolls back to the file as it was.
+    {
+        RecordingProgress progress;
+        progress.cancelAt = 9;
+        KLImportGedcom importer(path("families.ged"), &familyDocument(), nullptr, &progress);
+        ASSERT_TRUE(importer.prepareImport().ok());
+        ASSERT_EQ(importer.import().code(), KLErrorCode::ImportCancelled);
+        EXPECT_EQ(schema(), before);
+    }
+    // Into the new file, then into the file that now holds persons.
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        KLImportGedcom importer(path("families.ged"), &familyDocument());
+        ASSERT_TRUE(importer.prepareImport().ok());
+        const auto report = importer.import();
+        ASSERT_TRUE(report.ok()) << qPrintable(report.error().detail);
+        EXPECT_EQ(schema(), before);
+    }
+    EXPECT_EQ(scalar(familyConnection(), QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+    EXPECT_EQ(
+        scalar(familyConnection(),
+            QStringLiteral("SELECT count(*) FROM Individus INDEXED BY idx_Individus_NomTri WHERE NomTri "
+                           "IS NOT NULL OR NomTri IS NULL"))
+            .toInt(),
+        8);
+}
+
 TEST_F(KLImportGedcomRunTest, AFailedWriteRollsBackAndReturnsItsError)
 {
     // Every table the import writes, one at a time, refuses its rows.
