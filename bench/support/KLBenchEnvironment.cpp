@@ -142,6 +142,10 @@ void KLBenchEnvironment::atExit(std::function<void()> cleanup)
 KLBenchEnvironment::ApplicationMaker KLBenchEnvironment::guiApplication()
 {
     return [](int &argc, char **argv) -> std::unique_ptr<QCoreApplication> {
+        // Nothing is shown: without a platform of the caller's choice the
+        // benchmark runs as well without a display.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
         return std::make_unique<QGuiApplication>(argc, argv);
     };
 }
