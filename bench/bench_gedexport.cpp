@@ -40,7 +40,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -176,26 +175,6 @@ int floorChild(const QString &package, const QString &target, const QString &res
     return 0;
 }
 
-// Gramps' command line in the home folder, in English, without a display;
-// its wall-clock time in seconds. Stops the program on failure.
-double runGramps(const QString &home, const QStringList &arguments)
-{
-    QDir().mkpath(home);
-    QProcess gramps;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), home);
-    env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
-    env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
-    env.remove(QStringLiteral("DISPLAY"));
-    gramps.setProcessEnvironment(env);
-    gramps.setProcessChannelMode(QProcess::MergedChannels);
-    const auto start = KLBenchClock::now();
-    gramps.start(QStringLiteral("gramps"), arguments);
-    if (!gramps.waitForFinished(-1) || gramps.exitStatus() != QProcess::NormalExit || gramps.exitCode() != 0)
-        klBenchFail(QStringLiteral("gramps failed: ") + QString::fromUtf8(gramps.readAll()));
-    return klBenchSeconds(KLBenchClock::now() - start);
-}
-
 // Kinloom's export of the GEDCOM file of kGrampsPersons persons against
 // Gramps' export of the same file, each a whole run of its program.
 void grampsLine(const QString &folder, const QString &results, int reps, bool verbose)
@@ -206,7 +185,7 @@ void grampsLine(const QString &folder, const QString &results, int reps, bool ve
                         QStringLiteral("--package=") + package, QStringLiteral("--result=") + results },
         results);
     const QString home = folder + QStringLiteral("/gramps-home");
-    runGramps(home,
+    KLBenchGedcom::runGramps(home,
         { QStringLiteral("-y"), QStringLiteral("-C"), QStringLiteral("tree"), QStringLiteral("-i"), ged });
     const QString ours = folder + QStringLiteral("/kinloom-11k.ged");
     const QString theirs = folder + QStringLiteral("/gramps-11k.ged");
@@ -222,7 +201,7 @@ void grampsLine(const QString &folder, const QString &results, int reps, bool ve
     };
     const auto grampsRun = [&] {
         QFile::remove(theirs);
-        const double seconds = runGramps(home,
+        const double seconds = KLBenchGedcom::runGramps(home,
             { QStringLiteral("-y"), QStringLiteral("-O"), QStringLiteral("tree"), QStringLiteral("-e"),
                 theirs });
         if (verbose)

@@ -40,7 +40,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <QUrl>
@@ -492,21 +491,9 @@ int main(int argc, char **argv)
     const auto grampsRun = [&] {
         // A new home each run: Gramps makes the tree there.
         const QString home = folder + QStringLiteral("/home-%1").arg(++grampsRuns);
-        QDir().mkpath(home);
-        QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HOME"), home);
-        process.setProcessEnvironment(env);
-        process.setWorkingDirectory(home);
-        process.setProcessChannelMode(QProcess::MergedChannels);
-        const auto start = KLBenchClock::now();
-        process.start(gramps,
+        const double seconds = KLBenchGedcom::runGramps(home,
             { QStringLiteral("-y"), QStringLiteral("-C"), QStringLiteral("tree"), QStringLiteral("-i"),
                 file });
-        if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit
-            || process.exitCode() != 0)
-            klBenchFail(QStringLiteral("Gramps failed: ") + QString::fromLocal8Bit(process.readAll()));
-        const double seconds = klBenchSeconds(KLBenchClock::now() - start);
         QDir(home).removeRecursively();
         if (verbose)
             std::fprintf(stderr, "  gramps %8.2f s\n", seconds);

@@ -3,6 +3,7 @@
 #include "support/KLBenchEnvironment.h"
 #include "support/KLBenchNames.h"
 #include "support/KLBenchRandom.h"
+#include "support/KLBenchRunner.h"
 
 #include "Imports-Exports/Imports/GEDCOM/KLGedcomDecoder.h"
 
@@ -10,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 
 #include <cstdio>
 #include <iterator>
@@ -425,4 +427,23 @@ QString KLBenchGedcom::cachedFile(int persons, Kind kind)
     if (!QFile::rename(fresh, path) && !(QFile::copy(fresh, path)))
         klBenchFail(QStringLiteral("cannot move the generated file into ") + data);
     return path;
+}
+
+double KLBenchGedcom::runGramps(const QString &home, const QStringList &arguments)
+{
+    QDir().mkpath(home);
+    QProcess gramps;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home);
+    env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
+    env.remove(QStringLiteral("DISPLAY"));
+    gramps.setProcessEnvironment(env);
+    gramps.setWorkingDirectory(home);
+    gramps.setProcessChannelMode(QProcess::MergedChannels);
+    const auto start = KLBenchClock::now();
+    gramps.start(QStringLiteral("gramps"), arguments);
+    if (!gramps.waitForFinished(-1) || gramps.exitStatus() != QProcess::NormalExit || gramps.exitCode() != 0)
+        klBenchFail(QStringLiteral("Gramps failed: ") + QString::fromLocal8Bit(gramps.readAll()));
+    return klBenchSeconds(KLBenchClock::now() - start);
 }

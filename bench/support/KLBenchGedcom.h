@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // GEDCOM files for the benchmarks, written by a seeded generator: persons
 // with names, first names (some with a quoted usual one), sex, births,
@@ -32,5 +33,9 @@ bool generate(const QString &path, int persons, Kind kind, QString *error);
 // The text in ANSEL, each combining mark before its base letter; a
 // character that ANSEL cannot write counts in *unwritten and becomes "?".
 QByteArray toAnsel(const QString &text, qint64 *unwritten);
+// Gramps' command line (the program found on the path) run in the home
+// folder, which is made, in English and without a display; its wall-clock
+// time in seconds. Stops the program on failure.
+double runGramps(const QString &home, const QStringList &arguments);
 
 } // namespace KLBenchGedcom
