@@ -4,10 +4,13 @@
 #include "Outils/Categories/KLAttributedString.h"
 #include "Outils/Plateforme/KLResult.h"
 
+#include <QDate>
 #include <QElapsedTimer>
+#include <QLocale>
 #include <QString>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 
 class KLProgressMonitor;
@@ -43,15 +46,23 @@ public:
 
     // "docx", "txt" or "csv".
     static QString extensionForFormat(int format);
+    // The file name a document name gives (without extension): the
+    // characters that file systems refuse become "_", leading "." and "-"
+    // go, and it holds at most 200 bytes of UTF-8; a default name when
+    // nothing is left.
+    static QString fileBaseNameForDocName(const QString &docName);
 
     // Settles the output file in the print folder and stores it in
-    // mFileURL: PrintNoFolder when there is none, PrintNotWritable when no
-    // name up to the one numbered 100 can be written.
+    // mFileURL: "<name>.<extension>", else the first of "<name> 3" to
+    // "<name> 100" that is free or a regular file that may be written.
+    // PrintNoFolder when there is no print folder, PrintNotWritable
+    // (argument: the last path tried) when no name will do. Nothing is
+    // created or deleted in the folder.
     KLResult<QUrl> getDocPath();
     // The generation run: the file is in place and announced when it
     // answers success. PrintNoFolder and PrintCancelled are silent answers
     // (nothing to tell the user); an older file of the name stays on every
-    // failure.
+    // failure, and mFileURL is then empty.
     KLResult<void> makeDoc();
 
     // Steps of the run.
@@ -75,6 +86,13 @@ public:
     // Lets the GUI thread handle waiting events (a click on Cancel) at most
     // every 50 ms; never waits.
     void pumpEvents();
+
+    // Today's date (from the clock) as the locale writes a short numeric
+    // date with a full year (the skeleton "yMMd"), for page footers.
+    QString dateDuJour() const;
+    static QString dateInLocaleFormat(const QDate &date, const QLocale &locale = QLocale());
+    // The clock that gives today's date; the system's by default.
+    void setClock(std::function<QDate()> clock) { m_clock = std::move(clock); }
 
     // --- Properties -------------------------------------------------------------------------
     KLDocImpression *printDoc() const { return m_printDoc.get(); }
@@ -104,6 +122,10 @@ public:
 
 protected:
     static void reportProgrammingError(const QString &message);
+    // The notice of a finished document: its message and title.
+    void presentCompletionNotice() const;
+    bool runCancelled() const;
+    KLResult<void> runSteps();
 
     std::unique_ptr<KLDocImpression> m_printDoc;
     int m_format;
@@ -118,4 +140,5 @@ protected:
     int m_editApp = kEditAppAutre;
     KLProgressMonitor *m_progress = nullptr;
     QElapsedTimer m_lastPump;
+    std::function<QDate()> m_clock;
 };
