@@ -187,8 +187,8 @@ class KLListe : public QObject
     Q_OBJECT
 public:
     // The property of a styled text's character format that names its
-    // style: "styleHomme", "styleFemme", "styleSosa" or "styleImplexe".
-    static constexpr int kTxtStyleIdProperty = QTextFormat::UserProperty + 0x4c53;
+    // style (the one of styled texts, see KLAttributedString).
+    static constexpr int kTxtStyleIdProperty = KLAttributedString::kTxtStyleIdProperty;
     static QString styleIdAt(const KLAttributedString &texte, qsizetype position);
 
     // A model of the kind with its filter panes in place.

@@ -197,7 +197,7 @@ void KLListe::groupementParDate(const QVariantList &rows, qint64 filtreGroupemen
 
 QString KLListe::styleIdAt(const KLAttributedString &texte, qsizetype position)
 {
-    return texte.formatAt(position).property(kTxtStyleIdProperty).toString();
+    return texte.styleIdAt(position);
 }
 
 namespace

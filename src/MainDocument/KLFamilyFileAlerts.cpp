@@ -66,7 +66,7 @@ bool textsFor(KLErrorCode code, AlertTexts *texts)
     case KLErrorCode::ReferenceEntryUnknown:
         *texts = { Style::Warning, "KLLOC_RECORD_SAVE_FAILED", "KLLOC_REFDB_ENTRY_UNKNOWN_INFO" };
         return true;
-    // Searches, numberings, imports and exports report to the window that
+    // Searches, numberings, imports, exports and printed documents report to the window that
     // runs them, with texts of their own.
     case KLErrorCode::SearchNotAccepted:
     case KLErrorCode::SearchInvalidFilter:
@@ -78,6 +78,10 @@ bool textsFor(KLErrorCode code, AlertTexts *texts)
     case KLErrorCode::ExportReadFailed:
     case KLErrorCode::ExportWriteFailed:
     case KLErrorCode::ExportCancelled:
+    case KLErrorCode::PrintNoFolder:
+    case KLErrorCode::PrintNotWritable:
+    case KLErrorCode::PrintPackageNotWritten:
+    case KLErrorCode::PrintCancelled:
     case KLErrorCode::None:
         break;
     }

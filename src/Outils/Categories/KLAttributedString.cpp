@@ -16,6 +16,11 @@ QTextCharFormat KLAttributedString::formatAt(qsizetype position) const
     return QTextCharFormat();
 }
 
+QString KLAttributedString::styleIdAt(qsizetype position) const
+{
+    return formatAt(position).property(kTxtStyleIdProperty).toString();
+}
+
 void KLAttributedString::append(const QString &text, const QTextCharFormat &format)
 {
     if (text.isEmpty())

@@ -11,6 +11,13 @@
 class KLAttributedString
 {
 public:
+    // The property of a character format that names the character style of
+    // its run in generated documents ("KLTxtStyleId"): "styleHomme",
+    // "styleFemme", "styleSosa" or "styleImplexe".
+    static constexpr int kTxtStyleIdProperty = QTextFormat::UserProperty + 0x4c53;
+    // The style id of the character at a position; empty when it has none.
+    QString styleIdAt(qsizetype position) const;
+
     KLAttributedString() = default;
     explicit KLAttributedString(const QString &text, const QTextCharFormat &format = QTextCharFormat());
 

@@ -40,6 +40,11 @@ enum class KLErrorCode {
     ExportReadFailed, // the family file could not be read (detail: the database's message)
     ExportWriteFailed, // the file or its media folder could not be written (argument: the file name)
     ExportCancelled, // the user stopped the export; no file or folder was written
+    // Printed documents and list exports.
+    PrintNoFolder, // there is no print folder (the user declined to choose one); nothing written
+    PrintNotWritable, // no name of the print folder could be written (argument: the last path tried)
+    PrintPackageNotWritten, // the output file could not be written or put in place (argument: its name)
+    PrintCancelled, // the user stopped the run; an older file of that name stays
 };
 
 struct KLError {
