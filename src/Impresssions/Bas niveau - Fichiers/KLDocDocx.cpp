@@ -157,6 +157,9 @@ KLResult<void> KLDocDocx::finalizeDocument()
     return {};
 }
 
+// Pictures, when they are written, wait as file parts in the private
+// temporary folder until the archive is closed (finalizeDocument) or the
+// run is cancelled (here); their files are deleted at either end.
 void KLDocDocx::cancelPrint()
 {
     clearParts();
