@@ -1,18 +1,365 @@
 #include "Impresssions/Bas niveau - Fichiers/KLDocDocx.h"
 
-KLDocDocx::KLDocDocx() = default;
+#include "Impresssions/Bas niveau - Fichiers/KLDocXml.h"
+
+#include <QFile>
+
+#include <zip.h>
+
+namespace
+{
+
+// Namespaces of ECMA-376 (transitional) and of the packaging conventions.
+const QString kNsMain = QStringLiteral("http://schemas.openxmlformats.org/wordprocessingml/2006/main");
+const QString kNsRelationships
+    = QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships");
+const QString kNsDrawing
+    = QStringLiteral("http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing");
+const QString kNsVml = QStringLiteral("urn:schemas-microsoft-com:vml");
+const QString kNsPackageRelationships
+    = QStringLiteral("http://schemas.openxmlformats.org/package/2006/relationships");
+const QString kNsContentTypes
+    = QStringLiteral("http://schemas.openxmlformats.org/package/2006/content-types");
+
+// Relationship types.
+QString relationType(const QString &name)
+{
+    return kNsRelationships + QLatin1Char('/') + name;
+}
+
+// Content types.
+const QString kTypeRelationships = QStringLiteral("application/vnd.openxmlformats-package.relationships+xml");
+QString wordprocessingType(const QString &name)
+{
+    return QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.") + name
+        + QStringLiteral("+xml");
+}
+
+// Paths in the package.
+const QString kContentTypesPath = QStringLiteral("[Content_Types].xml");
+const QString kPackageRelsPath = QStringLiteral("_rels/.rels");
+const QString kMainDocPath = QStringLiteral("word/document.xml");
+const QString kMainDocRelsPath = QStringLiteral("word/_rels/document.xml.rels");
+
+const QString kIdPrefixPackage = QStringLiteral("pkgRId");
+const QString kIdPrefixFixed = QStringLiteral("docRId");
+const QString kIdPrefix = QStringLiteral("rId");
+
+const KLDocXmlNom kXmlns("xmlns");
+const KLDocXmlNom kXmlnsW("xmlns:w");
+
+} // namespace
+
+KLDocDocx::KLDocDocx()
+    : m_clrTitres(QColor::fromRgbF(0.25f, 0.25f, 0.25f))
+    , m_clrBandeaux(QColor::fromRgbF(0.92f, 0.92f, 0.92f))
+    , m_clrCases(Qt::white)
+    , m_clrBordures(Qt::black)
+{
+}
 
 KLDocDocx::~KLDocDocx() = default;
+
+// --- Document life ---------------------------------------------------------------------------
 
 KLResult<void> KLDocDocx::createDocument(const QUrl &fileURL)
 {
     setMFileURL(fileURL);
+    m_filename = fileURL.fileName();
+    clearParts();
+    if (!fileURL.isLocalFile())
+        return klError(
+            KLErrorCode::PrintPackageNotWritten, {}, QStringLiteral("not a local file"), { m_filename });
+    contentTypesXml();
+    mainDocXml();
+    numberingXml();
+    stylesXml();
+    footnotesXml();
+    settingsXml();
     return {};
 }
 
 KLResult<void> KLDocDocx::finalizeDocument()
 {
-    return klError(KLErrorCode::PrintPackageNotWritten, {}, {}, { m_fileURL.fileName() });
+    const auto failure = [this](const QString &detail) {
+        return klError(KLErrorCode::PrintPackageNotWritten, {}, detail, { m_filename });
+    };
+    if (!m_fileURL.isLocalFile())
+        return failure(QStringLiteral("not a local file"));
+
+    // A header or a footer holds at least one block: an empty one gets an
+    // empty paragraph.
+    for (const QMap<QString, QString> *names : { &m_headers, &m_footers }) {
+        for (auto it = names->cbegin(); it != names->cend(); ++it) {
+            KLDocXmlElement *root = xmlPart(QStringLiteral("word/%1.xml").arg(it.key()));
+            if (root && root->childElements().isEmpty())
+                root->appendElement("w:p");
+        }
+    }
+
+    int openError = 0;
+    zip_t *archive = zip_open(
+        QFile::encodeName(m_fileURL.toLocalFile()).constData(), ZIP_CREATE | ZIP_TRUNCATE, &openError);
+    if (!archive) {
+        zip_error_t error;
+        zip_error_init_with_code(&error, openError);
+        const QString detail = QString::fromLocal8Bit(zip_error_strerror(&error));
+        zip_error_fini(&error);
+        return failure(detail);
+    }
+    const auto abandon = [&] {
+        const QString detail = QString::fromLocal8Bit(zip_strerror(archive));
+        zip_discard(archive);
+        return failure(detail);
+    };
+
+    // The content types come first in the archive; libzip reads the
+    // buffers when it closes the archive, so they live until then.
+    contentTypesXml();
+    std::vector<const XmlPart *> order;
+    order.reserve(m_xmlFiles.size());
+    for (const XmlPart &part : m_xmlFiles) {
+        if (part.path == kContentTypesPath)
+            order.insert(order.begin(), &part);
+        else
+            order.push_back(&part);
+    }
+    std::vector<QByteArray> buffers;
+    buffers.reserve(order.size());
+    for (const XmlPart *part : order) {
+        buffers.push_back(KLDocXml::serialized(*part->root));
+        const QByteArray &bytes = buffers.back();
+        zip_source_t *source = zip_source_buffer(archive, bytes.constData(), zip_uint64_t(bytes.size()), 0);
+        if (!source)
+            return abandon();
+        if (zip_file_add(
+                archive, part->path.toUtf8().constData(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8)
+            < 0) {
+            zip_source_free(source);
+            return abandon();
+        }
+    }
+    // Pictures are read from their files of the private temporary folder
+    // when the archive is closed.
+    for (const FilePart &part : m_fileParts) {
+        zip_source_t *source = zip_source_file(archive, QFile::encodeName(part.localFile).constData(), 0, 0);
+        if (!source)
+            return abandon();
+        if (zip_file_add(archive, part.path.toUtf8().constData(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8)
+            < 0) {
+            zip_source_free(source);
+            return abandon();
+        }
+    }
+    // Writes a temporary file beside the target and renames it over it.
+    if (zip_close(archive) < 0)
+        return abandon();
+    return {};
 }
 
-void KLDocDocx::cancelPrint() { }
+// Pictures, when they are written, wait as file parts in the private
+// temporary folder until the archive is closed (finalizeDocument) or the
+// run is cancelled (here); their files are deleted at either end.
+void KLDocDocx::cancelPrint()
+{
+    clearParts();
+}
+
+void KLDocDocx::clearParts()
+{
+    m_xmlFilesByPath.clear();
+    m_xmlFiles.clear();
+    m_fileParts.clear();
+    m_headers.clear();
+    m_footers.clear();
+    m_dicoImages.clear();
+}
+
+// --- Parts of the package --------------------------------------------------------------------
+
+KLDocXmlElement *KLDocDocx::xmlPart(const QString &path) const
+{
+    return m_xmlFilesByPath.value(path);
+}
+
+QStringList KLDocDocx::xmlPartPaths() const
+{
+    QStringList paths;
+    paths.reserve(qsizetype(m_xmlFiles.size()));
+    for (const XmlPart &part : m_xmlFiles)
+        paths.append(part.path);
+    return paths;
+}
+
+void KLDocDocx::addFilePart(const QString &path, const QString &localFile)
+{
+    m_fileParts.push_back({ path, localFile });
+}
+
+KLDocXmlElement *KLDocDocx::storePart(const QString &path, std::unique_ptr<KLDocXmlElement> root)
+{
+    KLDocXmlElement *stored = root.get();
+    m_xmlFiles.push_back({ path, std::move(root) });
+    m_xmlFilesByPath.insert(path, stored);
+    return stored;
+}
+
+KLDocXmlElement *KLDocDocx::contentTypesXml()
+{
+    if (KLDocXmlElement *root = xmlPart(kContentTypesPath))
+        return root;
+    auto root = std::make_unique<KLDocXmlElement>("Types");
+    root->setAttribute(kXmlns, kNsContentTypes);
+    const auto addDefault = [&](const QString &extension, const QString &contentType) {
+        KLDocXmlElement *entry = root->appendElement("Default");
+        entry->setAttribute("Extension", extension);
+        entry->setAttribute("ContentType", contentType);
+    };
+    addDefault(QStringLiteral("rels"), kTypeRelationships);
+    // The main document takes its type from the extension.
+    addDefault(QStringLiteral("xml"), wordprocessingType(QStringLiteral("document.main")));
+    addDefault(QStringLiteral("jpeg"), QStringLiteral("image/jpeg"));
+    KLDocXmlElement *stored = storePart(kContentTypesPath, std::move(root));
+    addOverride(QStringLiteral("/word/numbering.xml"), wordprocessingType(QStringLiteral("numbering")));
+    addOverride(QStringLiteral("/word/styles.xml"), wordprocessingType(QStringLiteral("styles")));
+    return stored;
+}
+
+void KLDocDocx::addOverride(const QString &partName, const QString &contentType)
+{
+    KLDocXmlElement *entry = contentTypesXml()->appendElement("Override");
+    entry->setAttribute("PartName", partName);
+    entry->setAttribute("ContentType", contentType);
+}
+
+KLDocXmlElement *KLDocDocx::relXml(const QString &path)
+{
+    if (KLDocXmlElement *root = xmlPart(path))
+        return root;
+    auto root = std::make_unique<KLDocXmlElement>("Relationships");
+    root->setAttribute(kXmlns, kNsPackageRelationships);
+    return storePart(path, std::move(root));
+}
+
+QString KLDocDocx::addRelation(
+    const QString &relsPath, const QString &idPrefixe, const QString &targetPath, const QString &typePath)
+{
+    KLDocXmlElement *root = relXml(relsPath);
+    const QString id = idPrefixe + QString::number(root->childCount());
+    KLDocXmlElement *relationship = root->appendElement("Relationship");
+    relationship->setAttribute("Target", targetPath);
+    relationship->setAttribute("Id", id);
+    relationship->setAttribute("Type", typePath);
+    return id;
+}
+
+KLDocXmlElement *KLDocDocx::basicXml(const QString &path, const QString &rootName)
+{
+    if (KLDocXmlElement *root = xmlPart(path))
+        return root;
+    auto root = std::make_unique<KLDocXmlElement>(KLDocXmlNom(QStringLiteral("w:") + rootName));
+    root->setAttribute(kXmlnsW, kNsMain);
+    return storePart(path, std::move(root));
+}
+
+KLDocXmlElement *KLDocDocx::mainDocXml()
+{
+    if (KLDocXmlElement *root = xmlPart(kMainDocPath))
+        return root;
+    KLDocXmlElement *root = basicXml(kMainDocPath, QStringLiteral("document"));
+    root->setAttribute("xmlns:r", kNsRelationships);
+    root->setAttribute("xmlns:wp", kNsDrawing);
+    root->setAttribute("xmlns:v", kNsVml);
+    root->appendElement("w:body");
+    addRelation(
+        kPackageRelsPath, kIdPrefixPackage, kMainDocPath, relationType(QStringLiteral("officeDocument")));
+    return root;
+}
+
+KLDocXmlElement *KLDocDocx::wordPart(const QString &name, const QString &rootName, const QString &idPrefix,
+    const QString &kind, bool withOverride, QString *newId)
+{
+    const QString path = QStringLiteral("word/%1.xml").arg(name);
+    if (KLDocXmlElement *root = xmlPart(path))
+        return root;
+    KLDocXmlElement *root = basicXml(path, rootName);
+    const QString id
+        = addRelation(kMainDocRelsPath, idPrefix, name + QStringLiteral(".xml"), relationType(kind));
+    if (withOverride)
+        addOverride(QLatin1Char('/') + path, wordprocessingType(kind));
+    if (newId)
+        *newId = id;
+    return root;
+}
+
+// The content types name the numbering and styles parts from the start.
+KLDocXmlElement *KLDocDocx::numberingXml()
+{
+    const QString numbering = QStringLiteral("numbering");
+    return wordPart(numbering, numbering, kIdPrefixFixed, numbering, false, nullptr);
+}
+
+KLDocXmlElement *KLDocDocx::stylesXml()
+{
+    const QString styles = QStringLiteral("styles");
+    return wordPart(styles, styles, kIdPrefixFixed, styles, false, nullptr);
+}
+
+QString KLDocDocx::notesPosition() const
+{
+    return m_posNotes == QLatin1String("end") ? QStringLiteral("end") : QStringLiteral("foot");
+}
+
+KLDocXmlElement *KLDocDocx::footnotesXml()
+{
+    const QString notes = notesPosition() + QStringLiteral("notes");
+    return wordPart(notes, notes, kIdPrefix, notes, true, nullptr);
+}
+
+KLDocXmlElement *KLDocDocx::settingsXml()
+{
+    const QString settings = QStringLiteral("settings");
+    QString id;
+    KLDocXmlElement *root = wordPart(settings, settings, kIdPrefix, settings, true, &id);
+    if (id.isEmpty())
+        return root;
+    // Facing pages; children in the order of the schema of the settings.
+    root->appendElement("w:mirrorMargins");
+    if (m_alternateHeaders)
+        root->appendElement("w:evenAndOddHeaders");
+    root->appendElement("w:endnotePr")
+        ->appendElement("w:pos")
+        ->setAttribute("w:val", QStringLiteral("sectEnd"));
+    return root;
+}
+
+KLDocXmlElement *KLDocDocx::headerXml(const QString &name)
+{
+    QString id;
+    KLDocXmlElement *root
+        = wordPart(name, QStringLiteral("hdr"), kIdPrefix, QStringLiteral("header"), true, &id);
+    if (!id.isEmpty())
+        m_headers.insert(name, id);
+    return root;
+}
+
+KLDocXmlElement *KLDocDocx::footerXml(const QString &name)
+{
+    QString id;
+    KLDocXmlElement *root
+        = wordPart(name, QStringLiteral("ftr"), kIdPrefix, QStringLiteral("footer"), true, &id);
+    if (!id.isEmpty())
+        m_footers.insert(name, id);
+    return root;
+}
+
+KLDocTarget KLDocDocx::getDocPart(const QString &partName)
+{
+    if (partName == QLatin1String("main"))
+        return mainDocXml()->firstChildElement("w:body");
+    if (partName == QLatin1String("header"))
+        return headerXml(QStringLiteral("header1"));
+    if (partName == QLatin1String("footer"))
+        return footerXml(QStringLiteral("footer1"));
+    return nullptr;
+}
