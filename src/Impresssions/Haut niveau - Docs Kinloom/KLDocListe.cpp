@@ -79,8 +79,11 @@ void KLDocListe::contentDoc()
     for (qint64 i = 0; i < n; ++i) {
         if (i % kRowsPerProgress == 0) {
             pumpEvents();
-            if (monitor && monitor->isCancelled()) {
-                cancelDoc();
+            // A cancel of the progress object, or of the document itself
+            // by an event just let through.
+            if (isCancelled() || (monitor && monitor->isCancelled())) {
+                if (!isCancelled())
+                    cancelDoc();
                 break;
             }
             if (monitor) {
@@ -120,13 +123,18 @@ void KLDocListe::cntLine(qint64, KLDocTarget)
 
 // --- Rows ------------------------------------------------------------------------------------
 
+const KLListeLignes &KLDocListe::lignes() const
+{
+    return m_lignes ? *m_lignes : m_liste->arrayOfResultats(m_colTypes);
+}
+
 KLDocListe::Ligne KLDocListe::addLigne(qint64 row, KLDocTarget table)
 {
     KLDocImpression *doc = printDoc();
     Ligne ligne;
-    ligne.codeId = m_lignes->codeIdAt(row);
+    ligne.codeId = lignes().codeIdAt(row);
     ligne.target = doc->addTblLineTo(table, false);
-    if (ligne.codeId >= 1 && !m_lignes->isGroupRow(row))
+    if (ligne.codeId >= 1 && !lignes().isGroupRow(row))
         return ligne;
     ligne.isGroup = true;
     KLDocTarget cell = doc->addTblCellTo(ligne.target, 0, m_colWidths.size(), true);

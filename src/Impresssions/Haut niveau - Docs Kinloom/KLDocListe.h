@@ -24,8 +24,9 @@ class KLListePreferences;
 // the run: the list first, since the columns take their titles from it.
 //
 // Every tenth row the table lets waiting events through and reads the
-// progress object's cancel (no progress object: no cancel); a cancel
-// drops the output, and the section is closed all the same. With Pages as
+// progress object's cancel (no progress object: no cancel), or a
+// cancelDoc() that one of those events made; a cancel drops the output,
+// and the section is closed all the same. With Pages as
 // the expected word processor, a table holds at most 999 rows: the next
 // ones go into a new table on a new page, under the same header row.
 class KLDocListe : public KLDocument
@@ -78,8 +79,9 @@ protected:
     // The row with every column as the list gives it (union index 0).
     void writeAllColumns(qint64 row, KLDocTarget table);
 
-    // The rows being written, for the columns (during contentDoc only).
-    const KLListeLignes &lignes() const { return *m_lignes; }
+    // The list's rows for the columns: those taken when the table began,
+    // during contentDoc.
+    const KLListeLignes &lignes() const;
 
 private:
     void writeHeaderRow(KLDocTarget table);

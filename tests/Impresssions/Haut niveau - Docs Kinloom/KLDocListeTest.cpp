@@ -12,6 +12,7 @@
 #include "support/KLDocRecorder.h"
 #include "support/KLScriptedServices.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QFont>
 
@@ -287,6 +288,23 @@ TEST_F(KLDocListeTest, CancelStopsTheRowsDropsTheOutputAndClosesTheSection)
         QStringList(
             { QStringLiteral("begin Liste 50"), QStringLiteral("step 0/50"), QStringLiteral("step 10/50"),
                 QStringLiteral("step 20/50"), QStringLiteral("cancel"), QStringLiteral("end") }));
+}
+
+// The document cancelled by an event that the table lets through (the
+// dialog's Cancel) stops at once, and its output is dropped only once.
+TEST_F(KLDocListeTest, CancelOfTheDocumentDuringEventsStopsTheRows)
+{
+    liste.setRecords(15);
+    KLDocListeUnion doc;
+    KLDocRecorder &recorder = prepare(doc);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [&doc] { doc.cancelDoc(); }, Qt::QueuedConnection);
+    doc.contentDoc();
+    EXPECT_TRUE(doc.isCancelled());
+    EXPECT_EQ(recorder.rowTexts(), QList<QStringList>({ headerRow() }));
+    EXPECT_EQ(recorder.callsOf(QStringLiteral("cancelPrint")).size(), 1);
+    EXPECT_TRUE(
+        recorder.calls.last().startsWith(QStringLiteral("addFinSectionTo(#1, 1, 0, true, \"top\", false)")));
 }
 
 // Pages is given tables of at most 999 rows: before rows 999 and 1,998 a
