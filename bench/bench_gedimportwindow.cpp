@@ -83,8 +83,8 @@ public:
     void openAlert(const KLAlertRequest &request, KLAlertCompletion completion) override
     {
         if (request.style == KLAlertRequest::Style::Critical)
-            klBenchFail(QStringLiteral("alert: ") + request.messageText + QLatin1Char(' ')
-                + request.informativeText);
+            klBenchFail(
+                QStringLiteral("alert: ") + request.messageText + QLatin1Char(' ') + request.informativeText);
         const KLAlertButton button = closing ? KLAlertButton::Alternate : KLAlertButton::Default;
         QTimer::singleShot(0, [completion = std::move(completion), button] {
             if (completion)
@@ -147,9 +147,8 @@ void measureWindow(benchmark::State &state)
         QEventLoop loop;
         QTimer timeout;
         timeout.setSingleShot(true);
-        QObject::connect(&timeout, &QTimer::timeout, &loop, [] {
-            klBenchFail(QStringLiteral("the import window did not finish in time"));
-        });
+        QObject::connect(&timeout, &QTimer::timeout, &loop,
+            [] { klBenchFail(QStringLiteral("the import window did not finish in time")); });
         bool finished = false;
         KLBenchClock::time_point end;
         const auto start = KLBenchClock::now();
@@ -157,7 +156,8 @@ void measureWindow(benchmark::State &state)
         // The warning answered, the file chosen, the window opens.
         if (!KLBenchProgram::waitFor([&] { return document.exchangeWindow() != nullptr; }))
             klBenchFail(QStringLiteral("the command opened no window"));
-        QPointer<KLImportGedcomWindow> window = dynamic_cast<KLImportGedcomWindow *>(document.exchangeWindow());
+        QPointer<KLImportGedcomWindow> window
+            = dynamic_cast<KLImportGedcomWindow *>(document.exchangeWindow());
         if (!window)
             klBenchFail(QStringLiteral("the command opened no import window"));
         using State = KLImportGedcomWindowState::State;
@@ -189,7 +189,9 @@ void measureWindow(benchmark::State &state)
 
         // The window ends once its report is answered.
         KLBenchProgram::settleWhen([&] { return !document.exchangeWindow(); }, "the import window to end");
-        s_seen += document.connection()->int64ForQuery(QStringLiteral("SELECT count(*) FROM Individus")).value_or(0);
+        s_seen += document.connection()
+                      ->int64ForQuery(QStringLiteral("SELECT count(*) FROM Individus"))
+                      .value_or(0);
         alerts.closing = true;
         KLBenchProgram::closeAsUser(document);
         alerts.closing = false;
@@ -200,7 +202,8 @@ void floorEngine(benchmark::State &state)
 {
     for (auto _ : state) {
         MyDocument document;
-        const QString package = KLBenchEnvironment::instance().newScratchFolder(QStringLiteral("import-floor"))
+        const QString package
+            = KLBenchEnvironment::instance().newScratchFolder(QStringLiteral("import-floor"))
             + QStringLiteral("/Import.kmw");
         if (!document.createFamilyFile(QUrl::fromLocalFile(package)))
             klBenchFail(QStringLiteral("cannot create ") + package);
