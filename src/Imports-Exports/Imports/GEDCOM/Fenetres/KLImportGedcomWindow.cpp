@@ -218,8 +218,22 @@ public:
     {
     }
 
+    // The bar shows whole percents: a share reaches the window only when
+    // its whole percent is new, with the latest counts; the other values
+    // (the bar's modes) always do, in their order.
     void progressGedcom(double value) override
     {
+        if (value > 0) {
+            const int percent = int(qBound(0.0, value, 100.0));
+            if (m_percentShown.exchange(percent) == percent)
+                return;
+            toWindow([this, value](KLImportGedcomWindow &w) {
+                w.progressGedcom(value);
+                showLatestCounts(w);
+            });
+            return;
+        }
+        m_percentShown = -1;
         toWindow([value](KLImportGedcomWindow &w) { w.progressGedcom(value); });
     }
     void changeNombreTotalIndividus(qint64 count) override { setTotal(&ImportTotals::individus, count); }
@@ -233,11 +247,23 @@ public:
         });
     }
     int modeTraitementGuillemetPrenoms() const override { return mode; }
-    // Called for every record: the counts are kept here and the window shows
-    // the latest of them, one update waiting at a time.
+    // Called for every record: the counts are kept here, and the window
+    // shows the latest of them with each step of its bar and at the end.
     void changeProgressionIndividu(double count) override { setCount(m_individus, count); }
     void changeProgressionUnion(double count) override { setCount(m_unions, count); }
     void changeProgressionSource(double count) override { setCount(m_sources, count); }
+    void showLatestCounts(KLImportGedcomWindow &w) const
+    {
+        if (!m_counted)
+            return;
+        const ImportCounts latest { m_individus, m_unions, m_sources, true };
+        ImportCounts &shown = w.d->counts;
+        if (shown.started && shown.individus == latest.individus && shown.unions == latest.unions
+            && shown.sources == latest.sources)
+            return;
+        shown = latest;
+        w.d->showTotals();
+    }
     void prepareImportEnCours() override
     {
         toWindow([](KLImportGedcomWindow &) {
@@ -276,20 +302,17 @@ private:
     void setCount(std::atomic<qint64> &field, double count)
     {
         field = qint64(count);
-        if (m_countsPending.exchange(true))
-            return;
-        toWindow([this](KLImportGedcomWindow &w) {
-            m_countsPending = false;
-            w.d->counts = ImportCounts { m_individus, m_unions, m_sources, true };
-            w.d->showTotals();
-        });
+        m_counted = true;
     }
 
     KLImportGedcomWindow *m_window;
     std::atomic<qint64> m_individus { 0 };
     std::atomic<qint64> m_unions { 0 };
     std::atomic<qint64> m_sources { 0 };
-    std::atomic<bool> m_countsPending { false };
+    std::atomic<bool> m_counted { false };
+    // The whole percent of the last share sent to the window; -1 after
+    // another value.
+    std::atomic<int> m_percentShown { -1 };
 };
 
 KLImportGedcomWindow::KLImportGedcomWindow(MyDocument &document, const QString &gedPath)
@@ -670,6 +693,7 @@ void KLImportGedcomWindow::importEnded(bool committed, const QString &failure)
     using State = KLImportGedcomWindowState::State;
     if (d->import)
         d->import->waitForImport();
+    d->relay->showLatestCounts(*this);
     // The engine leaves the end of the bar to the window: it comes once the
     // file is committed, numbered and read again by the main window, whose
     // reads of the numbering's announcement came before this call.

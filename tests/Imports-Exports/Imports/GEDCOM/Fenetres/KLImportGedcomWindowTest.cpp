@@ -17,6 +17,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QLabel>
 #include <QMutexLocker>
 #include <QProgressBar>
 #include <QPushButton>
@@ -305,6 +306,34 @@ TEST_F(KLImportGedcomWindowTest, AFinishedImportReportsItsPlacesAndAsksNothingWi
     const auto *sosa = familyDocument().sosaMaker();
     for (const void *sender : changed.senders)
         EXPECT_EQ(sender, sosa);
+}
+
+// The engine reports every record: the window shows the counts and the
+// share as its bar moves by whole percents, not in a queued update per
+// record, and ends on the final counts.
+TEST_F(KLImportGedcomWindowTest, TheRunIsShownByWholePercentsAndEndsOnTheFinalCounts)
+{
+    openOn(ged("1 SOUR OTHER\n", manyPersons(3000)));
+    struct QueuedCalls : QObject {
+        int count = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::MetaCall)
+                ++count;
+            return false;
+        }
+    } calls;
+    window->installEventFilter(&calls);
+    QSignalSpy values(window->progressBar(), &QProgressBar::valueChanged);
+    window->launchButton()->click();
+    ASSERT_TRUE(waitForEnd());
+    EXPECT_EQ(response, KLModalResponseStop);
+    EXPECT_LE(calls.count, 120) << "about one update a percent";
+    EXPECT_GT(values.count(), 10) << "the bar moves";
+    const auto *totals = window->dialog()->findChild<QLabel *>(QStringLiteral("labelTotaux"));
+    ASSERT_TRUE(totals);
+    EXPECT_EQ(totals->text(),
+        text("KLLOC_IMPORT_GEDCOM_AVANCEMENT").arg(3000).arg(3000).arg(0).arg(0).arg(0).arg(0));
 }
 
 TEST_F(KLImportGedcomWindowTest, TheMediaFoundAreListedAndTheSecondAnswerCopiesNothing)
