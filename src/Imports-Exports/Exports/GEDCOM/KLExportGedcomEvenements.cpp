@@ -15,8 +15,10 @@
 #include "Dates/KLGedcomDateCalendar.h"
 
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 namespace
@@ -71,7 +73,7 @@ bool isDescribedByValue(int type)
 // place.
 bool takesY(const QString &tag)
 {
-    static const QStringList tags { "BIRT", "CHR", "DEAT", "BURI", "CREM", "ADOP", "BAPM", "BARM", "BASM",
+    static const QSet<QString> tags { "BIRT", "CHR", "DEAT", "BURI", "CREM", "ADOP", "BAPM", "BARM", "BASM",
         "BLES", "CHRA", "CONF", "FCOM", "ORDN", "NATU", "EMIG", "IMMI", "CENS", "PROB", "WILL", "GRAD",
         "RETI", "ANUL", "DIV", "DIVF", "ENGA", "MARB", "MARC", "MARR", "MARL", "MARS" };
     return tags.contains(tag);
@@ -222,8 +224,16 @@ std::optional<QString> plainJulianAsGregorian(QStringView d)
 
 QString KLExportGedcom::tagGedcom(int eventType)
 {
-    const EventTag *t = eventTag(eventType);
-    return t ? QString::fromLatin1(t->tag) : QString();
+    // Asked for every event: each tag is made once.
+    static const auto tags = [] {
+        std::array<QString, 70> made;
+        for (int type = 0; type < int(made.size()); ++type) {
+            if (const EventTag *t = eventTag(type))
+                made[size_t(type)] = QString::fromLatin1(t->tag);
+        }
+        return made;
+    }();
+    return eventType >= 0 && eventType < int(tags.size()) ? tags[size_t(eventType)] : QString();
 }
 
 QString KLExportGedcom::eventTypeSurcharge(int eventType)

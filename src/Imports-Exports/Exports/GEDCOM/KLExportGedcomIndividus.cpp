@@ -94,8 +94,12 @@ struct SurnamePieces {
 
 SurnamePieces surnamePieces(const QString &surname)
 {
+    if (surname.isEmpty())
+        return { QString(), surname };
     for (const QString &particle : KLNom::listeParticules()) {
-        if (!surname.startsWith(particle) || !particle.endsWith(QLatin1Char(' ')))
+        // Most surnames begin with none: the first letter tells at once.
+        if (particle.front() != surname.front() || !surname.startsWith(particle)
+            || !particle.endsWith(QLatin1Char(' ')))
             continue;
         const QString bare = surname.mid(particle.size());
         if (!bare.isEmpty() && bare == bare.trimmed())

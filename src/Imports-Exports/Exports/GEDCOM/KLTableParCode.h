@@ -34,6 +34,12 @@ public:
         {
             skip();
         }
+        // At the place of a value the table holds.
+        const_iterator(const KLTableParCode *table, size_t at, bool)
+            : m_table(table)
+            , m_at(at)
+        {
+        }
         qint64 key() const { return m_table->m_values[m_at].first; }
         const T &value() const { return m_table->m_values[m_at].second; }
         const T &operator*() const { return value(); }
@@ -66,6 +72,11 @@ public:
             , m_at(at)
         {
             skip();
+        }
+        iterator(KLTableParCode *table, size_t at, bool)
+            : m_table(table)
+            , m_at(at)
+        {
         }
         qint64 key() const { return m_table->m_values[m_at].first; }
         T &value() const { return m_table->m_values[m_at].second; }
@@ -115,13 +126,13 @@ public:
     const_iterator constFind(qint64 id) const
     {
         const qint64 at = indexOf(id);
-        return at < 0 ? cend() : const_iterator(this, size_t(at));
+        return at < 0 ? cend() : const_iterator(this, size_t(at), true);
     }
     const_iterator find(qint64 id) const { return constFind(id); }
     iterator find(qint64 id)
     {
         const qint64 at = indexOf(id);
-        return at < 0 ? end() : iterator(this, size_t(at));
+        return at < 0 ? end() : iterator(this, size_t(at), true);
     }
     bool contains(qint64 id) const { return indexOf(id) >= 0; }
     // The value, or an empty one when the identifier has none.
@@ -145,10 +156,10 @@ public:
         const qint64 at = indexOf(id);
         if (at >= 0) {
             m_values[size_t(at)].second = std::move(value);
-            return iterator(this, size_t(at));
+            return iterator(this, size_t(at), true);
         }
         add(id, std::move(value));
-        return iterator(this, m_values.size() - 1);
+        return iterator(this, m_values.size() - 1, true);
     }
     iterator emplace(qint64 id, T value) { return insert(id, std::move(value)); }
     // The identifier's value moved out, which the table no longer holds.
