@@ -194,6 +194,27 @@ bool isPlainGregorian(QStringView d)
     return p && p->year >= 1583 && p->year <= 2999 && existsIn('G', *p);
 }
 
+// A range "BET d1 AND d2" between two plain Gregorian days of that form,
+// the first before the second: the engine writes it back unchanged too.
+bool isPlainGregorianRange(QStringView d)
+{
+    if (!d.startsWith(u"BET "))
+        return false;
+    const qsizetype and_ = d.indexOf(u" AND ");
+    if (and_ < 0)
+        return false;
+    const auto day = [](QStringView half) -> qint64 {
+        const auto p = plainDate(half);
+        if (!p || !p->qualifier.isEmpty() || p->day == 0 || p->year < 1583 || p->year > 2999
+            || !existsIn('G', *p))
+            return 0;
+        return CV5Date::VersSdn('G', p->year, p->month, p->day);
+    };
+    const qint64 first = day(d.mid(4, and_ - 4));
+    const qint64 second = first > 0 ? day(d.mid(and_ + 5)) : 0;
+    return first > 0 && second > first;
+}
+
 // A plain date of the years 1200 to 1581 (a day of the Julian month) is a
 // Julian date, and so is one behind the Julian escape of the years 1200 to
 // 1581 and 1583 to 2999. A day goes through its day number into the
@@ -260,7 +281,7 @@ QString KLExportGedcom::dateMoteurDatesToGedcom(const QString &date)
 QString KLExportGedcom::dateGedcom(const QString &dateGed, bool gregorien)
 {
     if (gregorien) {
-        if (isPlainGregorian(dateGed))
+        if (isPlainGregorian(dateGed) || isPlainGregorianRange(dateGed))
             return dateGed;
         if (const auto julian = plainJulianAsGregorian(dateGed))
             return *julian;
@@ -303,7 +324,7 @@ QString KLExportGedcom::dateGedcomByEngine(const QString &dateGed, bool gregorie
 
 QString KLExportGedcom::dateLine(const QString &dateGed)
 {
-    if (m_datesGregorien && isPlainGregorian(dateGed))
+    if (m_datesGregorien && (isPlainGregorian(dateGed) || isPlainGregorianRange(dateGed)))
         return dateGed;
     // Files hold the same dates many times over, and the date engine is
     // the costliest step of an event: each other text is converted once a run.
@@ -443,7 +464,8 @@ void KLExportGedcom::traiteEvent(const Lecture::Evenement &event, qint64 owner)
         auto cached = shared ? m_placeLines.find(event.codeLieu) : m_placeLines.end();
         if (shared && cached == m_placeLines.end())
             cached = m_placeLines.insert(event.codeLieu, placeLine());
-        const KLGedcomPlaceForm::Line text = shared ? *cached : placeLine();
+        const KLGedcomPlaceForm::Line own = shared ? KLGedcomPlaceForm::Line {} : placeLine();
+        const KLGedcomPlaceForm::Line &text = shared ? *cached : own;
         m_w.line(2, u"PLAC", text.value);
         if (!text.form.isEmpty())
             m_w.line(3, u"FORM", text.form);

@@ -18,8 +18,7 @@
 //
 // The interface is the part of QHash's that the writer uses; iteration goes
 // in the order the values were put in.
-template <typename T>
-class KLTableParCode
+template <typename T> class KLTableParCode
 {
     using Entry = std::pair<qint64, T>;
 
@@ -199,7 +198,8 @@ private:
         // sixteen times the number of values (or of those reserved) from the
         // start, and a quarter of a million more: a few bytes by value.
         if (id >= 0 && quint64(id) >= m_slots.size()) {
-            const quint64 reach = 16 * quint64(std::max(m_values.size(), m_values.capacity()) + 1) + (1u << 18);
+            const quint64 reach
+                = 16 * quint64(std::max(m_values.size(), m_values.capacity()) + 1) + (1u << 18);
             if (quint64(id) < reach) {
                 const size_t grown = std::max<size_t>(size_t(id) + 1, m_slots.size() + m_slots.size() / 2);
                 m_slots.resize(size_t(std::min<quint64>(grown, reach)), 0);

@@ -46,7 +46,8 @@ TEST(KLTableParCode, FindsEachIdentifierWhereverItLies)
         EXPECT_EQ(*table.constFind(id), value) << id;
         EXPECT_EQ(table.constFind(id).key(), id);
     }
-    for (const qint64 missing : { qint64(3), qint64(-1), qint64(40000), qint64(3000000001LL), qint64(899999) }) {
+    for (const qint64 missing :
+        { qint64(3), qint64(-1), qint64(40000), qint64(3000000001LL), qint64(899999) }) {
         EXPECT_FALSE(table.contains(missing)) << missing;
         EXPECT_TRUE(table.constFind(missing) == table.cend()) << missing;
         EXPECT_TRUE(table.value(missing).isNull()) << missing;
