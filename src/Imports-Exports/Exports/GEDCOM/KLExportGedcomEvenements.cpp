@@ -194,8 +194,9 @@ bool isPlainGregorian(QStringView d)
     return p && p->year >= 1583 && p->year <= 2999 && existsIn('G', *p);
 }
 
-// A range "BET d1 AND d2" between two plain Gregorian days of that form,
-// the first before the second: the engine writes it back unchanged too.
+// A range "BET d1 AND d2" between two plain Gregorian dates of that form
+// (days, months or years, without qualifier), the whole first before the
+// second: the engine writes it back unchanged too.
 bool isPlainGregorianRange(QStringView d)
 {
     if (!d.startsWith(u"BET "))
@@ -203,16 +204,28 @@ bool isPlainGregorianRange(QStringView d)
     const qsizetype and_ = d.indexOf(u" AND ");
     if (and_ < 0)
         return false;
-    const auto day = [](QStringView half) -> qint64 {
+    // The first and last days the half stands for; none for another form.
+    const auto days = [](QStringView half) -> std::pair<qint64, qint64> {
         const auto p = plainDate(half);
-        if (!p || !p->qualifier.isEmpty() || p->day == 0 || p->year < 1583 || p->year > 2999
-            || !existsIn('G', *p))
-            return 0;
-        return CV5Date::VersSdn('G', p->year, p->month, p->day);
+        if (!p || !p->qualifier.isEmpty() || p->year < 1583 || p->year > 2999 || !existsIn('G', *p))
+            return { 0, 0 };
+        if (p->day != 0) {
+            const qint64 day = CV5Date::VersSdn('G', p->year, p->month, p->day);
+            return { day, day };
+        }
+        if (p->month != 0) {
+            const qint64 first = CV5Date::VersSdn('G', p->year, p->month, 1);
+            const qint64 next = p->month == 12 ? CV5Date::VersSdn('G', p->year + 1, 1, 1)
+                                               : CV5Date::VersSdn('G', p->year, p->month + 1, 1);
+            return { first, next - 1 };
+        }
+        return { CV5Date::VersSdn('G', p->year, 1, 1), CV5Date::VersSdn('G', p->year, 12, 31) };
     };
-    const qint64 first = day(d.mid(4, and_ - 4));
-    const qint64 second = first > 0 ? day(d.mid(and_ + 5)) : 0;
-    return first > 0 && second > first;
+    const auto first = days(d.mid(4, and_ - 4));
+    if (first.first <= 0)
+        return false;
+    const auto second = days(d.mid(and_ + 5));
+    return second.first > first.second;
 }
 
 // A plain date of the years 1200 to 1581 (a day of the Julian month) is a
