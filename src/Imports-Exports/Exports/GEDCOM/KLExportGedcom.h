@@ -240,8 +240,12 @@ private:
     // line (the contacts beside it).
     bool adresseEcrite(const Lecture::Adresse &adresse) const;
     void adresseLines(const Lecture::Adresse &adresse, int level);
-    // The FILE value of a media not copied beside the export.
-    QString mediaPathOutside(const QString &path) const;
+    // The FILE value of a media not copied beside the export, worked out
+    // once a run for each path (its links resolved on the file system).
+    QString mediaPathOutside(const QString &path);
+    QString resolvedMediaPath(const QString &path) const;
+    QHash<QString, QString> m_mediaPaths;
+    QString m_resolvedPackage;
 
     QPointer<MyDocument> m_document;
     KLExportGedcomDelegate *m_delegate;
