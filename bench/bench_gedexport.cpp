@@ -54,7 +54,7 @@
 namespace
 {
 
-constexpr double kTimeGoal = 3.0;
+constexpr double kTimeGoal = 1.5;
 constexpr double kMemoryGoal = 3.0;
 // How many times faster than Gramps the export of the same data should be.
 constexpr double kGrampsGoal = 10.0;

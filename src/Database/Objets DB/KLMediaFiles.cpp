@@ -14,22 +14,6 @@ namespace
 
 const QString mediaFolderName = QStringLiteral("Media");
 
-// The path with links resolved as far as it exists, the rest appended.
-QString resolvedPath(const QString &path)
-{
-    QString existing = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    QString rest;
-    while (!existing.isEmpty() && !QFileInfo::exists(existing) && existing != QStringLiteral("/")) {
-        const QFileInfo info(existing);
-        rest = rest.isEmpty() ? info.fileName() : info.fileName() + QLatin1Char('/') + rest;
-        existing = info.path();
-    }
-    const QString canonical = QFileInfo(existing).canonicalFilePath();
-    if (canonical.isEmpty() || rest.isEmpty())
-        return canonical.isEmpty() ? existing : canonical;
-    return (canonical == QStringLiteral("/") ? canonical : canonical + QLatin1Char('/')) + rest;
-}
-
 bool fail(QString *error, const QString &reason)
 {
     if (error)
@@ -126,13 +110,35 @@ qint64 codeIDForFolderName(const QString &name)
     return ok ? id : 0;
 }
 
+QString resolvedPath(const QString &path)
+{
+    QString existing = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    QString rest;
+    while (!existing.isEmpty() && !QFileInfo::exists(existing) && existing != QStringLiteral("/")) {
+        const QFileInfo info(existing);
+        rest = rest.isEmpty() ? info.fileName() : info.fileName() + QLatin1Char('/') + rest;
+        existing = info.path();
+    }
+    const QString canonical = QFileInfo(existing).canonicalFilePath();
+    if (canonical.isEmpty() || rest.isEmpty())
+        return canonical.isEmpty() ? existing : canonical;
+    return (canonical == QStringLiteral("/") ? canonical : canonical + QLatin1Char('/')) + rest;
+}
+
 bool isPathInPackage(const QString &packagePath, const QString &path)
 {
     if (packagePath.isEmpty() || path.isEmpty())
         return false;
+    return isPathInResolvedPackage(resolvedPath(packagePath), path);
+}
+
+bool isPathInResolvedPackage(const QString &resolvedPackage, const QString &path)
+{
+    if (resolvedPackage.isEmpty() || path.isEmpty())
+        return false;
     // Links resolved on both sides, and a whole component: "A.kmw2" is not
     // inside "A.kmw".
-    return resolvedPath(path).startsWith(resolvedPath(packagePath) + QLatin1Char('/'));
+    return resolvedPath(path).startsWith(resolvedPackage + QLatin1Char('/'));
 }
 
 qint64 idMediaWithMediaPath(const QString &packagePath, const QString &path)

@@ -30,6 +30,11 @@ qint64 codeIDForFolderName(const QString &name);
 // True when the path, made absolute and clean with its links resolved as
 // far as it exists, lies inside the package (also resolved).
 bool isPathInPackage(const QString &packagePath, const QString &path);
+// The same for a package resolved once by resolvedPath, for many paths.
+bool isPathInResolvedPackage(const QString &resolvedPackage, const QString &path);
+// The path made absolute and clean, with its links resolved as far as it
+// exists and the rest appended.
+QString resolvedPath(const QString &path);
 // The media identifier of a path inside the package: the file's folder is a
 // media folder directly under "Media"; 0 otherwise.
 qint64 idMediaWithMediaPath(const QString &packagePath, const QString &path);

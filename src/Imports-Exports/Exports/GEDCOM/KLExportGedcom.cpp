@@ -164,6 +164,8 @@ KLResult<KLExportGedcomReport> KLExportGedcom::exportGedcom()
     m_notesPartagees.clear();
     m_notesPartageesEcrites.clear();
     m_mediaNames.clear();
+    m_mediaPaths.clear();
+    m_resolvedPackage = QString();
     m_mediaNamesTaken.clear();
     m_mediaToCopy.clear();
     m_w.clear();
@@ -190,6 +192,7 @@ KLResult<KLExportGedcomReport> KLExportGedcom::exportGedcom()
         m_bytes = QByteArray();
         m_dateLines.clear();
         m_placeLines.clear();
+        m_mediaPaths.clear();
         m_personnesNotees.clear();
         return result;
     };

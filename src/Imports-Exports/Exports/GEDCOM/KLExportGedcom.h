@@ -179,7 +179,7 @@ private:
         Lecture::Note note;
     };
     PersonneNotee personneNotee(qint64 codeID, const Lecture::Individu &individu);
-    QHash<qint64, PersonneNotee> m_personnesNotees;
+    KLTableParCode<PersonneNotee> m_personnesNotees;
     void autreNomGed(const KLGedcomNameLines::Name &nom);
     // The PEDI line of one word, or the _FREL and _MREL lines of two.
     void pedigreeLines(const Lecture::Union &u, const QString &pere, const QString &mere);
@@ -240,8 +240,12 @@ private:
     // line (the contacts beside it).
     bool adresseEcrite(const Lecture::Adresse &adresse) const;
     void adresseLines(const Lecture::Adresse &adresse, int level);
-    // The FILE value of a media not copied beside the export.
-    QString mediaPathOutside(const QString &path) const;
+    // The FILE value of a media not copied beside the export, worked out
+    // once a run for each path (its links resolved on the file system).
+    QString mediaPathOutside(const QString &path);
+    QString resolvedMediaPath(const QString &path) const;
+    QHash<QString, QString> m_mediaPaths;
+    QString m_resolvedPackage;
 
     QPointer<MyDocument> m_document;
     KLExportGedcomDelegate *m_delegate;
@@ -275,18 +279,18 @@ private:
     // The DATE value of each stored date text met in the run.
     QHash<QString, QString> m_dateLines;
     // The PLAC line of each place met without subdivision in the run.
-    QHash<qint64, KLGedcomPlaceForm::Line> m_placeLines;
+    KLTableParCode<KLGedcomPlaceForm::Line> m_placeLines;
     // How many of the person being written's addresses its residences took.
     qsizetype m_adressesPrises = 0;
     QList<qint64> m_unions;
-    QSet<qint64> m_unionSet;
+    KLTableParCode<bool> m_unionSet;
     // By union, the children whose FAMC lines name it beside their parents' union.
-    QHash<qint64, QList<qint64>> m_autresEnfants;
+    KLTableParCode<QList<qint64>> m_autresEnfants;
     // The persons by folded name, made when a child's note first names one.
     QHash<QString, QList<qint64>> m_personnesParNom;
     QList<qint64> m_sources;
     // Every source met in a citation: true when it is left out.
-    QHash<qint64, bool> m_sourceDico;
+    KLTableParCode<bool> m_sourceDico;
     QStringList m_repositories;
     QHash<QString, int> m_repositoryIDs;
     // The notes of the repositories, by name, which their sources keep.

@@ -169,10 +169,23 @@ void KLExportGedcom::traiteMediaID(qint64 owner, int level)
     }
 }
 
-QString KLExportGedcom::mediaPathOutside(const QString &path) const
+QString KLExportGedcom::mediaPathOutside(const QString &path)
+{
+    // Media files are named by many records: each path is resolved once,
+    // the package once a run.
+    if (const auto known = m_mediaPaths.constFind(path); known != m_mediaPaths.cend())
+        return *known;
+    if (m_resolvedPackage.isNull() && !m_packagePath.isEmpty())
+        m_resolvedPackage = KLMediaFiles::resolvedPath(m_packagePath);
+    const QString value = resolvedMediaPath(path);
+    m_mediaPaths.insert(path, value);
+    return value;
+}
+
+QString KLExportGedcom::resolvedMediaPath(const QString &path) const
 {
     if (m_packagePath.isEmpty() || path.isEmpty() || QDir::isRelativePath(path)
-        || !KLMediaFiles::isPathInPackage(m_packagePath, path))
+        || !KLMediaFiles::isPathInResolvedPackage(m_resolvedPackage, path))
         return path;
     // Both sides resolved as the package test resolves them.
     const QString package = QFileInfo(m_packagePath).canonicalFilePath();

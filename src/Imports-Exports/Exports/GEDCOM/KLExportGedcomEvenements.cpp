@@ -15,8 +15,10 @@
 #include "Dates/KLGedcomDateCalendar.h"
 
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 namespace
@@ -71,7 +73,7 @@ bool isDescribedByValue(int type)
 // place.
 bool takesY(const QString &tag)
 {
-    static const QStringList tags { "BIRT", "CHR", "DEAT", "BURI", "CREM", "ADOP", "BAPM", "BARM", "BASM",
+    static const QSet<QString> tags { "BIRT", "CHR", "DEAT", "BURI", "CREM", "ADOP", "BAPM", "BARM", "BASM",
         "BLES", "CHRA", "CONF", "FCOM", "ORDN", "NATU", "EMIG", "IMMI", "CENS", "PROB", "WILL", "GRAD",
         "RETI", "ANUL", "DIV", "DIVF", "ENGA", "MARB", "MARC", "MARR", "MARL", "MARS" };
     return tags.contains(tag);
@@ -192,6 +194,40 @@ bool isPlainGregorian(QStringView d)
     return p && p->year >= 1583 && p->year <= 2999 && existsIn('G', *p);
 }
 
+// A range "BET d1 AND d2" between two plain Gregorian dates of that form
+// (days, months or years, without qualifier), the whole first before the
+// second: the engine writes it back unchanged too.
+bool isPlainGregorianRange(QStringView d)
+{
+    if (!d.startsWith(u"BET "))
+        return false;
+    const qsizetype and_ = d.indexOf(u" AND ");
+    if (and_ < 0)
+        return false;
+    // The first and last days the half stands for; none for another form.
+    const auto days = [](QStringView half) -> std::pair<qint64, qint64> {
+        const auto p = plainDate(half);
+        if (!p || !p->qualifier.isEmpty() || p->year < 1583 || p->year > 2999 || !existsIn('G', *p))
+            return { 0, 0 };
+        if (p->day != 0) {
+            const qint64 day = CV5Date::VersSdn('G', p->year, p->month, p->day);
+            return { day, day };
+        }
+        if (p->month != 0) {
+            const qint64 first = CV5Date::VersSdn('G', p->year, p->month, 1);
+            const qint64 next = p->month == 12 ? CV5Date::VersSdn('G', p->year + 1, 1, 1)
+                                               : CV5Date::VersSdn('G', p->year, p->month + 1, 1);
+            return { first, next - 1 };
+        }
+        return { CV5Date::VersSdn('G', p->year, 1, 1), CV5Date::VersSdn('G', p->year, 12, 31) };
+    };
+    const auto first = days(d.mid(4, and_ - 4));
+    if (first.first <= 0)
+        return false;
+    const auto second = days(d.mid(and_ + 5));
+    return second.first > first.second;
+}
+
 // A plain date of the years 1200 to 1581 (a day of the Julian month) is a
 // Julian date, and so is one behind the Julian escape of the years 1200 to
 // 1581 and 1583 to 2999. A day goes through its day number into the
@@ -222,8 +258,16 @@ std::optional<QString> plainJulianAsGregorian(QStringView d)
 
 QString KLExportGedcom::tagGedcom(int eventType)
 {
-    const EventTag *t = eventTag(eventType);
-    return t ? QString::fromLatin1(t->tag) : QString();
+    // Asked for every event: each tag is made once.
+    static const auto tags = [] {
+        std::array<QString, 70> made;
+        for (int type = 0; type < int(made.size()); ++type) {
+            if (const EventTag *t = eventTag(type))
+                made[size_t(type)] = QString::fromLatin1(t->tag);
+        }
+        return made;
+    }();
+    return eventType >= 0 && eventType < int(tags.size()) ? tags[size_t(eventType)] : QString();
 }
 
 QString KLExportGedcom::eventTypeSurcharge(int eventType)
@@ -250,7 +294,7 @@ QString KLExportGedcom::dateMoteurDatesToGedcom(const QString &date)
 QString KLExportGedcom::dateGedcom(const QString &dateGed, bool gregorien)
 {
     if (gregorien) {
-        if (isPlainGregorian(dateGed))
+        if (isPlainGregorian(dateGed) || isPlainGregorianRange(dateGed))
             return dateGed;
         if (const auto julian = plainJulianAsGregorian(dateGed))
             return *julian;
@@ -293,7 +337,7 @@ QString KLExportGedcom::dateGedcomByEngine(const QString &dateGed, bool gregorie
 
 QString KLExportGedcom::dateLine(const QString &dateGed)
 {
-    if (m_datesGregorien && isPlainGregorian(dateGed))
+    if (m_datesGregorien && (isPlainGregorian(dateGed) || isPlainGregorianRange(dateGed)))
         return dateGed;
     // Files hold the same dates many times over, and the date engine is
     // the costliest step of an event: each other text is converted once a run.
@@ -433,7 +477,8 @@ void KLExportGedcom::traiteEvent(const Lecture::Evenement &event, qint64 owner)
         auto cached = shared ? m_placeLines.find(event.codeLieu) : m_placeLines.end();
         if (shared && cached == m_placeLines.end())
             cached = m_placeLines.insert(event.codeLieu, placeLine());
-        const KLGedcomPlaceForm::Line text = shared ? *cached : placeLine();
+        const KLGedcomPlaceForm::Line own = shared ? KLGedcomPlaceForm::Line {} : placeLine();
+        const KLGedcomPlaceForm::Line &text = shared ? *cached : own;
         m_w.line(2, u"PLAC", text.value);
         if (!text.form.isEmpty())
             m_w.line(3, u"FORM", text.form);

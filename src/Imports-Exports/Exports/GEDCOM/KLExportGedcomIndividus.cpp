@@ -94,8 +94,12 @@ struct SurnamePieces {
 
 SurnamePieces surnamePieces(const QString &surname)
 {
+    if (surname.isEmpty())
+        return { QString(), surname };
     for (const QString &particle : KLNom::listeParticules()) {
-        if (!surname.startsWith(particle) || !particle.endsWith(QLatin1Char(' ')))
+        // Most surnames begin with none: the first letter tells at once.
+        if (particle.front() != surname.front() || !surname.startsWith(particle)
+            || !particle.endsWith(QLatin1Char(' ')))
             continue;
         const QString bare = surname.mid(particle.size());
         if (!bare.isEmpty() && bare == bare.trimmed())
@@ -159,9 +163,8 @@ void KLExportGedcom::traiteIndividuID(qint64 codeID)
     // What its note gives, from the count of shared notes when it made it.
     std::optional<PersonneNotee> notee;
     if (full) {
-        if (const auto made = m_personnesNotees.find(codeID); made != m_personnesNotees.end()) {
-            notee = std::move(*made);
-            m_personnesNotees.erase(made);
+        if (m_personnesNotees.contains(codeID)) {
+            notee = m_personnesNotees.take(codeID);
         } else {
             notee = personneNotee(codeID, p);
         }
@@ -247,7 +250,7 @@ void KLExportGedcom::collecteUnion(qint64 unionID)
 {
     if (m_unionSet.contains(unionID))
         return;
-    m_unionSet.insert(unionID);
+    m_unionSet.insert(unionID, true);
     m_unions << unionID;
     ++m_avancementMax;
 }

@@ -239,22 +239,14 @@ bool KLExportGedcomLecture::readRecords(KLDatabase &db, const std::function<bool
 
 bool KLExportGedcomLecture::readAttached(KLDatabase &db, const std::function<bool()> &stop)
 {
-    qint64 owner = 0;
-    QList<Evenement> ownEvents;
     evenements.reserve(count(db, "Individus") + count(db, "Unions"));
+    // In the order of the table, which is the order they were made, each
+    // appended to its owner's list: an order by owner would read the table
+    // through the owners' index, one look-up a row, and sort each owner's.
     bool ok = each(db,
         "SELECT CodeID, CodeProprietaire, EventType, Titre, DateGed, TimeGed, CodeLieu, Subdivision, "
-        "Cause, RechercheActe, Prive, AgeSurActe FROM Evenements "
-        "ORDER BY CodeProprietaire, CodeID",
-        [this, &owner, &ownEvents](sqlite3_stmt *s) {
-            // The rows come by owner: each owner's list is made whole, then
-            // stored once.
-            if (const qint64 rowOwner = int64(s, 1); rowOwner != owner) {
-                if (!ownEvents.isEmpty())
-                    evenements.emplace(owner, std::move(ownEvents));
-                ownEvents = QList<Evenement>();
-                owner = rowOwner;
-            }
+        "Cause, RechercheActe, Prive, AgeSurActe FROM Evenements ORDER BY CodeID",
+        [this](sqlite3_stmt *s) {
             Evenement e;
             e.codeID = int64(s, 0);
             e.eventType = sqlite3_column_int(s, 2);
@@ -267,10 +259,8 @@ bool KLExportGedcomLecture::readAttached(KLDatabase &db, const std::function<boo
             e.rechercheActe = sqlite3_column_int(s, 9);
             e.prive = sqlite3_column_int(s, 10) != 0;
             e.ageSurActe = text(s, 11);
-            ownEvents << std::move(e);
+            evenements[int64(s, 1)] << std::move(e);
         });
-    if (!ownEvents.isEmpty())
-        evenements.emplace(owner, std::move(ownEvents));
     if (!ok)
         return false;
     if (stop())

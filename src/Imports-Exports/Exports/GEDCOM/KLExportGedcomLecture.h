@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Imports-Exports/Exports/GEDCOM/KLTableParCode.h"
 #include "Outils/Plateforme/KLResult.h"
 
 #include <QHash>
@@ -130,36 +131,36 @@ public:
     // connection alone.
     KLResult<void> read(const std::shared_ptr<KLDatabase> &db, const std::function<bool()> &cancelled = {});
 
-    QHash<qint64, Individu> individus;
+    KLTableParCode<Individu> individus;
     // By owner, in the order they were made (those of a GEDCOM file in its
     // order).
-    QHash<qint64, QList<Evenement>> evenements;
-    QHash<qint64, Note> notes;
+    KLTableParCode<QList<Evenement>> evenements;
+    KLTableParCode<Note> notes;
     // The note records of a GEDCOM file that nothing named, by identifier.
     QList<std::pair<qint64, Note>> noteRecords;
-    QHash<qint64, QList<Citation>> citations;
+    KLTableParCode<QList<Citation>> citations;
     // Person links and event roles, by their origin.
-    QHash<qint64, QList<Lien>> liens;
+    KLTableParCode<QList<Lien>> liens;
     // The person links of the oriented types (KLLienIndividu::isOrientedType)
     // by destination, each with its origin as `destination`: written in the
     // record of the person the role is not, pointing to the one who holds it.
-    QHash<qint64, QList<Lien>> liensVers;
-    QHash<qint64, QList<LienMedia>> liensMedias;
-    QHash<qint64, Media> medias;
-    QHash<qint64, Union> unions;
+    KLTableParCode<QList<Lien>> liensVers;
+    KLTableParCode<QList<LienMedia>> liensMedias;
+    KLTableParCode<Media> medias;
+    KLTableParCode<Union> unions;
     // The unions of a partner, by identifier.
-    QHash<qint64, QList<qint64>> unionsDe;
+    KLTableParCode<QList<qint64>> unionsDe;
     // The children of a union, those whose parents' union it is: born ones
     // in birth order, then the undated. Two unions of the same parents (two
     // single-parent unions of one person) keep their own children.
-    QHash<qint64, QList<qint64>> enfants;
-    QHash<qint64, Source> sources;
+    KLTableParCode<QList<qint64>> enfants;
+    KLTableParCode<Source> sources;
     // The address of the highest identifier linked to each person.
     // By person, in the order they were made.
-    QHash<qint64, QList<Adresse>> adresses;
+    KLTableParCode<QList<Adresse>> adresses;
     // Town, code, county, region and country, each trimmed, a comma inside
     // one written as a space.
-    QHash<qint64, QStringList> lieux;
+    KLTableParCode<QStringList> lieux;
     QList<ChampUtilisateur> champs;
 
     const QList<qint64> &enfantsDe(qint64 unionID) const;

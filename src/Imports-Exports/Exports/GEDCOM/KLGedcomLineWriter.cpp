@@ -97,8 +97,18 @@ bool KLGedcomLineWriter::hasLineBreak(const QString &value)
 
 void KLGedcomLineWriter::line(int level, QStringView tag, const QString &value)
 {
-    if (hasLineBreak(value)) {
-        textLines(level, tag, value);
+    // One look at the value tells both whether it goes on in CONT lines and
+    // whether it has an "@" to double.
+    bool at = false;
+    for (const QChar c : value) {
+        if (isLineBreak(c)) {
+            textLines(level, tag, value);
+            return;
+        }
+        at = at || c == QLatin1Char('@');
+    }
+    if (!at) {
+        append(level, tag, &value);
         return;
     }
     const QString v = escaped(value);

@@ -61,6 +61,35 @@ TEST_F(KLExportGedcomFixture, MediaGoOutWithTheirTitleAndNoPathOfThePackage)
     EXPECT_TRUE(lines().filter(QStringLiteral("vingt")).isEmpty());
 }
 
+// A media path is resolved once a run, for all the records that name it,
+// not once a writer: a link into the package made between two runs makes
+// the path one of the package's at the next run.
+TEST_F(KLExportGedcomFixture, EachRunResolvesTheMediaPathsAgain)
+{
+    const QString package = familyDocument().packagePath();
+    ASSERT_TRUE(QDir().mkpath(package + QStringLiteral("/Media/#700")));
+    writeFile(package + QStringLiteral("/Media/#700/a.jpg"), "first");
+    const QString link = outDir + QStringLiteral("/photos");
+    const QString outside = QStringLiteral("2 FILE ") + link + QStringLiteral("/a.jpg");
+    const QString inside = QStringLiteral("2 FILE Media/#700/a.jpg");
+    seed(QStringLiteral("UPDATE Medias SET FilePath = '%1' WHERE CodeID = 700;").arg(link + "/a.jpg"));
+    KLExportGedcom writer(&familyDocument());
+    writer.setGedcomFilePath(outDir + QStringLiteral("/family.ged"));
+    writer.setOptions(klAllOn());
+    writer.setScope(0, 1);
+    writer.setCaracteres(2);
+
+    ASSERT_TRUE(writer.exportGedcom().ok());
+    const qsizetype named = lines().filter(outside).size();
+    EXPECT_GE(named, 1);
+    EXPECT_TRUE(lines().filter(inside).isEmpty());
+
+    ASSERT_TRUE(QFile::link(package + QStringLiteral("/Media/#700"), link));
+    ASSERT_TRUE(writer.exportGedcom().ok());
+    EXPECT_TRUE(lines().filter(outside).isEmpty());
+    EXPECT_EQ(lines().filter(inside).size(), named);
+}
+
 TEST_F(KLExportGedcomFixture, UnionsWithOnePartnerOrNoneAreWritten)
 {
     // Anne alone, with a note and a marriage and no child; a union of nobody

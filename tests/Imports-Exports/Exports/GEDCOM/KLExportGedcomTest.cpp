@@ -182,6 +182,23 @@ TEST(KLExportGedcomDatesTest, EveryFormGivesTheDateEnginesValue)
                     dates << q + QStringLiteral("%1 %2 %3").arg(day).arg(QLatin1String(month)).arg(year);
         }
     }
+    // Ranges between days, months and years, in either order, of either
+    // calendar, qualified or not.
+    const QStringList halves { QStringLiteral("1 JAN 1700"), QStringLiteral("31 DEC 1699"),
+        QStringLiteral("15 JUN 1700"), QStringLiteral("29 FEB 1700"), QStringLiteral("1 MAR 1582"),
+        QStringLiteral("1 MAR 1583"), QStringLiteral("31 DEC 2999"), QStringLiteral("1 JAN 3000"),
+        QStringLiteral("JUN 1700"), QStringLiteral("1700"), QStringLiteral("DEC 1699"),
+        QStringLiteral("1699"), QStringLiteral("1701"), QStringLiteral("JAN 1701"),
+        QStringLiteral("FEB 1700"), QStringLiteral("ABT 1 JAN 1700"), QStringLiteral("@#DJULIAN@ 1 JAN 1700"),
+        QStringLiteral("05 JAN 1700"), QStringLiteral("1 JAN 1700 ") };
+    for (const QString &first : halves) {
+        for (const QString &second : halves)
+            dates << QStringLiteral("BET %1 AND %2").arg(first, second);
+    }
+    dates << QStringLiteral("BET 1 JAN 1700") << QStringLiteral("BET 1 JAN 1700 AND")
+          << QStringLiteral("BET 1 JAN 1700 AND 2 JAN 1700 AND 3 JAN 1700")
+          << QStringLiteral("BET  1 JAN 1700 AND 2 JAN 1700")
+          << QStringLiteral("BET 1 JAN 1700  AND 2 JAN 1700");
     for (const QString &date : std::as_const(dates))
         EXPECT_EQ(KLExportGedcom::dateGedcom(date, true), KLExportGedcom::dateGedcomByEngine(date, true))
             << qPrintable(date);
