@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 
 class CV5Date;
 
@@ -136,6 +137,8 @@ public:
     int year() const; // year of the start, in its own calendar
     int month() const; // month of the end (of the second date of a range)
     int day() const; // day of the end
+    // month() and day() from one reading of the phrase.
+    std::pair<int, int> monthAndDay() const;
     // Whether the phrase (comment left out) parses as a valid date; whether it
     // holds no date (a phrase that does not parse counts as empty).
     bool isValide() const;

@@ -138,6 +138,14 @@ int KLDate::day() const
     return analyse(d) ? d.GetJour(1) : 0;
 }
 
+std::pair<int, int> KLDate::monthAndDay() const
+{
+    CV5Date d;
+    if (!analyse(d))
+        return { 0, 0 };
+    return { d.GetMois(1), d.GetJour(1) };
+}
+
 bool KLDate::isValide() const
 {
     CV5Date d;

@@ -90,7 +90,8 @@ void KLEvenement::computeDerivedValues()
     if (!m_dateGed.isEmpty()) {
         KLDate parsed;
         parsed.initWithGedcom(m_dateGed, QString());
-        m_jourDeLAnnee = calculeJourDansLAnneeWithMois(parsed.month(), parsed.day());
+        const auto [mois, jour] = parsed.monthAndDay();
+        m_jourDeLAnnee = calculeJourDansLAnneeWithMois(mois, jour);
     }
 }
 

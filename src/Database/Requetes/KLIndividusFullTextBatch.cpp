@@ -3,6 +3,8 @@
 #include "Database/Moteur SQL/KLDatabase.h"
 #include "Database/Requetes/KLRequete.h"
 
+#include <optional>
+
 namespace
 {
 
@@ -38,12 +40,25 @@ bool KLIndividusFullText::saveRow(
 bool KLIndividusFullText::insertRow(
     KLRequete &requete, qint64 codeID, const QString &prenomsUCD, const QString &professionUCD)
 {
-    // A null id lets the table number the row.
+    const auto db = requete.connection();
+    if (!db)
+        return false;
+    // The id read and the row written under one hold of the connection.
+    const auto connectionLock = db->lockConnection();
+    const std::optional<qint64> taken
+        = db->int64ForQuery(QStringLiteral("SELECT count(*) FROM IndividusFullText WHERE docid = ?"),
+            { QVariant::fromValue(codeID) });
+    if (!taken)
+        return false;
+    // A null id lets the table number the row. One row of values, never a
+    // row set: a statement that may write several rows opens a savepoint of
+    // its own, at which the table writes what it holds as a segment, one
+    // segment per person in a batch.
     return requete.executeSQL(
         QStringLiteral("INSERT INTO IndividusFullText (docid, XrefIndividu, PrenomsUCD, ProfessionUCD) "
-                       "SELECT CASE WHEN EXISTS (SELECT 1 FROM IndividusFullText WHERE docid = ?1) THEN NULL "
-                       "ELSE ?1 END, ?1, ?2, ?3"),
-        { QVariant::fromValue(codeID), prenomsUCD, professionUCD });
+                       "VALUES (?, ?, ?, ?)"),
+        { *taken > 0 ? QVariant() : QVariant::fromValue(codeID), QVariant::fromValue(codeID), prenomsUCD,
+            professionUCD });
 }
 
 KLIndividusFullTextBatch::KLIndividusFullTextBatch(MyDocument *document)

@@ -66,8 +66,14 @@ QVariantMap individuColumns(const KLIndividu &p)
     setSQLValue(d, int(p.secondaire()), QStringLiteral("Secondaire"));
     setSQLValue(d, int(p.ficheComplete()), QStringLiteral("FicheComplete"));
     setSQLValue(d, int(p.ficheCoherente()), QStringLiteral("FicheCoherente"));
+    static const QStringList champs = [] {
+        QStringList names;
+        for (int i = 0; i < KLIndividu::kNombreChamps; ++i)
+            names << QStringLiteral("Champ%1").arg(i);
+        return names;
+    }();
     for (int i = 0; i < KLIndividu::kNombreChamps; ++i)
-        setSQLValue(d, p.champ(i), QStringLiteral("Champ%1").arg(i));
+        setSQLValue(d, p.champ(i), champs.at(i));
     const double naissance = p._mainEventNaissanceTri();
     const double deces = p._mainEventDecesTri();
     setSQLValue(d, naissance, QStringLiteral("MainEventNaissanceTri"));
@@ -189,13 +195,14 @@ KLResult<void> KLRequeteIndividus::saveIndividu(KLIndividu &individu, bool withU
 
     // The person's age at each of its unions.
     const double naissance = individu._mainEventNaissanceTri();
-    for (const char *column : { "Epoux", "Epouse" }) {
-        const QString side = QString::fromLatin1(column);
-        if (!executeSQL(QStringLiteral("UPDATE Unions SET AgeUnion%1Tri = CASE WHEN ? <> ? AND "
-                                       "MainEventMariageTri > 0 THEN MainEventMariageTri - ? ELSE 0 END "
-                                       "WHERE %1 = ?")
-                            .arg(side),
-                { naissance, kNoDateSortValue, naissance, id(codeID) }))
+    static const QString unionAges[] = {
+        QStringLiteral("UPDATE Unions SET AgeUnionEpouxTri = CASE WHEN ? <> ? AND MainEventMariageTri > 0 "
+                       "THEN MainEventMariageTri - ? ELSE 0 END WHERE Epoux = ?"),
+        QStringLiteral("UPDATE Unions SET AgeUnionEpouseTri = CASE WHEN ? <> ? AND MainEventMariageTri > 0 "
+                       "THEN MainEventMariageTri - ? ELSE 0 END WHERE Epouse = ?"),
+    };
+    for (const QString &update : unionAges) {
+        if (!executeSQL(update, { naissance, kNoDateSortValue, naissance, id(codeID) }))
             return fail(QStringLiteral("union ages"));
     }
     if (auto failed = step(afterRow))

@@ -211,6 +211,30 @@ TEST_F(KLRequeteIndividusTest, ABatchHoldsTheFullTextRowsOfNewPersonsUntilWritte
     EXPECT_EQ(value(rows), base);
 }
 
+// The rows a batch holds are indexed as a whole: the table writes them as one
+// segment, at the commit, not one segment a person.
+TEST_F(KLRequeteIndividusTest, ABatchIsIndexedAsOneSegment)
+{
+    const QString segments = QStringLiteral("SELECT count(*) FROM IndividusFullText_segdir");
+    const qint64 before = value(segments).toLongLong();
+    {
+        KLTransaction tx(familyConnection());
+        KLIndividusFullTextBatch batch(&doc());
+        for (int i = 0; i < 20; ++i) {
+            KLIndividu person(&doc());
+            person.setCodeNom(1);
+            person.setPrenoms(QStringLiteral("Jules%1").arg(i));
+            ASSERT_TRUE(person.saveIndividu().ok());
+        }
+        ASSERT_TRUE(batch.write());
+        ASSERT_TRUE(tx.commit());
+    }
+    EXPECT_EQ(value(segments).toLongLong(), before + 1);
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM IndividusFullText WHERE IndividusFullText MATCH "
+                                   "'JULES*'")),
+        QStringLiteral("20"));
+}
+
 // Files of older versions number their full-text rows on their own: a row's
 // id need not be its person's, and may be another person's identifier.
 TEST_F(KLRequeteIndividusTest, FullTextRowsWhoseRowIdsAreNotTheirPersonsAreFoundByTheirPerson)

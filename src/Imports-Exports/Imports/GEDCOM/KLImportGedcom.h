@@ -399,6 +399,9 @@ private:
     QSet<qint64> m_mediaCitationsGiven;
     QHash<QString, qint64> m_surnames;
     QHash<QString, qint64> m_places;
+    // The place and the subdivision of each place text read by the place
+    // order (after its FORM when it has one).
+    QHash<QString, std::pair<qint64, QString>> m_placeTexts;
     QHash<QString, qint64> m_filePlaces;
     bool m_filePlacesRead = false;
     QHash<QString, qint64> m_mediaByPath;

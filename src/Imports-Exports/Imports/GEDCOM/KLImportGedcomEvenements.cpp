@@ -353,10 +353,24 @@ void KLImportGedcom::placeGED(const Lines &block, KLEvenement &event)
     }
     if (!place || place->value.isEmpty())
         return;
+    // Without a locator, one text under one FORM (or none) always gives the
+    // same fields: the place and subdivision it gave are kept for the run.
+    const bool byOrder = !m_localiseLieu || m_afficheChoixOrdre;
+    QString textKey;
+    if (byOrder) {
+        textKey = form ? form->value + QChar(0x1F) + place->value : place->value;
+        if (const auto known = m_placeTexts.constFind(textKey); known != m_placeTexts.constEnd()) {
+            if (event.subdivision().isEmpty() && !known->second.isEmpty())
+                event.setSubdivision(known->second);
+            event.setCodeLieu(known->first);
+            return;
+        }
+    }
     QHash<QString, QString> fields;
+    QString subdivision;
     double latitude = 0;
     double longitude = 0;
-    if (!m_localiseLieu || m_afficheChoixOrdre) {
+    if (byOrder) {
         // The order of the place's own FORM, else the one the user chose for
         // the files of the programs that ask for it, else the header's FORM,
         // else the parts read from the end.
@@ -374,8 +388,9 @@ void KLImportGedcom::placeGED(const Lines &block, KLEvenement &event)
         }
         KLGedcomPlaceForm::Split parts = KLGedcomPlaceForm::split(place->value, order);
         fields = std::move(parts.fields);
-        if (event.subdivision().isEmpty() && !parts.subdivision.isEmpty())
-            event.setSubdivision(parts.subdivision);
+        subdivision = std::move(parts.subdivision);
+        if (event.subdivision().isEmpty() && !subdivision.isEmpty())
+            event.setSubdivision(subdivision);
     } else {
         const QVariantMap found = m_localiseLieu->traiteLigne(place->value);
         fields.insert(QStringLiteral("ville"), found.value(QStringLiteral("Commune")).toString());
@@ -388,7 +403,10 @@ void KLImportGedcom::placeGED(const Lines &block, KLEvenement &event)
         if (found.contains(QStringLiteral("subdivision")))
             event.setSubdivision(found.value(QStringLiteral("subdivision")).toString());
     }
-    event.setCodeLieu(codeIDLieu(fields.value(QStringLiteral("ville")),
+    const qint64 codeLieu = codeIDLieu(fields.value(QStringLiteral("ville")),
         fields.value(QStringLiteral("codeLieu")), fields.value(QStringLiteral("departement")),
-        fields.value(QStringLiteral("region")), fields.value(QStringLiteral("pays")), latitude, longitude));
+        fields.value(QStringLiteral("region")), fields.value(QStringLiteral("pays")), latitude, longitude);
+    event.setCodeLieu(codeLieu);
+    if (byOrder && !failed())
+        m_placeTexts.insert(textKey, { codeLieu, subdivision });
 }

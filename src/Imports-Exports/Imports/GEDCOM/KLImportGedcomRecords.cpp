@@ -224,7 +224,9 @@ void KLImportGedcom::traiteIndividu(const KLGedcomRecordRef &ref)
     const KLGedcomRecordLines record = m_records.record(ref.line, &m_report.log);
     if (record.isEmpty() || !rowIsFree(QStringLiteral("Individus"), ref.codeID))
         return;
-    KLIndividu fiche(ref.codeID, m_document);
+    // A new person under its identifier: there is no row to read.
+    KLIndividu fiche(m_document);
+    fiche.setCodeID(ref.codeID);
     // Signed only by its SIGN line, whatever the setting for new persons.
     fiche.setSignature(0);
     // Its parents as the unions pass will give them, so that its one save

@@ -213,6 +213,39 @@ TEST_F(KLImportGedcomRowsTest, PlacesOfTheFamilyFileAreFoundAsTheirSearchFindsTh
     }
 }
 
+// One place text gives the same place and subdivision each time it is read
+// the same way, and what the FORM under it says when it has one.
+TEST_F(KLImportGedcomRowsTest, OnePlaceTextIsReadByTheFormUnderIt)
+{
+    const QString text = QStringLiteral("Brest, Recouvrance, Finistère, Bretagne, France");
+    const QString form = QStringLiteral("3 FORM Town, Postal code, County, Region, Country\n");
+    QByteArray records;
+    for (int n = 1; n <= 4; ++n)
+        records += QStringLiteral("0 @I%1@ INDI\n1 NAME P%1 /Lieu/\n1 BIRT\n2 PLAC %2\n%3")
+                       .arg(n)
+                       .arg(text, n % 2 == 0 ? form : QString())
+                       .toUtf8();
+    // Two places under one event: the second gives the place, the first its subdivision.
+    records += QStringLiteral("0 @I5@ INDI\n1 NAME P5 /Lieu/\n1 BIRT\n2 PLAC %1\n2 PLAC Quimper, Penhars, "
+                              "Finistère, Bretagne, France\n")
+                   .arg(text)
+                   .toUtf8();
+    const auto report = import(records);
+    ASSERT_TRUE(report.ok()) << qPrintable(report.error().detail);
+    const auto read = [&](int n) {
+        return value(QStringLiteral("SELECT l.Ville || '|' || l.CodeLieu || '|' || e.Subdivision FROM "
+                                    "Evenements e JOIN Individus i ON i.CodeID = e.CodeProprietaire JOIN "
+                                    "Lieux l ON l.CodeID = e.CodeLieu WHERE i.Prenoms = 'P%1'")
+                         .arg(n));
+    };
+    EXPECT_EQ(read(1), QStringLiteral("Brest||Recouvrance"));
+    EXPECT_EQ(read(2), QStringLiteral("Brest|Recouvrance|"));
+    EXPECT_EQ(read(3), read(1));
+    EXPECT_EQ(read(4), read(2));
+    EXPECT_EQ(read(5), QStringLiteral("Quimper||Recouvrance"));
+    EXPECT_EQ(value(QStringLiteral("SELECT count(DISTINCT CodeLieu) FROM Evenements")), QStringLiteral("3"));
+}
+
 // The examples of the place-order panel are places the order splits: one
 // under a FORM of its own (as the export writes a place with a
 // subdivision) is read by that FORM.
