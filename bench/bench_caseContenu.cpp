@@ -63,8 +63,9 @@ QVariant plain(const QVariant &value)
 {
     if (value.canConvert<KLKeyedArchive>() && value.typeId() == qMetaTypeId<KLKeyedArchive>()) {
         QVariantMap map;
-        const KLKeyedArchive object = value.value<KLKeyedArchive>();
-        for (auto it = object.values().cbegin(); it != object.values().cend(); ++it)
+        // One copy of the values: iterators of two copies never meet.
+        const QVariantMap values = value.value<KLKeyedArchive>().values();
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
             map.insert(it.key(), plain(it.value()));
         return map;
     }

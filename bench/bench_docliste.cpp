@@ -1,13 +1,16 @@
-// The CSV export of the individuals list of the generated 100,000-person
-// file (six columns, grouped by surname), written by the list printing's
-// table through the output interface into a back end that writes CSV,
+// The CSV and text exports of the individuals list of the generated
+// 100,000-person file (six columns, grouped by surname), each a whole run of
+// the list printing (the file settled in the print folder, the table
+// written through the text back end, the file put in place and announced),
 // against a floor made in the same run: the same cells of the same rows
 // read from the list (their texts as the list gives them, group headings
 // included), quoted and joined as the export writes them, and written to
 // a file in one write.
 //
-// The list is searched once, outside the time; the runs of the export and
-// of the floor alternate. Both read the cells afresh each time.
+// The run turns the family file's statement cache off while it writes; the
+// floor reads its cells in the same state. The list is searched once,
+// outside the time; the runs of the export and of the floor alternate.
+// Both read the cells afresh each time.
 //
 // Usage: bench_docliste [--reps=N] [--verbose]
 #include "support/KLBenchEnvironment.h"
@@ -15,14 +18,18 @@
 #include "support/KLBenchListes.h"
 #include "support/KLBenchRunner.h"
 
+#include "Database/Moteur SQL/KLDatabase.h"
 #include "Imports-Exports/Exports/KLIndividusAExporter.h"
-#include "Impresssions/Bas niveau - Fichiers/KLDocImpression.h"
+#include "Impresssions/Bas niveau - Fichiers/KLDocument.h"
 #include "Impresssions/Haut niveau - Docs Kinloom/KLDocListeIndividu.h"
 #include "Listes/KLListePreferences.h"
 #include "Listes/ListeIndividus/KLListeIndividus.h"
 #include "MainDocument/MyDocument.h"
+#include "Outils/Plateforme/KLVTL_URL.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QUrl>
 
@@ -37,10 +44,20 @@ const QList<int> kColonnes = { 3, 4, 5, 6, 7, 16 };
 const QString kSeparateur = QStringLiteral(";");
 const QString kEncadrement = QStringLiteral("\"");
 
-// A cell's text as the CSV export writes it: with a blank, quoted, its
-// quotes doubled.
-void appendField(QString &out, const QString &text)
+// A cell's text as the export writes it: with a blank; in CSV quoted, its
+// quotes doubled; in text, a tab or line end inside it made a blank.
+void appendField(QString &out, const QString &text, bool csv)
 {
+    if (!csv) {
+        QString plain = text;
+        for (QChar &c : plain) {
+            if (c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+                c = QLatin1Char(' ');
+        }
+        out += plain;
+        out += QLatin1Char(' ');
+        return;
+    }
     out += kEncadrement;
     if (text.contains(kEncadrement)) {
         QString doubled = text;
@@ -53,74 +70,10 @@ void appendField(QString &out, const QString &text)
     out += kEncadrement;
 }
 
-// A CSV back end: rows on lines ending in CR LF (none after the last),
-// cells separated, each run a quoted field; the text goes to the file in
-// UTF-8 as it comes.
-class KLBenchCsv final : public KLDocImpression
-{
-public:
-    KLResult<void> createDocument(const QUrl &fileURL) override
-    {
-        setMFileURL(fileURL);
-        m_file.setFileName(fileURL.toLocalFile());
-        if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            klBenchFail(QStringLiteral("cannot write ") + fileURL.toLocalFile());
-        return {};
-    }
-    KLResult<void> finalizeDocument() override
-    {
-        flush();
-        m_file.close();
-        return {};
-    }
-    void cancelPrint() override { m_file.close(); }
-
-    using KLDocImpression::addTblLineTo;
-    KLDocTarget addTblLineTo(KLDocTarget, bool) override
-    {
-        if (m_written || !m_pending.isEmpty())
-            m_pending += QLatin1String("\r\n");
-        m_debutLigne = true;
-        return nullptr;
-    }
-    using KLDocImpression::addTblCellTo;
-    KLDocTarget addTblCellTo(KLDocTarget, double, qint64, bool, bool, bool, bool, bool) override
-    {
-        if (m_debutLigne)
-            m_debutLigne = false;
-        else
-            m_pending += kSeparateur;
-        return nullptr;
-    }
-    using KLDocImpression::addText;
-    KLDocTarget addText(
-        const QString &text, KLDocTarget, int, const QString &, qint64, bool, bool, bool) override
-    {
-        appendField(m_pending, text);
-        if (m_pending.size() >= 8192)
-            flush();
-        return nullptr;
-    }
-
-private:
-    void flush()
-    {
-        if (m_pending.isEmpty())
-            return;
-        m_file.write(m_pending.toUtf8());
-        m_written = true;
-        m_pending.clear();
-    }
-
-    QFile m_file;
-    QString m_pending;
-    bool m_written = false;
-    bool m_debutLigne = false;
-};
-
 struct State {
     std::unique_ptr<KLListeIndividus> liste;
     std::unique_ptr<KLListePreferences> prefs;
+    MyDocument *document = nullptr;
     QString folder;
     qsizetype rows = 0;
 };
@@ -138,7 +91,15 @@ State &state()
         out.liste->initialiseFiltresWithPreferences(*out.prefs);
         klBenchSearchList(*out.liste, *out.prefs);
         out.rows = out.liste->arrayOfResultats(kColonnes).size();
+        out.document = &document;
         out.folder = KLBenchEnvironment::instance().newScratchFolder(QStringLiteral("docliste"));
+        // The print folder, as the user chose it once.
+        QFile bookmark(KLVTL_URL::urlDirUserAppSupportBookmarks().toLocalFile()
+            + QStringLiteral("/bookmarkDirDocPrint"));
+        QDir().mkpath(QFileInfo(bookmark).absolutePath());
+        if (!bookmark.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            || bookmark.write(out.folder.toUtf8()) < 0)
+            klBenchFail(QStringLiteral("cannot remember the print folder"));
         KLBenchEnvironment::instance().atExit([] { state().liste->free(); });
         return out;
     }();
@@ -155,60 +116,64 @@ QStringList descriptions()
 
 qint64 s_bytes = 0;
 
-void measureExport(benchmark::State &bench)
+void measureExport(benchmark::State &bench, int format)
 {
     State &s = state();
-    const QString path = s.folder + QStringLiteral("/Liste.csv");
+    const QString path = s.folder + QStringLiteral("/Liste.") + KLDocument::extensionForFormat(format);
     for (auto _ : bench) {
         const auto start = KLBenchClock::now();
-        KLDocListeIndividu doc(KLDocument::kFormatCsv);
-        doc.setPrintDoc(std::make_unique<KLBenchCsv>());
+        KLDocListeIndividu doc(format);
+        doc.setMDocName(QStringLiteral("Liste"));
+        doc.setMMainDocument(s.document);
         doc.setMListe(s.liste.get());
         doc.setMListePref(s.prefs.get());
         doc.setColumns(descriptions());
-        if (!doc.printDoc()->createDocument(QUrl::fromLocalFile(path)))
-            klBenchFail(QStringLiteral("cannot open ") + path);
-        doc.contentDoc();
-        if (!doc.printDoc()->finalizeDocument())
-            klBenchFail(QStringLiteral("cannot write ") + path);
+        const KLResult<void> done = doc.makeDoc();
+        if (!done.ok() || doc.mFileURL().toLocalFile() != path)
+            klBenchFail(QStringLiteral("the export was not written: ") + path);
         bench.SetIterationTime(klBenchSeconds(KLBenchClock::now() - start));
         s_bytes += QFile(path).size();
     }
 }
 
-void measureFloor(benchmark::State &bench)
+void measureFloor(benchmark::State &bench, int format)
 {
     State &s = state();
-    const QString path = s.folder + QStringLiteral("/Floor.csv");
+    const bool csv = format == KLDocument::kFormatCsv;
+    const QString separateur = csv ? kSeparateur : QStringLiteral("\t");
+    const QString path = s.folder + QStringLiteral("/Floor.") + KLDocument::extensionForFormat(format);
     const QFont font;
+    const std::shared_ptr<KLDatabase> &connection = s.document->connection();
     for (auto _ : bench) {
         const auto start = KLBenchClock::now();
+        connection->setShouldCacheStatements(false);
         KLListeIndividus &liste = *s.liste;
         const KLListeLignes &lignes = liste.arrayOfResultats(kColonnes);
         QString text;
         for (qsizetype c = 0; c < kColonnes.size(); ++c) {
             if (c > 0)
-                text += kSeparateur;
-            appendField(text, liste.intituleCourtForTypeColonne(kColonnes.at(c)));
+                text += separateur;
+            appendField(text, liste.intituleCourtForTypeColonne(kColonnes.at(c)), csv);
         }
         for (qsizetype row = 0; row < lignes.size(); ++row) {
             text += QLatin1String("\r\n");
             const qint64 id = lignes.codeIdAt(row);
             if (id < 1 || lignes.isGroupRow(row)) {
-                appendField(text, liste.stringForCol(0, id, 0, row, kColonnes, *s.prefs, font).string());
+                appendField(text, liste.stringForCol(0, id, 0, row, kColonnes, *s.prefs, font).string(), csv);
                 continue;
             }
             for (qsizetype c = 0; c < kColonnes.size(); ++c) {
                 if (c > 0)
-                    text += kSeparateur;
+                    text += separateur;
                 appendField(text,
-                    liste.stringForCol(kColonnes.at(c), id, 0, row, kColonnes, *s.prefs, font).string());
+                    liste.stringForCol(kColonnes.at(c), id, 0, row, kColonnes, *s.prefs, font).string(), csv);
             }
         }
         QFile out(path);
         if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(text.toUtf8()) < 0)
             klBenchFail(QStringLiteral("cannot write ") + path);
         out.close();
+        connection->setShouldCacheStatements(true);
         bench.SetIterationTime(klBenchSeconds(KLBenchClock::now() - start));
         s_bytes += QFile(path).size();
     }
@@ -221,18 +186,22 @@ int main(int argc, char **argv)
     KLBenchEnvironment environment(argc, argv, KLBenchEnvironment::guiApplication());
     state();
 
-    KLBenchPair pair;
-    pair.title = "individuals list by surname, 100k, 6 columns, CSV export";
-    pair.floorTitle = "the same cells from the list, written in one write";
-    pair.goal = kGoal;
-    pair.measure = measureExport;
-    pair.floor = measureFloor;
-    pair.iterations = 1;
-    pair.repetitions = 5;
-    pair.unitsPerIteration = double(state().rows);
-    pair.unit = "/row";
     std::vector<KLBenchPair> pairs;
-    pairs.push_back(std::move(pair));
+    for (const int format : { KLDocument::kFormatCsv, KLDocument::kFormatTexte }) {
+        KLBenchPair pair;
+        pair.title = format == KLDocument::kFormatCsv
+            ? "individuals list by surname, 100k, 6 columns, CSV export"
+            : "individuals list by surname, 100k, 6 columns, text export";
+        pair.floorTitle = "the same cells from the list, written in one write";
+        pair.goal = kGoal;
+        pair.measure = [format](benchmark::State &bench) { measureExport(bench, format); };
+        pair.floor = [format](benchmark::State &bench) { measureFloor(bench, format); };
+        pair.iterations = 1;
+        pair.repetitions = 3;
+        pair.unitsPerIteration = double(state().rows);
+        pair.unit = "/row";
+        pairs.push_back(std::move(pair));
+    }
     const int status = klBenchRun(argc, argv, std::move(pairs));
     benchmark::DoNotOptimize(s_bytes);
     return status;

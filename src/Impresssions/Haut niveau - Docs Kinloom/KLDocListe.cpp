@@ -4,13 +4,6 @@
 #include "Listes/KLListePreferences.h"
 #include "Outils/Plateforme/KLProgressMonitor.h"
 
-#include <QDateTime>
-#include <QLocale>
-
-#include <unicode/dtptngen.h>
-#include <unicode/locid.h>
-#include <unicode/smpdtfmt.h>
-
 #include <memory>
 
 namespace
@@ -188,30 +181,9 @@ void KLDocListe::contentFooter()
     KLDocTarget paragraph = doc->addParagrapheTo(
         doc->getDocPart(QStringLiteral("footer")), KLDocImpression::kAlignRight, false);
     if (showDate()) {
-        doc->addText(footerDate(), paragraph, QStringLiteral("footer"));
+        doc->addText(dateDuJour(), paragraph, QStringLiteral("footer"));
         doc->addText(QStringLiteral("\t\t\t"), paragraph, QStringLiteral("footer"));
     }
     if (showNumPage())
         doc->addPageNumTo(paragraph, false);
-}
-
-QString KLDocListe::footerDate()
-{
-    const QDate today = QDate::currentDate();
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::Locale locale(QLocale().name().toUtf8().constData());
-    std::unique_ptr<icu::DateTimePatternGenerator> generator(
-        icu::DateTimePatternGenerator::createInstance(locale, status));
-    if (U_SUCCESS(status)) {
-        const icu::UnicodeString pattern = generator->getBestPattern(icu::UnicodeString(u"yMMd"), status);
-        icu::SimpleDateFormat format(pattern, locale, status);
-        if (U_SUCCESS(status)) {
-            // Noon, so that no time zone moves the day.
-            const UDate noon = UDate(QDateTime(today, QTime(12, 0)).toMSecsSinceEpoch());
-            icu::UnicodeString text;
-            format.format(noon, text);
-            return QString(reinterpret_cast<const QChar *>(text.getBuffer()), text.length());
-        }
-    }
-    return QLocale().toString(today, QLocale::ShortFormat);
 }

@@ -85,9 +85,6 @@ protected:
 
 private:
     void writeHeaderRow(KLDocTarget table);
-    // Today's date for the page footer, in the locale's numeric form with
-    // the full year ("yMMd").
-    static QString footerDate();
 
     KLListe *m_liste = nullptr;
     KLListePreferences *m_listePref = nullptr;

@@ -9,11 +9,15 @@
 #include "Listes/ListeIndividus/KLListeIndividus.h"
 #include "Listes/ListeUnions/KLListeUnions.h"
 #include "Listes/Modele/KLListeFixture.h"
+#include "Outils/Plateforme/KLVTL_URL.h"
 #include "support/KLDocRecorder.h"
 #include "support/KLScriptedServices.h"
+#include "support/KLScriptedWarningPresenter.h"
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QDir>
+#include <QFile>
 #include <QFont>
 
 #include <gtest/gtest.h>
@@ -577,4 +581,76 @@ TEST_F(KLDocListeKindsTest, EachKindWritesEveryColumn)
         EXPECT_GE(filled, 2 * ordinary);
         liste->free();
     }
+}
+
+// A list exported as CSV through the whole run: the file in the print
+// folder holds the header row, then one line per row, the union rows of an
+// individual with the marker; a run cancelled from its progress leaves the
+// earlier file as it was and says nothing.
+TEST_F(KLDocListeKindsTest, ACsvExportIsWrittenInThePrintFolderAndACancelKeepsTheEarlierFile)
+{
+    const QString prints = root.filePath(QStringLiteral("Impressions"));
+    ASSERT_TRUE(QDir().mkpath(prints));
+    const QString bookmark
+        = KLVTL_URL::urlDirUserAppSupportBookmarks().toLocalFile() + QStringLiteral("/bookmarkDirDocPrint");
+    writeFile(bookmark, prints.toUtf8());
+    KLScriptedWarningPresenter notices;
+
+    auto p = preferences(1, 1);
+    p->setFiltreIndividuGroupement(0);
+    auto liste = KLListe::create<KLListeIndividus>(&doc(), 0);
+    liste->initialiseFiltresWithPreferences(*p);
+    ASSERT_TRUE(liste->executeRecherche({}, *p).ok());
+    const QList<int> types = { 3, 11 };
+    auto export_ = [&](KLProgressMonitor *progress) {
+        KLDocListeIndividu csv(KLDocument::kFormatCsv);
+        csv.setMDocName(QStringLiteral("Liste"));
+        csv.setMMainDocument(&doc());
+        csv.setMListe(liste.get());
+        csv.setMListePref(p.get());
+        csv.setColumns({ QStringLiteral("3-60"), QStringLiteral("11-40") });
+        csv.setProgress(progress);
+        return csv.makeDoc();
+    };
+
+    ASSERT_TRUE(export_(nullptr).ok());
+    QFile file(prints + QStringLiteral("/Liste.csv"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    file.close();
+    const QList<QByteArray> lines = bytes.split('\n');
+    const KLListeLignes &lignes = liste->arrayOfResultats(types);
+    ASSERT_EQ(lines.size(), lignes.size() + 1);
+    EXPECT_FALSE(bytes.endsWith("\r\n"));
+    auto quoted = [](const QString &text) { return '"' + (text + QLatin1Char(' ')).toUtf8() + '"'; };
+    EXPECT_EQ(lines.at(0),
+        quoted(liste->intituleCourtForTypeColonne(3)) + ';' + quoted(liste->intituleCourtForTypeColonne(11))
+            + '\r');
+    const qsizetype first = lignes.indexOfRecord(jean);
+    ASSERT_GE(first, 0);
+    EXPECT_TRUE(lines.at(first + 2).startsWith(quoted(QStringLiteral("     Union 2")) + ';'));
+    EXPECT_TRUE(lines.at(first + 3).startsWith(quoted(QStringLiteral("     Union 3")) + ';'));
+    EXPECT_EQ(notices.warnings.size(), 1);
+
+    // Cancelled as it starts (the user's click reaches it at the first
+    // row): the earlier file stays, nothing is announced.
+    class CancelledAtStart : public KLTestProgress
+    {
+    protected:
+        void didBegin() override
+        {
+            KLTestProgress::didBegin();
+            cancel();
+        }
+    } progress;
+    const KLResult<void> cancelled = export_(&progress);
+    ASSERT_FALSE(cancelled.ok());
+    EXPECT_EQ(cancelled.code(), KLErrorCode::PrintCancelled);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), bytes);
+    EXPECT_EQ(
+        QDir(prints).entryList(QDir::Files | QDir::Hidden), QStringList { QStringLiteral("Liste.csv") });
+    EXPECT_EQ(notices.warnings.size(), 1);
+    QFile::remove(bookmark);
+    liste->free();
 }

@@ -19,12 +19,22 @@ using KLTestApplication = QGuiApplication;
 
 #include <memory>
 
+#include <time.h>
+
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("KINLOOM_LANG"))
         qputenv("KINLOOM_LANG", "en");
+    // Dates and times read in one fixed zone, texts in one locale, whatever
+    // the machine's.
+    if (qEnvironmentVariableIsEmpty("TZ")) {
+        qputenv("TZ", "Europe/Paris");
+        tzset();
+    }
+    if (qEnvironmentVariableIsEmpty("LC_ALL"))
+        qputenv("LC_ALL", "C.UTF-8");
 
     std::unique_ptr<QTemporaryDir> home = klMakePrivateHome(QStringLiteral("kinloom-test"));
     if (!home)
