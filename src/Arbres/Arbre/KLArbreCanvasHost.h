@@ -39,6 +39,15 @@ public:
     virtual QRectF visibleRect() const { return workingAreaBounds(); }
     // The size of the scroll view's content area, in points on screen.
     virtual QSizeF visibleSize() const { return visibleRect().size(); }
+    // The size the content area takes once it shows a working area of that
+    // size (points on screen), with the scroll bars that size needs. The
+    // working area made at least this large needs no bars but its own: the
+    // size of the moment follows the bars the last working area needed.
+    virtual QSizeF visibleSizeForWorkingArea(const QSizeF &size) const
+    {
+        Q_UNUSED(size);
+        return visibleSize();
+    }
 
     // --- Boxes shown -------------------------------------------------------------
     // The boxes the canvas shows as its own children, in order.

@@ -183,10 +183,14 @@ void KLArbreCentrageZoom::scale_ZoomByFactor(double factor, const QPointF &centr
         m_vueArbre->setWorkingAreaScale(scale);
         m_vueArbre->setCanvasScale(m_lastFacteurImpression);
         const QSizeF document = taillePlanDeTravail();
-        const QSizeF visible = m_vueArbre->visibleSize();
+        const QSizeF zoome((document.width() + 2 * kMarge) * scale, (document.height() + 2 * kMarge) * scale);
+        // At least the visible size that the scroll bars of this chart leave,
+        // not the size of the moment: that follows the bars of the last zoom,
+        // and a working area as large as it would show or hide them again at
+        // each reload that their resize of the view brings.
+        const QSizeF visible = m_vueArbre->visibleSizeForWorkingArea(zoome);
         m_vueArbre->setWorkingAreaSize(
-            QSizeF(std::max((document.width() + 2 * kMarge) * scale, visible.width()),
-                std::max((document.height() + 2 * kMarge) * scale, visible.height())));
+            QSizeF(std::max(zoome.width(), visible.width()), std::max(zoome.height(), visible.height())));
         m_vueArbre->setCanvasSize(document);
         scale_ScrollAroundPoint(centrePoint);
         // A reload (a factor of 1) follows a change of the boxes or of the

@@ -9,6 +9,7 @@
 #include <QEasingCurve>
 #include <QGraphicsScene>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStyleOptionGraphicsItem>
 #include <QWheelEvent>
 
@@ -19,6 +20,13 @@ namespace
 
 // One notch of a wheel (an angle of 120 eighths of a degree) is a delta of 10.
 constexpr double kAngleParUniteMolette = 12;
+
+// The working area spans whole pixels of the view: a part of a pixel beyond
+// the view's edge would need a scroll bar with nothing to scroll.
+QSizeF pixelsEntiers(const QSizeF &size)
+{
+    return QSizeF(std::round(size.width()), std::round(size.height()));
+}
 
 } // namespace
 
@@ -86,7 +94,16 @@ QRectF KLArbreScrollView::workingAreaBounds() const
 void KLArbreScrollView::setWorkingAreaSize(const QSizeF &size)
 {
     const double zoom = m_zoom > 0 ? m_zoom : 1;
-    const QRectF bounds(0, 0, size.width() / zoom, size.height() / zoom);
+    const QSizeF pixels = pixelsEntiers(size);
+    QRectF bounds(0, 0, pixels.width() / zoom, pixels.height() / zoom);
+    // Zoomed back, a size divided by the zoom may come out a hair larger
+    // than it was: a working area as large as the view would need scroll
+    // bars. It is taken that much smaller.
+    const QTransform zoomed = transform();
+    while (zoomed.mapRect(bounds).width() > pixels.width())
+        bounds.setWidth(std::nextafter(bounds.width(), 0.0));
+    while (zoomed.mapRect(bounds).height() > pixels.height())
+        bounds.setHeight(std::nextafter(bounds.height(), 0.0));
     // The view's own rectangle sets what scrolls: a change of the scene's
     // would index every box of the scene again, at each zoom step.
     setSceneRect(bounds);
@@ -103,6 +120,33 @@ QRectF KLArbreScrollView::visibleRect() const
 QSizeF KLArbreScrollView::visibleSize() const
 {
     return QSizeF(viewport()->size());
+}
+
+QSizeF KLArbreScrollView::visibleSizeForWorkingArea(const QSizeF &size) const
+{
+    // The view's own rule for its scroll bars, from the viewport's size
+    // without them: a bar shows when the working area overflows its side,
+    // or overflows it once the other bar has taken its width.
+    const QSize full = maximumViewportSize();
+    const bool frameOnly = style()->styleHint(QStyle::SH_ScrollView_FrameOnlyAroundContents, nullptr, this);
+    const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this)
+        + (frameOnly ? 2 * frameWidth() : 0);
+    int width = full.width();
+    int height = full.height();
+    if (frameOnly && horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn)
+        height -= 2 * frameWidth();
+    if (frameOnly && verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn)
+        width -= 2 * frameWidth();
+    const bool barH = horizontalScrollBarPolicy() == Qt::ScrollBarAsNeeded;
+    const bool barV = verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded;
+    const QSizeF pixels = pixelsEntiers(size);
+    bool needH = barH && pixels.width() > width;
+    bool needV = barV && pixels.height() > height;
+    if (needH && barV && pixels.height() > height - extent)
+        needV = true;
+    if (needV && barH && pixels.width() > width - extent)
+        needH = true;
+    return QSizeF(width - (needV ? extent : 0), height - (needH ? extent : 0));
 }
 
 void KLArbreScrollView::clearCaseItems()

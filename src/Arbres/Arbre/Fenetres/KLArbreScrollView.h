@@ -42,6 +42,7 @@ public:
     void setWorkingAreaSize(const QSizeF &size) override;
     QRectF visibleRect() const override;
     QSizeF visibleSize() const override;
+    QSizeF visibleSizeForWorkingArea(const QSizeF &size) const override;
     QList<KLArbreCaseView *> casesShown() const override { return m_cases; }
     void setCasesShown(const QList<KLArbreCaseView *> &cases) override;
     KLArbreCaseOverlay *installOverlay(KLArbre *arbre) override;
