@@ -74,7 +74,7 @@ void KLDocListe::contentDoc()
             pumpEvents();
             // A cancel of the progress object, or of the document itself
             // by an event just let through.
-            if (isCancelled() || (monitor && monitor->isCancelled())) {
+            if (runCancelled()) {
                 if (!isCancelled())
                     cancelDoc();
                 break;
