@@ -4,6 +4,10 @@
 <context>
     <name>LocalizableDocs</name>
     <message>
+        <source>KLLOC_DOC_LANG</source>
+        <translation>en-GB</translation>
+    </message>
+    <message>
         <source>KLLOC_DOC_NOM_DEFAUT</source>
         <translation>Document</translation>
     </message>

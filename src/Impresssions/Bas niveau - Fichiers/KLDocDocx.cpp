@@ -1,6 +1,9 @@
 #include "Impresssions/Bas niveau - Fichiers/KLDocDocx.h"
 
+#include "Impresssions/Bas niveau - Fichiers/KLDocDocxNamespaces.h"
 #include "Impresssions/Bas niveau - Fichiers/KLDocXml.h"
+
+#include "Outils/Categories/KLStringCat.h"
 
 #include <QFile>
 
@@ -9,23 +12,8 @@
 namespace
 {
 
-// Namespaces of ECMA-376 (transitional) and of the packaging conventions.
-const QString kNsMain = QStringLiteral("http://schemas.openxmlformats.org/wordprocessingml/2006/main");
-const QString kNsRelationships
-    = QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships");
-const QString kNsDrawing
-    = QStringLiteral("http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing");
-const QString kNsVml = QStringLiteral("urn:schemas-microsoft-com:vml");
-const QString kNsPackageRelationships
-    = QStringLiteral("http://schemas.openxmlformats.org/package/2006/relationships");
-const QString kNsContentTypes
-    = QStringLiteral("http://schemas.openxmlformats.org/package/2006/content-types");
-
-// Relationship types.
-QString relationType(const QString &name)
-{
-    return kNsRelationships + QLatin1Char('/') + name;
-}
+namespace Ns = KLDocDocxNamespaces;
+using KLDocDocxNamespaces::relationType;
 
 // Content types.
 const QString kTypeRelationships = QStringLiteral("application/vnd.openxmlformats-package.relationships+xml");
@@ -67,6 +55,7 @@ KLResult<void> KLDocDocx::createDocument(const QUrl &fileURL)
     setMFileURL(fileURL);
     m_filename = fileURL.fileName();
     clearParts();
+    m_lang = KLStringCat::localizedStrDocForKey(QStringLiteral("KLLOC_DOC_LANG"));
     if (!fileURL.isLocalFile())
         return klError(
             KLErrorCode::PrintPackageNotWritten, {}, QStringLiteral("not a local file"), { m_filename });
@@ -151,6 +140,18 @@ KLResult<void> KLDocDocx::finalizeDocument()
             return abandon();
         }
     }
+    // Pictures encoded in memory; the buffers live until the archive is closed.
+    for (const DataPart &part : m_dataParts) {
+        zip_source_t *source
+            = zip_source_buffer(archive, part.bytes.constData(), zip_uint64_t(part.bytes.size()), 0);
+        if (!source)
+            return abandon();
+        if (zip_file_add(archive, part.path.toUtf8().constData(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8)
+            < 0) {
+            zip_source_free(source);
+            return abandon();
+        }
+    }
     // Writes a temporary file beside the target and renames it over it.
     if (zip_close(archive) < 0)
         return abandon();
@@ -170,9 +171,14 @@ void KLDocDocx::clearParts()
     m_xmlFilesByPath.clear();
     m_xmlFiles.clear();
     m_fileParts.clear();
+    m_dataParts.clear();
     m_headers.clear();
     m_footers.clear();
     m_dicoImages.clear();
+    m_drawingCount = 0;
+    m_curBookmarkId = 0;
+    m_bookmarkNames.clear();
+    m_usedBookmarkNames.clear();
 }
 
 // --- Parts of the package --------------------------------------------------------------------
@@ -196,6 +202,11 @@ void KLDocDocx::addFilePart(const QString &path, const QString &localFile)
     m_fileParts.push_back({ path, localFile });
 }
 
+void KLDocDocx::addDataPart(const QString &path, const QByteArray &bytes)
+{
+    m_dataParts.push_back({ path, bytes });
+}
+
 KLDocXmlElement *KLDocDocx::storePart(const QString &path, std::unique_ptr<KLDocXmlElement> root)
 {
     KLDocXmlElement *stored = root.get();
@@ -209,7 +220,7 @@ KLDocXmlElement *KLDocDocx::contentTypesXml()
     if (KLDocXmlElement *root = xmlPart(kContentTypesPath))
         return root;
     auto root = std::make_unique<KLDocXmlElement>("Types");
-    root->setAttribute(kXmlns, kNsContentTypes);
+    root->setAttribute(kXmlns, Ns::kContentTypes);
     const auto addDefault = [&](const QString &extension, const QString &contentType) {
         KLDocXmlElement *entry = root->appendElement("Default");
         entry->setAttribute("Extension", extension);
@@ -237,7 +248,7 @@ KLDocXmlElement *KLDocDocx::relXml(const QString &path)
     if (KLDocXmlElement *root = xmlPart(path))
         return root;
     auto root = std::make_unique<KLDocXmlElement>("Relationships");
-    root->setAttribute(kXmlns, kNsPackageRelationships);
+    root->setAttribute(kXmlns, Ns::kPackageRelationships);
     return storePart(path, std::move(root));
 }
 
@@ -258,7 +269,7 @@ KLDocXmlElement *KLDocDocx::basicXml(const QString &path, const QString &rootNam
     if (KLDocXmlElement *root = xmlPart(path))
         return root;
     auto root = std::make_unique<KLDocXmlElement>(KLDocXmlNom(QStringLiteral("w:") + rootName));
-    root->setAttribute(kXmlnsW, kNsMain);
+    root->setAttribute(kXmlnsW, Ns::kMain);
     return storePart(path, std::move(root));
 }
 
@@ -267,9 +278,9 @@ KLDocXmlElement *KLDocDocx::mainDocXml()
     if (KLDocXmlElement *root = xmlPart(kMainDocPath))
         return root;
     KLDocXmlElement *root = basicXml(kMainDocPath, QStringLiteral("document"));
-    root->setAttribute("xmlns:r", kNsRelationships);
-    root->setAttribute("xmlns:wp", kNsDrawing);
-    root->setAttribute("xmlns:v", kNsVml);
+    root->setAttribute("xmlns:r", Ns::kRelationships);
+    root->setAttribute("xmlns:wp", Ns::kDrawing);
+    root->setAttribute("xmlns:v", Ns::kVml);
     root->appendElement("w:body");
     addRelation(
         kPackageRelsPath, kIdPrefixPackage, kMainDocPath, relationType(QStringLiteral("officeDocument")));

@@ -3,9 +3,11 @@
 #include "Impresssions/Bas niveau - Fichiers/KLDocImpression.h"
 #include "Impresssions/Bas niveau - Fichiers/KLDocXmlNoeud.h"
 
+#include <QByteArray>
 #include <QColor>
 #include <QHash>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -88,6 +90,76 @@ public:
     // roots of the parts "header1" and "footer1"; any other name: null.
     KLDocTarget getDocPart(const QString &partName) override;
 
+    // --- Page setup (given before createDocument) ------------------------------------------
+    // Lengths in points, stored in twentieths of a point. The paper is
+    // given as in portrait; landscape is the orientation alone. Each setter
+    // recomputes the text width from all the current values. The section
+    // targets are not used (the callers pass null).
+    void setPageWidth(double width, double height);
+    void setMargesToSection(KLDocTarget section, double top, double right, double bottom, double left);
+    void setReliure(double reliure, KLDocTarget section);
+    // 0 portrait, 1 landscape.
+    void setOrientation(int orientation, KLDocTarget section);
+    // The base font of the document, its size in points.
+    void setFontName(const QString &fontName, qint64 size);
+    // The width of the text area, in twentieths of a point.
+    double clientWidth() const { return m_clientWidth; }
+
+    // --- Breaks, separators and sections ----------------------------------------------------
+    void addLineBreakTo(KLDocTarget paragraph) override;
+    void addPageBreakTo(KLDocTarget body) override;
+    void addNewSectionTo(KLDocTarget body, const QString &headerName, const QString &footerName) override;
+    KLDocTarget addFinSectionTo(KLDocTarget body, qint64 columns, double colSpace, bool isFinalSection,
+        const QString &verticalAlign, bool resetPagesNum) override;
+    KLDocTarget addSeparatorTo(KLDocTarget target) override;
+
+    // --- Styles -----------------------------------------------------------------------------
+    // New run properties ("w:rPr", not attached): the base font, the size at
+    // that percent of the base size, the language of printed texts.
+    std::unique_ptr<KLDocXmlElement> defaultTxtStyle() const;
+    std::unique_ptr<KLDocXmlElement> simpleTxtAtSizePercent(
+        qint64 sizePercent, bool isBold, bool isItalic, bool isUnderline) const;
+    // A new character style ("w:style", not attached).
+    std::unique_ptr<KLDocXmlElement> styleNd(const QString &styleId, const QString &name,
+        const QString &color, bool isBold, bool isItalic, bool isUnderline) const;
+    void defineStylesWithMainColor(const QColor &mainColor, const QColor &colorHomme,
+        const QColor &colorFemme, const QColor &colorSosa, const QColor &colorImplexe) override;
+    // The colours and borders of tables (thickness in points; 0 no borders).
+    void defineTableColorsWithTitres(const QColor &titres, const QColor &bandeaux, const QColor &cases,
+        const QColor &bordures, qint64 epaisseur, bool bordureComplete);
+
+    // --- Paragraphs, runs, notes, fields and bookmarks --------------------------------------
+    using KLDocImpression::addParagrapheTo;
+    KLDocTarget addParagrapheTo(KLDocTarget target, const QString &align, bool modeTbl, int modeList,
+        bool keepNext, int bigTab, const QColor &bgColor) override;
+    using KLDocImpression::addText;
+    KLDocTarget addText(const QString &text, KLDocTarget paragraph, int position, const QString &styleId,
+        qint64 sizePercent, bool isItalic, bool isBold, bool isUnderlined) override;
+    KLDocTarget addFootnote(const QString &note, KLDocTarget paragraph, bool firstNote) override;
+    KLDocTarget addPageNumTo(KLDocTarget paragraph, bool shortStyle) override;
+    KLDocTarget addTxtPlaceholderTo(
+        KLDocTarget target, const QString &alias, const QString &fillTxt) override;
+    void addBookmarkStart(const QString &name, KLDocTarget target) override;
+    void addBookmarkEndTo(KLDocTarget target) override;
+    // The name of a bookmark as the package writes it, for bookmark starts
+    // and the references to them alike.
+    QString checkBookmarkName(const QString &name);
+
+    // --- Tables -----------------------------------------------------------------------------
+    KLDocTarget addTableTo(KLDocTarget target, const QList<double> &columns, const QString &style) override;
+    void addInvisibleTableTo(KLDocTarget target) override;
+    KLDocTarget addTblLineTo(KLDocTarget table, bool isHeader) override;
+    KLDocTarget addTblLineTo(KLDocTarget table, bool isHeader, bool cantSplit) override;
+    using KLDocImpression::addTblCellTo;
+    KLDocTarget addTblCellTo(KLDocTarget row, double width, qint64 span, bool isHeader, bool isContrasted,
+        bool withLeftBorder, bool withTopBorder, bool isVCentered) override;
+    // The table of the photo album: three columns of 20, 40 and 40 percent.
+    KLDocTarget addTableAlbumTo(KLDocTarget target);
+
+    // --- Images -----------------------------------------------------------------------------
+    KLDocTarget addImage(
+        const KLMedia &media, KLDocTarget target, int position, double size, bool withBorder) override;
+
     // The root of the part stored at that path, or null.
     KLDocXmlElement *xmlPart(const QString &path) const;
     // The paths of the parts, in the order they were made.
@@ -95,6 +167,8 @@ public:
     // A part that is written from a file as it stands (pictures, kept in
     // the private temporary folder until the package is written).
     void addFilePart(const QString &path, const QString &localFile);
+    // A part that is written from bytes held in memory (pictures).
+    void addDataPart(const QString &path, const QByteArray &bytes);
 
     // --- Properties -------------------------------------------------------------------------
     // The header and footer parts made so far: part name to relationship id.
@@ -131,12 +205,19 @@ protected:
         QString path;
         QString localFile;
     };
+    struct DataPart {
+        QString path;
+        QByteArray bytes;
+    };
     std::vector<XmlPart> m_xmlFiles;
     QHash<QString, KLDocXmlElement *> m_xmlFilesByPath;
     std::vector<FilePart> m_fileParts;
+    std::vector<DataPart> m_dataParts;
     QString m_filename;
     // Media CodeID to the relationship id of its stored picture.
     QHash<QString, QString> m_dicoImages;
+    // The drawings placed so far (their ids count from 1).
+    qint64 m_drawingCount = 0;
 
     // --- Sections ---------------------------------------------------------------------------
     QString m_curHeader;
@@ -168,6 +249,18 @@ protected:
     bool m_bordureComplete = false;
     QString m_posNotes;
     qint64 m_curBookmarkId = 0;
+    // The language tag of printed texts, read once per document.
+    QString m_lang;
+
+    // Appends run properties ("w:rPr") to the parent: the base font, bold,
+    // italic, the colour when one is given (six hexadecimal digits), the
+    // size at that percent of the base size, underline, the language; the
+    // children in the order of the schema.
+    KLDocXmlElement *appendRunProperties(KLDocXmlElement *parent, qint64 sizePercent, bool isBold,
+        bool isItalic, bool isUnderline, const QString &color = QString()) const;
+    // The colour as six lower-case hexadecimal digits; an absent colour
+    // gives the fallback (the default of its role).
+    static QString hexColor(const QColor &color, const QString &fallback);
 
 private:
     KLDocXmlElement *storePart(const QString &path, std::unique_ptr<KLDocXmlElement> root);
@@ -179,4 +272,13 @@ private:
     KLDocXmlElement *wordPart(const QString &name, const QString &rootName, const QString &idPrefix,
         const QString &kind, bool withOverride, QString *newId);
     void clearParts();
+
+    // Writes the section type, the header and footer references, the page
+    // size and the margins into a "w:sectPr".
+    void addInfosPagesToSect(KLDocXmlElement *sectPr);
+
+    // Bookmarks: each name asked for to its name in the package, and the
+    // names given out (unique in the document).
+    QHash<QString, QString> m_bookmarkNames;
+    QSet<QString> m_usedBookmarkNames;
 };

@@ -1,0 +1,89 @@
+#include "Impresssions/Bas niveau - Fichiers/KLDocDocx.h"
+
+#include "Outils/Categories/KLColorCat.h"
+
+// The styles and numbering parts, the run properties and the table colours.
+
+namespace
+{
+
+const KLDocXmlNom kRPr("w:rPr");
+const KLDocXmlNom kRFonts("w:rFonts");
+const KLDocXmlNom kAscii("w:ascii");
+const KLDocXmlNom kCs("w:cs");
+const KLDocXmlNom kEastAsia("w:eastAsia");
+const KLDocXmlNom kHAnsi("w:hAnsi");
+const KLDocXmlNom kB("w:b");
+const KLDocXmlNom kI("w:i");
+const KLDocXmlNom kColor("w:color");
+const KLDocXmlNom kSz("w:sz");
+const KLDocXmlNom kU("w:u");
+const KLDocXmlNom kLang("w:lang");
+const KLDocXmlNom kVal("w:val");
+
+} // namespace
+
+QString KLDocDocx::hexColor(const QColor &color, const QString &fallback)
+{
+    return color.isValid() ? KLColorCat::strRedGreenBlue(color) : fallback;
+}
+
+KLDocXmlElement *KLDocDocx::appendRunProperties(KLDocXmlElement *parent, qint64 sizePercent, bool isBold,
+    bool isItalic, bool isUnderline, const QString &color) const
+{
+    KLDocXmlElement *rPr = parent->appendElement(kRPr);
+    KLDocXmlElement *fonts = rPr->appendElement(kRFonts);
+    fonts->setAttribute(kAscii, m_fontName);
+    fonts->setAttribute(kCs, m_fontName);
+    fonts->setAttribute(kEastAsia, m_fontName);
+    fonts->setAttribute(kHAnsi, m_fontName);
+    if (isBold)
+        rPr->appendElement(kB);
+    if (isItalic)
+        rPr->appendElement(kI);
+    if (!color.isEmpty())
+        rPr->appendElement(kColor)->setAttribute(kVal, color);
+    rPr->appendElement(kSz)->setAttribute(kVal, QString::number(m_fontSize * sizePercent * 2 / 100));
+    if (isUnderline)
+        rPr->appendElement(kU)->setAttribute(kVal, QStringLiteral("single"));
+    rPr->appendElement(kLang)->setAttribute(kVal, m_lang);
+    return rPr;
+}
+
+std::unique_ptr<KLDocXmlElement> KLDocDocx::simpleTxtAtSizePercent(
+    qint64 sizePercent, bool isBold, bool isItalic, bool isUnderline) const
+{
+    // Built in a holder, then taken out of it.
+    KLDocXmlElement holder("holder");
+    appendRunProperties(&holder, sizePercent, isBold, isItalic, isUnderline);
+    std::unique_ptr<KLDocXmlNoeud> node = holder.removeChild(holder.firstChild());
+    return std::unique_ptr<KLDocXmlElement>(static_cast<KLDocXmlElement *>(node.release()));
+}
+
+std::unique_ptr<KLDocXmlElement> KLDocDocx::defaultTxtStyle() const
+{
+    return simpleTxtAtSizePercent(100, false, false, false);
+}
+
+std::unique_ptr<KLDocXmlElement> KLDocDocx::styleNd(
+    const QString &, const QString &, const QString &, bool, bool, bool) const
+{
+    return std::make_unique<KLDocXmlElement>("w:style");
+}
+
+void KLDocDocx::defineStylesWithMainColor(
+    const QColor &mainColor, const QColor &, const QColor &, const QColor &, const QColor &)
+{
+    m_clrText = mainColor;
+}
+
+void KLDocDocx::defineTableColorsWithTitres(const QColor &titres, const QColor &bandeaux, const QColor &cases,
+    const QColor &bordures, qint64 epaisseur, bool bordureComplete)
+{
+    m_clrTitres = titres;
+    m_clrBandeaux = bandeaux;
+    m_clrCases = cases;
+    m_clrBordures = bordures;
+    m_epaisseurBordures = epaisseur;
+    m_bordureComplete = bordureComplete;
+}
