@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QMap>
 #include <QSet>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -281,4 +282,10 @@ private:
     // names given out (unique in the document).
     QHash<QString, QString> m_bookmarkNames;
     QSet<QString> m_usedBookmarkNames;
+
+    // --- Images ---------------------------------------------------------------------------
+    // The pixel size of each stored picture, under its key in m_dicoImages,
+    // so that a media placed again is sized without being read again. Read
+    // only for a key that m_dicoImages holds.
+    QHash<QString, QSize> m_imagePixelSizes;
 };
