@@ -274,8 +274,9 @@ private:
         const QString &kind, bool withOverride, QString *newId);
     void clearParts();
 
-    // Writes the section type, the header and footer references, the page
-    // size and the margins into a "w:sectPr".
+    // Writes the header and footer references, the notes properties, the
+    // section type, the page size and the margins into a "w:sectPr", in the
+    // order of the schema.
     void addInfosPagesToSect(KLDocXmlElement *sectPr);
 
     // Bookmarks: each name asked for to its name in the package, and the
