@@ -281,4 +281,10 @@ private:
     // names given out (unique in the document).
     QHash<QString, QString> m_bookmarkNames;
     QSet<QString> m_usedBookmarkNames;
+
+    // --- Paragraphs, runs, notes, fields and bookmarks ---
+    // The names of the bookmarks started so far, and the ids of those still
+    // open, the latest last (m_curBookmarkId is the id of the next start).
+    QSet<QString> m_startedBookmarkNames;
+    std::vector<qint64> m_openBookmarkIds;
 };
