@@ -2,6 +2,7 @@
 #include "Impresssions/Haut niveau - Docs Kinloom/KLModeleLivre.h"
 #include "KLModelesFichesIntegres.h"
 #include "Outils/Categories/KLKeyedArchive.h"
+#include "Outils/Categories/KLStringCat.h"
 #include "Outils/Categories/KLUnites.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
 #include "Outils/Plateforme/KLVTL_URL.h"
@@ -571,6 +572,12 @@ TEST_F(KLModeleFicheTest, EveryShippedModelLoadsInBothUnits)
         const KLKeyedArchive fichier = lireFichier(path);
         EXPECT_EQ(fichier.decodeInteger(QStringLiteral("version")), 126);
         EXPECT_TRUE(fichier.contains(QStringLiteral("bordureComplete")));
+        // The name the dialogs show, and the labels of the blocks, have their texts.
+        EXPECT_FALSE(KLStringCat::localizedStrDocForKey(integre.nom).startsWith(QStringLiteral("xxx")));
+        for (const KLModeleFicheBloc &bloc : integre.modele->arrayListeBlocs())
+            EXPECT_FALSE(
+                KLStringCat::localizedStrDocForKey(bloc.cleLibelle).startsWith(QStringLiteral("xxx")))
+                << bloc.cleLibelle.toStdString();
         EXPECT_FALSE(QImage(KLVTL_URL::pathForResource(integre.nom, QStringLiteral("png"),
                                 KLVTL_URL::pathSubDirResourcesImpressionsFiches(integre.typeFiche)))
                          .isNull());
