@@ -4,6 +4,9 @@
 // from a small family file, and one card written as text from start to end.
 #include "Impresssions/Haut niveau - Docs Kinloom/KLDocFicheIndiCouple.h"
 
+#include "Impresssions/Bas niveau - Fichiers/KLDocDocx.h"
+#include "Impresssions/Bas niveau - Fichiers/KLDocxReadBack.h"
+
 #include "Database/Objets DB/KLEvenement.h"
 #include "Database/Objets DB/KLIndividu.h"
 #include "Database/Objets DB/KLMedia.h"
@@ -778,6 +781,103 @@ TEST_F(KLDocFicheTest, ACardWrittenAsText)
     EXPECT_FALSE(text.contains(QStringLiteral("xxx"))) << str(text);
     // The three entries end with three empty lines.
     EXPECT_TRUE(text.trimmed().size() < text.size());
+}
+
+} // namespace
+
+namespace
+{
+
+// The visible text of an XML part: its character data, paragraphs ending
+// with a line end.
+QString visibleText(const QByteArray &xml)
+{
+    QString text = QString::fromUtf8(xml);
+    text.replace(QRegularExpression(QStringLiteral("</w:p>")), QStringLiteral("\n"));
+    text.replace(QRegularExpression(QStringLiteral("<w:tab/>")), QStringLiteral("\t"));
+    text.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    return text;
+}
+
+TEST_F(KLDocFicheTest, ACardWrittenAsDocxWithThePageOfItsModel)
+{
+    const QString prints = root.filePath(QStringLiteral("Impressions"));
+    ASSERT_TRUE(QDir().mkpath(prints));
+    const QString bookmark
+        = KLVTL_URL::urlDirUserAppSupportBookmarks().toLocalFile() + QStringLiteral("/bookmarkDirDocPrint");
+    writeFile(bookmark, prints.toUtf8());
+    const qint64 id = newPerson(
+        QStringLiteral("Jean"), 'm', 0, [](KLIndividu &p) { p.setProfession(QStringLiteral("meunier")); });
+    newEvent(id, KLEvenement::kNaissance, QStringLiteral("12 MAR 1850"));
+    newEvent(id, KLEvenement::kDeces, QStringLiteral("3 JAN 1900"));
+    modele->setWithProfession(true);
+    modele->setFontName(QStringLiteral("Arial"));
+    modele->setFontSize(11);
+    modele->setMargeTop(2);
+    modele->setMargeBottom(2);
+    modele->setAfficheTitre(true);
+    modele->setTitre(QStringLiteral("Fiche Moreau"));
+    modele->setAfficheDate(true);
+    modele->setAfficheNumPage(true);
+    modele->setAfficheAuteur(true);
+    modele->setAuteur(QStringLiteral("Anne Martin"));
+    modele->setOrientationPapier(1);
+    modele->setArrayListeBlocs({ bloc("individu"), bloc("chrono", false) });
+
+    KLDocFicheIndiCouple card(KLDocument::kFormatDocx);
+    auto *docx = dynamic_cast<KLDocDocx *>(card.printDoc());
+    ASSERT_NE(docx, nullptr);
+    KLDocFicheIndiCouple::miseEnPageDocx(*docx, *modele);
+    card.setModelProperties(modele);
+    card.setMMainDocument(&doc());
+    card.setIdIndi(id);
+    card.setMDocName(QStringLiteral("Fiche"));
+    card.setClock([] { return QDate(2027, 1, 2); });
+    ASSERT_TRUE(card.makeDoc().ok());
+    const KLDocxReadBack package = klReadDocx(card.mFileURL().toLocalFile());
+    QFile::remove(bookmark);
+    ASSERT_TRUE(package.opened);
+    EXPECT_TRUE(package.malformed.isEmpty());
+
+    const QString body = visibleText(package.bytes.value(QStringLiteral("word/document.xml")));
+    KLIndividu person(id, &doc());
+    EXPECT_TRUE(body.contains(QStringLiteral("March 12, 1850 - January 3, 1900"))) << str(body);
+    EXPECT_TRUE(body.contains(QStringLiteral("meunier"))) << str(body);
+    EXPECT_TRUE(body.contains(person.strNom())) << str(body);
+    EXPECT_FALSE(body.contains(QStringLiteral("xxx"))) << str(body);
+    EXPECT_TRUE(visibleText(package.bytes.value(QStringLiteral("word/header1.xml")))
+                    .contains(QStringLiteral("Fiche Moreau")));
+    const QString footer = visibleText(package.bytes.value(QStringLiteral("word/footer1.xml")));
+    EXPECT_TRUE(footer.startsWith(
+        KLDocument::dateInLocaleFormat(QDate(2027, 1, 2)) + QStringLiteral(" - Anne Martin\t\t\t")))
+        << str(footer);
+
+    // The page of the model: A4 in landscape, margins of the user's unit in
+    // twentieths of a point.
+    const QString xml = QString::fromUtf8(package.bytes.value(QStringLiteral("word/document.xml")));
+    EXPECT_TRUE(xml.contains(QStringLiteral("w:orient=\"landscape\""))) << str(xml.right(600));
+    EXPECT_TRUE(xml.contains(QStringLiteral("w:top=\"%1\"").arg(qint64(uniteLocaleEnPoints(2) * 20))))
+        << str(xml.right(600));
+    EXPECT_TRUE(package.bytes.value(QStringLiteral("word/styles.xml")).contains("Arial"));
+}
+
+TEST_F(KLDocFicheTest, ASectionThatNamesTheEmptyFooterGetsAnEmptyParagraphThere)
+{
+    KLDocFicheIndiCouple card(KLDocument::kFormatDocx);
+    auto *docx = dynamic_cast<KLDocDocx *>(card.printDoc());
+    ASSERT_NE(docx, nullptr);
+    modele->setAfficheAuteur(true);
+    modele->setAuteur(QStringLiteral("Anne"));
+    card.setModelProperties(modele);
+    KLDocTarget body = docx->getDocPart(QStringLiteral("main"));
+    docx->addNewSectionTo(body, QStringLiteral("hdrVide"), QStringLiteral("ftrVide"));
+    docx->addNewSectionTo(body, QStringLiteral("header1"), QStringLiteral("footer1"));
+    card.contentFooter();
+    const KLDocXmlElement *vide = docx->xmlPart(QStringLiteral("word/ftrVide.xml"));
+    ASSERT_NE(vide, nullptr);
+    EXPECT_EQ(klChildNames(vide), QStringList({ QStringLiteral("w:p") }));
+    // The author alone writes no paragraph in the card's footer.
+    EXPECT_TRUE(klChildNames(docx->xmlPart(QStringLiteral("word/footer1.xml"))).isEmpty());
 }
 
 } // namespace
