@@ -19,6 +19,7 @@
 #include "Outils/Plateforme/KLVTL_URL.h"
 #include "support/KLDocRecorder.h"
 #include "support/KLFamilyFileFixture.h"
+#include "support/KLFamilyRecords.h"
 #include "support/KLMediaRecords.h"
 #include "support/KLNameDictionaries.h"
 #include "support/KLScriptedWarningPresenter.h"
@@ -878,6 +879,37 @@ TEST_F(KLDocFicheTest, ASectionThatNamesTheEmptyFooterGetsAnEmptyParagraphThere)
     EXPECT_EQ(klChildNames(vide), QStringList({ QStringLiteral("w:p") }));
     // The author alone writes no paragraph in the card's footer.
     EXPECT_TRUE(klChildNames(docx->xmlPart(QStringLiteral("word/footer1.xml"))).isEmpty());
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(KLDocFicheTest, TheGenerationLineIsWrittenForAPersonWithASosaNumber)
+{
+    const qint64 pere = newPerson(QStringLiteral("Jean"), 'm');
+    const qint64 fils = newPerson(QStringLiteral("Louis"), 'm', pere);
+    const qint64 autre = newPerson(QStringLiteral("Luc"), 'm');
+    doc().changeDeCujus(KLIndividu(fils, &doc()));
+    doc().WaitUntilCalculSosaFinish();
+    klEndTurn();
+    const QString generation = ui("KLLOC_GENERATION");
+    ASSERT_FALSE(generation.startsWith(QStringLiteral("xxx")));
+    const std::pair<qint64, const char *> cases[] = { { fils, "1" }, { pere, "2" }, { autre, nullptr } };
+    for (const auto &[id, rang] : cases) {
+        identite(id);
+        const QStringList lines = starting(QStringLiteral("addText(\"") + generation);
+        if (!rang) {
+            EXPECT_TRUE(lines.isEmpty()) << str(lines.join(u'\n'));
+            continue;
+        }
+        ASSERT_EQ(lines.size(), 1) << rang;
+        EXPECT_TRUE(lines.first().startsWith(
+            QStringLiteral("addText(\"%1 %2\", #").arg(generation, QString::fromLatin1(rang))))
+            << str(lines.first());
+        EXPECT_TRUE(lines.first().contains(QStringLiteral(", 0, \"\", 100, false, false, false)")));
+    }
 }
 
 } // namespace
