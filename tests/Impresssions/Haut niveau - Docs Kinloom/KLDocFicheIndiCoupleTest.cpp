@@ -218,6 +218,29 @@ protected:
         d.setBool(false, QStringLiteral("KLPrefsNumeroSosaEtUtilisateur"));
         d.setBool(true, QStringLiteral("KLPrefsNumeroUtilisateur"));
     }
+    // The card of the person written by a whole run into a print folder of
+    // the test, a docx with the page of the model as the card dialog sets
+    // it; the file's path (empty when the run failed).
+    QString writeCard(qint64 person, int format)
+    {
+        const QString prints = root.filePath(QStringLiteral("Impressions"));
+        EXPECT_TRUE(QDir().mkpath(prints));
+        const QString bookmark = KLVTL_URL::urlDirUserAppSupportBookmarks().toLocalFile()
+            + QStringLiteral("/bookmarkDirDocPrint");
+        writeFile(bookmark, prints.toUtf8());
+        KLDocFicheIndiCouple c(format);
+        if (auto *docx = dynamic_cast<KLDocDocx *>(c.printDoc()))
+            KLDocFicheIndiCouple::miseEnPageDocx(*docx, *modele);
+        c.setModelProperties(modele);
+        c.setMMainDocument(&doc());
+        c.setIdIndi(person);
+        c.setMDocName(QStringLiteral("Fiche"));
+        c.setClock([] { return QDate(2027, 1, 2); });
+        const bool written = c.makeDoc().ok();
+        QFile::remove(bookmark);
+        EXPECT_TRUE(written);
+        return written ? c.mFileURL().toLocalFile() : QString();
+    }
     // The texts of the title cell and of the body cells of the identity table.
     QList<QStringList> rows() const { return recorder->rowTexts(); }
 
@@ -757,24 +780,12 @@ TEST_F(KLDocFicheTest, TheSignatureAndTheLabelsByTheirFlags)
 
 TEST_F(KLDocFicheTest, ACardWrittenAsText)
 {
-    const QString prints = root.filePath(QStringLiteral("Impressions"));
-    ASSERT_TRUE(QDir().mkpath(prints));
-    const QString bookmark
-        = KLVTL_URL::urlDirUserAppSupportBookmarks().toLocalFile() + QStringLiteral("/bookmarkDirDocPrint");
-    writeFile(bookmark, prints.toUtf8());
     const qint64 id = newPerson(
         QStringLiteral("Jean"), 'm', 0, [](KLIndividu &p) { p.setProfession(QStringLiteral("meunier")); });
     newEvent(id, KLEvenement::kNaissance, QStringLiteral("12 MAR 1850"));
     modele->setWithProfession(true);
     modele->setArrayListeBlocs({ bloc("individu"), bloc("chrono", false), bloc("inconnu") });
-    KLDocFicheIndiCouple card(KLDocument::kFormatTexte);
-    card.setModelProperties(modele);
-    card.setMMainDocument(&doc());
-    card.setIdIndi(id);
-    card.setMDocName(QStringLiteral("Fiche"));
-    ASSERT_TRUE(card.makeDoc().ok());
-    const QString text = QString::fromUtf8(readFile(card.mFileURL().toLocalFile()));
-    QFile::remove(bookmark);
+    const QString text = QString::fromUtf8(readFile(writeCard(id, KLDocument::kFormatTexte)));
     KLIndividu person(id, &doc());
     EXPECT_TRUE(text.contains(person.strNomWithFormat(0, false, false, 0, false))) << str(text);
     EXPECT_TRUE(text.contains(QStringLiteral("March 12, 1850"))) << str(text);
@@ -802,11 +813,6 @@ QString visibleText(const QByteArray &xml)
 
 TEST_F(KLDocFicheTest, ACardWrittenAsDocxWithThePageOfItsModel)
 {
-    const QString prints = root.filePath(QStringLiteral("Impressions"));
-    ASSERT_TRUE(QDir().mkpath(prints));
-    const QString bookmark
-        = KLVTL_URL::urlDirUserAppSupportBookmarks().toLocalFile() + QStringLiteral("/bookmarkDirDocPrint");
-    writeFile(bookmark, prints.toUtf8());
     const qint64 id = newPerson(
         QStringLiteral("Jean"), 'm', 0, [](KLIndividu &p) { p.setProfession(QStringLiteral("meunier")); });
     newEvent(id, KLEvenement::kNaissance, QStringLiteral("12 MAR 1850"));
@@ -825,18 +831,7 @@ TEST_F(KLDocFicheTest, ACardWrittenAsDocxWithThePageOfItsModel)
     modele->setOrientationPapier(1);
     modele->setArrayListeBlocs({ bloc("individu"), bloc("chrono", false) });
 
-    KLDocFicheIndiCouple card(KLDocument::kFormatDocx);
-    auto *docx = dynamic_cast<KLDocDocx *>(card.printDoc());
-    ASSERT_NE(docx, nullptr);
-    KLDocFicheIndiCouple::miseEnPageDocx(*docx, *modele);
-    card.setModelProperties(modele);
-    card.setMMainDocument(&doc());
-    card.setIdIndi(id);
-    card.setMDocName(QStringLiteral("Fiche"));
-    card.setClock([] { return QDate(2027, 1, 2); });
-    ASSERT_TRUE(card.makeDoc().ok());
-    const KLDocxReadBack package = klReadDocx(card.mFileURL().toLocalFile());
-    QFile::remove(bookmark);
+    const KLDocxReadBack package = klReadDocx(writeCard(id, KLDocument::kFormatDocx));
     ASSERT_TRUE(package.opened);
     EXPECT_TRUE(package.malformed.isEmpty());
 
