@@ -60,12 +60,32 @@
         <translation>Sources</translation>
     </message>
     <message>
+        <source>KLLOC_DOC_DESC_1</source>
+        <translation>1 child: %1</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_DESC_NB</source>
+        <translation>%1 children: %2</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_FORMAT_EVT</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
         <source>KLLOC_DOC_MODELE_CLASSIQUE</source>
         <translation>Classic</translation>
     </message>
     <message>
         <source>KLLOC_DOC_MODELE_SOBRE</source>
         <translation>Plain</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_SANS_DESC</source>
+        <translation>No descendants</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_SANS_DESC_CONNUE</source>
+        <translation>No known descendants</translation>
     </message>
 </context>
 </TS>

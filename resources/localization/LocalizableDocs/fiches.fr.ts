@@ -60,12 +60,32 @@
         <translation>Sources</translation>
     </message>
     <message>
+        <source>KLLOC_DOC_DESC_1</source>
+        <translation>1 enfant : %1</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_DESC_NB</source>
+        <translation>%1 enfants : %2</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_FORMAT_EVT</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
         <source>KLLOC_DOC_MODELE_CLASSIQUE</source>
         <translation>Classique</translation>
     </message>
     <message>
         <source>KLLOC_DOC_MODELE_SOBRE</source>
         <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_SANS_DESC</source>
+        <translation>Sans postérité</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_SANS_DESC_CONNUE</source>
+        <translation>Sans descendance connue</translation>
     </message>
 </context>
 </TS>
