@@ -12,6 +12,14 @@
         <translation>year</translation>
     </message>
     <message>
+        <source>KLLOC_COHERENCE_ECART_AGE_CONJOINT_FEMININ</source>
+        <translation>Age gap of %2 with the wife, %1.</translation>
+    </message>
+    <message>
+        <source>KLLOC_COHERENCE_ECART_AGE_CONJOINT_MASCULIN</source>
+        <translation>Age gap of %2 with the husband, %1.</translation>
+    </message>
+    <message>
         <source>KLLOC_COHERENCE_ELLE</source>
         <translation>She</translation>
     </message>
@@ -56,6 +64,46 @@
         <translation>%1 has a burial dated before the death.</translation>
     </message>
     <message>
+        <source>KLLOC_COHERENCE_MAINUNION_BAD_AGE</source>
+        <translation>%1 was %2 old at the union with %3.</translation>
+    </message>
+    <message>
+        <source>KLLOC_COHERENCE_MAINUNION_BAD_AGE_CONJOINT</source>
+        <translation>%1 was %2 old at the union with %3.</translation>
+    </message>
+    <message>
+        <source>KLLOC_COHERENCE_MAINUNION_ELLE_DECEDE</source>
+        <translation>She had died before the union with %1.</translation>
+    </message>
+    <message>
+        <source>KLLOC_COHERENCE_MAINUNION_ELLE_DECEDE_CONJOINT</source>
+        <translation>The wife, %1, had died before the union with %2.</translation>
+    </message>
+    <message>
+        <source>KLLOC_COHERENCE_MAINUNION_ELLE_NON_NE</source>
+        <translation>She was born %1 after the union with %2.</translation>
+    </message>
+    <message>
+        <source>KLLOC_COHERENCE_MAINUNION_ELLE_NON_NE_CONJOINT</source>
+        <translation>The wife, %1, was born %2 after the union with %3.</translation>
+    </message>
+    <message>
+        <source>KLLOC_COHERENCE_MAINUNION_IL_DECEDE</source>
+        <translation>He had died before the union with %1.</translation>
+    </message>
+    <message>
+        <source>KLLOC_COHERENCE_MAINUNION_IL_DECEDE_CONJOINT</source>
+        <translation>The husband, %1, had died before the union with %2.</translation>
+    </message>
+    <message>
+        <source>KLLOC_COHERENCE_MAINUNION_IL_NON_NE</source>
+        <translation>He was born %1 after the union with %2.</translation>
+    </message>
+    <message>
+        <source>KLLOC_COHERENCE_MAINUNION_IL_NON_NE_CONJOINT</source>
+        <translation>The husband, %1, was born %2 after the union with %3.</translation>
+    </message>
+    <message>
         <source>KLLOC_COHERENCE_MERE_BAD_AGE</source>
         <translation>The mother was %1 old at the birth.</translation>
     </message>
@@ -66,6 +114,18 @@
     <message>
         <source>KLLOC_COHERENCE_MERE_NON_NE</source>
         <translation>The mother was not yet born at the birth.</translation>
+    </message>
+    <message>
+        <source>KLLOC_COHERENCE_OTHERUNION_DECEDE</source>
+        <translation>%1 was no longer alive at an event of the union with %3: %2.</translation>
+    </message>
+    <message>
+        <source>KLLOC_COHERENCE_OTHERUNION_DECEDE_CONJOINT</source>
+        <translation>%1 was no longer alive at an event of the union with %3: %2.</translation>
+    </message>
+    <message>
+        <source>KLLOC_COHERENCE_OTHERUNION_NON_NE</source>
+        <translation>%1 was not yet born at an event of the union with %3: %2.</translation>
     </message>
     <message>
         <source>KLLOC_COHERENCE_PERE_BAD_AGE</source>
@@ -86,6 +146,74 @@
     <message>
         <source>KLLOC_COHERENCE_SON_FRERE</source>
         <translation>a brother</translation>
+    </message>
+    <message>
+        <source>KLLOC_COHERENCE_UNIONINCESTUEUSE_ENFANTS_FILLE</source>
+        <translation>%1 has a union with a daughter, %2.</translation>
+    </message>
+    <message>
+        <source>KLLOC_COHERENCE_UNIONINCESTUEUSE_ENFANTS_FILS</source>
+        <translation>%1 has a union with a son, %2.</translation>
+    </message>
+    <message>
+        <source>KLLOC_COHERENCE_UNIONINCESTUEUSE_FRERE</source>
+        <translation>%1 has a union with a brother, %2.</translation>
+    </message>
+    <message>
+        <source>KLLOC_COHERENCE_UNIONINCESTUEUSE_GMM</source>
+        <translation>%1 has a union with the maternal grandmother.</translation>
+    </message>
+    <message>
+        <source>KLLOC_COHERENCE_UNIONINCESTUEUSE_GMP</source>
+        <translation>%1 has a union with the paternal grandmother.</translation>
+    </message>
+    <message>
+        <source>KLLOC_COHERENCE_UNIONINCESTUEUSE_GPM</source>
+        <translation>%1 has a union with the maternal grandfather.</translation>
+    </message>
+    <message>
+        <source>KLLOC_COHERENCE_UNIONINCESTUEUSE_GPP</source>
+        <translation>%1 has a union with the paternal grandfather.</translation>
+    </message>
+    <message>
+        <source>KLLOC_COHERENCE_UNIONINCESTUEUSE_MERE</source>
+        <translation>%1 has a union with the mother.</translation>
+    </message>
+    <message>
+        <source>KLLOC_COHERENCE_UNIONINCESTUEUSE_NEVEU</source>
+        <translation>%1 has a union with a nephew, %2.</translation>
+    </message>
+    <message>
+        <source>KLLOC_COHERENCE_UNIONINCESTUEUSE_NIECE</source>
+        <translation>%1 has a union with a niece, %2.</translation>
+    </message>
+    <message>
+        <source>KLLOC_COHERENCE_UNIONINCESTUEUSE_ONCLE</source>
+        <translation>%1 has a union with an uncle, %2.</translation>
+    </message>
+    <message>
+        <source>KLLOC_COHERENCE_UNIONINCESTUEUSE_PERE</source>
+        <translation>%1 has a union with the father.</translation>
+    </message>
+    <message>
+        <source>KLLOC_COHERENCE_UNIONINCESTUEUSE_PETITSENFANTS_FILLE</source>
+        <translation>%1 has a union with a granddaughter, %2.</translation>
+    </message>
+    <message>
+        <source>KLLOC_COHERENCE_UNIONINCESTUEUSE_PETITSENFANTS_FILS</source>
+        <translation>%1 has a union with a grandson, %2.</translation>
+    </message>
+    <message>
+        <source>KLLOC_COHERENCE_UNIONINCESTUEUSE_SOEUR</source>
+        <translation>%1 has a union with a sister, %2.</translation>
+    </message>
+    <message>
+        <source>KLLOC_COHERENCE_UNIONINCESTUEUSE_TANTE</source>
+        <translation>%1 has a union with an aunt, %2.</translation>
+    </message>
+    <message>
+        <source>KLLOC_COHERENCE_UNION_ECART_NON_COHERENT</source>
+        <translation>Two unions are dated less than three days apart.</translation>
     </message>
     <message>
         <source>KLLOC_MOINS_D_UN_AN</source>

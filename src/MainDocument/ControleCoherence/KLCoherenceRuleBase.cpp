@@ -5,8 +5,7 @@
 namespace
 {
 
-template <typename... Rules>
-void fill(std::vector<std::unique_ptr<const KLObjetComparatorCoherence>> &group)
+template <typename... Rules> void fill(std::vector<std::unique_ptr<const KLObjetComparatorCoherence>> &group)
 {
     (group.push_back(std::make_unique<const Rules>()), ...);
 }
@@ -23,13 +22,19 @@ const std::shared_ptr<KLCoherenceRuleBase> &KLCoherenceRuleBase::shared()
 KLCoherenceRuleBase::KLCoherenceRuleBase()
 {
     auto &groups = m_groups;
-    auto at = [&groups](Group group) -> auto & { return groups[static_cast<size_t>(group)]; };
+    auto at = [&groups](Group group) -> auto &
+    {
+        return groups[static_cast<size_t>(group)];
+    };
     fill<KLObjetComparatorCoherence_PereAgeNaissance, KLObjetComparatorCoherence_PereEnVie>(at(Group::Pere));
     fill<KLObjetComparatorCoherence_MereAgeNaissance, KLObjetComparatorCoherence_MereEnVie,
         KLObjetComparatorCoherence_FreresSoeurs>(at(Group::Mere));
     fill<KLObjetComparatorCoherence_AgeAuDeces, KLObjetComparatorCoherence_ArriveeFirst,
         KLObjetComparatorCoherence_DepartLast>(at(Group::Individu));
-    // The unions, children and links groups have no rules yet: they hold.
+    fill<KLObjetComparatorCoherence_EcartAgeEpoux, KLObjetComparatorCoherence_MainEventMariage,
+        KLObjetComparatorCoherence_OtherEventMariage, KLObjetComparatorCoherence_EcartEntreUnion,
+        KLObjetComparatorCoherence_UnionIncestueuse>(at(Group::Unions));
+    // The children and links groups have no rules yet: they hold.
 }
 
 KLCoherenceRuleBase::~KLCoherenceRuleBase() = default;

@@ -46,14 +46,46 @@ const QList<qint64> &KLCoherenceSubject::enfantsDe(KLIndividu &parent)
     return found.value();
 }
 
+const QList<qint64> &KLCoherenceSubject::fratrieDe(KLIndividu &person)
+{
+    auto found = m_fratries.find(person.codeID());
+    if (found == m_fratries.end())
+        found
+            = m_fratries.insert(person.codeID(), person.codeID() > 0 ? person.idFratrie() : QList<qint64>());
+    return found.value();
+}
+
+const QList<KLCoherenceSubject::Union> &KLCoherenceSubject::unions()
+{
+    if (m_unions)
+        return *m_unions;
+    m_unions.emplace();
+    KLIndividu &person = individu();
+    if (person.codeID() < 1)
+        return *m_unions;
+    for (const KLUnion &record : person.unions()) {
+        Union u { record, record.conjointIdForIndiId(person.codeID()), nullptr };
+        const qint64 mainID = record.mainEventMariageCodeID();
+        if (mainID > 0) {
+            for (const KLEvenement &event : evenementsDe(record.codeID())) {
+                if (event.codeID() == mainID)
+                    u.mainEvent = &event;
+            }
+        }
+        m_unions->append(u);
+    }
+    return *m_unions;
+}
+
 const QList<KLEvenement> &KLCoherenceSubject::evenementsDe(qint64 codeIDProprietaire)
 {
     auto found = m_evenements.find(codeIDProprietaire);
     if (found == m_evenements.end()) {
         QList<KLEvenement> events;
         if (codeIDProprietaire > 0 && m_document) {
-            const QList<qint64> ids = KLRequeteEvenements(m_document).evenementsForProprietaireID(
-                codeIDProprietaire, KLRequeteEvenements::AllEvents);
+            const QList<qint64> ids
+                = KLRequeteEvenements(m_document)
+                      .evenementsForProprietaireID(codeIDProprietaire, KLRequeteEvenements::AllEvents);
             events.reserve(ids.size());
             for (const qint64 id : ids)
                 events.append(KLEvenement(id, m_document));

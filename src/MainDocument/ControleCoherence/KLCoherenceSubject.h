@@ -2,6 +2,7 @@
 
 #include "Database/Objets DB/KLEvenement.h"
 #include "Database/Objets DB/KLIndividu.h"
+#include "Database/Objets DB/KLUnion.h"
 #include "Dates/KLDate.h"
 
 #include <QHash>
@@ -37,9 +38,22 @@ public:
     KLIndividu *mere();
     // The children of a person, in the stored children order.
     const QList<qint64> &enfantsDe(KLIndividu &personne);
+    // Full and half siblings of a person, the person included, in the
+    // stored children order; none without parents.
+    const QList<qint64> &fratrieDe(KLIndividu &personne);
     // Every event owned by a person or a union (dated ones first, by their
     // sort value), loaded once each.
     const QList<KLEvenement> &evenementsDe(qint64 codeIDProprietaire);
+
+    // One union of the person checked in which both partners are known.
+    struct Union {
+        KLUnion record;
+        qint64 conjointID = 0;
+        // The union's main event: one of its events, none when it has none.
+        const KLEvenement *mainEvent = nullptr;
+    };
+    // The unions in the stored union order, else dated ones first.
+    const QList<Union> &unions();
 
     // The date of a person's main birth or main death event when it is
     // usable: it parses and is not empty. None otherwise, and for no person.
@@ -53,6 +67,8 @@ private:
     MyDocument *m_document;
     std::map<qint64, KLIndividu> m_personnes;
     QHash<qint64, QList<qint64>> m_enfants;
+    QHash<qint64, QList<qint64>> m_fratries;
+    std::optional<QList<Union>> m_unions;
     std::map<qint64, QList<KLEvenement>> m_evenements;
     std::optional<KLIndividu> m_sansFiche;
 };

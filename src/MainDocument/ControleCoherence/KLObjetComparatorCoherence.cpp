@@ -8,10 +8,12 @@ QString KLObjetComparatorCoherence::strNombreAnneeForYear(qint64 annees)
         return KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_MOINS_D_UN_AN"));
     if (annees == 1)
         return QStringLiteral("1 ") + KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_AN_FORCE"));
-    return QString::number(annees) + u' ' + KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_ANS_FORCE"));
+    return QString::number(annees) + u' '
+        + KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_ANS_FORCE"));
 }
 
-QString KLObjetComparatorCoherence::getLibelleIncoherenceFormate(const QString &message, const QString &otherLibelle)
+QString KLObjetComparatorCoherence::getLibelleIncoherenceFormate(
+    const QString &message, const QString &otherLibelle)
 {
     return otherLibelle + QStringLiteral(" - ") + message + u'\n';
 }

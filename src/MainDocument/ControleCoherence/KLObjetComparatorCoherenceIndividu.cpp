@@ -16,7 +16,8 @@ constexpr qint64 kApresDeces = 38;
 // usable date, leaving out the main event given, in the order of the events
 // (dated ones by their sort value).
 template <typename Function>
-void forEachOtherDatedEvent(KLCoherenceSubject &indi, const std::optional<KLEvenement> &main, Function function)
+void forEachOtherDatedEvent(
+    KLCoherenceSubject &indi, const std::optional<KLEvenement> &main, Function function)
 {
     const qint64 mainID = main ? main->codeID() : 0;
     for (const KLEvenement &event : indi.evenementsDe(indi.individu().codeID())) {
@@ -62,7 +63,8 @@ QString KLObjetComparatorCoherence_ArriveeFirst::compareIndiPrincipal(KLCoherenc
     forEachOtherDatedEvent(indi, mainNaissance, [&](const KLEvenement &event, const KLDate &date) {
         if (naissance->EcartJourAvecLaDate(date) < 0)
             result = getLibelleIncoherenceFormate(
-                message("KLLOC_COHERENCE_EVENT_AVANT_NAISSANCE", pronom(individu.sexe()), event.strType()), result);
+                message("KLLOC_COHERENCE_EVENT_AVANT_NAISSANCE", pronom(individu.sexe()), event.strType()),
+                result);
     });
     return result;
 }
@@ -83,7 +85,8 @@ QString KLObjetComparatorCoherence_DepartLast::compareIndiPrincipal(KLCoherenceS
                 finding = message("KLLOC_COHERENCE_INHUMATION_AVANT_DECES", pronom(individu.sexe()));
         } else if (event.eventType() == kCremation || event.eventType() == kApresDeces) {
             if (jours < 0)
-                finding = message("KLLOC_COHERENCE_EVENT_AVANT_DECES", pronom(individu.sexe()), event.strType());
+                finding
+                    = message("KLLOC_COHERENCE_EVENT_AVANT_DECES", pronom(individu.sexe()), event.strType());
         } else if (jours > 0) {
             finding = message("KLLOC_COHERENCE_EVENT_APRES_DECES", pronom(individu.sexe()), event.strType());
         }

@@ -72,12 +72,14 @@ QString enVieALaNaissance(KLCoherenceSubject &indi, const Parent &role)
 
 } // namespace
 
-QString KLObjetComparatorCoherence_PereAgeNaissance::compareIndiPrincipal(KLCoherenceSubject &indi, bool) const
+QString KLObjetComparatorCoherence_PereAgeNaissance::compareIndiPrincipal(
+    KLCoherenceSubject &indi, bool) const
 {
     return ageALaNaissance(indi, kPere);
 }
 
-QString KLObjetComparatorCoherence_MereAgeNaissance::compareIndiPrincipal(KLCoherenceSubject &indi, bool) const
+QString KLObjetComparatorCoherence_MereAgeNaissance::compareIndiPrincipal(
+    KLCoherenceSubject &indi, bool) const
 {
     return ageALaNaissance(indi, kMere);
 }
@@ -114,12 +116,12 @@ QString KLObjetComparatorCoherence_FreresSoeurs::compareIndiPrincipal(KLCoherenc
         const qint64 ecart = std::llabs(naissance->EcartJourAvecLaDate(*naissanceEnfant));
         if (ecart <= jumeaux || ecart >= uniques)
             continue;
-        result = getLibelleIncoherenceFormate(
-            message("KLLOC_COHERENCE_FRERESOEUR_TROP_RAPPROCHES", pronom(individu.sexe()), QString::number(ecart),
-                KLStringCat::localizedStringForKey(isFeminin(enfant->sexe())
-                        ? QStringLiteral("KLLOC_COHERENCE_SA_SOEUR")
-                        : QStringLiteral("KLLOC_COHERENCE_SON_FRERE")),
-                enfant->strNomPrenomsDatesCourtes(true)),
+        result = getLibelleIncoherenceFormate(message("KLLOC_COHERENCE_FRERESOEUR_TROP_RAPPROCHES",
+                                                  pronom(individu.sexe()), QString::number(ecart),
+                                                  KLStringCat::localizedStringForKey(isFeminin(enfant->sexe())
+                                                          ? QStringLiteral("KLLOC_COHERENCE_SA_SOEUR")
+                                                          : QStringLiteral("KLLOC_COHERENCE_SON_FRERE")),
+                                                  enfant->strNomPrenomsDatesCourtes(true)),
             result);
     }
     return result;

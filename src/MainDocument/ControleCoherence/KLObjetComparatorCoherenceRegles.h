@@ -4,11 +4,11 @@
 
 #include "MainDocument/ControleCoherence/KLObjetComparatorCoherence.h"
 
-#define KL_COHERENCE_RULE(Name)                                                                                \
-    class Name final : public KLObjetComparatorCoherence                                                      \
-    {                                                                                                          \
-    public:                                                                                                    \
-        QString compareIndiPrincipal(KLCoherenceSubject &indi, bool withAllIncoherence) const override;        \
+#define KL_COHERENCE_RULE(Name)                                                                              \
+    class Name final : public KLObjetComparatorCoherence                                                     \
+    {                                                                                                        \
+    public:                                                                                                  \
+        QString compareIndiPrincipal(KLCoherenceSubject &indi, bool withAllIncoherence) const override;      \
     };
 
 // The individual's own life (KLObjetComparatorCoherenceIndividu.cpp).
@@ -29,5 +29,17 @@ KL_COHERENCE_RULE(KLObjetComparatorCoherence_PereEnVie)
 KL_COHERENCE_RULE(KLObjetComparatorCoherence_MereEnVie)
 // Another child of the mother born further apart than twins and closer than two single births.
 KL_COHERENCE_RULE(KLObjetComparatorCoherence_FreresSoeurs)
+
+// The unions (KLObjetComparatorCoherenceUnions.cpp).
+// An age gap with a spouse above the setting.
+KL_COHERENCE_RULE(KLObjetComparatorCoherence_EcartAgeEpoux)
+// A union's main event outside either spouse's life, or at an age outside the marriage ages.
+KL_COHERENCE_RULE(KLObjetComparatorCoherence_MainEventMariage)
+// Another event of a union outside either spouse's life.
+KL_COHERENCE_RULE(KLObjetComparatorCoherence_OtherEventMariage)
+// The complete dates of two unions' main events less than three days apart.
+KL_COHERENCE_RULE(KLObjetComparatorCoherence_EcartEntreUnion)
+// A spouse who is a close relative.
+KL_COHERENCE_RULE(KLObjetComparatorCoherence_UnionIncestueuse)
 
 #undef KL_COHERENCE_RULE

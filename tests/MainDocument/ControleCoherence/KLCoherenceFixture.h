@@ -65,6 +65,25 @@ protected:
             QStringLiteral("UPDATE Individus SET CodePere = ?, CodeMere = ? WHERE CodeID = ?"),
             { QVariant::fromValue(pere), QVariant::fromValue(mere), QVariant::fromValue(child) }));
     }
+    // A union of the two; 0 for an unknown partner.
+    qint64 unionOf(qint64 epoux, qint64 epouse)
+    {
+        const qint64 id = KLRequete(&doc()).nextID();
+        EXPECT_TRUE(familyConnection()->executeUpdate(
+            QStringLiteral("INSERT INTO Unions (CodeID, Epoux, Epouse) VALUES (?, ?, ?)"),
+            { QVariant::fromValue(id), QVariant::fromValue(epoux), QVariant::fromValue(epouse) }));
+        return id;
+    }
+    // A civil marriage of the union, which becomes its main event, with its
+    // sort value on the union so that dated unions come in date order.
+    qint64 marriage(qint64 union_, const QString &date)
+    {
+        const qint64 id = event(union_, KLEvenement::kMariageCivil, date);
+        EXPECT_TRUE(familyConnection()->executeUpdate(
+            QStringLiteral("UPDATE Unions SET MainEventMariageTri = ? WHERE CodeID = ?"),
+            { date.isEmpty() ? 0.0 : KLDate::sdnFromGedcom(date, QString()), QVariant::fromValue(union_) }));
+        return id;
+    }
     void setSetting(const char *key, qint64 value)
     {
         m_changedSettings << QString::fromLatin1(key);

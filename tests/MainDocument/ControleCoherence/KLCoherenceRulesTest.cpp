@@ -31,12 +31,10 @@ TEST_F(KLCoherenceRulesTest, ParentsAtTheBirth)
         setParents(child, pere, mere);
         return child;
     };
-    auto fatherDeadBefore = [&](int days) {
-        return childOf(person(m, QStringLiteral("1860"), ged(birth.addDays(-days))), 0);
-    };
-    auto motherDeadBefore = [&](int days) {
-        return childOf(0, person(f, QStringLiteral("1870"), ged(birth.addDays(-days))));
-    };
+    auto fatherDeadBefore
+        = [&](int days) { return childOf(person(m, QStringLiteral("1860"), ged(birth.addDays(-days))), 0); };
+    auto motherDeadBefore
+        = [&](int days) { return childOf(0, person(f, QStringLiteral("1870"), ged(birth.addDays(-days)))); };
     auto fatherAged = [&](int years) { return childOf(person(m, ged(birth.addYears(-years))), 0); };
     auto motherAged = [&](int years) { return childOf(0, person(f, ged(birth.addYears(-years)))); };
     auto none = [] { return QStringList(); };
@@ -58,14 +56,18 @@ TEST_F(KLCoherenceRulesTest, ParentsAtTheBirth)
         { "mother dead 2 days before", [&] { return motherDeadBefore(2); }, none },
         { "mother dead 3 days before", [&] { return motherDeadBefore(3); },
             one(" - The mother died less than a year before the birth.\n") },
-        { "father aged 14", [&] { return fatherAged(14); }, one(" - The father was 14 years old at the birth.\n") },
+        { "father aged 14", [&] { return fatherAged(14); },
+            one(" - The father was 14 years old at the birth.\n") },
         { "father aged 15", [&] { return fatherAged(15); }, none },
         { "father aged 70", [&] { return fatherAged(70); }, none },
-        { "father aged 71", [&] { return fatherAged(71); }, one(" - The father was 71 years old at the birth.\n") },
-        { "mother aged 12", [&] { return motherAged(12); }, one(" - The mother was 12 years old at the birth.\n") },
+        { "father aged 71", [&] { return fatherAged(71); },
+            one(" - The father was 71 years old at the birth.\n") },
+        { "mother aged 12", [&] { return motherAged(12); },
+            one(" - The mother was 12 years old at the birth.\n") },
         { "mother aged 13", [&] { return motherAged(13); }, none },
         { "mother aged 50", [&] { return motherAged(50); }, none },
-        { "mother aged 51", [&] { return motherAged(51); }, one(" - The mother was 51 years old at the birth.\n") },
+        { "mother aged 51", [&] { return motherAged(51); },
+            one(" - The mother was 51 years old at the birth.\n") },
         { "father born years after the child", [&] { return childOf(person(m, ged(1903, 2, 1)), 0); },
             one(" - The father was not yet born at the birth.\n") },
         { "father born months after the child: less than a year",
@@ -116,7 +118,7 @@ TEST_F(KLCoherenceRulesTest, SpacingWithTheMothersOtherChildren)
         const int gap = std::abs(days);
         const QStringList expected = gap > 5 && gap < 240
             ? QStringList { QStringLiteral(" - She and a brother, %1, were born only %2 days apart.\n")
-                      .arg(nameOf(sibling), QString::number(gap)) }
+                                .arg(nameOf(sibling), QString::number(gap)) }
             : QStringList();
         EXPECT_EQ(findings(child), expected);
         // The mother's group alone answers the same.
@@ -147,12 +149,12 @@ TEST_F(KLCoherenceRulesTest, SpacingWithTheMothersOtherChildren)
 
 TEST_F(KLCoherenceRulesTest, TheOwnLife)
 {
-    auto withEvent = [&](qint64 sexe, const QString &naissance, const QString &deces, qint64 type,
-                         const QString &date) {
-        const qint64 id = person(sexe, naissance, deces);
-        event(id, type, date);
-        return id;
-    };
+    auto withEvent
+        = [&](qint64 sexe, const QString &naissance, const QString &deces, qint64 type, const QString &date) {
+              const qint64 id = person(sexe, naissance, deces);
+              event(id, type, date);
+              return id;
+          };
     const QString death = ged(1950, 3, 10);
     const QString dayBefore = ged(1950, 3, 9);
     const QString dayAfter = ged(1950, 3, 11);
@@ -180,7 +182,8 @@ TEST_F(KLCoherenceRulesTest, TheOwnLife)
         { "birth and death in the same year, given alone",
             [&] { return person(m, QStringLiteral("1900"), QStringLiteral("1900")); }, none },
         { "a burial on the day of the death",
-            [&] { return withEvent(m, QStringLiteral("1900"), death, KLEvenement::kInhumation, death); }, none },
+            [&] { return withEvent(m, QStringLiteral("1900"), death, KLEvenement::kInhumation, death); },
+            none },
         { "a burial the day before the death",
             [&] { return withEvent(m, QStringLiteral("1900"), death, KLEvenement::kInhumation, dayBefore); },
             one(QStringLiteral(" - He has a burial dated before the death.\n")) },
@@ -190,14 +193,16 @@ TEST_F(KLCoherenceRulesTest, TheOwnLife)
             [&] { return withEvent(m, QStringLiteral("1900"), death, cremation, dayBefore); },
             one(before(cremation)) },
         { "an event of type 38 before the death",
-            [&] { return withEvent(m, QStringLiteral("1900"), death, type38, dayBefore); }, one(before(type38)) },
+            [&] { return withEvent(m, QStringLiteral("1900"), death, type38, dayBefore); },
+            one(before(type38)) },
         { "a residence on the day of the death",
             [&] { return withEvent(m, QStringLiteral("1900"), death, residence, death); }, none },
         { "a residence the day after the death",
             [&] { return withEvent(m, QStringLiteral("1900"), death, residence, dayAfter); },
             one(after(residence)) },
         { "an event given by the year of the death alone",
-            [&] { return withEvent(m, QStringLiteral("1900"), death, residence, QStringLiteral("1950")); }, none },
+            [&] { return withEvent(m, QStringLiteral("1900"), death, residence, QStringLiteral("1950")); },
+            none },
         { "an event given by the year of the birth alone",
             [&] { return withEvent(m, ged(1900, 5, 1), {}, residence, QStringLiteral("1900")); }, none },
         { "a baptism before the birth",
