@@ -2,6 +2,7 @@
 // full check with every problem asked for: each family gives exactly the
 // findings listed, and nothing from any other rule.
 #include "MainDocument/ControleCoherence/KLCoherenceFixture.h"
+#include "Outils/Categories/KLLocalizer.h"
 
 #include <functional>
 
@@ -235,6 +236,80 @@ TEST_F(KLCoherenceRulesTest, TheOwnLife)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(findings(c.build()), c.expected());
+    }
+}
+
+TEST_F(KLCoherenceRulesTest, EveryMessageHasBothTextsWithItsValues)
+{
+    const struct {
+        const char *key;
+        int values;
+    } messages[] = {
+        { "KLLOC_COHERENCE_PERE_NON_NE", 0 },
+        { "KLLOC_COHERENCE_MERE_NON_NE", 0 },
+        { "KLLOC_COHERENCE_UNION_ECART_NON_COHERENT", 0 },
+        { "KLLOC_COHERENCE_PERE_BAD_AGE", 1 },
+        { "KLLOC_COHERENCE_PERE_DECEDE", 1 },
+        { "KLLOC_COHERENCE_MERE_BAD_AGE", 1 },
+        { "KLLOC_COHERENCE_MERE_DECEDE", 1 },
+        { "KLLOC_COHERENCE_IL_DECEDE_AVANTNAISSANCE", 1 },
+        { "KLLOC_COHERENCE_ELLE_DECEDE_AVANTNAISSANCE", 1 },
+        { "KLLOC_COHERENCE_IL_DECEDE", 1 },
+        { "KLLOC_COHERENCE_ELLE_DECEDE", 1 },
+        { "KLLOC_COHERENCE_INHUMATION_AVANT_DECES", 1 },
+        { "KLLOC_COHERENCE_MAINUNION_IL_DECEDE", 1 },
+        { "KLLOC_COHERENCE_MAINUNION_ELLE_DECEDE", 1 },
+        { "KLLOC_COHERENCE_UNIONINCESTUEUSE_PERE", 1 },
+        { "KLLOC_COHERENCE_UNIONINCESTUEUSE_MERE", 1 },
+        { "KLLOC_COHERENCE_UNIONINCESTUEUSE_GPP", 1 },
+        { "KLLOC_COHERENCE_UNIONINCESTUEUSE_GMP", 1 },
+        { "KLLOC_COHERENCE_UNIONINCESTUEUSE_GPM", 1 },
+        { "KLLOC_COHERENCE_UNIONINCESTUEUSE_GMM", 1 },
+        { "KLLOC_COHERENCE_EVENT_AVANT_NAISSANCE", 2 },
+        { "KLLOC_COHERENCE_EVENT_AVANT_DECES", 2 },
+        { "KLLOC_COHERENCE_EVENT_APRES_DECES", 2 },
+        { "KLLOC_COHERENCE_ECART_AGE_CONJOINT_FEMININ", 2 },
+        { "KLLOC_COHERENCE_ECART_AGE_CONJOINT_MASCULIN", 2 },
+        { "KLLOC_COHERENCE_MAINUNION_IL_NON_NE", 2 },
+        { "KLLOC_COHERENCE_MAINUNION_ELLE_NON_NE", 2 },
+        { "KLLOC_COHERENCE_MAINUNION_IL_DECEDE_CONJOINT", 2 },
+        { "KLLOC_COHERENCE_MAINUNION_ELLE_DECEDE_CONJOINT", 2 },
+        { "KLLOC_COHERENCE_UNIONINCESTUEUSE_TANTE", 2 },
+        { "KLLOC_COHERENCE_UNIONINCESTUEUSE_ONCLE", 2 },
+        { "KLLOC_COHERENCE_UNIONINCESTUEUSE_SOEUR", 2 },
+        { "KLLOC_COHERENCE_UNIONINCESTUEUSE_FRERE", 2 },
+        { "KLLOC_COHERENCE_UNIONINCESTUEUSE_NIECE", 2 },
+        { "KLLOC_COHERENCE_UNIONINCESTUEUSE_NEVEU", 2 },
+        { "KLLOC_COHERENCE_UNIONINCESTUEUSE_ENFANTS_FILLE", 2 },
+        { "KLLOC_COHERENCE_UNIONINCESTUEUSE_ENFANTS_FILS", 2 },
+        { "KLLOC_COHERENCE_UNIONINCESTUEUSE_PETITSENFANTS_FILLE", 2 },
+        { "KLLOC_COHERENCE_UNIONINCESTUEUSE_PETITSENFANTS_FILS", 2 },
+        { "KLLOC_COHERENCE_MAINUNION_BAD_AGE", 3 },
+        { "KLLOC_COHERENCE_MAINUNION_IL_NON_NE_CONJOINT", 3 },
+        { "KLLOC_COHERENCE_MAINUNION_ELLE_NON_NE_CONJOINT", 3 },
+        { "KLLOC_COHERENCE_MAINUNION_BAD_AGE_CONJOINT", 3 },
+        { "KLLOC_COHERENCE_OTHERUNION_DECEDE", 3 },
+        { "KLLOC_COHERENCE_OTHERUNION_DECEDE_CONJOINT", 3 },
+        { "KLLOC_COHERENCE_OTHERUNION_NON_NE", 3 },
+        { "KLLOC_COHERENCE_FRERESOEUR_TROP_RAPPROCHES", 4 },
+        { "KLLOC_COHERENCE_IL", 0 },
+        { "KLLOC_COHERENCE_ELLE", 0 },
+        { "KLLOC_COHERENCE_SON_FRERE", 0 },
+        { "KLLOC_COHERENCE_SA_SOEUR", 0 },
+        { "KLLOC_MOINS_D_UN_AN", 0 },
+        { "KLLOC_AN_FORCE", 0 },
+        { "KLLOC_ANS_FORCE", 0 },
+    };
+    for (const auto &message : messages) {
+        for (const char *language : { "en", "fr" }) {
+            SCOPED_TRACE(std::string(message.key) + " " + language);
+            const QString text = KLLocalizer::textInLanguage(KLLocalizer::tableLocalizable(),
+                QString::fromLatin1(message.key), QString::fromLatin1(language));
+            ASSERT_FALSE(text.isEmpty());
+            for (int n = 1; n <= message.values; ++n)
+                EXPECT_TRUE(text.contains(u'%' + QString::number(n)));
+            EXPECT_FALSE(text.contains(u'%' + QString::number(message.values + 1)));
+        }
     }
 }
 
