@@ -75,6 +75,8 @@ bool textsFor(KLErrorCode code, AlertTexts *texts)
     case KLErrorCode::GedcomUnreadable:
     case KLErrorCode::GedcomInvalid:
     case KLErrorCode::ImportCancelled:
+    case KLErrorCode::OlderFormatUnreadable:
+    case KLErrorCode::OlderFormatDamaged:
     case KLErrorCode::ExportReadFailed:
     case KLErrorCode::ExportWriteFailed:
     case KLErrorCode::ExportCancelled:

@@ -1,0 +1,231 @@
+#include "Imports-Exports/Imports/XversKLTessel/KLXversKLTesselRecords.h"
+
+#include "Imports-Exports/Imports/XversKLTessel/KLXversKLTesselBytes.h"
+#include "Imports-Exports/Imports/XversKLTessel/KLXversKLTesselTexts.h"
+
+using namespace KLXversKLTesselBytes;
+using KLXversKLTesselErrors::checkFixedPart;
+
+namespace KLXversKLTesselRecords
+{
+
+namespace
+{
+
+// The principal of a variant group, kept only when it is another record.
+qint64 principalOf(qint64 principal, qint64 codeID)
+{
+    return principal != codeID ? principal : 0;
+}
+
+// The value, or the cutter's fault.
+template <typename T> KLResult<T> withTexts(T value, const KLXversKLTesselTexts &texts)
+{
+    if (!texts.ok())
+        return texts.result().error();
+    return value;
+}
+
+} // namespace
+
+KLResult<Nom> decodeNom(const KLXversKLTesselBlock &block)
+{
+    const QByteArrayView b = block.bytes;
+    if (KLResult<void> fixed = checkFixedPart(block, 24); !fixed)
+        return fixed.error();
+    Nom nom;
+    nom.codeID = readInt32(4, b);
+    nom.rattachement = principalOf(readInt32(8, b), nom.codeID);
+    nom.uppercaseByUser = readBool(12, b);
+    KLXversKLTesselTexts texts(block, 24, readInt32(20, b));
+    const QString nomSeul = texts.take(readUInt8(13, b));
+    const QString particule = texts.take(readUInt8(14, b));
+    if (particule == QLatin1String("d'"))
+        nom.nom = particule + nomSeul;
+    else if (!particule.isEmpty())
+        nom.nom = particule + QLatin1Char(' ') + nomSeul;
+    else
+        nom.nom = nomSeul;
+    nom.note = texts.take(readInt32(16, b));
+    return withTexts(std::move(nom), texts);
+}
+
+KLResult<Lieu> decodeLieu(const KLXversKLTesselBlock &block)
+{
+    const QByteArrayView b = block.bytes;
+    if (KLResult<void> fixed = checkFixedPart(block, 28); !fixed)
+        return fixed.error();
+    Lieu lieu;
+    lieu.codeID = readInt32(4, b);
+    lieu.rattachement = principalOf(readInt32(8, b), lieu.codeID);
+    lieu.uppercaseByUser = readBool(12, b);
+    KLXversKLTesselTexts texts(block, 28, readInt32(24, b));
+    lieu.ville = texts.take(readUInt8(13, b));
+    lieu.codeLieu = texts.take(readUInt8(14, b));
+    lieu.departement = texts.take(readUInt8(15, b));
+    lieu.region = texts.take(readUInt8(16, b));
+    lieu.pays = texts.take(readUInt8(17, b));
+    lieu.note = texts.take(readInt32(20, b));
+    return withTexts(std::move(lieu), texts);
+}
+
+KLResult<Individu> decodeIndividu(const KLXversKLTesselBlock &block)
+{
+    const QByteArrayView b = block.bytes;
+    if (KLResult<void> fixed = checkFixedPart(block, 70); !fixed)
+        return fixed.error();
+    Individu individu;
+    individu.codeID = readInt32(4, b);
+    individu.codeUnionParents = readInt32(8, b);
+    switch (readUInt8(12, b)) {
+    case 'F':
+        individu.sexe = 'f';
+        break;
+    case 'M':
+        individu.sexe = 'm';
+        break;
+    default:
+        individu.sexe = '?';
+        break;
+    }
+    individu.codeNom = readInt32(14, b);
+    individu.dateCreation = stampText(readUInt32(18, b));
+    individu.dateModification = stampText(readUInt32(22, b));
+    individu.signature = int(readUInt8(28, b)) - 1;
+    individu.sansPosterite = readBool(29, b);
+    individu.marque = readBool(30, b);
+    individu.confidentiel = readBool(31, b);
+    individu.ficheComplete = readBool(46, b);
+    individu.ficheCoherente = readBool(48, b);
+    KLXversKLTesselTexts texts(block, 70, readInt32(66, b));
+    individu.prenoms = texts.take(readUInt8(50, b));
+    individu.suffixe = texts.take(readUInt8(51, b));
+    individu.surnom = texts.take(readUInt8(52, b));
+    individu.profession = texts.take(readUInt8(53, b));
+    individu.titre = texts.take(readUInt8(54, b));
+    individu.numero = texts.take(readUInt8(55, b));
+    for (int k = 0; k < int(individu.champs.size()); ++k)
+        individu.champs.at(size_t(k)) = texts.take(readUInt8(56 + k, b));
+    return withTexts(std::move(individu), texts);
+}
+
+std::optional<int> typeUnionForOlderKind(quint32 kind)
+{
+    switch (kind) {
+    case 0:
+    case 1:
+        return 0;
+    case 2:
+    case 5:
+        return 5;
+    case 3:
+        return 3;
+    case 4:
+        return 2;
+    case 6:
+        return 6;
+    default:
+        return std::nullopt;
+    }
+}
+
+KLResult<Union> decodeUnion(const KLXversKLTesselBlock &block)
+{
+    const QByteArrayView b = block.bytes;
+    if (KLResult<void> fixed = checkFixedPart(block, 46); !fixed)
+        return fixed.error();
+    Union union_;
+    union_.codeID = readInt32(4, b);
+    union_.epouxID = readInt32(8, b);
+    union_.epouseID = readInt32(12, b);
+    union_.typeUnion = typeUnionForOlderKind(readUInt32(42, b));
+    return union_;
+}
+
+QString titreConserve(const QString &titre, const QString &strType)
+{
+    return (!strType.isEmpty() && strType != titre) ? titre : QString();
+}
+
+KLResult<Evenement> decodeEvenement(const KLXversKLTesselBlock &block)
+{
+    const QByteArrayView b = block.bytes;
+    if (KLResult<void> fixed = checkFixedPart(block, 58); !fixed)
+        return fixed.error();
+    Evenement evenement;
+    evenement.eventType = int(readUInt8(4, b)) - 1;
+    evenement.codeProprietaire = readInt32(6, b);
+    evenement.codeID = readInt32(10, b);
+    evenement.codeLieu = readInt32(14, b);
+    const DateTexts date = readDate(18, b);
+    evenement.dateGed = date.dateGed;
+    evenement.timeGed = date.timeGed;
+    const quint8 acte = readUInt8(40, b);
+    evenement.rechercheActe = (acte == 1 || acte == 2) ? int(acte) : 0;
+    evenement.prive = readBool(50, b);
+    KLXversKLTesselTexts texts(block, 58, readInt32(54, b));
+    evenement.titre = texts.take(readUInt8(42, b));
+    evenement.note = texts.take(readInt32(46, b));
+    evenement.ageLui = texts.take(readUInt8(43, b));
+    evenement.ageElle = texts.take(readUInt8(44, b));
+    evenement.cause = texts.take(readUInt8(45, b));
+    evenement.subdivision = texts.take(readUInt8(41, b));
+    return withTexts(std::move(evenement), texts);
+}
+
+std::optional<int> typeLienForRole(quint8 code)
+{
+    if (code == 0 || code == 7)
+        return 110;
+    if (code <= 9)
+        return 100 + int(code);
+    return std::nullopt;
+}
+
+std::optional<int> typeLienForLink(quint8 kind)
+{
+    if (kind == 1)
+        return 12;
+    if (kind <= 15)
+        return int(kind);
+    return std::nullopt;
+}
+
+namespace
+{
+
+// The fields both link blocks share: identifier at 6, origin at 10,
+// destination at 14, title length at 18; the comment comes first in the
+// text area.
+KLResult<LienIndividu> decodeLien(const KLXversKLTesselBlock &block, std::optional<int> type, qint64 commentLength,
+    qint64 areaLengthOffset, qint64 areaOffset)
+{
+    const QByteArrayView b = block.bytes;
+    LienIndividu lien;
+    lien.typeLienIndividu = type;
+    lien.codeID = readInt32(6, b);
+    lien.xrefOrigine = readInt32(10, b);
+    lien.xrefDestination = readInt32(14, b);
+    KLXversKLTesselTexts texts(block, areaOffset, readInt32(areaLengthOffset, b));
+    lien.commentaire = texts.take(commentLength);
+    lien.titre = texts.take(readUInt8(18, b));
+    return withTexts(std::move(lien), texts);
+}
+
+} // namespace
+
+KLResult<LienIndividu> decodeLienEvt(const KLXversKLTesselBlock &block)
+{
+    if (KLResult<void> fixed = checkFixedPart(block, 24); !fixed)
+        return fixed.error();
+    return decodeLien(block, typeLienForRole(readUInt8(4, block.bytes)), readUInt8(19, block.bytes), 20, 24);
+}
+
+KLResult<LienIndividu> decodeLienIndi(const KLXversKLTesselBlock &block)
+{
+    if (KLResult<void> fixed = checkFixedPart(block, 28); !fixed)
+        return fixed.error();
+    return decodeLien(block, typeLienForLink(readUInt8(4, block.bytes)), readInt32(20, block.bytes), 24, 28);
+}
+
+} // namespace KLXversKLTesselRecords
