@@ -29,7 +29,8 @@ KLXversKLTesselWriter::Block &KLXversKLTesselWriter::Block::put32(qsizetype offs
     return *this;
 }
 
-KLXversKLTesselWriter::Block &KLXversKLTesselWriter::Block::putBytes(qsizetype offset, const QByteArray &bytes)
+KLXversKLTesselWriter::Block &KLXversKLTesselWriter::Block::putBytes(
+    qsizetype offset, const QByteArray &bytes)
 {
     m_bytes.replace(offset, bytes.size(), bytes);
     return *this;
@@ -37,14 +38,15 @@ KLXversKLTesselWriter::Block &KLXversKLTesselWriter::Block::putBytes(qsizetype o
 
 qsizetype KLXversKLTesselWriter::Block::appendText(const QString &text)
 {
-    static const KLEightBitCharset *const macRoman = KLEightBitCharset::forEncoding(KLMacOSRomanStringEncoding);
+    static const KLEightBitCharset *const macRoman
+        = KLEightBitCharset::forEncoding(KLMacOSRomanStringEncoding);
     const QByteArray encoded = macRoman->encodeLossy(text);
     m_bytes.append(encoded);
     return encoded.size();
 }
 
-QByteArray KLXversKLTesselWriter::date(int day, int month, int year, char calendar, quint8 qualifier, int hour,
-    int minute)
+QByteArray KLXversKLTesselWriter::date(
+    int day, int month, int year, char calendar, quint8 qualifier, int hour, int minute)
 {
     QByteArray bytes(22, '\0');
     bytes[1] = calendar;
@@ -70,7 +72,8 @@ struct Piece {
     int lengthWidth; // 1 or 4
 };
 
-void appendTexts(KLXversKLTesselWriter::Block &block, qsizetype areaLengthOffset, std::initializer_list<Piece> pieces)
+void appendTexts(
+    KLXversKLTesselWriter::Block &block, qsizetype areaLengthOffset, std::initializer_list<Piece> pieces)
 {
     const qsizetype start = block.bytes().size();
     for (const Piece &piece : pieces) {
@@ -142,8 +145,8 @@ QByteArray KLXversKLTesselWriter::evenement(const Evenement &r)
     b.put8(4, r.typePlusUn).put32(6, r.codeProprietaire).put32(10, r.codeID).put32(14, r.codeLieu);
     b.putBytes(18, r.date).put8(40, r.acte).put8(50, r.prive);
     appendTexts(b, 54,
-        { { r.titre, 42, 1 }, { r.note, 46, 4 }, { r.ageLui, 43, 1 }, { r.ageElle, 44, 1 }, { r.cause, 45, 1 },
-            { r.subdivision, 41, 1 } });
+        { { r.titre, 42, 1 }, { r.note, 46, 4 }, { r.ageLui, 43, 1 }, { r.ageElle, 44, 1 },
+            { r.cause, 45, 1 }, { r.subdivision, 41, 1 } });
     return b.bytes();
 }
 
@@ -160,6 +163,59 @@ QByteArray KLXversKLTesselWriter::lienIndi(const Lien &r)
     Block b("\xBDlin", 28);
     b.put8(4, r.code).put32(6, r.codeID).put32(10, r.xrefOrigine).put32(14, r.xrefDestination);
     appendTexts(b, 24, { { r.commentaire, 20, 4 }, { r.titre, 18, 1 } });
+    return b.bytes();
+}
+
+QByteArray KLXversKLTesselWriter::repository(const Repository &r)
+{
+    Block b("\xBDrep", 24);
+    b.put32(4, r.codeID);
+    appendTexts(b, 20,
+        { { r.nom, 8, 1 }, { r.adresse1, 9, 1 }, { r.adresse2, 10, 1 }, { r.ville, 11, 1 }, { r.tel, 12, 1 },
+            { r.pageWeb, 13, 1 }, { r.email, 14, 1 }, { r.note, 16, 4 } });
+    return b.bytes();
+}
+
+QByteArray KLXversKLTesselWriter::source(const Source &r)
+{
+    Block b("\xBD"
+            "doc",
+        66);
+    b.put32(4, r.codeID).putBytes(16, r.date).put8(38, r.type).put8(39, r.nature).put32(40, r.repositoryID);
+    b.put8(44, r.certitude).put8(45, r.prive);
+    appendTexts(b, 62,
+        { { r.titre, 46, 1 }, { r.document, 47, 1 }, { r.auteur, 48, 1 }, { r.cote, 49, 1 },
+            { r.suite, 54, 4 }, { r.archivage, 50, 1 }, { r.commentaire, 58, 4 }, { r.email, 51, 1 },
+            { r.url, 52, 1 } });
+    return b.bytes();
+}
+
+QByteArray KLXversKLTesselWriter::lienSource(const LienSource &r)
+{
+    Block b("ldoc", 24);
+    b.put32(4, r.codeID).put32(8, r.xrefSource).put32(12, r.xrefProprietaire);
+    appendTexts(b, 20, { { r.citation, -1, 4 } });
+    return b.bytes();
+}
+
+QByteArray KLXversKLTesselWriter::note(const Note &r)
+{
+    Block b("\xBDnot", 94);
+    b.put32(4, r.codeProprietaire).put32(8, r.codeID).put8(12, r.prive).put32(82, quint32(r.texte.size()));
+    b.bytes().append(r.texte);
+    return b.bytes();
+}
+
+QByteArray KLXversKLTesselWriter::media(const Media &r)
+{
+    Block b("\xBDmed", 50);
+    b.put32(6, r.codeID)
+        .put32(10, r.xrefProprietaire)
+        .put16(14, r.cle1)
+        .put32(16, r.cle2)
+        .put8(20, r.attache);
+    b.putBytes(22, r.date);
+    appendTexts(b, 46, { { r.commentaire, 44, 1 }, { r.fileName, 45, 1 } });
     return b.bytes();
 }
 

@@ -38,8 +38,8 @@ public:
 
     // The 22-byte date record of the date engine: first date only, years
     // big-endian, "understood" and "valid" set.
-    static QByteArray date(int day, int month, int year, char calendar = 'G', quint8 qualifier = 0, int hour = 0,
-        int minute = 0);
+    static QByteArray date(int day, int month, int year, char calendar = 'G', quint8 qualifier = 0,
+        int hour = 0, int minute = 0);
 
     struct Nom {
         quint32 codeID = 0;
@@ -96,6 +96,44 @@ public:
         QString commentaire {}, titre {};
     };
 
+    struct Repository {
+        quint32 codeID = 0;
+        QString nom {}, adresse1 {}, adresse2 {}, ville {}, tel {}, pageWeb {}, email {}, note {};
+    };
+    struct Source {
+        quint32 codeID = 0;
+        QByteArray date = QByteArray(22, '\0');
+        quint8 type = 0;
+        quint8 nature = 0;
+        quint32 repositoryID = 0;
+        quint8 certitude = 0;
+        bool prive = false;
+        QString titre {}, document {}, auteur {}, cote {}, suite {}, archivage {}, commentaire {}, email {},
+            url {};
+    };
+    struct LienSource {
+        quint32 codeID = 0;
+        quint32 xrefSource = 0;
+        quint32 xrefProprietaire = 0;
+        QString citation {};
+    };
+    struct Note {
+        quint32 codeProprietaire = 0;
+        quint32 codeID = 0;
+        bool prive = false;
+        // Mac Roman bytes as they stand (zero bytes among them).
+        QByteArray texte {};
+    };
+    struct Media {
+        quint32 codeID = 0;
+        quint32 xrefProprietaire = 0;
+        quint16 cle1 = 0;
+        quint32 cle2 = 0;
+        quint8 attache = 0;
+        QByteArray date = QByteArray(22, '\0');
+        QString commentaire {}, fileName {};
+    };
+
     static QByteArray nom(const Nom &record);
     static QByteArray lieu(const Lieu &record);
     static QByteArray individu(const Individu &record);
@@ -103,6 +141,11 @@ public:
     static QByteArray evenement(const Evenement &record);
     static QByteArray lienEvt(const Lien &record);
     static QByteArray lienIndi(const Lien &record);
+    static QByteArray repository(const Repository &record);
+    static QByteArray source(const Source &record);
+    static QByteArray lienSource(const LienSource &record);
+    static QByteArray note(const Note &record);
+    static QByteArray media(const Media &record);
 
     // The header fields.
     quint32 highestID = 0;

@@ -44,6 +44,11 @@ public:
     QMap<qint64, QString> &commentairesSources() { return m_commentairesSources; }
     // Folder key of a media -> the folder given to it.
     QHash<QString, QString> &dicoDossiersParentsMedias() { return m_dicoDossiersParentsMedias; }
+    // The folder of a media folder key: the first key met gets the base
+    // folder (the one that holds the new family file), each new key after
+    // it "<base>/Images <n>" with n the number of keys met, the second key
+    // "Images 2"; a key met again gets its folder again.
+    QString folderForKey(const QString &key, const QString &baseFolder);
 
     qint64 maxStep() const { return m_maxStep; }
     void setMaxStep(qint64 value) { m_maxStep = value; }

@@ -52,7 +52,8 @@ QString readCode(qint64 offset, QByteArrayView data)
 
 QString decodeText(QByteArrayView bytes)
 {
-    static const KLEightBitCharset *const macRoman = KLEightBitCharset::forEncoding(KLMacOSRomanStringEncoding);
+    static const KLEightBitCharset *const macRoman
+        = KLEightBitCharset::forEncoding(KLMacOSRomanStringEncoding);
     // Every byte has its character in Mac Roman, and every one of them lies
     // in the basic plane: one byte, one character.
     QString text(bytes.size(), Qt::Uninitialized);
@@ -65,7 +66,8 @@ QString decodeText(QByteArrayView bytes)
 QString stampText(quint32 seconds)
 {
     static const QDateTime origin(QDate(1904, 1, 1), QTime(0, 0), Qt::UTC);
-    return origin.addSecs(qint64(seconds)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral(" +0000");
+    return origin.addSecs(qint64(seconds)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+        + QStringLiteral(" +0000");
 }
 
 DateTexts readDate(qint64 offset, QByteArrayView data)

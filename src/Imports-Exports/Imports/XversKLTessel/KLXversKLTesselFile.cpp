@@ -122,8 +122,8 @@ KLResult<void> KLXversKLTesselFile::open(const QString &path)
     }
     m_map = m_file.map(0, size);
     if (!m_map) {
-        KLError error = klError(KLErrorCode::OlderFormatUnreadable, QStringLiteral("KLLOC_XVERS_ERR_UNREADABLE"),
-            m_file.errorString(), { m_fileName });
+        KLError error = klError(KLErrorCode::OlderFormatUnreadable,
+            QStringLiteral("KLLOC_XVERS_ERR_UNREADABLE"), m_file.errorString(), { m_fileName });
         close();
         return error;
     }
@@ -146,11 +146,17 @@ KLResult<void> KLXversKLTesselFile::readLayout(QByteArrayView file)
     if (m_debutMasterIndex < kHeaderSize || indexSize < 4 || indexSize % 4 != 0
         || !isInside(m_debutMasterIndex, indexSize, file.size()))
         return fileError("KLLOC_XVERS_ERR_INDEX",
-            QStringLiteral("index at %1, %2 bytes, file of %3").arg(m_debutMasterIndex).arg(indexSize).arg(file.size()));
+            QStringLiteral("index at %1, %2 bytes, file of %3")
+                .arg(m_debutMasterIndex)
+                .arg(indexSize)
+                .arg(file.size()));
     const qint64 dataStart = m_debutMasterIndex + indexSize;
     if (!isInside(dataStart, dataSize, file.size()))
         return fileError("KLLOC_XVERS_ERR_DATA",
-            QStringLiteral("data area at %1, %2 bytes, file of %3").arg(dataStart).arg(dataSize).arg(file.size()));
+            QStringLiteral("data area at %1, %2 bytes, file of %3")
+                .arg(dataStart)
+                .arg(dataSize)
+                .arg(file.size()));
     m_dataArea = file.sliced(dataStart, dataSize);
 
     const QByteArrayView index = file.sliced(m_debutMasterIndex, indexSize);
@@ -161,10 +167,14 @@ KLResult<void> KLXversKLTesselFile::readLayout(QByteArrayView file)
         const qsizetype number = entries.size();
         if (entry > dataSize)
             return fileError("KLLOC_XVERS_ERR_ENTRY",
-                QStringLiteral("entry %1 is %2, data area of %3").arg(number + 1).arg(entry).arg(dataSize), number);
+                QStringLiteral("entry %1 is %2, data area of %3").arg(number + 1).arg(entry).arg(dataSize),
+                number);
         if (!entries.isEmpty() && entry < entries.constLast())
             return fileError("KLLOC_XVERS_ERR_ORDER",
-                QStringLiteral("entry %1 is %2, after %3").arg(number + 1).arg(entry).arg(entries.constLast()),
+                QStringLiteral("entry %1 is %2, after %3")
+                    .arg(number + 1)
+                    .arg(entry)
+                    .arg(entries.constLast()),
                 number);
         entries.append(entry);
     }
@@ -201,8 +211,8 @@ KLError KLXversKLTesselFile::fileError(const char *messageKey, const QString &de
 namespace KLXversKLTesselErrors
 {
 
-KLError blockError(
-    const char *messageKey, const KLXversKLTesselBlock &block, const QString &detail, const QString &extraArgument)
+KLError blockError(const char *messageKey, const KLXversKLTesselBlock &block, const QString &detail,
+    const QString &extraArgument)
 {
     QStringList arguments { QString::number(block.number + 1), block.code() };
     if (!extraArgument.isEmpty())
@@ -223,7 +233,8 @@ KLResult<void> checkFixedPart(const KLXversKLTesselBlock &block, qint64 fixedSiz
 KLResult<void> KLXversKLTesselIdentifiers::claim(qint64 codeID, const KLXversKLTesselBlock &block)
 {
     if (codeID <= 0)
-        return KLXversKLTesselErrors::blockError("KLLOC_XVERS_ERR_NO_ID", block, QStringLiteral("identifier 0"));
+        return KLXversKLTesselErrors::blockError(
+            "KLLOC_XVERS_ERR_NO_ID", block, QStringLiteral("identifier 0"));
     if (m_ids.contains(codeID))
         return KLXversKLTesselErrors::blockError("KLLOC_XVERS_ERR_DUPLICATE", block,
             QStringLiteral("identifier %1 met twice").arg(codeID), QString::number(codeID));

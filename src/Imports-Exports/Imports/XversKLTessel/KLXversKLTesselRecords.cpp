@@ -1,7 +1,10 @@
 #include "Imports-Exports/Imports/XversKLTessel/KLXversKLTesselRecords.h"
 
+#include "Database/Objets DB/KLSource.h"
 #include "Imports-Exports/Imports/XversKLTessel/KLXversKLTesselBytes.h"
 #include "Imports-Exports/Imports/XversKLTessel/KLXversKLTesselTexts.h"
+
+#include <algorithm>
 
 using namespace KLXversKLTesselBytes;
 using KLXversKLTesselErrors::checkFixedPart;
@@ -197,8 +200,8 @@ namespace
 // The fields both link blocks share: identifier at 6, origin at 10,
 // destination at 14, title length at 18; the comment comes first in the
 // text area.
-KLResult<LienIndividu> decodeLien(const KLXversKLTesselBlock &block, std::optional<int> type, qint64 commentLength,
-    qint64 areaLengthOffset, qint64 areaOffset)
+KLResult<LienIndividu> decodeLien(const KLXversKLTesselBlock &block, std::optional<int> type,
+    qint64 commentLength, qint64 areaLengthOffset, qint64 areaOffset)
 {
     const QByteArrayView b = block.bytes;
     LienIndividu lien;
@@ -226,6 +229,159 @@ KLResult<LienIndividu> decodeLienIndi(const KLXversKLTesselBlock &block)
     if (KLResult<void> fixed = checkFixedPart(block, 28); !fixed)
         return fixed.error();
     return decodeLien(block, typeLienForLink(readUInt8(4, block.bytes)), readInt32(20, block.bytes), 24, 28);
+}
+
+KLResult<Repository> decodeRepository(const KLXversKLTesselBlock &block)
+{
+    const QByteArrayView b = block.bytes;
+    if (KLResult<void> fixed = checkFixedPart(block, 24); !fixed)
+        return fixed.error();
+    Repository repository;
+    repository.codeID = readInt32(4, b);
+    const qint64 areaLength = readInt32(20, b);
+    const quint8 nameLength = readUInt8(8, b);
+    KLXversKLTesselTexts texts(block, 24, areaLength);
+    repository.nomsIndividus = texts.take(nameLength);
+    repository.adresse1 = texts.take(readUInt8(9, b));
+    repository.adresse2 = texts.take(readUInt8(10, b));
+    repository.ville = texts.take(readUInt8(11, b));
+    repository.tel = texts.take(readUInt8(12, b));
+    repository.pageWeb = texts.take(readUInt8(13, b));
+    repository.email = texts.take(readUInt8(14, b));
+    repository.note = texts.take(readInt32(16, b));
+    repository.isAddress = areaLength != nameLength;
+    return withTexts(std::move(repository), texts);
+}
+
+std::optional<int> typeSourceForOlderCode(quint8 code)
+{
+    if (code >= 1 && code <= 7)
+        return int(code) - 1;
+    switch (code) {
+    case 8:
+    case 9:
+        return 9;
+    case 10:
+        return 10;
+    case 11:
+        return 7;
+    case 12:
+    case 13:
+        return 11;
+    default:
+        return std::nullopt;
+    }
+}
+
+int natureActeForOlderCode(quint8 code)
+{
+    switch (code) {
+    case 1:
+        return 3;
+    case 2:
+    case 3:
+    case 4:
+        return 4;
+    case 5:
+        return 0;
+    case 6:
+        return 2;
+    default:
+        return 5;
+    }
+}
+
+KLResult<Source> decodeSource(const KLXversKLTesselBlock &block, const QHash<qint64, QString> &repositories)
+{
+    const QByteArrayView b = block.bytes;
+    if (KLResult<void> fixed = checkFixedPart(block, 66); !fixed)
+        return fixed.error();
+    Source source;
+    source.codeID = readInt32(4, b);
+    source.dateGED = readDate(16, b).dateGed;
+    source.typeSource = typeSourceForOlderCode(readUInt8(38, b));
+    source.natureActe = natureActeForOlderCode(readUInt8(39, b));
+    source.repositoryID = readInt32(40, b);
+    // Archives, registers and the like name no repository.
+    const int type = source.typeSource.value_or(KLSource().typeSource());
+    if (type != 1 && type != 2 && type != 5 && type != 6)
+        source.repository = repositories.value(source.repositoryID);
+    source.certitude = readUInt8(44, b);
+    source.sourcePrivee = readBool(45, b);
+    KLXversKLTesselTexts texts(block, 66, readInt32(62, b));
+    source.titre = texts.take(readUInt8(46, b));
+    source.document = texts.take(readUInt8(47, b));
+    source.auteur = texts.take(readUInt8(48, b));
+    source.cote = texts.take(readUInt8(49, b));
+    const QString suite = texts.take(readInt32(54, b));
+    if (!suite.isEmpty())
+        source.document = source.document.isEmpty() ? suite : source.document + QStringLiteral(" - ") + suite;
+    source.archivage = texts.take(readUInt8(50, b));
+    source.commentaire = texts.take(readInt32(58, b));
+    source.email = texts.take(readUInt8(51, b));
+    source.url = texts.take(readUInt8(52, b));
+    return withTexts(std::move(source), texts);
+}
+
+KLResult<LienSource> decodeLienSource(const KLXversKLTesselBlock &block)
+{
+    const QByteArrayView b = block.bytes;
+    if (KLResult<void> fixed = checkFixedPart(block, 24); !fixed)
+        return fixed.error();
+    LienSource lien;
+    lien.codeID = readInt32(4, b);
+    lien.xrefSource = readInt32(8, b);
+    lien.xrefProprietaire = readInt32(12, b);
+    const qint64 length = readInt32(20, b);
+    KLXversKLTesselTexts texts(block, 24, length);
+    lien.citation = texts.take(length);
+    return withTexts(std::move(lien), texts);
+}
+
+KLResult<Note> decodeNote(const KLXversKLTesselBlock &block)
+{
+    const QByteArrayView b = block.bytes;
+    if (KLResult<void> fixed = checkFixedPart(block, 94); !fixed)
+        return fixed.error();
+    Note note;
+    note.codeProprietaire = readInt32(4, b);
+    note.codeID = readInt32(8, b);
+    note.notePrivee = readBool(12, b);
+    const qint64 length = readInt32(82, b);
+    KLXversKLTesselTexts texts(block, 94, length);
+    // Every character read from Mac Roman is one the set can write again, so
+    // the text needs no further preparation for it.
+    note.texte = texts.take(length).replace(QChar(0), QLatin1Char(' '));
+    return withTexts(std::move(note), texts);
+}
+
+QString mediaBaseName(const QString &name)
+{
+    const qsizetype cut = std::max({ name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\')),
+        name.lastIndexOf(QLatin1Char(':')) });
+    const QString base = name.mid(cut + 1);
+    if (base == QLatin1String(".") || base == QLatin1String(".."))
+        return {};
+    return base;
+}
+
+KLResult<Media> decodeMedia(const KLXversKLTesselBlock &block)
+{
+    const QByteArrayView b = block.bytes;
+    if (KLResult<void> fixed = checkFixedPart(block, 50); !fixed)
+        return fixed.error();
+    Media media;
+    media.codeID = readInt32(6, b);
+    media.xrefProprietaire = readInt32(10, b);
+    media.cleDossier = QStringLiteral("%1-%2").arg(readInt16(14, b)).arg(readInt32(16, b));
+    const quint8 attache = readUInt8(20, b);
+    media.prive = attache >= 2;
+    media.mediaPrincipal = attache == 1 || attache == 3;
+    media.dateGed = readDate(22, b).dateGed;
+    KLXversKLTesselTexts texts(block, 50, readInt32(46, b));
+    media.commentaire = texts.take(readUInt8(44, b));
+    media.fileName = mediaBaseName(texts.take(readUInt8(45, b)));
+    return withTexts(std::move(media), texts);
 }
 
 } // namespace KLXversKLTesselRecords

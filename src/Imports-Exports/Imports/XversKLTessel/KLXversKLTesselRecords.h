@@ -2,6 +2,7 @@
 
 #include "Imports-Exports/Imports/XversKLTessel/KLXversKLTesselFile.h"
 
+#include <QHash>
 #include <QString>
 
 #include <array>
@@ -127,6 +128,86 @@ struct LienIndividu {
     QString titre;
 };
 
+// Ωrep: a repository, an address of the new file.
+struct Repository {
+    qint64 codeID = 0;
+    QString nomsIndividus; // the repository's name
+    QString adresse1;
+    QString adresse2;
+    QString ville;
+    QString tel;
+    QString pageWeb;
+    QString email;
+    // Note of type 11, owned by the address.
+    QString note;
+    // The text area holds more than the name: the repository is written as
+    // an address. Its name serves the sources in every case.
+    bool isAddress = false;
+};
+
+// Ωdoc: a source. Its comment is not the source's: it is joined to the
+// source's note at the end of the conversion.
+struct Source {
+    qint64 codeID = 0;
+    QString dateGED; // the date phrase alone
+    // None for an older code 0 or above 13: the source keeps the type a new
+    // source has.
+    std::optional<int> typeSource;
+    int natureActe = 5;
+    qint64 repositoryID = 0;
+    // The repository's name, from the repositories of the first pass,
+    // unless the source's type is 1, 2, 5 or 6.
+    QString repository;
+    qint64 certitude = 0;
+    bool sourcePrivee = false;
+    QString titre;
+    // The document and its continuation joined by " - ".
+    QString document;
+    QString auteur;
+    QString cote;
+    QString archivage;
+    QString commentaire;
+    QString email;
+    QString url;
+};
+
+// ldoc: a source citation; its owner kind is always 2.
+struct LienSource {
+    qint64 codeID = 0;
+    qint64 xrefSource = 0;
+    qint64 xrefProprietaire = 0;
+    qint64 typeProprietaire = 2;
+    QString citation;
+};
+
+// Ωnot: a note of another record. Its type is 12 unless the writer finds
+// its owner among the individuals or unions written so far (1) or the
+// sources (7). The text, zero bytes read as spaces, is formatted when it
+// begins with "{\rtf".
+struct Note {
+    qint64 codeProprietaire = 0;
+    qint64 codeID = 0;
+    bool notePrivee = false;
+    QString texte;
+};
+
+// Ωmed: a media file and its link to its owner. The file is not copied:
+// the writer puts it in the folder its key gets (folderForKey).
+struct Media {
+    qint64 codeID = 0;
+    qint64 xrefProprietaire = 0;
+    // The two parts of the folder key, "%d-%ld".
+    QString cleDossier;
+    bool prive = false; // attachment code 2 or 3
+    bool mediaPrincipal = false; // attachment code 1 or 3
+    QString dateGed; // the date phrase alone
+    // Note of type 9, owned by the media (not set on it).
+    QString commentaire;
+    // The file's base name: whatever folders the block names are dropped,
+    // so that the path stays in its folder; empty when no name is left.
+    QString fileName;
+};
+
 KLResult<Nom> decodeNom(const KLXversKLTesselBlock &block);
 KLResult<Lieu> decodeLieu(const KLXversKLTesselBlock &block);
 KLResult<Individu> decodeIndividu(const KLXversKLTesselBlock &block);
@@ -134,6 +215,19 @@ KLResult<Union> decodeUnion(const KLXversKLTesselBlock &block);
 KLResult<Evenement> decodeEvenement(const KLXversKLTesselBlock &block);
 KLResult<LienIndividu> decodeLienEvt(const KLXversKLTesselBlock &block);
 KLResult<LienIndividu> decodeLienIndi(const KLXversKLTesselBlock &block);
+KLResult<Repository> decodeRepository(const KLXversKLTesselBlock &block);
+// The repositories are the names the first pass gathered by identifier.
+KLResult<Source> decodeSource(const KLXversKLTesselBlock &block, const QHash<qint64, QString> &repositories);
+KLResult<LienSource> decodeLienSource(const KLXversKLTesselBlock &block);
+KLResult<Note> decodeNote(const KLXversKLTesselBlock &block);
+KLResult<Media> decodeMedia(const KLXversKLTesselBlock &block);
+
+// The source types and natures of the new file for the older codes.
+std::optional<int> typeSourceForOlderCode(quint8 code);
+int natureActeForOlderCode(quint8 code);
+// The base name of a media file name (after its last "/", "\\" or ":"); ""
+// for a name that leaves none ("", ".", "..").
+QString mediaBaseName(const QString &name);
 
 // The kind of the new file for an older union kind; none above 6.
 std::optional<int> typeUnionForOlderKind(quint32 kind);

@@ -226,16 +226,16 @@ TEST_F(KLXversKLTesselFileTest, RefusesDamagedFiles)
         { "empty", QByteArray(), KLErrorCode::OlderFormatDamaged, "KLLOC_XVERS_ERR_HEADER", { fileName } },
         { "cut in the header", good.first(769), KLErrorCode::OlderFormatDamaged, "KLLOC_XVERS_ERR_HEADER",
             { fileName } },
-        { "cut in the index", good.first(indexStart + 6), KLErrorCode::OlderFormatDamaged, "KLLOC_XVERS_ERR_INDEX",
-            { fileName } },
-        { "cut in a block", good.first(good.size() - 1), KLErrorCode::OlderFormatDamaged, "KLLOC_XVERS_ERR_DATA",
-            { fileName } },
+        { "cut in the index", good.first(indexStart + 6), KLErrorCode::OlderFormatDamaged,
+            "KLLOC_XVERS_ERR_INDEX", { fileName } },
+        { "cut in a block", good.first(good.size() - 1), KLErrorCode::OlderFormatDamaged,
+            "KLLOC_XVERS_ERR_DATA", { fileName } },
         { "index past the file", indexPast, KLErrorCode::OlderFormatDamaged, "KLLOC_XVERS_ERR_INDEX",
             { fileName } },
         { "index inside the header", indexInHeader, KLErrorCode::OlderFormatDamaged, "KLLOC_XVERS_ERR_INDEX",
             { fileName } },
-        { "index size not a multiple of 4", oddIndex, KLErrorCode::OlderFormatDamaged, "KLLOC_XVERS_ERR_INDEX",
-            { fileName } },
+        { "index size not a multiple of 4", oddIndex, KLErrorCode::OlderFormatDamaged,
+            "KLLOC_XVERS_ERR_INDEX", { fileName } },
         { "index without entries", emptyIndex, KLErrorCode::OlderFormatDamaged, "KLLOC_XVERS_ERR_INDEX",
             { fileName } },
         { "data area past the file", dataPast, KLErrorCode::OlderFormatDamaged, "KLLOC_XVERS_ERR_DATA",
@@ -266,7 +266,8 @@ TEST_F(KLXversKLTesselFileTest, OpensOnlyRegularFiles)
     writer.add(KLXversKLTesselWriter::union_({ .codeID = 3 }));
     const QString good = writeBytes(writer.bytes());
     ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("Dossier")));
-    const QString paths[] = { m_dir.filePath(QStringLiteral("Dossier")), m_dir.filePath(QStringLiteral("absent")) };
+    const QString paths[]
+        = { m_dir.filePath(QStringLiteral("Dossier")), m_dir.filePath(QStringLiteral("absent")) };
     for (const QString &path : paths) {
         KLXversKLTesselFile file;
         const KLResult<void> opened = file.open(path);

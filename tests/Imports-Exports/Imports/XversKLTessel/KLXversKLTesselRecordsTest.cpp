@@ -2,8 +2,8 @@
 // unions, events and person links read from blocks the fixture writer lays
 // out, and the damaged blocks they refuse.
 
-#include "Imports-Exports/Imports/XversKLTessel/KLXversKLTessel.h"
 #include "Imports-Exports/Imports/XversKLTessel/KLXversKLTesselRecords.h"
+#include "Imports-Exports/Imports/XversKLTessel/KLXversKLTessel.h"
 #include "support/KLXversKLTesselWriter.h"
 
 #include <gtest/gtest.h>
@@ -60,7 +60,8 @@ TEST(KLXversKLTesselRecords, ReadsSurnameAndPlacePrincipalsAndNotes)
     EXPECT_TRUE(variante.value().uppercaseByUser);
     EXPECT_EQ(variante.value().nom, QStringLiteral("Lefèvre"));
     EXPECT_EQ(variante.value().note, QStringLiteral("Née à Évreux"));
-    const KLResult<Nom> principal = decodeNom(blockOf(Writer::nom({ .codeID = 7, .nomSeul = QStringLiteral("Lefebvre") })));
+    const KLResult<Nom> principal
+        = decodeNom(blockOf(Writer::nom({ .codeID = 7, .nomSeul = QStringLiteral("Lefebvre") })));
     ASSERT_TRUE(principal.ok());
     EXPECT_EQ(principal.value().rattachement, 0);
     EXPECT_FALSE(principal.value().uppercaseByUser);
@@ -82,7 +83,8 @@ TEST(KLXversKLTesselRecords, ReadsSurnameAndPlacePrincipalsAndNotes)
     EXPECT_EQ(lieu.value().region, QStringLiteral("Normandie"));
     EXPECT_EQ(lieu.value().pays, QStringLiteral("France"));
     EXPECT_EQ(lieu.value().note, QStringLiteral("Préfecture"));
-    const KLResult<Lieu> seul = decodeLieu(blockOf(Writer::lieu({ .codeID = 21, .pays = QStringLiteral("France") })));
+    const KLResult<Lieu> seul
+        = decodeLieu(blockOf(Writer::lieu({ .codeID = 21, .pays = QStringLiteral("France") })));
     ASSERT_TRUE(seul.ok());
     EXPECT_EQ(seul.value().rattachement, 0);
     EXPECT_EQ(seul.value().ville, QString());
@@ -92,7 +94,8 @@ TEST(KLXversKLTesselRecords, ReadsSurnameAndPlacePrincipalsAndNotes)
 
 TEST(KLXversKLTesselRecords, ListsEachPrincipalOnce)
 {
-    KLXversKLTessel converter(QStringLiteral("/tmp/Famille"), 1, QStringLiteral("/tmp/Famille.kmw/Famille.kinloom"));
+    KLXversKLTessel converter(
+        QStringLiteral("/tmp/Famille"), 1, QStringLiteral("/tmp/Famille.kmw/Famille.kinloom"));
     EXPECT_EQ(converter.fileName(), QStringLiteral("Famille"));
     for (const qint64 principal : { 7, 7, 0, 9 })
         converter.addMasterNom(principal);
@@ -165,8 +168,8 @@ TEST(KLXversKLTesselRecords, MapsIndividualCodes)
         { '\0', 0, '?', -1 },
     };
     for (const Case &each : cases) {
-        const KLResult<Individu> read = decodeIndividu(
-            blockOf(Writer::individu({ .codeID = 1, .sexe = each.sexe, .signaturePlusUn = each.signaturePlusUn })));
+        const KLResult<Individu> read = decodeIndividu(blockOf(
+            Writer::individu({ .codeID = 1, .sexe = each.sexe, .signaturePlusUn = each.signaturePlusUn })));
         ASSERT_TRUE(read.ok());
         EXPECT_EQ(read.value().sexe, each.expectedSexe) << int(each.sexe);
         EXPECT_EQ(read.value().signature, each.expectedSignature) << int(each.signaturePlusUn);
@@ -195,8 +198,8 @@ TEST(KLXversKLTesselRecords, MapsUnionKinds)
         { 0xFFFFFFFF, std::nullopt },
     };
     for (const Case &each : cases) {
-        const KLResult<Union> read
-            = decodeUnion(blockOf(Writer::union_({ .codeID = 30, .epouxID = 1, .epouseID = 2, .kind = each.kind })));
+        const KLResult<Union> read = decodeUnion(
+            blockOf(Writer::union_({ .codeID = 30, .epouxID = 1, .epouseID = 2, .kind = each.kind })));
         ASSERT_TRUE(read.ok());
         EXPECT_EQ(read.value().codeID, 30);
         EXPECT_EQ(read.value().epouxID, 1);
@@ -253,14 +256,15 @@ TEST(KLXversKLTesselRecords, MapsEventCodesAndCutsTextsWithoutANote)
         { 255, 255, 254, 0 },
     };
     for (const Case &each : cases) {
-        const KLResult<Evenement> read = decodeEvenement(blockOf(Writer::evenement({ .typePlusUn = each.typePlusUn,
-            .codeID = 50,
-            .acte = each.acte,
-            .titre = QStringLiteral("T"),
-            .ageLui = QStringLiteral("30"),
-            .ageElle = QStringLiteral("28"),
-            .cause = QStringLiteral("C"),
-            .subdivision = QStringLiteral("S") })));
+        const KLResult<Evenement> read
+            = decodeEvenement(blockOf(Writer::evenement({ .typePlusUn = each.typePlusUn,
+                .codeID = 50,
+                .acte = each.acte,
+                .titre = QStringLiteral("T"),
+                .ageLui = QStringLiteral("30"),
+                .ageElle = QStringLiteral("28"),
+                .cause = QStringLiteral("C"),
+                .subdivision = QStringLiteral("S") })));
         ASSERT_TRUE(read.ok());
         EXPECT_EQ(read.value().eventType, each.eventType);
         EXPECT_EQ(read.value().rechercheActe, each.rechercheActe);
@@ -351,10 +355,12 @@ TEST(KLXversKLTesselRecords, MapsRoleAndLinkCodes)
     for (const Case &each : cases) {
         EXPECT_EQ(typeLienForRole(each.code), each.role) << int(each.code);
         EXPECT_EQ(typeLienForLink(each.code), each.link) << int(each.code);
-        const KLResult<LienIndividu> role = decodeLienEvt(blockOf(Writer::lienEvt({ .code = each.code, .codeID = 1 })));
+        const KLResult<LienIndividu> role
+            = decodeLienEvt(blockOf(Writer::lienEvt({ .code = each.code, .codeID = 1 })));
         ASSERT_TRUE(role.ok());
         EXPECT_EQ(role.value().typeLienIndividu, each.role);
-        const KLResult<LienIndividu> lien = decodeLienIndi(blockOf(Writer::lienIndi({ .code = each.code, .codeID = 1 })));
+        const KLResult<LienIndividu> lien
+            = decodeLienIndi(blockOf(Writer::lienIndi({ .code = each.code, .codeID = 1 })));
         ASSERT_TRUE(lien.ok());
         EXPECT_EQ(lien.value().typeLienIndividu, each.link);
     }
@@ -386,11 +392,21 @@ TEST(KLXversKLTesselRecords, RefusesDamagedBlocks)
     const Kind kinds[] = {
         { "surname", Writer::nom({ .codeID = 1, .nomSeul = text }), errorOf(decodeNom), 24, 20, 13 },
         { "place", Writer::lieu({ .codeID = 1, .ville = text }), errorOf(decodeLieu), 28, 24, 13 },
-        { "individual", Writer::individu({ .codeID = 1, .prenoms = text }), errorOf(decodeIndividu), 70, 66, 50 },
+        { "individual", Writer::individu({ .codeID = 1, .prenoms = text }), errorOf(decodeIndividu), 70, 66,
+            50 },
         { "union", Writer::union_({ .codeID = 1 }), errorOf(decodeUnion), 46, -1, -1 },
         { "event", Writer::evenement({ .codeID = 1, .titre = text }), errorOf(decodeEvenement), 58, 54, 42 },
         { "role", Writer::lienEvt({ .codeID = 1, .titre = text }), errorOf(decodeLienEvt), 24, 20, 18 },
-        { "person link", Writer::lienIndi({ .codeID = 1, .titre = text }), errorOf(decodeLienIndi), 28, 24, 18 },
+        { "person link", Writer::lienIndi({ .codeID = 1, .titre = text }), errorOf(decodeLienIndi), 28, 24,
+            18 },
+        { "repository", Writer::repository({ .codeID = 1, .nom = text }), errorOf(decodeRepository), 24, 20,
+            8 },
+        { "source", Writer::source({ .codeID = 1, .titre = text }),
+            [](const KLXversKLTesselBlock &block) { return decodeSource(block, {}).error(); }, 66, 62, 46 },
+        { "citation", Writer::lienSource({ .codeID = 1, .citation = text }), errorOf(decodeLienSource), 24,
+            20, -1 },
+        { "note", Writer::note({ .codeID = 1, .texte = "Texte" }), errorOf(decodeNote), 94, 82, -1 },
+        { "media", Writer::media({ .codeID = 1, .fileName = text }), errorOf(decodeMedia), 50, 46, 45 },
     };
     for (const Kind &kind : kinds) {
         ASSERT_FALSE(kind.decode(blockOf(kind.good)).isError()) << kind.name;
@@ -399,17 +415,21 @@ TEST(KLXversKLTesselRecords, RefusesDamagedBlocks)
             QByteArray bytes;
             const char *key;
         };
-        QList<Damage> damages { { "cut in its fields", kind.good.first(kind.fixedSize - 1), "KLLOC_XVERS_ERR_BLOCK" } };
+        QList<Damage> damages { { "cut in its fields", kind.good.first(kind.fixedSize - 1),
+            "KLLOC_XVERS_ERR_BLOCK" } };
         if (kind.areaLengthOffset >= 0) {
             QByteArray areaPast = kind.good;
             put32(areaPast, kind.areaLengthOffset, quint32(kind.good.size() - kind.fixedSize + 1));
             QByteArray hugeArea = kind.good;
             put32(hugeArea, kind.areaLengthOffset, 0xFFFFFFFF);
-            QByteArray piecePast = kind.good;
-            piecePast[kind.firstLengthOffset] = char(text.size() + 1);
-            damages.append({ "cut in its texts", kind.good.first(kind.good.size() - 1), "KLLOC_XVERS_ERR_TEXT" });
+            damages.append(
+                { "cut in its texts", kind.good.first(kind.good.size() - 1), "KLLOC_XVERS_ERR_TEXT" });
             damages.append({ "text area past the block", areaPast, "KLLOC_XVERS_ERR_TEXT" });
             damages.append({ "text area of 4294967295 bytes", hugeArea, "KLLOC_XVERS_ERR_TEXT" });
+        }
+        if (kind.firstLengthOffset >= 0) {
+            QByteArray piecePast = kind.good;
+            piecePast[kind.firstLengthOffset] = char(text.size() + 1);
             damages.append({ "a text past its area", piecePast, "KLLOC_XVERS_ERR_TEXT" });
         }
         for (const Damage &damage : damages) {
@@ -418,7 +438,8 @@ TEST(KLXversKLTesselRecords, RefusesDamagedBlocks)
             EXPECT_EQ(error.messageKey, QString::fromLatin1(damage.key)) << kind.name << ", " << damage.name;
             // The block by its number from 1 and its code.
             EXPECT_EQ(error.arguments.value(0), QStringLiteral("5")) << kind.name << ", " << damage.name;
-            EXPECT_EQ(error.arguments.value(1), blockOf(kind.good).code()) << kind.name << ", " << damage.name;
+            EXPECT_EQ(error.arguments.value(1), blockOf(kind.good).code())
+                << kind.name << ", " << damage.name;
         }
     }
 }
@@ -435,7 +456,8 @@ TEST(KLXversKLTesselRecords, RefusesAnIdentifierMetTwiceOrNone)
     const KLResult<void> twice = identifiers.claim(7, blockOf(Writer::union_({ .codeID = 7 }), 3));
     EXPECT_EQ(twice.code(), KLErrorCode::OlderFormatDamaged);
     EXPECT_EQ(twice.error().messageKey, QStringLiteral("KLLOC_XVERS_ERR_DUPLICATE"));
-    EXPECT_EQ(twice.error().arguments, (QStringList { QStringLiteral("4"), QStringLiteral("Ωfam"), QStringLiteral("7") }));
+    EXPECT_EQ(twice.error().arguments,
+        (QStringList { QStringLiteral("4"), QStringLiteral("Ωfam"), QStringLiteral("7") }));
 
     const KLResult<void> none = identifiers.claim(0, blockOf(nom, 5));
     EXPECT_EQ(none.error().messageKey, QStringLiteral("KLLOC_XVERS_ERR_NO_ID"));
@@ -455,7 +477,8 @@ TEST(KLXversKLTesselRecords, DecodesTheBlocksOfAWrittenFile)
     KLXversKLTesselWriter writer;
     writer.highestID = 61;
     writer.sosaRoot = 40;
-    writer.add(Writer::nom({ .codeID = 7, .nomSeul = QStringLiteral("Aubry"), .particule = QStringLiteral("d'") }));
+    writer.add(
+        Writer::nom({ .codeID = 7, .nomSeul = QStringLiteral("Aubry"), .particule = QStringLiteral("d'") }));
     writer.add(Writer::individu({ .codeID = 40, .codeUnionParents = 30, .sexe = 'F', .codeNom = 7 }));
     writer.add(Writer::union_({ .codeID = 30, .epouxID = 41, .epouseID = 42, .kind = 4 }));
     writer.add(Writer::lieu({ .codeID = 20, .ville = QStringLiteral("Évreux") }));
@@ -513,13 +536,15 @@ TEST(KLXversKLTesselRecords, DecodesTheBlocksOfAWrittenFile)
             const KLResult<Evenement> evenement = decodeEvenement(block);
             ASSERT_TRUE(evenement.ok());
             codeID = evenement.value().codeID;
-            read << QStringLiteral("event %1 of %2").arg(evenement.value().eventType).arg(evenement.value().codeProprietaire);
+            read << QStringLiteral("event %1 of %2")
+                        .arg(evenement.value().eventType)
+                        .arg(evenement.value().codeProprietaire);
             break;
         }
         case KLXversKLTesselKind::LienEvt:
         case KLXversKLTesselKind::LienIndi: {
-            const KLResult<LienIndividu> lien = block.kind() == KLXversKLTesselKind::LienEvt ? decodeLienEvt(block)
-                                                                                              : decodeLienIndi(block);
+            const KLResult<LienIndividu> lien
+                = block.kind() == KLXversKLTesselKind::LienEvt ? decodeLienEvt(block) : decodeLienIndi(block);
             ASSERT_TRUE(lien.ok());
             codeID = lien.value().codeID;
             read << QStringLiteral("link %1").arg(lien.value().typeLienIndividu.value_or(-1));
@@ -533,8 +558,9 @@ TEST(KLXversKLTesselRecords, DecodesTheBlocksOfAWrittenFile)
     }
     EXPECT_EQ(read,
         (QStringList { QStringLiteral("d'Aubry"), QStringLiteral("individual of union 30"),
-            QStringLiteral("union of 41 and 42, kind 2"), QStringLiteral("Évreux"), QStringLiteral("event 0 of 40"),
-            QStringLiteral("link 101"), QStringLiteral("link 12"), QStringLiteral("ltac") }));
+            QStringLiteral("union of 41 and 42, kind 2"), QStringLiteral("Évreux"),
+            QStringLiteral("event 0 of 40"), QStringLiteral("link 101"), QStringLiteral("link 12"),
+            QStringLiteral("ltac") }));
     EXPECT_EQ(converter.identifiers().highest(), 61);
 }
 
