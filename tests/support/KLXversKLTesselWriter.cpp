@@ -36,11 +36,11 @@ KLXversKLTesselWriter::Block &KLXversKLTesselWriter::Block::putBytes(
     return *this;
 }
 
-qsizetype KLXversKLTesselWriter::Block::appendText(const QString &text)
+qsizetype KLXversKLTesselWriter::Block::appendText(const QString &text, qsizetype maxBytes)
 {
     static const KLEightBitCharset *const macRoman
         = KLEightBitCharset::forEncoding(KLMacOSRomanStringEncoding);
-    const QByteArray encoded = macRoman->encodeLossy(text);
+    const QByteArray encoded = macRoman->encodeLossy(text).left(maxBytes);
     m_bytes.append(encoded);
     return encoded.size();
 }
@@ -77,11 +77,11 @@ void appendTexts(
 {
     const qsizetype start = block.bytes().size();
     for (const Piece &piece : pieces) {
-        const qsizetype length = block.appendText(piece.text);
+        // A one-byte length holds 255 at most.
+        const qsizetype length = block.appendText(piece.text, piece.lengthWidth == 1 ? 255 : 0xFFFFFFFF);
         if (piece.lengthOffset < 0)
             continue;
         if (piece.lengthWidth == 1) {
-            Q_ASSERT(length < 256);
             block.put8(piece.lengthOffset, quint8(length));
         } else {
             block.put32(piece.lengthOffset, quint32(length));
@@ -121,9 +121,9 @@ QByteArray KLXversKLTesselWriter::individu(const Individu &r)
     const std::array<const QString *, 6> texts { &r.prenoms, &r.suffixe, &r.surnom, &r.profession, &r.titre,
         &r.numero };
     for (size_t k = 0; k < texts.size(); ++k)
-        b.put8(qsizetype(50 + k), quint8(b.appendText(*texts.at(k))));
+        b.put8(qsizetype(50 + k), quint8(b.appendText(*texts.at(k), 255)));
     for (size_t k = 0; k < r.champs.size(); ++k)
-        b.put8(qsizetype(56 + k), quint8(b.appendText(r.champs.at(k))));
+        b.put8(qsizetype(56 + k), quint8(b.appendText(r.champs.at(k), 255)));
     b.put32(66, quint32(b.bytes().size() - start));
     return b.bytes();
 }

@@ -27,8 +27,10 @@ public:
         Block &put16(qsizetype offset, quint16 value);
         Block &put32(qsizetype offset, quint32 value);
         Block &putBytes(qsizetype offset, const QByteArray &bytes);
-        // Appends the text in Mac Roman and answers its length in bytes.
-        qsizetype appendText(const QString &text);
+        // Appends the text in Mac Roman (characters the set lacks lose their
+        // accents or become "?"), cut to at most that many bytes, and
+        // answers its length in bytes.
+        qsizetype appendText(const QString &text, qsizetype maxBytes = 0xFFFFFFFF);
         QByteArray &bytes() { return m_bytes; }
         const QByteArray &bytes() const { return m_bytes; }
 

@@ -1,6 +1,7 @@
 // The layout of files of the older format: the byte readers, the header,
 // the block index, the data area and the damaged files the reader refuses.
 
+#include "Application/KLOlderFormatFile.h"
 #include "Dates/KLDate.h"
 #include "Imports-Exports/Imports/XversKLTessel/KLXversKLTesselBytes.h"
 #include "Imports-Exports/Imports/XversKLTessel/KLXversKLTesselFile.h"
@@ -173,6 +174,15 @@ TEST_F(KLXversKLTesselFileTest, KnowsEachRecordCode)
         const QByteArray bytes(each.bytes, 4);
         EXPECT_EQ((KLXversKLTesselBlock { 0, bytes }.kind()), each.kind) << each.bytes;
     }
+}
+
+// The files the writer makes are those the open route recognises.
+TEST_F(KLXversKLTesselFileTest, WrittenFilesAreRecognisedAsTheOlderFormat)
+{
+    KLXversKLTesselWriter writer;
+    writer.add(KLXversKLTesselWriter::nom({ .codeID = 7, .nomSeul = QStringLiteral("Aubry") }));
+    EXPECT_TRUE(KLOlderFormatFile::isOlderFormatFile(writeBytes(writer.bytes())));
+    EXPECT_FALSE(KLOlderFormatFile::isOlderFormatFile(writeBytes(writer.bytes().first(800))));
 }
 
 TEST_F(KLXversKLTesselFileTest, OneEntryGivesNoBlock)

@@ -46,8 +46,8 @@ TEST(KLXversKLTesselSources, ReadsRepositoriesAndTellsANameOnlyOneApart)
     ASSERT_TRUE(nameOnly.ok());
     EXPECT_EQ(nameOnly.value().nomsIndividus, QStringLiteral("Mairie"));
     EXPECT_FALSE(nameOnly.value().isAddress);
-    const KLResult<Repository> withNote = decodeRepository(
-        blockOf(Writer::repository({ .codeID = 72, .nom = QStringLiteral("Mairie"), .note = QStringLiteral("N") })));
+    const KLResult<Repository> withNote = decodeRepository(blockOf(
+        Writer::repository({ .codeID = 72, .nom = QStringLiteral("Mairie"), .note = QStringLiteral("N") })));
     ASSERT_TRUE(withNote.ok());
     EXPECT_TRUE(withNote.value().isAddress);
 }
@@ -111,7 +111,8 @@ TEST(KLXversKLTesselSources, JoinsTheDocumentAndItsContinuation)
                                                        .email = QStringLiteral("e") })),
             {});
         ASSERT_TRUE(read.ok());
-        EXPECT_EQ(read.value().document, QString::fromUtf8(each.joined)) << each.document << "|" << each.suite;
+        EXPECT_EQ(read.value().document, QString::fromUtf8(each.joined))
+            << each.document << "|" << each.suite;
         // Without a comment, the texts after it follow the archive.
         EXPECT_EQ(read.value().commentaire, QString());
         EXPECT_EQ(read.value().email, QStringLiteral("e"));
@@ -144,15 +145,16 @@ TEST(KLXversKLTesselSources, MapsSourceTypesNaturesAndRepositories)
     };
     const QHash<qint64, QString> repositories { { 71, QStringLiteral("Mairie") } };
     for (const Case &each : cases) {
-        const KLResult<Source> read
-            = decodeSource(blockOf(Writer::source({ .codeID = 80, .type = each.type, .repositoryID = 71 })), repositories);
+        const KLResult<Source> read = decodeSource(
+            blockOf(Writer::source({ .codeID = 80, .type = each.type, .repositoryID = 71 })), repositories);
         ASSERT_TRUE(read.ok());
         EXPECT_EQ(read.value().typeSource, each.typeSource) << int(each.type);
-        EXPECT_EQ(read.value().repository, each.hasRepository ? QStringLiteral("Mairie") : QString()) << int(each.type);
+        EXPECT_EQ(read.value().repository, each.hasRepository ? QStringLiteral("Mairie") : QString())
+            << int(each.type);
     }
     // A repository that the first pass did not meet names none.
-    const KLResult<Source> unknown
-        = decodeSource(blockOf(Writer::source({ .codeID = 80, .type = 1, .repositoryID = 99 })), repositories);
+    const KLResult<Source> unknown = decodeSource(
+        blockOf(Writer::source({ .codeID = 80, .type = 1, .repositoryID = 99 })), repositories);
     ASSERT_TRUE(unknown.ok());
     EXPECT_EQ(unknown.value().repository, QString());
 
@@ -164,8 +166,10 @@ TEST(KLXversKLTesselSources, MapsSourceTypesNaturesAndRepositories)
 
 TEST(KLXversKLTesselSources, ReadsCitationsAndNotes)
 {
-    const KLResult<LienSource> citation = decodeLienSource(blockOf(Writer::lienSource(
-        { .codeID = 90, .xrefSource = 80, .xrefProprietaire = 50, .citation = QStringLiteral("Folio 12 verso") })));
+    const KLResult<LienSource> citation = decodeLienSource(blockOf(Writer::lienSource({ .codeID = 90,
+        .xrefSource = 80,
+        .xrefProprietaire = 50,
+        .citation = QStringLiteral("Folio 12 verso") })));
     ASSERT_TRUE(citation.ok());
     EXPECT_EQ(citation.value().codeID, 90);
     EXPECT_EQ(citation.value().xrefSource, 80);
@@ -173,14 +177,17 @@ TEST(KLXversKLTesselSources, ReadsCitationsAndNotes)
     EXPECT_EQ(citation.value().typeProprietaire, 2);
     EXPECT_EQ(citation.value().citation, QStringLiteral("Folio 12 verso"));
 
-    const KLResult<Note> note = decodeNote(blockOf(Writer::note(
-        { .codeProprietaire = 30, .codeID = 91, .prive = true, .texte = QByteArray("Mari\x8E\0avec\0\0Jean", 16) })));
+    const KLResult<Note> note = decodeNote(blockOf(Writer::note({ .codeProprietaire = 30,
+        .codeID = 91,
+        .prive = true,
+        .texte = QByteArray("Mari\x8E\0avec\0\0Jean", 16) })));
     ASSERT_TRUE(note.ok());
     EXPECT_EQ(note.value().codeProprietaire, 30);
     EXPECT_EQ(note.value().codeID, 91);
     EXPECT_TRUE(note.value().notePrivee);
     EXPECT_EQ(note.value().texte, QStringLiteral("Marié avec  Jean"));
-    const KLResult<Note> rtf = decodeNote(blockOf(Writer::note({ .codeID = 92, .texte = "{\\rtf1\\ansi\\ansicpg0 x}" })));
+    const KLResult<Note> rtf
+        = decodeNote(blockOf(Writer::note({ .codeID = 92, .texte = "{\\rtf1\\ansi\\ansicpg0 x}" })));
     ASSERT_TRUE(rtf.ok());
     EXPECT_EQ(rtf.value().texte, QStringLiteral("{\\rtf1\\ansi\\ansicpg0 x}"));
     EXPECT_FALSE(rtf.value().notePrivee);
@@ -238,7 +245,8 @@ TEST(KLXversKLTesselSources, ReadsMediaAttachmentsKeysAndBaseNames)
 
 TEST(KLXversKLTesselSources, GivesEachMediaKeyItsFolder)
 {
-    KLXversKLTessel converter(QStringLiteral("/tmp/Famille"), 1, QStringLiteral("/dest/Famille.kmw/Famille.kinloom"));
+    KLXversKLTessel converter(
+        QStringLiteral("/tmp/Famille"), 1, QStringLiteral("/dest/Famille.kmw/Famille.kinloom"));
     const QString base = QStringLiteral("/dest");
     EXPECT_EQ(converter.folderForKey(QStringLiteral("1-10"), base), QStringLiteral("/dest"));
     EXPECT_EQ(converter.folderForKey(QStringLiteral("1-11"), base), QStringLiteral("/dest/Images 2"));
