@@ -20,29 +20,29 @@ const uchar *at(qint64 offset, QByteArrayView data)
 
 } // namespace
 
-qint64 readInt32(qint64 offset, QByteArrayView data)
+qint64 readInt32WithRange(qint64 offset, QByteArrayView data)
 {
-    return qint64(readUInt32(offset, data));
+    return qint64(readUInt32WithRange(offset, data));
 }
 
-quint32 readUInt32(qint64 offset, QByteArrayView data)
+quint32 readUInt32WithRange(qint64 offset, QByteArrayView data)
 {
     return isInside(offset, 4, data.size()) ? qFromBigEndian<quint32>(at(offset, data)) : 0;
 }
 
-quint16 readInt16(qint64 offset, QByteArrayView data)
+quint16 readInt16WithRange(qint64 offset, QByteArrayView data)
 {
     return isInside(offset, 2, data.size()) ? qFromBigEndian<quint16>(at(offset, data)) : 0;
 }
 
-quint8 readUInt8(qint64 offset, QByteArrayView data)
+quint8 readUInt8WithRange(qint64 offset, QByteArrayView data)
 {
     return isInside(offset, 1, data.size()) ? *at(offset, data) : 0;
 }
 
-bool readBool(qint64 offset, QByteArrayView data)
+bool readBoolWithRange(qint64 offset, QByteArrayView data)
 {
-    return readUInt8(offset, data) != 0;
+    return readUInt8WithRange(offset, data) != 0;
 }
 
 QString readCode(qint64 offset, QByteArrayView data)

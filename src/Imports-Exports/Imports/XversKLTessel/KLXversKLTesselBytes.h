@@ -26,13 +26,13 @@ constexpr bool isInside(qint64 offset, qint64 length, qint64 size)
 
 // The four bytes at the offset, big-endian, unsigned (FF FF FF FF is
 // 4294967295, never -1).
-qint64 readInt32(qint64 offset, QByteArrayView data);
-quint32 readUInt32(qint64 offset, QByteArrayView data);
+qint64 readInt32WithRange(qint64 offset, QByteArrayView data);
+quint32 readUInt32WithRange(qint64 offset, QByteArrayView data);
 // The two bytes, big-endian, unsigned.
-quint16 readInt16(qint64 offset, QByteArrayView data);
-quint8 readUInt8(qint64 offset, QByteArrayView data);
+quint16 readInt16WithRange(qint64 offset, QByteArrayView data);
+quint8 readUInt8WithRange(qint64 offset, QByteArrayView data);
 // One byte: 0 is false, any other value true.
-bool readBool(qint64 offset, QByteArrayView data);
+bool readBoolWithRange(qint64 offset, QByteArrayView data);
 
 // The four bytes at the offset as their four Mac Roman characters (BD 6E 6F
 // 6D is "Ωnom").

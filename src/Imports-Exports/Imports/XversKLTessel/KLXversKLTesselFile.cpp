@@ -138,11 +138,11 @@ KLResult<void> KLXversKLTesselFile::open(const QString &path)
 
 KLResult<void> KLXversKLTesselFile::readLayout(QByteArrayView file)
 {
-    m_highestID = readInt32(kFieldHighestID, file);
-    m_sosaRoot = readInt32(kFieldSosaRoot, file);
-    m_debutMasterIndex = readInt32(kFieldIndexOffset, file);
-    const qint64 indexSize = readInt32(kFieldIndexSize, file);
-    const qint64 dataSize = readInt32(kFieldDataSize, file);
+    m_highestID = readInt32WithRange(kFieldHighestID, file);
+    m_sosaRoot = readInt32WithRange(kFieldSosaRoot, file);
+    m_debutMasterIndex = readInt32WithRange(kFieldIndexOffset, file);
+    const qint64 indexSize = readInt32WithRange(kFieldIndexSize, file);
+    const qint64 dataSize = readInt32WithRange(kFieldDataSize, file);
     if (m_debutMasterIndex < kHeaderSize || indexSize < 4 || indexSize % 4 != 0
         || !isInside(m_debutMasterIndex, indexSize, file.size()))
         return fileError("KLLOC_XVERS_ERR_INDEX",
@@ -163,7 +163,7 @@ KLResult<void> KLXversKLTesselFile::readLayout(QByteArrayView file)
     QList<qint64> entries;
     entries.reserve(indexSize / 4);
     for (qint64 offset = 0; offset < indexSize; offset += 4) {
-        const qint64 entry = readInt32(offset, index);
+        const qint64 entry = readInt32WithRange(offset, index);
         const qsizetype number = entries.size();
         if (entry > dataSize)
             return fileError("KLLOC_XVERS_ERR_ENTRY",

@@ -37,19 +37,19 @@ KLResult<Nom> decodeNom(const KLXversKLTesselBlock &block)
     if (KLResult<void> fixed = checkFixedPart(block, 24); !fixed)
         return fixed.error();
     Nom nom;
-    nom.codeID = readInt32(4, b);
-    nom.rattachement = principalOf(readInt32(8, b), nom.codeID);
-    nom.uppercaseByUser = readBool(12, b);
-    KLXversKLTesselTexts texts(block, 24, readInt32(20, b));
-    const QString nomSeul = texts.take(readUInt8(13, b));
-    const QString particule = texts.take(readUInt8(14, b));
+    nom.codeID = readInt32WithRange(4, b);
+    nom.rattachement = principalOf(readInt32WithRange(8, b), nom.codeID);
+    nom.uppercaseByUser = readBoolWithRange(12, b);
+    KLXversKLTesselTexts texts(block, 24, readInt32WithRange(20, b));
+    const QString nomSeul = texts.take(readUInt8WithRange(13, b));
+    const QString particule = texts.take(readUInt8WithRange(14, b));
     if (particule == QLatin1String("d'"))
         nom.nom = particule + nomSeul;
     else if (!particule.isEmpty())
         nom.nom = particule + QLatin1Char(' ') + nomSeul;
     else
         nom.nom = nomSeul;
-    nom.note = texts.take(readInt32(16, b));
+    nom.note = texts.take(readInt32WithRange(16, b));
     return withTexts(std::move(nom), texts);
 }
 
@@ -59,16 +59,16 @@ KLResult<Lieu> decodeLieu(const KLXversKLTesselBlock &block)
     if (KLResult<void> fixed = checkFixedPart(block, 28); !fixed)
         return fixed.error();
     Lieu lieu;
-    lieu.codeID = readInt32(4, b);
-    lieu.rattachement = principalOf(readInt32(8, b), lieu.codeID);
-    lieu.uppercaseByUser = readBool(12, b);
-    KLXversKLTesselTexts texts(block, 28, readInt32(24, b));
-    lieu.ville = texts.take(readUInt8(13, b));
-    lieu.codeLieu = texts.take(readUInt8(14, b));
-    lieu.departement = texts.take(readUInt8(15, b));
-    lieu.region = texts.take(readUInt8(16, b));
-    lieu.pays = texts.take(readUInt8(17, b));
-    lieu.note = texts.take(readInt32(20, b));
+    lieu.codeID = readInt32WithRange(4, b);
+    lieu.rattachement = principalOf(readInt32WithRange(8, b), lieu.codeID);
+    lieu.uppercaseByUser = readBoolWithRange(12, b);
+    KLXversKLTesselTexts texts(block, 28, readInt32WithRange(24, b));
+    lieu.ville = texts.take(readUInt8WithRange(13, b));
+    lieu.codeLieu = texts.take(readUInt8WithRange(14, b));
+    lieu.departement = texts.take(readUInt8WithRange(15, b));
+    lieu.region = texts.take(readUInt8WithRange(16, b));
+    lieu.pays = texts.take(readUInt8WithRange(17, b));
+    lieu.note = texts.take(readInt32WithRange(20, b));
     return withTexts(std::move(lieu), texts);
 }
 
@@ -78,9 +78,9 @@ KLResult<Individu> decodeIndividu(const KLXversKLTesselBlock &block)
     if (KLResult<void> fixed = checkFixedPart(block, 70); !fixed)
         return fixed.error();
     Individu individu;
-    individu.codeID = readInt32(4, b);
-    individu.codeUnionParents = readInt32(8, b);
-    switch (readUInt8(12, b)) {
+    individu.codeID = readInt32WithRange(4, b);
+    individu.codeUnionParents = readInt32WithRange(8, b);
+    switch (readUInt8WithRange(12, b)) {
     case 'F':
         individu.sexe = 'f';
         break;
@@ -91,24 +91,24 @@ KLResult<Individu> decodeIndividu(const KLXversKLTesselBlock &block)
         individu.sexe = '?';
         break;
     }
-    individu.codeNom = readInt32(14, b);
-    individu.dateCreation = stampText(readUInt32(18, b));
-    individu.dateModification = stampText(readUInt32(22, b));
-    individu.signature = int(readUInt8(28, b)) - 1;
-    individu.sansPosterite = readBool(29, b);
-    individu.marque = readBool(30, b);
-    individu.confidentiel = readBool(31, b);
-    individu.ficheComplete = readBool(46, b);
-    individu.ficheCoherente = readBool(48, b);
-    KLXversKLTesselTexts texts(block, 70, readInt32(66, b));
-    individu.prenoms = texts.take(readUInt8(50, b));
-    individu.suffixe = texts.take(readUInt8(51, b));
-    individu.surnom = texts.take(readUInt8(52, b));
-    individu.profession = texts.take(readUInt8(53, b));
-    individu.titre = texts.take(readUInt8(54, b));
-    individu.numero = texts.take(readUInt8(55, b));
+    individu.codeNom = readInt32WithRange(14, b);
+    individu.dateCreation = stampText(readUInt32WithRange(18, b));
+    individu.dateModification = stampText(readUInt32WithRange(22, b));
+    individu.signature = int(readUInt8WithRange(28, b)) - 1;
+    individu.sansPosterite = readBoolWithRange(29, b);
+    individu.marque = readBoolWithRange(30, b);
+    individu.confidentiel = readBoolWithRange(31, b);
+    individu.ficheComplete = readBoolWithRange(46, b);
+    individu.ficheCoherente = readBoolWithRange(48, b);
+    KLXversKLTesselTexts texts(block, 70, readInt32WithRange(66, b));
+    individu.prenoms = texts.take(readUInt8WithRange(50, b));
+    individu.suffixe = texts.take(readUInt8WithRange(51, b));
+    individu.surnom = texts.take(readUInt8WithRange(52, b));
+    individu.profession = texts.take(readUInt8WithRange(53, b));
+    individu.titre = texts.take(readUInt8WithRange(54, b));
+    individu.numero = texts.take(readUInt8WithRange(55, b));
     for (int k = 0; k < int(individu.champs.size()); ++k)
-        individu.champs.at(size_t(k)) = texts.take(readUInt8(56 + k, b));
+        individu.champs.at(size_t(k)) = texts.take(readUInt8WithRange(56 + k, b));
     return withTexts(std::move(individu), texts);
 }
 
@@ -138,10 +138,10 @@ KLResult<Union> decodeUnion(const KLXversKLTesselBlock &block)
     if (KLResult<void> fixed = checkFixedPart(block, 46); !fixed)
         return fixed.error();
     Union union_;
-    union_.codeID = readInt32(4, b);
-    union_.epouxID = readInt32(8, b);
-    union_.epouseID = readInt32(12, b);
-    union_.typeUnion = typeUnionForOlderKind(readUInt32(42, b));
+    union_.codeID = readInt32WithRange(4, b);
+    union_.epouxID = readInt32WithRange(8, b);
+    union_.epouseID = readInt32WithRange(12, b);
+    union_.typeUnion = typeUnionForOlderKind(readUInt32WithRange(42, b));
     return union_;
 }
 
@@ -156,23 +156,23 @@ KLResult<Evenement> decodeEvenement(const KLXversKLTesselBlock &block)
     if (KLResult<void> fixed = checkFixedPart(block, 58); !fixed)
         return fixed.error();
     Evenement evenement;
-    evenement.eventType = int(readUInt8(4, b)) - 1;
-    evenement.codeProprietaire = readInt32(6, b);
-    evenement.codeID = readInt32(10, b);
-    evenement.codeLieu = readInt32(14, b);
+    evenement.eventType = int(readUInt8WithRange(4, b)) - 1;
+    evenement.codeProprietaire = readInt32WithRange(6, b);
+    evenement.codeID = readInt32WithRange(10, b);
+    evenement.codeLieu = readInt32WithRange(14, b);
     const DateTexts date = readDate(18, b);
     evenement.dateGed = date.dateGed;
     evenement.timeGed = date.timeGed;
-    const quint8 acte = readUInt8(40, b);
+    const quint8 acte = readUInt8WithRange(40, b);
     evenement.rechercheActe = (acte == 1 || acte == 2) ? int(acte) : 0;
-    evenement.prive = readBool(50, b);
-    KLXversKLTesselTexts texts(block, 58, readInt32(54, b));
-    evenement.titre = texts.take(readUInt8(42, b));
-    evenement.note = texts.take(readInt32(46, b));
-    evenement.ageLui = texts.take(readUInt8(43, b));
-    evenement.ageElle = texts.take(readUInt8(44, b));
-    evenement.cause = texts.take(readUInt8(45, b));
-    evenement.subdivision = texts.take(readUInt8(41, b));
+    evenement.prive = readBoolWithRange(50, b);
+    KLXversKLTesselTexts texts(block, 58, readInt32WithRange(54, b));
+    evenement.titre = texts.take(readUInt8WithRange(42, b));
+    evenement.note = texts.take(readInt32WithRange(46, b));
+    evenement.ageLui = texts.take(readUInt8WithRange(43, b));
+    evenement.ageElle = texts.take(readUInt8WithRange(44, b));
+    evenement.cause = texts.take(readUInt8WithRange(45, b));
+    evenement.subdivision = texts.take(readUInt8WithRange(41, b));
     return withTexts(std::move(evenement), texts);
 }
 
@@ -206,12 +206,12 @@ KLResult<LienIndividu> decodeLien(const KLXversKLTesselBlock &block, std::option
     const QByteArrayView b = block.bytes;
     LienIndividu lien;
     lien.typeLienIndividu = type;
-    lien.codeID = readInt32(6, b);
-    lien.xrefOrigine = readInt32(10, b);
-    lien.xrefDestination = readInt32(14, b);
-    KLXversKLTesselTexts texts(block, areaOffset, readInt32(areaLengthOffset, b));
+    lien.codeID = readInt32WithRange(6, b);
+    lien.xrefOrigine = readInt32WithRange(10, b);
+    lien.xrefDestination = readInt32WithRange(14, b);
+    KLXversKLTesselTexts texts(block, areaOffset, readInt32WithRange(areaLengthOffset, b));
     lien.commentaire = texts.take(commentLength);
-    lien.titre = texts.take(readUInt8(18, b));
+    lien.titre = texts.take(readUInt8WithRange(18, b));
     return withTexts(std::move(lien), texts);
 }
 
@@ -221,14 +221,16 @@ KLResult<LienIndividu> decodeLienEvt(const KLXversKLTesselBlock &block)
 {
     if (KLResult<void> fixed = checkFixedPart(block, 24); !fixed)
         return fixed.error();
-    return decodeLien(block, typeLienForRole(readUInt8(4, block.bytes)), readUInt8(19, block.bytes), 20, 24);
+    return decodeLien(block, typeLienForRole(readUInt8WithRange(4, block.bytes)),
+        readUInt8WithRange(19, block.bytes), 20, 24);
 }
 
 KLResult<LienIndividu> decodeLienIndi(const KLXversKLTesselBlock &block)
 {
     if (KLResult<void> fixed = checkFixedPart(block, 28); !fixed)
         return fixed.error();
-    return decodeLien(block, typeLienForLink(readUInt8(4, block.bytes)), readInt32(20, block.bytes), 24, 28);
+    return decodeLien(block, typeLienForLink(readUInt8WithRange(4, block.bytes)),
+        readInt32WithRange(20, block.bytes), 24, 28);
 }
 
 KLResult<Repository> decodeRepository(const KLXversKLTesselBlock &block)
@@ -237,18 +239,18 @@ KLResult<Repository> decodeRepository(const KLXversKLTesselBlock &block)
     if (KLResult<void> fixed = checkFixedPart(block, 24); !fixed)
         return fixed.error();
     Repository repository;
-    repository.codeID = readInt32(4, b);
-    const qint64 areaLength = readInt32(20, b);
-    const quint8 nameLength = readUInt8(8, b);
+    repository.codeID = readInt32WithRange(4, b);
+    const qint64 areaLength = readInt32WithRange(20, b);
+    const quint8 nameLength = readUInt8WithRange(8, b);
     KLXversKLTesselTexts texts(block, 24, areaLength);
     repository.nomsIndividus = texts.take(nameLength);
-    repository.adresse1 = texts.take(readUInt8(9, b));
-    repository.adresse2 = texts.take(readUInt8(10, b));
-    repository.ville = texts.take(readUInt8(11, b));
-    repository.tel = texts.take(readUInt8(12, b));
-    repository.pageWeb = texts.take(readUInt8(13, b));
-    repository.email = texts.take(readUInt8(14, b));
-    repository.note = texts.take(readInt32(16, b));
+    repository.adresse1 = texts.take(readUInt8WithRange(9, b));
+    repository.adresse2 = texts.take(readUInt8WithRange(10, b));
+    repository.ville = texts.take(readUInt8WithRange(11, b));
+    repository.tel = texts.take(readUInt8WithRange(12, b));
+    repository.pageWeb = texts.take(readUInt8WithRange(13, b));
+    repository.email = texts.take(readUInt8WithRange(14, b));
+    repository.note = texts.take(readInt32WithRange(16, b));
     repository.isAddress = areaLength != nameLength;
     return withTexts(std::move(repository), texts);
 }
@@ -297,29 +299,29 @@ KLResult<Source> decodeSource(const KLXversKLTesselBlock &block, const QHash<qin
     if (KLResult<void> fixed = checkFixedPart(block, 66); !fixed)
         return fixed.error();
     Source source;
-    source.codeID = readInt32(4, b);
+    source.codeID = readInt32WithRange(4, b);
     source.dateGED = readDate(16, b).dateGed;
-    source.typeSource = typeSourceForOlderCode(readUInt8(38, b));
-    source.natureActe = natureActeForOlderCode(readUInt8(39, b));
-    source.repositoryID = readInt32(40, b);
+    source.typeSource = typeSourceForOlderCode(readUInt8WithRange(38, b));
+    source.natureActe = natureActeForOlderCode(readUInt8WithRange(39, b));
+    source.repositoryID = readInt32WithRange(40, b);
     // Archives, registers and the like name no repository.
     const int type = source.typeSource.value_or(KLSource().typeSource());
     if (type != 1 && type != 2 && type != 5 && type != 6)
         source.repository = repositories.value(source.repositoryID);
-    source.certitude = readUInt8(44, b);
-    source.sourcePrivee = readBool(45, b);
-    KLXversKLTesselTexts texts(block, 66, readInt32(62, b));
-    source.titre = texts.take(readUInt8(46, b));
-    source.document = texts.take(readUInt8(47, b));
-    source.auteur = texts.take(readUInt8(48, b));
-    source.cote = texts.take(readUInt8(49, b));
-    const QString suite = texts.take(readInt32(54, b));
+    source.certitude = readUInt8WithRange(44, b);
+    source.sourcePrivee = readBoolWithRange(45, b);
+    KLXversKLTesselTexts texts(block, 66, readInt32WithRange(62, b));
+    source.titre = texts.take(readUInt8WithRange(46, b));
+    source.document = texts.take(readUInt8WithRange(47, b));
+    source.auteur = texts.take(readUInt8WithRange(48, b));
+    source.cote = texts.take(readUInt8WithRange(49, b));
+    const QString suite = texts.take(readInt32WithRange(54, b));
     if (!suite.isEmpty())
         source.document = source.document.isEmpty() ? suite : source.document + QStringLiteral(" - ") + suite;
-    source.archivage = texts.take(readUInt8(50, b));
-    source.commentaire = texts.take(readInt32(58, b));
-    source.email = texts.take(readUInt8(51, b));
-    source.url = texts.take(readUInt8(52, b));
+    source.archivage = texts.take(readUInt8WithRange(50, b));
+    source.commentaire = texts.take(readInt32WithRange(58, b));
+    source.email = texts.take(readUInt8WithRange(51, b));
+    source.url = texts.take(readUInt8WithRange(52, b));
     return withTexts(std::move(source), texts);
 }
 
@@ -329,10 +331,10 @@ KLResult<LienSource> decodeLienSource(const KLXversKLTesselBlock &block)
     if (KLResult<void> fixed = checkFixedPart(block, 24); !fixed)
         return fixed.error();
     LienSource lien;
-    lien.codeID = readInt32(4, b);
-    lien.xrefSource = readInt32(8, b);
-    lien.xrefProprietaire = readInt32(12, b);
-    const qint64 length = readInt32(20, b);
+    lien.codeID = readInt32WithRange(4, b);
+    lien.xrefSource = readInt32WithRange(8, b);
+    lien.xrefProprietaire = readInt32WithRange(12, b);
+    const qint64 length = readInt32WithRange(20, b);
     KLXversKLTesselTexts texts(block, 24, length);
     lien.citation = texts.take(length);
     return withTexts(std::move(lien), texts);
@@ -344,10 +346,10 @@ KLResult<Note> decodeNote(const KLXversKLTesselBlock &block)
     if (KLResult<void> fixed = checkFixedPart(block, 94); !fixed)
         return fixed.error();
     Note note;
-    note.codeProprietaire = readInt32(4, b);
-    note.codeID = readInt32(8, b);
-    note.notePrivee = readBool(12, b);
-    const qint64 length = readInt32(82, b);
+    note.codeProprietaire = readInt32WithRange(4, b);
+    note.codeID = readInt32WithRange(8, b);
+    note.notePrivee = readBoolWithRange(12, b);
+    const qint64 length = readInt32WithRange(82, b);
     KLXversKLTesselTexts texts(block, 94, length);
     // Every character read from Mac Roman is one the set can write again, so
     // the text needs no further preparation for it.
@@ -371,16 +373,16 @@ KLResult<Media> decodeMedia(const KLXversKLTesselBlock &block)
     if (KLResult<void> fixed = checkFixedPart(block, 50); !fixed)
         return fixed.error();
     Media media;
-    media.codeID = readInt32(6, b);
-    media.xrefProprietaire = readInt32(10, b);
-    media.cleDossier = QStringLiteral("%1-%2").arg(readInt16(14, b)).arg(readInt32(16, b));
-    const quint8 attache = readUInt8(20, b);
+    media.codeID = readInt32WithRange(6, b);
+    media.xrefProprietaire = readInt32WithRange(10, b);
+    media.cleDossier = QStringLiteral("%1-%2").arg(readInt16WithRange(14, b)).arg(readInt32WithRange(16, b));
+    const quint8 attache = readUInt8WithRange(20, b);
     media.prive = attache >= 2;
     media.mediaPrincipal = attache == 1 || attache == 3;
     media.dateGed = readDate(22, b).dateGed;
-    KLXversKLTesselTexts texts(block, 50, readInt32(46, b));
-    media.commentaire = texts.take(readUInt8(44, b));
-    media.fileName = mediaBaseName(texts.take(readUInt8(45, b)));
+    KLXversKLTesselTexts texts(block, 50, readInt32WithRange(46, b));
+    media.commentaire = texts.take(readUInt8WithRange(44, b));
+    media.fileName = mediaBaseName(texts.take(readUInt8WithRange(45, b)));
     return withTexts(std::move(media), texts);
 }
 

@@ -22,24 +22,24 @@ namespace
 TEST(KLXversKLTesselBytes, ReadsBigEndianUnsignedFields)
 {
     const QByteArray all("\xFF\xFF\xFF\xFF", 4);
-    EXPECT_EQ(readInt32(0, all), 4294967295LL);
-    EXPECT_EQ(readUInt32(0, all), 4294967295U);
-    EXPECT_EQ(readInt16(0, all), 65535);
-    EXPECT_EQ(readUInt8(0, all), 255);
+    EXPECT_EQ(readInt32WithRange(0, all), 4294967295LL);
+    EXPECT_EQ(readUInt32WithRange(0, all), 4294967295U);
+    EXPECT_EQ(readInt16WithRange(0, all), 65535);
+    EXPECT_EQ(readUInt8WithRange(0, all), 255);
 
     const QByteArray mixed("\x01\x02\x03\x04\x00\x80", 6);
-    EXPECT_EQ(readInt32(0, mixed), 0x01020304);
-    EXPECT_EQ(readInt16(4, mixed), 0x0080);
-    EXPECT_EQ(readUInt8(5, mixed), 0x80);
-    EXPECT_FALSE(readBool(4, mixed));
-    EXPECT_TRUE(readBool(5, mixed));
-    EXPECT_TRUE(readBool(0, mixed));
+    EXPECT_EQ(readInt32WithRange(0, mixed), 0x01020304);
+    EXPECT_EQ(readInt16WithRange(4, mixed), 0x0080);
+    EXPECT_EQ(readUInt8WithRange(5, mixed), 0x80);
+    EXPECT_FALSE(readBoolWithRange(4, mixed));
+    EXPECT_TRUE(readBoolWithRange(5, mixed));
+    EXPECT_TRUE(readBoolWithRange(0, mixed));
 
     // A range that does not lie inside its buffer reads nothing.
-    EXPECT_EQ(readInt32(3, mixed), 0);
-    EXPECT_EQ(readInt16(5, mixed), 0);
-    EXPECT_EQ(readUInt8(6, mixed), 0);
-    EXPECT_EQ(readInt32(-1, mixed), 0);
+    EXPECT_EQ(readInt32WithRange(3, mixed), 0);
+    EXPECT_EQ(readInt16WithRange(5, mixed), 0);
+    EXPECT_EQ(readUInt8WithRange(6, mixed), 0);
+    EXPECT_EQ(readInt32WithRange(-1, mixed), 0);
     EXPECT_EQ(readCode(3, mixed), QString());
 }
 
