@@ -52,6 +52,24 @@ TEST(KLXversKLTesselSources, ReadsRepositoriesAndTellsANameOnlyOneApart)
     EXPECT_TRUE(withNote.value().isAddress);
 }
 
+// A repository that is only a name is no address, but the sources of the
+// second pass still take its name from the converter's table.
+TEST(KLXversKLTesselSources, ARepositoryThatIsANameNamesItsSources)
+{
+    KLXversKLTessel converter(
+        QStringLiteral("/tmp/Famille"), 1, QStringLiteral("/tmp/Famille.kmw/Famille.kinloom"));
+    const KLResult<Repository> repository = decodeRepository(
+        blockOf(Writer::repository({ .codeID = 71, .nom = QStringLiteral("Mairie de Vernon") })));
+    ASSERT_TRUE(repository.ok());
+    EXPECT_FALSE(repository.value().isAddress);
+    converter.repositories().insert(repository.value().codeID, repository.value().nomsIndividus);
+    const KLResult<Source> source = decodeSource(
+        blockOf(Writer::source({ .codeID = 80, .type = 4, .repositoryID = 71 })), converter.repositories());
+    ASSERT_TRUE(source.ok());
+    EXPECT_EQ(source.value().repositoryID, 71);
+    EXPECT_EQ(source.value().repository, QStringLiteral("Mairie de Vernon"));
+}
+
 TEST(KLXversKLTesselSources, ReadsSources)
 {
     const QHash<qint64, QString> repositories { { 71, QStringLiteral("Mairie") } };
