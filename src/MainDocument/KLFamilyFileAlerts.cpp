@@ -75,8 +75,6 @@ bool textsFor(KLErrorCode code, AlertTexts *texts)
     case KLErrorCode::GedcomUnreadable:
     case KLErrorCode::GedcomInvalid:
     case KLErrorCode::ImportCancelled:
-    case KLErrorCode::OlderFormatUnreadable:
-    case KLErrorCode::OlderFormatDamaged:
     case KLErrorCode::ExportReadFailed:
     case KLErrorCode::ExportWriteFailed:
     case KLErrorCode::ExportCancelled:
@@ -84,6 +82,8 @@ bool textsFor(KLErrorCode code, AlertTexts *texts)
     case KLErrorCode::PrintNotWritable:
     case KLErrorCode::PrintPackageNotWritten:
     case KLErrorCode::PrintCancelled:
+    case KLErrorCode::OlderFormatUnreadable:
+    case KLErrorCode::OlderFormatDamaged:
     case KLErrorCode::None:
         break;
     }
