@@ -386,4 +386,48 @@ TEST_F(KLDocFicheFamilleTest, TheSiblingsBlock)
     }
 }
 
+// --- Whole cards -----------------------------------------------------------------------------
+
+TEST_F(KLDocFicheFamilleTest, TheFamilyBlocksInACardWrittenAsDocxAndAsText)
+{
+    const Pictured p = picturedPersons();
+    const qint64 pere = newPerson(QStringLiteral("Pierre"), 'm');
+    const qint64 mere = newPerson(QStringLiteral("Rose"), 'f');
+    newUnion(pere, mere);
+    const qint64 anne = child(QStringLiteral("Anne"), pere, mere, "1850");
+    const qint64 soeur = child(QStringLiteral("Berthe"), pere, mere, "1852");
+    newPerson(QStringLiteral("Anne"), 'f');
+    const qint64 u1 = newUnion(p.avec, anne);
+    newUnion(p.sans, anne);
+    newEvent(u1, KLEvenement::kMariageCivil, QStringLiteral("3 JUN 1875"));
+    const qint64 fils = child(QStringLiteral("Alain"), p.avec, anne, "1876");
+    modele->setWithImages(true);
+    modele->setWithFiliation(true);
+    modele->setArrayListeBlocs({ bloc("individu"), bloc("couple"), bloc("conjoints"),
+        bloc("conjoints_enfants"), bloc("enfants"), bloc("parents"), bloc("fratrie") });
+
+    const KLIndividu spouse(p.avec, &doc());
+    const QStringList expected
+        = { docText("KLLOC_DOC_BLOC_CONJOINTS_ENFANTS_CAP"), docText("KLLOC_DOC_BLOC_PARENTS_CAP"),
+              docText("KLLOC_DOC_BLOC_FRATRIE_CAP"), docText("KLLOC_DOC_BLOC_CONJOINTS_CAP"),
+              docText("KLLOC_DOC_BLOC_ENFANTS_CAP"), QStringLiteral("COUPLE"), docText("KLLOC_DOC_D_OU"),
+              docText("KLLOC_DOC_SANS_DESC_CONNUE"), QStringLiteral("June 3, 1875"), spouse.strNom(),
+              KLIndividu(fils, &doc()).prenoms(), KLIndividu(soeur, &doc()).prenoms(),
+              KLIndividu(pere, &doc()).prenoms(), KLIndividu(mere, &doc()).prenoms() };
+
+    const KLDocxReadBack package = klReadDocx(writeCard(anne, KLDocument::kFormatDocx));
+    ASSERT_TRUE(package.opened);
+    EXPECT_TRUE(package.malformed.isEmpty()) << str(package.malformed.join(u'\n'));
+    const QString body = visibleText(package.bytes.value(QStringLiteral("word/document.xml")));
+    for (const QString &text : expected)
+        EXPECT_TRUE(body.contains(text)) << str(text) << "\n" << str(body);
+    EXPECT_FALSE(body.contains(QStringLiteral("xxx"))) << str(body);
+    // The spouse's picture, in its column.
+    EXPECT_TRUE(package.bytes.value(QStringLiteral("word/document.xml")).contains("<w:drawing>"));
+
+    const QString text = QString::fromUtf8(readFile(writeCard(anne, KLDocument::kFormatTexte)));
+    for (const QString &line : expected)
+        EXPECT_TRUE(text.contains(line)) << str(line) << "\n" << str(text);
+}
+
 } // namespace

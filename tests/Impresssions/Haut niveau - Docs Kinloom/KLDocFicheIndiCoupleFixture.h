@@ -79,6 +79,17 @@ inline QStringList runTexts(const KLDocRecorder &recorder)
     return out;
 }
 
+// The visible text of an XML part: its character data, paragraphs ending
+// with a line end.
+inline QString visibleText(const QByteArray &xml)
+{
+    QString text = QString::fromUtf8(xml);
+    text.replace(QRegularExpression(QStringLiteral("</w:p>")), QStringLiteral("\n"));
+    text.replace(QRegularExpression(QStringLiteral("<w:tab/>")), QStringLiteral("\t"));
+    text.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    return text;
+}
+
 inline KLModeleFicheBloc bloc(const char *code, bool actif = true)
 {
     return { QString::fromLatin1(code), actif, QStringLiteral("KLLOC_DOC_BLOC_X") };

@@ -568,17 +568,6 @@ TEST_F(KLDocFicheTest, ACardWrittenAsText)
 namespace
 {
 
-// The visible text of an XML part: its character data, paragraphs ending
-// with a line end.
-QString visibleText(const QByteArray &xml)
-{
-    QString text = QString::fromUtf8(xml);
-    text.replace(QRegularExpression(QStringLiteral("</w:p>")), QStringLiteral("\n"));
-    text.replace(QRegularExpression(QStringLiteral("<w:tab/>")), QStringLiteral("\t"));
-    text.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
-    return text;
-}
-
 TEST_F(KLDocFicheTest, ACardWrittenAsDocxWithThePageOfItsModel)
 {
     const qint64 id = newPerson(
