@@ -12,8 +12,16 @@
         <translation>Chronology</translation>
     </message>
     <message>
+        <source>KLLOC_DOC_BLOC_CONJOINTS_CAP</source>
+        <translation>SPOUSES</translation>
+    </message>
+    <message>
         <source>KLLOC_DOC_BLOC_CONJOINTS_ENFANTS</source>
         <translation>Spouses and children</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_BLOC_CONJOINTS_ENFANTS_CAP</source>
+        <translation>SPOUSES AND CHILDREN</translation>
     </message>
     <message>
         <source>KLLOC_DOC_BLOC_COUPLE</source>
@@ -32,8 +40,16 @@
         <translation>Children</translation>
     </message>
     <message>
+        <source>KLLOC_DOC_BLOC_ENFANTS_CAP</source>
+        <translation>CHILDREN</translation>
+    </message>
+    <message>
         <source>KLLOC_DOC_BLOC_FRATRIE</source>
         <translation>Siblings</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_BLOC_FRATRIE_CAP</source>
+        <translation>SIBLINGS</translation>
     </message>
     <message>
         <source>KLLOC_DOC_BLOC_INDIVIDU</source>
@@ -48,6 +64,10 @@
         <translation>Parents</translation>
     </message>
     <message>
+        <source>KLLOC_DOC_BLOC_PARENTS_CAP</source>
+        <translation>PARENTS</translation>
+    </message>
+    <message>
         <source>KLLOC_DOC_BLOC_PERSONNES_LIEES</source>
         <translation>Related persons</translation>
     </message>
@@ -60,12 +80,20 @@
         <translation>Sources</translation>
     </message>
     <message>
+        <source>KLLOC_DOC_CONJOINT_NON_CITE</source>
+        <translation>Spouse not named</translation>
+    </message>
+    <message>
         <source>KLLOC_DOC_DESC_1</source>
         <translation>1 child: %1</translation>
     </message>
     <message>
         <source>KLLOC_DOC_DESC_NB</source>
         <translation>%1 children: %2</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_D_OU</source>
+        <translation>Children:</translation>
     </message>
     <message>
         <source>KLLOC_DOC_FORMAT_EVT</source>

@@ -12,8 +12,16 @@
         <translation>Chronologie</translation>
     </message>
     <message>
+        <source>KLLOC_DOC_BLOC_CONJOINTS_CAP</source>
+        <translation>CONJOINTS</translation>
+    </message>
+    <message>
         <source>KLLOC_DOC_BLOC_CONJOINTS_ENFANTS</source>
         <translation>Conjoints et enfants</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_BLOC_CONJOINTS_ENFANTS_CAP</source>
+        <translation>CONJOINTS ET ENFANTS</translation>
     </message>
     <message>
         <source>KLLOC_DOC_BLOC_COUPLE</source>
@@ -32,8 +40,16 @@
         <translation>Enfants</translation>
     </message>
     <message>
+        <source>KLLOC_DOC_BLOC_ENFANTS_CAP</source>
+        <translation>ENFANTS</translation>
+    </message>
+    <message>
         <source>KLLOC_DOC_BLOC_FRATRIE</source>
         <translation>Fratrie</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_BLOC_FRATRIE_CAP</source>
+        <translation>FRATRIE</translation>
     </message>
     <message>
         <source>KLLOC_DOC_BLOC_INDIVIDU</source>
@@ -48,6 +64,10 @@
         <translation>Parents</translation>
     </message>
     <message>
+        <source>KLLOC_DOC_BLOC_PARENTS_CAP</source>
+        <translation>PARENTS</translation>
+    </message>
+    <message>
         <source>KLLOC_DOC_BLOC_PERSONNES_LIEES</source>
         <translation>Personnes liées</translation>
     </message>
@@ -60,12 +80,20 @@
         <translation>Sources</translation>
     </message>
     <message>
+        <source>KLLOC_DOC_CONJOINT_NON_CITE</source>
+        <translation>Conjoint non cité</translation>
+    </message>
+    <message>
         <source>KLLOC_DOC_DESC_1</source>
         <translation>1 enfant : %1</translation>
     </message>
     <message>
         <source>KLLOC_DOC_DESC_NB</source>
         <translation>%1 enfants : %2</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_D_OU</source>
+        <translation>D'où :</translation>
     </message>
     <message>
         <source>KLLOC_DOC_FORMAT_EVT</source>
