@@ -11,6 +11,7 @@
 #include "Dates/KLDate.h"
 #include "Impresssions/Bas niveau - Fichiers/KLDocXml.h"
 #include "Impresssions/Bas niveau - Fichiers/KLDocXmlNoeud.h"
+#include "Impresssions/Bas niveau - Fichiers/KLDocxReadBack.h"
 #include "Outils/Categories/KLUnites.h"
 #include "support/KLMediaRecords.h"
 
@@ -498,6 +499,34 @@ TEST_F(KLDocFicheAnnexesTest, TheSourcesBlockListsEachSourceOnceInTheOrderFirstC
     modele->setDonneesPrivees(false);
     run("sources", marie);
     EXPECT_TRUE(blockCalls().isEmpty());
+}
+
+// --- The four blocks in a docx ----------------------------------------------------------------
+
+TEST_F(KLDocFicheAnnexesTest, TheFourBlocksWrittenAsDocx)
+{
+    const qint64 jean = newPerson(QStringLiteral("Jean"), 'm');
+    const qint64 paul = newPerson(QStringLiteral("Paul"), 'm');
+    newNote(jean, KLNote::kTypeNoteIndividu, QStringLiteral("Meunier à Lyon"));
+    cite(newSource(QStringLiteral("Registre"), QString(), QStringLiteral("AD")), jean);
+    link(jean, paul, 15, QStringLiteral("Associé"), QStringLiteral("Depuis 1920"));
+    // Two pictures in a row of five: three empty cells after them.
+    picture(jean, QStringLiteral("1910"));
+    picture(jean);
+    modele->setArrayListeBlocs({ bloc("notes"), bloc("sources"), bloc("photos"), bloc("personnes_liees") });
+
+    const KLDocxReadBack package = klReadDocx(writeCard(jean, KLDocument::kFormatDocx));
+    ASSERT_TRUE(package.opened);
+    EXPECT_TRUE(package.malformed.isEmpty());
+    const QString xml = QString::fromUtf8(package.bytes.value(QStringLiteral("word/document.xml")));
+    for (const QString &text : { docText("KLLOC_DOC_BLOC_NOTES_CAP"), QStringLiteral("Meunier à Lyon"),
+             docText("KLLOC_DOC_BLOC_SOURCES_CAP"), QStringLiteral("Registre - AD"),
+             docText("KLLOC_DOC_BLOC_PHOTOS_CAP"), docText("KLLOC_DOC_BLOC_PERSONNES_LIEES_CAP"),
+             QStringLiteral("Associé"), QStringLiteral("Depuis 1920") })
+        EXPECT_TRUE(xml.contains(text)) << str(text);
+    EXPECT_FALSE(xml.contains(QStringLiteral("xxx")));
+    EXPECT_EQ(xml.count(QStringLiteral("<w:tbl>")), 4);
+    EXPECT_EQ(xml.count(QStringLiteral("<w:drawing>")), 2);
 }
 
 } // namespace
