@@ -8,6 +8,10 @@
         <translation>Add</translation>
     </message>
     <message>
+        <source>KLLOC_EVENEMENT_PL_CAP</source>
+        <translation>Events</translation>
+    </message>
+    <message>
         <source>KLLOC_INDIVIDU</source>
         <translation>individual</translation>
     </message>

@@ -8,6 +8,10 @@
         <translation>Ajouter</translation>
     </message>
     <message>
+        <source>KLLOC_EVENEMENT_PL_CAP</source>
+        <translation>Événements</translation>
+    </message>
+    <message>
         <source>KLLOC_INDIVIDU</source>
         <translation>individu</translation>
     </message>

@@ -60,6 +60,10 @@
         <translation>Notes</translation>
     </message>
     <message>
+        <source>KLLOC_DOC_BLOC_NOTES_CAP</source>
+        <translation>NOTES</translation>
+    </message>
+    <message>
         <source>KLLOC_DOC_BLOC_PARENTS</source>
         <translation>Parents</translation>
     </message>
@@ -72,12 +76,24 @@
         <translation>Personnes liées</translation>
     </message>
     <message>
+        <source>KLLOC_DOC_BLOC_PERSONNES_LIEES_CAP</source>
+        <translation>PERSONNES LIÉES</translation>
+    </message>
+    <message>
         <source>KLLOC_DOC_BLOC_PHOTOS</source>
         <translation>Photos</translation>
     </message>
     <message>
+        <source>KLLOC_DOC_BLOC_PHOTOS_CAP</source>
+        <translation>PHOTOS</translation>
+    </message>
+    <message>
         <source>KLLOC_DOC_BLOC_SOURCES</source>
         <translation>Sources</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_BLOC_SOURCES_CAP</source>
+        <translation>SOURCES</translation>
     </message>
     <message>
         <source>KLLOC_DOC_CONJOINT_NON_CITE</source>
@@ -106,6 +122,14 @@
     <message>
         <source>KLLOC_DOC_MODELE_SOBRE</source>
         <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_NOTE_FAM</source>
+        <translation>Note sur l'union</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_NOTE_INDI</source>
+        <translation>Note sur la personne</translation>
     </message>
     <message>
         <source>KLLOC_DOC_SANS_DESC</source>

@@ -132,6 +132,24 @@ protected:
 
     const KLModeleFiche &modele() const { return *m_modelProperties; }
 
+    // --- Notes, sources, photos, related persons (KLDocFicheIndiCoupleAnnexes.cpp) -----------
+    // The photo grid's columns on the model's page: one per 85 points of
+    // usable width, at least one.
+    int nbColsPhotos() const;
+    // One group of the photo grid under its heading row: kind 0 the person's
+    // own pictures, 7 or 8 those of all or of the main events, 1 one group
+    // per union; the number of pictures written.
+    qint32 addMediasType(qint32 kind, KLDocTarget table, qint32 nbCols);
+    // The picture cells of the media in rows of nbCols, the last row filled
+    // with empty cells; with infosEvents, the names of the card's events
+    // each picture belongs to under its date. The number of pictures written.
+    qint32 addMediasFromArray(
+        const QList<qint64> &medias, KLDocTarget table, qint32 nbCols, bool infosEvents);
+    // A table of the columns (percent widths) under the block's heading row.
+    KLDocTarget addTableBloc(KLDocTarget target, const QList<double> &columns, const QString &heading);
+    // The spouse of the card's individual in the union.
+    std::optional<KLIndividu> conjointDe(const KLUnion &famille) const;
+
 private:
     struct Niveau {
         qint64 tailleNom = kTxtSizeNormal;
