@@ -132,6 +132,17 @@ protected:
 
     const KLModeleFiche &modele() const { return *m_modelProperties; }
 
+    // --- Chronology and source citations (KLDocFicheIndiCoupleChrono.cpp) ----------------------
+    // The description of a source citation (a KLLienSource): the source's
+    // title, " / " and its document, " - " and its repository, then the
+    // nature of the act in parentheses; empty for a private source unless
+    // private data is printed.
+    virtual QString strSource(qint64 codeLienSource) const;
+    // The cited sources and the persons named in an event, into its cell of
+    // the chronology.
+    void addSourcesChrono(qint64 eventID, KLDocTarget cell);
+    void addTemoinsChrono(qint64 eventID, KLDocTarget cell);
+
 private:
     struct Niveau {
         qint64 tailleNom = kTxtSizeNormal;
