@@ -33,8 +33,10 @@ public:
 
 QString unquoted(QString text)
 {
-    text.replace(QStringLiteral("\\t"), QStringLiteral("\t")).replace(QStringLiteral("\\n"), QStringLiteral("\n"));
-    return text.replace(QStringLiteral("\\\""), QStringLiteral("\"")).replace(QStringLiteral("\\\\"), QStringLiteral("\\"));
+    text.replace(QStringLiteral("\\t"), QStringLiteral("\t"))
+        .replace(QStringLiteral("\\n"), QStringLiteral("\n"));
+    return text.replace(QStringLiteral("\\\""), QStringLiteral("\""))
+        .replace(QStringLiteral("\\\\"), QStringLiteral("\\"));
 }
 
 class KLDocFicheChronoTest : public KLDocFicheTest
@@ -47,8 +49,8 @@ protected:
         modele->setFormatDates(6);
     }
 
-    qint64 newSource(const QString &titre, const QString &document, const QString &repository,
-        int nature = 5, bool privee = false)
+    qint64 newSource(const QString &titre, const QString &document, const QString &repository, int nature = 5,
+        bool privee = false)
     {
         KLSource s(&doc());
         s.setTitre(titre);
@@ -67,8 +69,8 @@ protected:
         EXPECT_TRUE(l.saveLienSource().ok());
         return l.codeID();
     }
-    void participant(qint64 event, qint64 person, qint64 role, const QString &age = {},
-        const QString &commentaire = {})
+    void participant(
+        qint64 event, qint64 person, qint64 role, const QString &age = {}, const QString &commentaire = {})
     {
         KLLienIndividu l(&doc());
         l.setXrefOrigine(event);
@@ -106,12 +108,14 @@ protected:
     // follow a "~" (so "~_Source: _~Register").
     QList<QStringList> table() const
     {
-        static const QRegularExpression lineRe(QStringLiteral("^addTblLineTo\\((#\\d+), (true|false)\\) -> (#\\d+)$"));
+        static const QRegularExpression lineRe(
+            QStringLiteral("^addTblLineTo\\((#\\d+), (true|false)\\) -> (#\\d+)$"));
         static const QRegularExpression cellRe(QStringLiteral("^addTblCellTo\\((#\\d+), .* -> (#\\d+)$"));
         static const QRegularExpression paraRe(
             QStringLiteral("^addParagrapheTo\\((#\\d+), \"\\w+\", (?:true|false), (\\d+), .* -> (#\\d+)$"));
-        static const QRegularExpression textRe(QStringLiteral(
-            "^addText\\(\"((?:[^\"\\\\]|\\\\.)*)\", (#\\d+), \\d+, \"[^\"]*\", (\\d+), (true|false), (true|false), (true|false)\\)"));
+        static const QRegularExpression textRe(
+            QStringLiteral("^addText\\(\"((?:[^\"\\\\]|\\\\.)*)\", (#\\d+), \\d+, \"[^\"]*\", (\\d+), "
+                           "(true|false), (true|false), (true|false)\\)"));
         QList<QStringList> rows;
         QHash<QString, QPair<qsizetype, qsizetype>> cells; // cell -> row, index
         QHash<QString, QPair<QString, qsizetype>> paragraphs; // paragraph -> cell, index in the cell
@@ -129,7 +133,8 @@ protected:
                 QStringList &list = cellParagraphs[m.captured(1)];
                 paragraphs[m.captured(3)] = { m.captured(1), list.size() };
                 list.append(m.captured(2) == QStringLiteral("1") ? QStringLiteral("• ") : QString());
-            } else if (const auto m = textRe.match(call); m.hasMatch() && paragraphs.contains(m.captured(2))) {
+            } else if (const auto m = textRe.match(call);
+                       m.hasMatch() && paragraphs.contains(m.captured(2))) {
                 QString run = unquoted(m.captured(1));
                 if (m.captured(5) == QStringLiteral("true"))
                     run = u'*' + run + u'*';
@@ -142,7 +147,8 @@ protected:
             }
         }
         for (auto it = cells.cbegin(); it != cells.cend(); ++it)
-            rows[it.value().first][it.value().second] = cellParagraphs.value(it.key()).join(QStringLiteral(" | "));
+            rows[it.value().first][it.value().second]
+                = cellParagraphs.value(it.key()).join(QStringLiteral(" | "));
         return rows;
     }
     // The event cells of the rows after the heading.
@@ -173,7 +179,8 @@ TEST_F(KLDocFicheChronoTest, TheTableItsHeadingAndOneEventRowWithTheSpacingLineA
     newEvent(jean, kNaissance, QStringLiteral("1 JAN 1850"));
     chrono(jean);
     const QString b = body();
-    EXPECT_LINES(shapes(recorder->calls.mid(recorder->calls.indexOf(QRegularExpression(QStringLiteral("^addTableTo.*"))))),
+    EXPECT_LINES(shapes(recorder->calls.mid(
+                     recorder->calls.indexOf(QRegularExpression(QStringLiteral("^addTableTo.*"))))),
         QStringList({
             "addTableTo(#, [7.5, 92.5], \"TableKinloom\") -> #",
             "addTblLineTo(#, true) -> #",
@@ -264,15 +271,15 @@ TEST_F(KLDocFicheChronoTest, TheAgeColumn)
     chrono(jean);
     EXPECT_LINES(ageCells(),
         QStringList({
-            "",                 // the birth: one empty paragraph
-            "**",               // the baptism, aged 0: one empty bold run
-            "*20* | ~years",    // an own minor event
-            "*30* | ~years",    // the father's burial
-            "**",               // type 38
-            "*50* | ~years",    // the death
-            "**",               // the cremation
-            "**",               // a burial that is not the main death event, after the death
-            "**",               // after the death
+            "", // the birth: one empty paragraph
+            "**", // the baptism, aged 0: one empty bold run
+            "*20* | ~years", // an own minor event
+            "*30* | ~years", // the father's burial
+            "**", // type 38
+            "*50* | ~years", // the death
+            "**", // the cremation
+            "**", // a burial that is not the main death event, after the death
+            "**", // after the death
         }));
 }
 
@@ -311,8 +318,9 @@ TEST_F(KLDocFicheChronoTest, CauseNoteSourcesAndParticipantsAndTheNarrativeCards
     const QString cite = docText("KLLOC_DOC_EST_CITE");
     const Case cases[] = {
         { 0,
-            QString::fromUtf8("*Death* | January 1, 1900 | ~Fièvre | ~Chez lui~à Nantes | ~_%1_~Registre - AD 44 "
-                              "(Other) | ~_%2_ | • ~MOREAU Paul~ (Witness)~, 30 years~, voisin")
+            QString::fromUtf8(
+                "*Death* | January 1, 1900 | ~Fièvre | ~Chez lui~à Nantes | ~_%1_~Registre - AD 44 "
+                "(Other) | ~_%2_ | • ~MOREAU Paul~ (Witness)~, 30 years~, voisin")
                 .arg(source, cite) },
         { 3, "*Death* | January 1, 1900" },
     };
@@ -353,7 +361,8 @@ TEST_F(KLDocFicheChronoTest, PrivateNotesAndSourcesAreLeftOutUnlessPrivateDataIs
     const Case cases[] = {
         { false, QString("*Death* | January 1, 1900 | ~_%1_~Registre (Original)").arg(un) },
         { true,
-            QString("*Death* | January 1, 1900 | ~Secret | ~_%1_ | • ~Notaire (Original) | • ~Registre (Original)")
+            QString("*Death* | January 1, 1900 | ~Secret | ~_%1_ | • ~Notaire (Original) | • ~Registre "
+                    "(Original)")
                 .arg(plusieurs) },
     };
     for (const Case &c : cases) {
@@ -387,11 +396,32 @@ TEST_F(KLDocFicheChronoTest, TheParticipantsLabelFollowsTheirNumberAndSex)
             participant(event, person, KLLienIndividu::kTemoin);
             const KLIndividu p(person, &doc());
             lines << QString("• ~%1~ (%2)")
-                         .arg(p.strNomPrenoms(), KLLienIndividu::strTypeRole(KLLienIndividu::kTemoin, p.sexe()));
+                         .arg(p.strNomPrenoms(),
+                             KLLienIndividu::strTypeRole(KLLienIndividu::kTemoin, p.sexe()));
         }
         chrono(jean);
         EXPECT_LINES(eventCells(), QStringList({ lines.join(QStringLiteral(" | ")) })) << c.label;
     }
+}
+
+TEST_F(KLDocFicheChronoTest, AChronologyWrittenAsTextAndAsDocx)
+{
+    modele->setWithNotesEvents(true);
+    modele->setWithSources(true);
+    modele->setWithTemoins(true);
+    const qint64 jean = newPerson(QStringLiteral("Jean"), KLIndividu::kSexeMasculin);
+    const qint64 paul = newPerson(QStringLiteral("Paul"), KLIndividu::kSexeMasculin);
+    newEvent(jean, kNaissance, QStringLiteral("12 MAR 1850"));
+    const qint64 deces = newEvent(jean, kDeces, QStringLiteral("1 JAN 1900"));
+    cite(deces, newSource(QStringLiteral("Registre"), QString(), QStringLiteral("AD 44")));
+    participant(deces, paul, KLLienIndividu::kTemoin);
+    const QString text = QString::fromUtf8(readFile(writeCard(jean, KLDocument::kFormatTexte)));
+    for (const QString &expected : { docText("KLLOC_DOC_BLOC_CHRONO_CAP"), QStringLiteral("March 12, 1850"),
+             QStringLiteral("Registre - AD 44"), QStringLiteral("MOREAU Paul"), QStringLiteral("(Witness)"),
+             docText("KLLOC_DOC_EST_CITE") })
+        EXPECT_TRUE(text.contains(expected)) << str(expected) << str(text);
+    EXPECT_FALSE(text.contains(QStringLiteral("xxx"))) << str(text);
+    EXPECT_FALSE(writeCard(jean, KLDocument::kFormatDocx).isEmpty());
 }
 
 // --- Source descriptions ---------------------------------------------------------------------
@@ -415,8 +445,8 @@ TEST_F(KLDocFicheChronoTest, TheDescriptionOfASource)
     const qint64 event = newEvent(jean, kNaissance, QStringLiteral("1850"));
     for (const Case &c : cases) {
         const qint64 lien = cite(event,
-            newSource(QString::fromUtf8(c.titre), QString::fromUtf8(c.document), QString::fromUtf8(c.repository),
-                c.nature, c.privee));
+            newSource(QString::fromUtf8(c.titre), QString::fromUtf8(c.document),
+                QString::fromUtf8(c.repository), c.nature, c.privee));
         for (bool donneesPrivees : { false, true }) {
             modele->setDonneesPrivees(donneesPrivees);
             ChronoCard card(1);
