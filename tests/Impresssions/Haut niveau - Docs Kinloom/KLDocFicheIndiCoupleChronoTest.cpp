@@ -9,6 +9,8 @@
 #include "Database/Objets DB/KLNote.h"
 #include "Database/Objets DB/KLSource.h"
 
+#include "support/KLTestSupport.h"
+
 #include <QHash>
 
 namespace
@@ -422,6 +424,12 @@ TEST_F(KLDocFicheChronoTest, AChronologyWrittenAsTextAndAsDocx)
         EXPECT_TRUE(text.contains(expected)) << str(expected) << str(text);
     EXPECT_FALSE(text.contains(QStringLiteral("xxx"))) << str(text);
     EXPECT_FALSE(writeCard(jean, KLDocument::kFormatDocx).isEmpty());
+
+    KLScopedLanguage francais(QStringLiteral("fr"));
+    const QString texte = QString::fromUtf8(readFile(writeCard(jean, KLDocument::kFormatTexte)));
+    for (const char *expected : { "Chronologie", "Source : ", "Est cité :" })
+        EXPECT_TRUE(texte.contains(QString::fromUtf8(expected))) << expected << str(texte);
+    EXPECT_FALSE(texte.contains(QStringLiteral("xxx"))) << str(texte);
 }
 
 // --- Source descriptions ---------------------------------------------------------------------
