@@ -12,6 +12,10 @@
         <translation>Chronology</translation>
     </message>
     <message>
+        <source>KLLOC_DOC_BLOC_CHRONO_CAP</source>
+        <translation>CHRONOLOGY</translation>
+    </message>
+    <message>
         <source>KLLOC_DOC_BLOC_CONJOINTS_CAP</source>
         <translation>SPOUSES</translation>
     </message>
@@ -112,6 +116,14 @@
         <translation>Children:</translation>
     </message>
     <message>
+        <source>KLLOC_DOC_EST_CITE</source>
+        <translation>Person mentioned:</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_EST_CITEE</source>
+        <translation>Person mentioned:</translation>
+    </message>
+    <message>
         <source>KLLOC_DOC_FORMAT_EVT</source>
         <translation>%1: %2</translation>
     </message>
@@ -138,6 +150,22 @@
     <message>
         <source>KLLOC_DOC_SANS_DESC_CONNUE</source>
         <translation>No known descendants</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_SONT_CITEES</source>
+        <translation>People mentioned:</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_SONT_CITES</source>
+        <translation>People mentioned:</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_SOURCE</source>
+        <translation>Source: %1</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_SOURCE_PL</source>
+        <translation>Sources: %1</translation>
     </message>
 </context>
 </TS>

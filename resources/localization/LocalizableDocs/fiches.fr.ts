@@ -12,6 +12,10 @@
         <translation>Chronologie</translation>
     </message>
     <message>
+        <source>KLLOC_DOC_BLOC_CHRONO_CAP</source>
+        <translation>CHRONOLOGIE</translation>
+    </message>
+    <message>
         <source>KLLOC_DOC_BLOC_CONJOINTS_CAP</source>
         <translation>CONJOINTS</translation>
     </message>
@@ -112,6 +116,14 @@
         <translation>D'où :</translation>
     </message>
     <message>
+        <source>KLLOC_DOC_EST_CITE</source>
+        <translation>Est cité :</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_EST_CITEE</source>
+        <translation>Est citée :</translation>
+    </message>
+    <message>
         <source>KLLOC_DOC_FORMAT_EVT</source>
         <translation>%1 : %2</translation>
     </message>
@@ -138,6 +150,22 @@
     <message>
         <source>KLLOC_DOC_SANS_DESC_CONNUE</source>
         <translation>Sans descendance connue</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_SONT_CITEES</source>
+        <translation>Sont citées :</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_SONT_CITES</source>
+        <translation>Sont cités :</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_SOURCE</source>
+        <translation>Source : %1</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_SOURCE_PL</source>
+        <translation>Sources : %1</translation>
     </message>
 </context>
 </TS>

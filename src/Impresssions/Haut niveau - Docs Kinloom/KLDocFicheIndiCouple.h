@@ -150,6 +150,17 @@ protected:
     // The spouse of the card's individual in the union.
     std::optional<KLIndividu> conjointDe(const KLUnion &famille) const;
 
+    // --- Chronology and source citations (KLDocFicheIndiCoupleChrono.cpp) ----------------------
+    // The description of a source citation (a KLLienSource): the source's
+    // title, " / " and its document, " - " and its repository, then the
+    // nature of the act in parentheses; empty for a private source unless
+    // private data is printed.
+    virtual QString strSource(qint64 codeLienSource) const;
+    // The cited sources and the persons named in an event, into its cell of
+    // the chronology.
+    void addSourcesChrono(qint64 eventID, KLDocTarget cell);
+    void addTemoinsChrono(qint64 eventID, KLDocTarget cell);
+
 private:
     struct Niveau {
         qint64 tailleNom = kTxtSizeNormal;

@@ -51,29 +51,6 @@ QString docKey(const char *key)
     return KLStringCat::localizedStrDocForKey(QString::fromLatin1(key));
 }
 
-// Stand-in for the chronology's strSource until both meet: the one-line
-// description of the source of a citation (title / document - repository
-// (nature of the act)), empty for a private source unless private data is
-// printed. When strSource is in the class, call it in its place and
-// delete this.
-QString strSourceLigne(MyDocument *document, qint64 citation, bool donneesPrivees)
-{
-    const KLLienSource lien(citation, document);
-    const KLSource source(lien.xrefSource(), document);
-    if (source.codeID() <= 0 || (source.sourcePrivee() && !donneesPrivees))
-        return QString();
-    QString text = source.titre();
-    if (!source.titre().isEmpty() && !source.document().isEmpty())
-        text += QStringLiteral(" / ");
-    text += source.document();
-    if (!text.isEmpty() && !source.repository().isEmpty())
-        text += QStringLiteral(" - ");
-    text += source.repository();
-    if (const QString nature = source.strLocalizedNatureActe(); !nature.isEmpty())
-        text += QStringLiteral(" (%1)").arg(nature);
-    return text;
-}
-
 } // namespace
 
 // --- Shared pieces ---------------------------------------------------------------------------
@@ -173,7 +150,7 @@ KLDocTarget KLDocFicheIndiCouple::blocSources(KLDocTarget target)
         if (source <= 0 || vues.contains(source))
             continue;
         vues.insert(source);
-        const QString ligne = strSourceLigne(mMainDocument(), citation, donneesPrivees);
+        const QString ligne = strSource(citation);
         if (!ligne.isEmpty())
             lignes << ligne;
     }
