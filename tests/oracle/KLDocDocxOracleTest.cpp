@@ -14,6 +14,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <functional>
+
 namespace
 {
 
@@ -111,13 +113,155 @@ protected:
     QTemporaryDir m_dir;
 };
 
+QString checkerScript()
+{
+    return QStringLiteral(KINLOOM_TEST_DATA_DIR) + QStringLiteral("/oracle/check_docx_package.py");
+}
+
+// A small package whose body the case spoils: a paragraph with its
+// properties, a run and a bookmark, then the section's properties.
+struct BadPackageCase {
+    const char *name;
+    std::function<void(KLDocDocx &, KLDocXmlElement *body)> spoil;
+    // What the checker must say, part and path included.
+    QString expected;
+};
+
+TEST_F(KLDocDocxOracleTest, CheckerRejectsPackagesOutOfTheirSchemaOrder)
+{
+    const QString python = pythonWith(QStringLiteral("zipfile, lxml.etree"));
+    if (python.isEmpty())
+        GTEST_SKIP() << "no python3 with lxml";
+    const auto element = [](KLDocXmlElement *parent, const char *name, const char *val = nullptr) {
+        KLDocXmlElement *child = parent->appendElement(name);
+        if (val)
+            child->setAttribute("w:val", QString::fromLatin1(val));
+        return child;
+    };
+    const BadPackageCase cases[] = {
+        { "sound", [](KLDocDocx &, KLDocXmlElement *) {}, QString() },
+        { "paragraph properties out of order",
+            [&](KLDocDocx &, KLDocXmlElement *body) {
+                KLDocXmlElement *pPr = body->firstChildElement("w:p")->firstChildElement("w:pPr");
+                pPr->appendElement("w:spacing")->setAttribute("w:after", QStringLiteral("0"));
+            },
+            QStringLiteral("word/document.xml /w:document/w:body/w:p/w:pPr: w:spacing comes after w:jc "
+                           "(children: w:jc, w:spacing)") },
+        { "run properties out of order",
+            [&](KLDocDocx &, KLDocXmlElement *body) {
+                KLDocXmlElement *rPr
+                    = body->firstChildElement("w:p")->firstChildElement("w:r")->appendElement("w:rPr");
+                element(rPr, "w:sz", "20");
+                element(rPr, "w:b");
+            },
+            QStringLiteral("word/document.xml /w:document/w:body/w:p/w:r/w:rPr: w:b comes after w:sz") },
+        { "section properties out of order",
+            [&](KLDocDocx &, KLDocXmlElement *body) {
+                KLDocXmlElement *sectPr = body->firstChildElement("w:sectPr");
+                element(sectPr, "w:type", "oddPage");
+            },
+            QStringLiteral("word/document.xml /w:document/w:body/w:sectPr: w:type comes after w:pgMar") },
+        { "unknown child",
+            [&](KLDocDocx &, KLDocXmlElement *body) {
+                element(body->firstChildElement("w:p")->firstChildElement("w:pPr"), "w:cantSplit");
+            },
+            QStringLiteral("word/document.xml /w:document/w:body/w:p/w:pPr: unknown child w:cantSplit") },
+        { "settings out of order",
+            [&](KLDocDocx &docx, KLDocXmlElement *) { element(docx.settingsXml(), "w:mirrorMargins"); },
+            QStringLiteral("word/settings.xml /w:settings: w:mirrorMargins comes after") },
+        { "empty value",
+            [&](KLDocDocx &, KLDocXmlElement *body) {
+                body->firstChildElement("w:p")
+                    ->firstChildElement("w:pPr")
+                    ->firstChildElement("w:jc")
+                    ->setAttribute("w:val", QString());
+            },
+            QStringLiteral("word/document.xml /w:document/w:body/w:p/w:pPr/w:jc: empty w:val") },
+        { "unknown relationship",
+            [&](KLDocDocx &, KLDocXmlElement *body) {
+                KLDocXmlElement *reference
+                    = body->firstChildElement("w:sectPr")->firstChildElement("w:headerReference");
+                reference->setAttribute("r:id", QStringLiteral("rId99"));
+            },
+            QStringLiteral("word/document.xml refers to an unknown relationship rId99") },
+        { "relationship to a missing part",
+            [&](KLDocDocx &docx, KLDocXmlElement *) {
+                docx.addRelation(QStringLiteral("word/_rels/document.xml.rels"), QStringLiteral("rId"),
+                    QStringLiteral("media/absent.jpeg"),
+                    QStringLiteral(
+                        "http://schemas.openxmlformats.org/officeDocument/2006/relationships/image"));
+            },
+            QStringLiteral("word/_rels/document.xml.rels points to a missing part word/media/absent.jpeg") },
+        { "bookmark name twice",
+            [&](KLDocDocx &, KLDocXmlElement *body) {
+                KLDocXmlElement *p = body->firstChildElement("w:p");
+                KLDocXmlElement *start = p->appendElement("w:bookmarkStart");
+                start->setAttribute("w:id", QStringLiteral("7"));
+                start->setAttribute("w:name", QStringLiteral("marque"));
+                p->appendElement("w:bookmarkEnd")->setAttribute("w:id", QStringLiteral("7"));
+            },
+            QStringLiteral("word/document.xml /w:document/w:body/w:p/w:bookmarkStart[2]: the bookmark name "
+                           "marque is used twice") },
+        { "bookmark id twice",
+            [&](KLDocDocx &, KLDocXmlElement *body) {
+                KLDocXmlElement *start = body->firstChildElement("w:p")->appendElement("w:bookmarkStart");
+                start->setAttribute("w:id", QStringLiteral("1"));
+                start->setAttribute("w:name", QStringLiteral("AUTRE"));
+            },
+            QStringLiteral("the bookmark id 1 starts twice") },
+        { "bookmark without its end",
+            [&](KLDocDocx &, KLDocXmlElement *body) {
+                KLDocXmlElement *p = body->firstChildElement("w:p");
+                p->removeChild(p->firstChildElement("w:bookmarkEnd"));
+            },
+            QStringLiteral("word/document.xml /w:document/w:body/w:p/w:bookmarkStart: the bookmark MARQUE "
+                           "has no end") },
+    };
+    for (const BadPackageCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = m_dir.filePath(QString::fromLatin1(c.name).replace(u' ', u'-') + ".docx");
+        KLDocDocx docx;
+        docx.setPosNotes(QStringLiteral("foot"));
+        ASSERT_TRUE(docx.createDocument(QUrl::fromLocalFile(file)).ok());
+        KLDocXmlElement *body = KLDocXmlElement::fromTarget(docx.getDocPart(QStringLiteral("main")));
+        docx.getDocPart(QStringLiteral("header"));
+        // A sound paragraph and section, written by hand.
+        KLDocXmlElement *p = body->appendElement("w:p");
+        element(p->appendElement("w:pPr"), "w:jc", "center");
+        KLDocXmlElement *start = p->appendElement("w:bookmarkStart");
+        start->setAttribute("w:id", QStringLiteral("1"));
+        start->setAttribute("w:name", QStringLiteral("MARQUE"));
+        KLDocXmlElement *t = p->appendElement("w:r")->appendElement("w:t");
+        t->appendText(QStringLiteral("Texte"));
+        p->appendElement("w:bookmarkEnd")->setAttribute("w:id", QStringLiteral("1"));
+        KLDocXmlElement *sectPr = body->appendElement("w:sectPr");
+        KLDocXmlElement *reference = sectPr->appendElement("w:headerReference");
+        reference->setAttribute("w:type", QStringLiteral("default"));
+        reference->setAttribute("r:id", docx.headers().value(QStringLiteral("header1")));
+        element(sectPr, "w:footnotePr");
+        element(sectPr, "w:type", "oddPage");
+        element(sectPr, "w:pgSz");
+        element(sectPr, "w:pgMar");
+        c.spoil(docx, body);
+        ASSERT_TRUE(docx.finalizeDocument().ok());
+        const ProcessRun check = runProcess(python, { checkerScript(), file }, 60000);
+        ASSERT_TRUE(check.finished);
+        if (c.expected.isEmpty()) {
+            EXPECT_EQ(check.exitCode, 0) << check.output.toStdString();
+            EXPECT_EQ(check.output.trimmed(), QString());
+        } else {
+            EXPECT_EQ(check.exitCode, 1) << check.output.toStdString();
+            EXPECT_TRUE(check.output.contains(c.expected)) << check.output.toStdString();
+        }
+    }
+}
+
 TEST_F(KLDocDocxOracleTest, PackageIsSoundForThePackagingConventions)
 {
     const QString python = pythonWith(QStringLiteral("zipfile, lxml.etree"));
     if (python.isEmpty())
         GTEST_SKIP() << "no python3 with lxml";
-    const QString script
-        = QStringLiteral(KINLOOM_TEST_DATA_DIR) + QStringLiteral("/oracle/check_docx_package.py");
+    const QString script = checkerScript();
     for (const char *posNotes : { "foot", "end" }) {
         const ProcessRun check
             = runProcess(python, { script, writePackage(QString::fromLatin1(posNotes)) }, 60000);
