@@ -4,65 +4,19 @@
 // installed skips its test.
 #include "Impresssions/Bas niveau - Fichiers/KLDocDocx.h"
 
+#include "oracle/KLOracleProcess.h"
 #include "support/KLTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <functional>
 
 namespace
 {
-
-struct ProcessRun {
-    bool finished = false;
-    int exitCode = -1;
-    QString output;
-};
-
-ProcessRun runProcess(const QString &program, const QStringList &arguments, int timeoutMs)
-{
-    ProcessRun result;
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, arguments);
-    if (!process.waitForStarted(10000))
-        return result;
-    if (!process.waitForFinished(timeoutMs)) {
-        process.kill();
-        process.waitForFinished(5000);
-        result.output = QString::fromUtf8(process.readAll());
-        return result;
-    }
-    result.finished = process.exitStatus() == QProcess::NormalExit;
-    result.exitCode = process.exitCode();
-    result.output = QString::fromUtf8(process.readAll());
-    return result;
-}
-
-// A Python 3 that imports these modules, or an empty path. The system's
-// interpreter comes first: the Debian packages of the modules serve it.
-QString pythonWith(const QString &modules)
-{
-    QStringList candidates { QStringLiteral("/usr/bin/python3") };
-    const QString onPath = QStandardPaths::findExecutable(QStringLiteral("python3"));
-    if (!onPath.isEmpty())
-        candidates.append(onPath);
-    for (const QString &python : candidates) {
-        if (!QFileInfo(python).isExecutable())
-            continue;
-        const ProcessRun probe
-            = runProcess(python, { QStringLiteral("-c"), QStringLiteral("import ") + modules }, 30000);
-        if (probe.finished && probe.exitCode == 0)
-            return python;
-    }
-    return QString();
-}
 
 class KLDocDocxOracleTest : public ::testing::Test
 {
@@ -113,11 +67,6 @@ protected:
     QTemporaryDir m_dir;
 };
 
-QString checkerScript()
-{
-    return QStringLiteral(KINLOOM_TEST_DATA_DIR) + QStringLiteral("/oracle/check_docx_package.py");
-}
-
 // A small package whose body the case spoils: a paragraph with its
 // properties, a run and a bookmark, then the section's properties.
 struct BadPackageCase {
@@ -129,7 +78,7 @@ struct BadPackageCase {
 
 TEST_F(KLDocDocxOracleTest, CheckerRejectsPackagesOutOfTheirSchemaOrder)
 {
-    const QString python = pythonWith(QStringLiteral("zipfile, lxml.etree"));
+    const QString python = klOraclePythonWith(QStringLiteral("zipfile, lxml.etree"));
     if (python.isEmpty())
         GTEST_SKIP() << "no python3 with lxml";
     const auto element = [](KLDocXmlElement *parent, const char *name, const char *val = nullptr) {
@@ -244,7 +193,7 @@ TEST_F(KLDocDocxOracleTest, CheckerRejectsPackagesOutOfTheirSchemaOrder)
         element(sectPr, "w:pgMar");
         c.spoil(docx, body);
         ASSERT_TRUE(docx.finalizeDocument().ok());
-        const ProcessRun check = runProcess(python, { checkerScript(), file }, 60000);
+        const KLOracleRun check = klOracleRun(python, { klOracleDocxChecker(), file }, 60000);
         ASSERT_TRUE(check.finished);
         if (c.expected.isEmpty()) {
             EXPECT_EQ(check.exitCode, 0) << check.output.toStdString();
@@ -258,13 +207,13 @@ TEST_F(KLDocDocxOracleTest, CheckerRejectsPackagesOutOfTheirSchemaOrder)
 
 TEST_F(KLDocDocxOracleTest, PackageIsSoundForThePackagingConventions)
 {
-    const QString python = pythonWith(QStringLiteral("zipfile, lxml.etree"));
+    const QString python = klOraclePythonWith(QStringLiteral("zipfile, lxml.etree"));
     if (python.isEmpty())
         GTEST_SKIP() << "no python3 with lxml";
-    const QString script = checkerScript();
+    const QString script = klOracleDocxChecker();
     for (const char *posNotes : { "foot", "end" }) {
-        const ProcessRun check
-            = runProcess(python, { script, writePackage(QString::fromLatin1(posNotes)) }, 60000);
+        const KLOracleRun check
+            = klOracleRun(python, { script, writePackage(QString::fromLatin1(posNotes)) }, 60000);
         EXPECT_TRUE(check.finished) << posNotes;
         EXPECT_EQ(check.exitCode, 0) << posNotes << ": " << check.output.toStdString();
         EXPECT_EQ(check.output.trimmed(), QString()) << posNotes;
@@ -273,11 +222,11 @@ TEST_F(KLDocDocxOracleTest, PackageIsSoundForThePackagingConventions)
 
 TEST_F(KLDocDocxOracleTest, PythonDocxOpensThePackage)
 {
-    const QString python = pythonWith(QStringLiteral("docx"));
+    const QString python = klOraclePythonWith(QStringLiteral("docx"));
     if (python.isEmpty())
         GTEST_SKIP() << "no python3 with python-docx";
     const QString file = writePackage(QStringLiteral("foot"));
-    const ProcessRun read = runProcess(python,
+    const KLOracleRun read = klOracleRun(python,
         { QStringLiteral("-c"),
             QStringLiteral(
                 "import sys, docx\n"
@@ -302,7 +251,7 @@ TEST_F(KLDocDocxOracleTest, LibreOfficeConvertsThePackageToPdf)
     const QString outDir = m_dir.filePath(QStringLiteral("pdf"));
     ASSERT_TRUE(QDir().mkpath(outDir));
     // LibreOffice answers 0 even when it converts nothing: the PDF tells.
-    const ProcessRun convert = runProcess(soffice,
+    const KLOracleRun convert = klOracleRun(soffice,
         { QStringLiteral("--headless"),
             QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(m_dir.filePath("lo")).toString(),
             QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"), outDir, file },
@@ -311,7 +260,7 @@ TEST_F(KLDocDocxOracleTest, LibreOfficeConvertsThePackageToPdf)
     const QString pdf
         = outDir + QLatin1Char('/') + QFileInfo(file).completeBaseName() + QStringLiteral(".pdf");
     ASSERT_TRUE(QFileInfo::exists(pdf)) << convert.output.toStdString();
-    const ProcessRun info = runProcess(pdfinfo, { pdf }, 30000);
+    const KLOracleRun info = klOracleRun(pdfinfo, { pdf }, 30000);
     ASSERT_TRUE(info.finished);
     EXPECT_EQ(info.exitCode, 0) << info.output.toStdString();
     EXPECT_TRUE(info.output.contains(QStringLiteral("Pages:"))) << info.output.toStdString();
@@ -319,7 +268,7 @@ TEST_F(KLDocDocxOracleTest, LibreOfficeConvertsThePackageToPdf)
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     if (pdftotext.isEmpty())
         return;
-    const ProcessRun text = runProcess(pdftotext, { pdf, QStringLiteral("-") }, 30000);
+    const KLOracleRun text = klOracleRun(pdftotext, { pdf, QStringLiteral("-") }, 30000);
     ASSERT_TRUE(text.finished);
     EXPECT_TRUE(text.output.contains(QStringLiteral("Élise Dupont, née à Québec")))
         << text.output.toStdString();
