@@ -35,5 +35,37 @@
         <source>KLLOC_DOC_OPEN_TITLE_EXPORT</source>
         <translation>Export finished</translation>
     </message>
+    <message>
+        <source>KLLOC_DOC_STYLE_FEMME</source>
+        <translation>Woman</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_STYLE_FOOTER</source>
+        <translation>Footer text</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_STYLE_GROUPE</source>
+        <translation>Group row</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_STYLE_HEADER</source>
+        <translation>Header text</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_STYLE_HOMME</source>
+        <translation>Man</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_STYLE_IMPLEXE</source>
+        <translation>Implex</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_STYLE_LISTE</source>
+        <translation>List table</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_STYLE_SOSA</source>
+        <translation>Sosa number</translation>
+    </message>
 </context>
 </TS>

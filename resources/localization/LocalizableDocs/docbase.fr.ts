@@ -35,5 +35,37 @@
         <source>KLLOC_DOC_OPEN_TITLE_EXPORT</source>
         <translation>Exportation terminée</translation>
     </message>
+    <message>
+        <source>KLLOC_DOC_STYLE_FEMME</source>
+        <translation>Femme</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_STYLE_FOOTER</source>
+        <translation>Texte de pied de page</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_STYLE_GROUPE</source>
+        <translation>Ligne de groupe</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_STYLE_HEADER</source>
+        <translation>Texte d’en-tête</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_STYLE_HOMME</source>
+        <translation>Homme</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_STYLE_IMPLEXE</source>
+        <translation>Implexe</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_STYLE_LISTE</source>
+        <translation>Tableau de liste</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_STYLE_SOSA</source>
+        <translation>Numéro Sosa</translation>
+    </message>
 </context>
 </TS>

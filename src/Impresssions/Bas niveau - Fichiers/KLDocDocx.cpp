@@ -175,6 +175,7 @@ void KLDocDocx::clearParts()
     m_headers.clear();
     m_footers.clear();
     m_dicoImages.clear();
+    m_imagePixelSizes.clear();
     m_drawingCount = 0;
     m_curBookmarkId = 0;
     m_bookmarkNames.clear();
@@ -304,16 +305,106 @@ KLDocXmlElement *KLDocDocx::wordPart(const QString &name, const QString &rootNam
 }
 
 // The content types name the numbering and styles parts from the start.
+// The numbering: bullets (1) and numbers "1." (2), on one level each, the
+// mark hanging in an indent of 15 points and followed by a tab.
 KLDocXmlElement *KLDocDocx::numberingXml()
 {
     const QString numbering = QStringLiteral("numbering");
-    return wordPart(numbering, numbering, kIdPrefixFixed, numbering, false, nullptr);
+    QString id;
+    KLDocXmlElement *root = wordPart(numbering, numbering, kIdPrefixFixed, numbering, false, &id);
+    if (id.isEmpty())
+        return root;
+    const struct {
+        const char *id;
+        const char *format;
+        QString text;
+    } lists[] = {
+        { "1", "bullet", QStringLiteral("\u2022") },
+        { "2", "decimal", QStringLiteral("%1.") },
+    };
+    for (const auto &list : lists) {
+        KLDocXmlElement *abstractNum = root->appendElement("w:abstractNum");
+        abstractNum->setAttribute("w:abstractNumId", QString::fromLatin1(list.id));
+        abstractNum->appendElement("w:multiLevelType")->setAttribute("w:val", QStringLiteral("singleLevel"));
+        KLDocXmlElement *lvl = abstractNum->appendElement("w:lvl");
+        lvl->setAttribute("w:ilvl", QStringLiteral("0"));
+        const QString format = QString::fromLatin1(list.format);
+        if (format == QLatin1String("decimal"))
+            lvl->appendElement("w:start")->setAttribute("w:val", QStringLiteral("1"));
+        lvl->appendElement("w:numFmt")->setAttribute("w:val", format);
+        lvl->appendElement("w:suff")->setAttribute("w:val", QStringLiteral("tab"));
+        lvl->appendElement("w:lvlText")->setAttribute("w:val", list.text);
+        lvl->appendElement("w:lvlJc")->setAttribute("w:val", QStringLiteral("left"));
+        KLDocXmlElement *ind = lvl->appendElement("w:pPr")->appendElement("w:ind");
+        ind->setAttribute("w:hanging", QStringLiteral("300"));
+        ind->setAttribute("w:left", QStringLiteral("300"));
+        lvl->appendElement("w:rPr");
+    }
+    for (const auto &list : lists) {
+        KLDocXmlElement *num = root->appendElement("w:num");
+        num->setAttribute("w:numId", QString::fromLatin1(list.id));
+        num->appendElement("w:abstractNumId")->setAttribute("w:val", QString::fromLatin1(list.id));
+    }
+    return root;
 }
 
+// The styles: the default run properties, then the styles of band rows,
+// headers and footers and the table style, made from the font, the table
+// colours, the borders and the list mode given before the document was
+// created.
 KLDocXmlElement *KLDocDocx::stylesXml()
 {
     const QString styles = QStringLiteral("styles");
-    return wordPart(styles, styles, kIdPrefixFixed, styles, false, nullptr);
+    QString id;
+    KLDocXmlElement *root = wordPart(styles, styles, kIdPrefixFixed, styles, false, &id);
+    if (id.isEmpty())
+        return root;
+    root->appendElement("w:docDefaults")->appendElement("w:rPrDefault")->appendChild(defaultTxtStyle());
+    const auto styleName
+        = [](const char *key) { return KLStringCat::localizedStrDocForKey(QString::fromLatin1(key)); };
+    root->appendChild(styleNd(QStringLiteral("styleGroupRow"), styleName("KLLOC_DOC_STYLE_GROUPE"),
+        hexColor(m_clrTitres, QStringLiteral("3f3f3f")), true, false, false));
+    root->appendChild(styleNd(QStringLiteral("header"), styleName("KLLOC_DOC_STYLE_HEADER"),
+        QStringLiteral("444444"), false, false, false));
+    root->appendChild(styleNd(QStringLiteral("footer"), styleName("KLLOC_DOC_STYLE_FOOTER"),
+        QStringLiteral("444444"), false, false, false));
+
+    // The table style: borders above and below every table; at the sides
+    // too with full borders; the whole grid in lists. No borders at all
+    // for a thickness of 0.
+    KLDocXmlElement *table = root->appendElement("w:style");
+    table->setAttribute("w:type", QStringLiteral("table"));
+    table->setAttribute("w:styleId", QStringLiteral("TableKinloom"));
+    table->appendElement("w:name")->setAttribute("w:val", styleName("KLLOC_DOC_STYLE_LISTE"));
+    table->appendElement("w:qFormat");
+    KLDocXmlElement *tblPr = table->appendElement("w:tblPr");
+    if (m_epaisseurBordures > 0) {
+        const bool list = modeListe();
+        const bool atSides = m_bordureComplete || list;
+        const QString size = QString::number(m_epaisseurBordures * 8);
+        const QString color = hexColor(m_clrBordures, QStringLiteral("000000"));
+        KLDocXmlElement *borders = tblPr->appendElement("w:tblBorders");
+        const struct {
+            const char *name;
+            bool written;
+        } borderSides[] = {
+            { "w:top", true },
+            { "w:left", atSides },
+            { "w:bottom", true },
+            { "w:right", atSides },
+            { "w:insideH", list },
+            { "w:insideV", list },
+        };
+        for (const auto &side : borderSides) {
+            if (!side.written)
+                continue;
+            KLDocXmlElement *border = borders->appendElement(side.name);
+            border->setAttribute("w:val", QStringLiteral("single"));
+            border->setAttribute("w:sz", size);
+            border->setAttribute("w:color", color);
+        }
+    }
+    return root;
 }
 
 QString KLDocDocx::notesPosition() const

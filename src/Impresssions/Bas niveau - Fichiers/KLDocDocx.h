@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QMap>
 #include <QSet>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -273,12 +274,19 @@ private:
         const QString &kind, bool withOverride, QString *newId);
     void clearParts();
 
-    // Writes the section type, the header and footer references, the page
-    // size and the margins into a "w:sectPr".
+    // Writes the header and footer references, the notes properties, the
+    // section type, the page size and the margins into a "w:sectPr", in the
+    // order of the schema.
     void addInfosPagesToSect(KLDocXmlElement *sectPr);
 
     // Bookmarks: each name asked for to its name in the package, and the
     // names given out (unique in the document).
     QHash<QString, QString> m_bookmarkNames;
     QSet<QString> m_usedBookmarkNames;
+
+    // --- Images ---------------------------------------------------------------------------
+    // The pixel size of each stored picture, under its key in m_dicoImages,
+    // so that a media placed again is sized without being read again. Read
+    // only for a key that m_dicoImages holds.
+    QHash<QString, QSize> m_imagePixelSizes;
 };

@@ -1,6 +1,7 @@
 #include "Impresssions/Bas niveau - Fichiers/KLDocDocx.h"
 
 #include "Outils/Categories/KLColorCat.h"
+#include "Outils/Categories/KLStringCat.h"
 
 // The styles and numbering parts, the run properties and the table colours.
 
@@ -65,16 +66,44 @@ std::unique_ptr<KLDocXmlElement> KLDocDocx::defaultTxtStyle() const
     return simpleTxtAtSizePercent(100, false, false, false);
 }
 
-std::unique_ptr<KLDocXmlElement> KLDocDocx::styleNd(
-    const QString &, const QString &, const QString &, bool, bool, bool) const
+// A character style: its name, shown in the word processor's list of
+// styles, and its run properties with the colour.
+std::unique_ptr<KLDocXmlElement> KLDocDocx::styleNd(const QString &styleId, const QString &name,
+    const QString &color, bool isBold, bool isItalic, bool isUnderline) const
 {
-    return std::make_unique<KLDocXmlElement>("w:style");
+    auto style = std::make_unique<KLDocXmlElement>("w:style");
+    style->setAttribute("w:type", QStringLiteral("character"));
+    style->setAttribute("w:styleId", styleId);
+    style->appendElement("w:name")->setAttribute(kVal, name);
+    style->appendElement("w:qFormat");
+    appendRunProperties(style.get(), 100, isBold, isItalic, isUnderline, color);
+    return style;
 }
 
-void KLDocDocx::defineStylesWithMainColor(
-    const QColor &mainColor, const QColor &, const QColor &, const QColor &, const QColor &)
+// The styles of persons and numbers, appended to the styles part; names of
+// men and women are bold in lists.
+void KLDocDocx::defineStylesWithMainColor(const QColor &mainColor, const QColor &colorHomme,
+    const QColor &colorFemme, const QColor &colorSosa, const QColor &colorImplexe)
 {
     m_clrText = mainColor;
+    const bool bold = modeListe();
+    KLDocXmlElement *styles = stylesXml();
+    const struct {
+        const char *id;
+        const char *nameKey;
+        const QColor &color;
+        bool bold;
+    } persons[] = {
+        { "styleFemme", "KLLOC_DOC_STYLE_FEMME", colorFemme, bold },
+        { "styleHomme", "KLLOC_DOC_STYLE_HOMME", colorHomme, bold },
+        { "styleSosa", "KLLOC_DOC_STYLE_SOSA", colorSosa, false },
+        { "styleImplexe", "KLLOC_DOC_STYLE_IMPLEXE", colorImplexe, false },
+    };
+    for (const auto &person : persons) {
+        styles->appendChild(styleNd(QString::fromLatin1(person.id),
+            KLStringCat::localizedStrDocForKey(QString::fromLatin1(person.nameKey)),
+            hexColor(person.color, QStringLiteral("000000")), person.bold, false, false));
+    }
 }
 
 void KLDocDocx::defineTableColorsWithTitres(const QColor &titres, const QColor &bandeaux, const QColor &cases,

@@ -1,30 +1,242 @@
 #include "Impresssions/Bas niveau - Fichiers/KLDocDocx.h"
 
+#include <cmath>
+
 // Tables, rows and cells, the spacer table and the photo album.
+//
+// Children are written in the order of the schema: in "w:tblPr" the style,
+// the width, the alignment, the layout and the cell margins; in "w:tcPr"
+// the width, the span, the borders, the shading, the margins and the
+// vertical alignment. A list prints one row per record, so the names are
+// kept in constants.
 
-KLDocTarget KLDocDocx::addTableTo(KLDocTarget, const QList<double> &, const QString &)
+namespace
 {
-    return nullptr;
+
+const KLDocXmlNom kTbl("w:tbl");
+const KLDocXmlNom kTblPr("w:tblPr");
+const KLDocXmlNom kTblStyle("w:tblStyle");
+const KLDocXmlNom kTblW("w:tblW");
+const KLDocXmlNom kJc("w:jc");
+const KLDocXmlNom kTblLayout("w:tblLayout");
+const KLDocXmlNom kTblCellMar("w:tblCellMar");
+const KLDocXmlNom kTblGrid("w:tblGrid");
+const KLDocXmlNom kGridCol("w:gridCol");
+const KLDocXmlNom kTr("w:tr");
+const KLDocXmlNom kTrPr("w:trPr");
+const KLDocXmlNom kTblHeader("w:tblHeader");
+const KLDocXmlNom kCantSplit("w:cantSplit");
+const KLDocXmlNom kTc("w:tc");
+const KLDocXmlNom kTcPr("w:tcPr");
+const KLDocXmlNom kTcW("w:tcW");
+const KLDocXmlNom kGridSpan("w:gridSpan");
+const KLDocXmlNom kTcBorders("w:tcBorders");
+const KLDocXmlNom kShd("w:shd");
+const KLDocXmlNom kTcMar("w:tcMar");
+const KLDocXmlNom kVAlign("w:vAlign");
+const KLDocXmlNom kTop("w:top");
+const KLDocXmlNom kLeft("w:left");
+const KLDocXmlNom kBottom("w:bottom");
+const KLDocXmlNom kRight("w:right");
+const KLDocXmlNom kVal("w:val");
+const KLDocXmlNom kW("w:w");
+const KLDocXmlNom kType("w:type");
+const KLDocXmlNom kSz("w:sz");
+const KLDocXmlNom kColor("w:color");
+const KLDocXmlNom kFill("w:fill");
+
+const QString kDxa = QStringLiteral("dxa");
+const QString kPct = QStringLiteral("pct");
+const QString kCenter = QStringLiteral("center");
+
+// Width of a table or a cell in fiftieths of a percent.
+void appendPctWidth(KLDocXmlElement *parent, KLDocXmlNom name, qint64 fiftieths)
+{
+    KLDocXmlElement *width = parent->appendElement(name);
+    width->setAttribute(kW, QString::number(fiftieths));
+    width->setAttribute(kType, kPct);
 }
 
-void KLDocDocx::addInvisibleTableTo(KLDocTarget) {}
-
-KLDocTarget KLDocDocx::addTblLineTo(KLDocTarget, bool)
+void appendDxa(KLDocXmlElement *parent, KLDocXmlNom name, const QString &twips)
 {
-    return nullptr;
+    KLDocXmlElement *margin = parent->appendElement(name);
+    margin->setAttribute(kW, twips);
+    margin->setAttribute(kType, kDxa);
 }
 
-KLDocTarget KLDocDocx::addTblLineTo(KLDocTarget, bool, bool)
+// "w:tblCellMar" with the four margins, in twentieths of a point.
+void appendCellMargins(KLDocXmlElement *tblPr, const QString &top, const QString &left, const QString &bottom,
+    const QString &right)
 {
-    return nullptr;
+    KLDocXmlElement *margins = tblPr->appendElement(kTblCellMar);
+    appendDxa(margins, kTop, top);
+    appendDxa(margins, kLeft, left);
+    appendDxa(margins, kBottom, bottom);
+    appendDxa(margins, kRight, right);
 }
 
-KLDocTarget KLDocDocx::addTblCellTo(KLDocTarget, double, qint64, bool, bool, bool, bool, bool)
+// A full-width table with fixed column widths, aligned as asked.
+KLDocXmlElement *appendTable(KLDocXmlElement *parent, const QString &style, const QString &align)
 {
-    return nullptr;
+    KLDocXmlElement *table = parent->appendElement(kTbl);
+    KLDocXmlElement *tblPr = table->appendElement(kTblPr);
+    if (!style.isEmpty())
+        tblPr->appendElement(kTblStyle)->setAttribute(kVal, style);
+    appendPctWidth(tblPr, kTblW, 5000);
+    tblPr->appendElement(kJc)->setAttribute(kVal, align);
+    tblPr->appendElement(kTblLayout)->setAttribute(kType, QStringLiteral("fixed"));
+    return table;
 }
 
-KLDocTarget KLDocDocx::addTableAlbumTo(KLDocTarget)
+// "w:tblGrid" with one column per width (percent of the text width). The
+// divisor is 99.5: columns that add up to 100 come out a little wider than
+// the text area.
+void appendGrid(KLDocXmlElement *table, const QList<double> &columns, double clientWidth)
 {
-    return nullptr;
+    KLDocXmlElement *grid = table->appendElement(kTblGrid);
+    for (double width : columns) {
+        const qint64 twips = qint64(std::trunc(width * clientWidth / 99.5));
+        grid->appendElement(kGridCol)->setAttribute(kW, QString::number(twips));
+    }
+}
+
+// The contrasted fill of a cell: its colour at half the saturation and 95 %
+// of the brightness, hue and alpha kept.
+QColor contrasted(const QColor &color)
+{
+    const QColor hsv = color.toHsv();
+    return QColor::fromHsvF(hsv.hsvHueF(), hsv.hsvSaturationF() * 0.5f, hsv.valueF() * 0.95f, hsv.alphaF());
+}
+
+} // namespace
+
+KLDocTarget KLDocDocx::addTableTo(KLDocTarget target, const QList<double> &columns, const QString &style)
+{
+    KLDocXmlElement *parent = KLDocXmlElement::fromTarget(target);
+    if (!parent)
+        return nullptr;
+    KLDocXmlElement *table = appendTable(parent, style, kCenter);
+    KLDocXmlElement *tblPr = table->firstChildElement(kTblPr);
+    if (modeListe()) {
+        const QString margin = QStringLiteral("10");
+        appendCellMargins(tblPr, margin, margin, margin, margin);
+    } else {
+        // A wide left margin, a narrow right one.
+        appendCellMargins(
+            tblPr, QStringLiteral("40"), QStringLiteral("283"), QStringLiteral("40"), QStringLiteral("60"));
+    }
+    appendGrid(table, columns, m_clientWidth);
+    return table;
+}
+
+void KLDocDocx::addInvisibleTableTo(KLDocTarget target)
+{
+    KLDocXmlElement *parent = KLDocXmlElement::fromTarget(target);
+    if (!parent)
+        return;
+    KLDocXmlElement *table = appendTable(parent, QString(), QStringLiteral("start"));
+    const QString zero = QStringLiteral("0");
+    appendCellMargins(table->firstChildElement(kTblPr), zero, zero, zero, zero);
+    KLDocTarget row = addTblLineTo(table, false);
+    KLDocTarget cell = addTblCellTo(row, 100, 1, false, false, false, false, false);
+    // A cell holds at least one paragraph: an empty one.
+    addText(QString(), addParagrapheTo(cell, kAlignLeft, true), QString());
+}
+
+KLDocTarget KLDocDocx::addTblLineTo(KLDocTarget table, bool isHeader)
+{
+    KLDocXmlElement *parent = KLDocXmlElement::fromTarget(table);
+    if (!parent)
+        return nullptr;
+    KLDocXmlElement *row = parent->appendElement(kTr);
+    // A header row repeats at the top of each page in lists only.
+    if (isHeader && modeListe())
+        row->appendElement(kTrPr)->appendElement(kTblHeader);
+    return row;
+}
+
+KLDocTarget KLDocDocx::addTblLineTo(KLDocTarget table, bool isHeader, bool cantSplit)
+{
+    KLDocXmlElement *parent = KLDocXmlElement::fromTarget(table);
+    if (!parent)
+        return nullptr;
+    KLDocXmlElement *row = parent->appendElement(kTr);
+    KLDocXmlElement *trPr = row->appendElement(kTrPr);
+    if (isHeader && modeListe())
+        trPr->appendElement(kTblHeader);
+    if (cantSplit)
+        trPr->appendElement(kCantSplit);
+    return row;
+}
+
+KLDocTarget KLDocDocx::addTblCellTo(KLDocTarget row, double width, qint64 span, bool isHeader,
+    bool isContrasted, bool withLeftBorder, bool withTopBorder, bool isVCentered)
+{
+    KLDocXmlElement *parent = KLDocXmlElement::fromTarget(row);
+    if (!parent)
+        return nullptr;
+    KLDocXmlElement *cell = parent->appendElement(kTc);
+    KLDocXmlElement *tcPr = cell->appendElement(kTcPr);
+    if (width > 0)
+        appendPctWidth(tcPr, kTcW, qint64(std::trunc(width * 50)));
+    if (span > 1)
+        tcPr->appendElement(kGridSpan)->setAttribute(kVal, QString::number(span));
+
+    if (withTopBorder || withLeftBorder) {
+        KLDocXmlElement *borders = tcPr->appendElement(kTcBorders);
+        const QString size = QString::number(m_epaisseurBordures * 8);
+        const QString color = hexColor(m_clrBordures, QStringLiteral("000000"));
+        const auto border = [&](KLDocXmlNom side) {
+            KLDocXmlElement *line = borders->appendElement(side);
+            line->setAttribute(kVal, QStringLiteral("single"));
+            line->setAttribute(kSz, size);
+            line->setAttribute(kColor, color);
+        };
+        if (withTopBorder)
+            border(kTop);
+        if (withLeftBorder)
+            border(kLeft);
+    }
+
+    // The band colour for a header cell; the cell colour otherwise, toned
+    // down for a contrasted cell; a plain white cell is not shaded.
+    const QString white = QStringLiteral("ffffff");
+    QString fill;
+    if (isHeader)
+        fill = hexColor(m_clrBandeaux, QStringLiteral("ebebeb"));
+    else if (isContrasted)
+        fill = hexColor(contrasted(m_clrCases.isValid() ? m_clrCases : QColor(Qt::white)), white);
+    else if (const QString cases = hexColor(m_clrCases, white); cases != white)
+        fill = cases;
+    if (!fill.isEmpty()) {
+        KLDocXmlElement *shd = tcPr->appendElement(kShd);
+        shd->setAttribute(kVal, QStringLiteral("clear"));
+        shd->setAttribute(kColor, QStringLiteral("auto"));
+        shd->setAttribute(kFill, fill);
+    }
+
+    // A narrow cell gets a wider left margin; a wide header cell a
+    // smaller one; in lists the table's margins alone hold.
+    if (!modeListe()) {
+        KLDocXmlElement *margins = tcPr->appendElement(kTcMar);
+        if (width < 20)
+            appendDxa(margins, kLeft, QStringLiteral("80"));
+        else if (isHeader)
+            appendDxa(margins, kLeft, QStringLiteral("60"));
+    }
+    if (isVCentered)
+        tcPr->appendElement(kVAlign)->setAttribute(kVal, kCenter);
+    return cell;
+}
+
+KLDocTarget KLDocDocx::addTableAlbumTo(KLDocTarget target)
+{
+    KLDocXmlElement *parent = KLDocXmlElement::fromTarget(target);
+    if (!parent)
+        return nullptr;
+    KLDocXmlElement *table = appendTable(parent, QString(), kCenter);
+    const QString margin = QStringLiteral("10");
+    appendCellMargins(table->firstChildElement(kTblPr), margin, margin, margin, margin);
+    appendGrid(table, { 20.0, 40.0, 40.0 }, m_clientWidth);
+    return table;
 }

@@ -136,8 +136,8 @@ TEST_F(KLDocDocxTest, ListPackageHasItsPartsRegistrationsAndIds)
         const char *root;
         QStringList children;
     } parts[] = {
-        { "word/numbering.xml", "w:numbering", {} },
-        { "word/styles.xml", "w:styles", {} },
+        { "word/numbering.xml", "w:numbering", { "w:abstractNum", "w:abstractNum", "w:num", "w:num" } },
+        { "word/styles.xml", "w:styles", { "w:docDefaults", "w:style", "w:style", "w:style", "w:style" } },
         { "word/footnotes.xml", "w:footnotes", {} },
         { "word/settings.xml", "w:settings", { "w:mirrorMargins", "w:endnotePr" } },
         // The paragraph written stays alone; the empty footer gets one.
