@@ -180,6 +180,8 @@ void KLDocDocx::clearParts()
     m_curBookmarkId = 0;
     m_bookmarkNames.clear();
     m_usedBookmarkNames.clear();
+    m_startedBookmarkNames.clear();
+    m_openBookmarkIds.clear();
 }
 
 // --- Parts of the package --------------------------------------------------------------------

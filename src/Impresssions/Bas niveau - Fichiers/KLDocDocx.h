@@ -289,4 +289,10 @@ private:
     // so that a media placed again is sized without being read again. Read
     // only for a key that m_dicoImages holds.
     QHash<QString, QSize> m_imagePixelSizes;
+
+    // --- Paragraphs, runs, notes, fields and bookmarks ---
+    // The names of the bookmarks started so far, and the ids of those still
+    // open, the latest last (m_curBookmarkId is the id of the next start).
+    QSet<QString> m_startedBookmarkNames;
+    std::vector<qint64> m_openBookmarkIds;
 };
