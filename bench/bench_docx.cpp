@@ -16,8 +16,9 @@
 // 1,024 × 768 pixels) each placed twice in a document through addImage,
 // against reducing and encoding each once as addImage does it
 // (KLMedia::imageWithSize at 400 pixels, then QImageWriter JPEG at quality
-// 90 into a buffer): a second placement of a media must cost next to
-// nothing. Goal 1.2 times.
+// 90 into a buffer, the pictures kept as the package keeps them until it
+// is written): a second placement of a media must cost next to nothing.
+// Goal 1.2 times.
 //
 // Peak memory: the process's peak resident set ("VmHWM" of
 // /proc/self/status) reset just before each run (clear_refs 5) after the
@@ -97,6 +98,7 @@ void setUpPage(KLDocDocx &docx)
     docx.setOrientation(0, nullptr);
     docx.setFontName(QStringLiteral("Liberation Sans"), 10);
     docx.setPosNotes(QStringLiteral("foot"));
+    docx.setModeListe(true);
 }
 
 // --- (a) The list ------------------------------------------------------------------------------
@@ -201,21 +203,26 @@ void appendEscaped(QByteArray &out, const QString &text)
     }
 }
 
-// The markup of a cell as the back end writes it in a list: its width, a
-// top border; a left-aligned paragraph whose run has the base font and
-// size and the text's language.
+// The markup of a cell as the back end writes it in a list: its width (a
+// group heading: its span and the band colour), a top border; a paragraph
+// whose mark has the base font, size and language, holding one run with
+// the same properties and the text's colour.
 void appendCell(QByteArray &xml, const QByteArray &width, const QString &text, const QByteArray &span = {})
 {
+    static const QByteArray font = "<w:rFonts w:ascii=\"Liberation Sans\" w:cs=\"Liberation Sans\" "
+                                   "w:eastAsia=\"Liberation Sans\" w:hAnsi=\"Liberation Sans\"/>";
     xml += "<w:tc><w:tcPr>";
     if (!width.isEmpty())
         xml += "<w:tcW w:w=\"" + width + "\" w:type=\"pct\"/>";
     if (!span.isEmpty())
         xml += "<w:gridSpan w:val=\"" + span + "\"/>";
-    xml += "<w:tcBorders><w:top w:val=\"single\" w:sz=\"8\" w:color=\"000000\"/></w:tcBorders></w:tcPr>"
-           "<w:p><w:pPr><w:jc w:val=\"left\"/></w:pPr><w:r><w:rPr>"
-           "<w:rFonts w:ascii=\"Liberation Sans\" w:hAnsi=\"Liberation Sans\" w:cs=\"Liberation Sans\"/>"
-           "<w:color w:val=\"000000\"/><w:sz w:val=\"20\"/><w:lang w:val=\"en-GB\"/></w:rPr>"
-           "<w:t xml:space=\"preserve\">";
+    xml += "<w:tcBorders><w:top w:val=\"single\" w:sz=\"8\" w:color=\"000000\"/></w:tcBorders>";
+    if (!span.isEmpty())
+        xml += "<w:shd w:val=\"clear\" w:color=\"auto\" w:fill=\"ebebeb\"/>";
+    xml += "</w:tcPr><w:p><w:pPr><w:rPr>" + font
+        + "<w:sz w:val=\"20\"/><w:lang w:val=\"en-GB\"/></w:rPr></w:pPr><w:r><w:rPr>" + font
+        + "<w:color w:val=\"000000\"/><w:sz w:val=\"20\"/><w:lang w:val=\"en-GB\"/></w:rPr>"
+          "<w:t xml:space=\"preserve\">";
     appendEscaped(xml, text);
     xml += "</w:t></w:r></w:p></w:tc>";
 }
@@ -335,6 +342,7 @@ void measureImagesFloor(benchmark::State &bench)
 {
     ImageState &s = imageState();
     for (auto _ : bench) {
+        std::vector<QByteArray> encoded;
         const double startMB = beginPeak();
         const auto start = KLBenchClock::now();
         for (const KLMedia &media : s.media) {
@@ -347,10 +355,11 @@ void measureImagesFloor(benchmark::State &bench)
             writer.setQuality(90);
             if (!writer.write(image))
                 klBenchFail(QStringLiteral("a picture was not encoded"));
-            s_bytes += bytes.size();
+            encoded.push_back(std::move(bytes));
         }
         bench.SetIterationTime(klBenchSeconds(KLBenchClock::now() - start));
         endPeak(s_imagePeaks.floor, startMB);
+        s_bytes += qint64(encoded.size());
     }
 }
 

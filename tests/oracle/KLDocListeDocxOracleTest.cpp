@@ -101,7 +101,8 @@ struct Printed {
     QStringList styleIds;
 };
 
-// Twenty-four persons in three surnames, born in two towns, with a few
+// Sixty persons in three surnames (the individuals list takes two
+// pages), born in two towns, with a few
 // unions and their marriages; one person's profession and note hold a
 // vertical tab and a line feed.
 class KLDocListeDocxOracleTest : public KLListeFixture
@@ -122,11 +123,11 @@ protected:
             QStringLiteral("Élise"), QStringLiteral("Louis"), QStringLiteral("Rose"), QStringLiteral("Marc"),
             QStringLiteral("Lise") };
         QList<qint64> hommes, femmes;
-        for (int i = 0; i < 24; ++i) {
+        for (int i = 0; i < 60; ++i) {
             const bool homme = i % 2 == 0;
             const qint64 id = personne(noms[i % 3], prenoms[i % 8],
                 homme ? KLIndividu::kSexeMasculin : KLIndividu::kSexeFeminin,
-                QStringLiteral("%1 MAY %2").arg(1 + i).arg(1800 + 3 * i));
+                QStringLiteral("%1 MAY %2").arg(1 + i % 28).arg(1800 + 2 * i));
             sql(QStringLiteral("UPDATE Evenements SET CodeLieu = ? WHERE CodeProprietaire = ?"),
                 { i % 4 == 0 ? 502 : 501, id });
             (homme ? hommes : femmes).append(id);
@@ -246,6 +247,7 @@ protected:
             docx->setOrientation(kind.landscape ? 1 : 0, nullptr);
             docx->setFontName(QStringLiteral("Liberation Sans"), 10);
             docx->setPosNotes(QStringLiteral("foot"));
+            docx->setModeListe(true);
             const KLResult<void> done = document->makeDoc();
             EXPECT_TRUE(done.ok()) << qPrintable(done.error().detail);
             printed.file = document->mFileURL().toLocalFile();
@@ -363,9 +365,12 @@ TEST_F(KLDocListeDocxOracleTest, LibreOfficeConvertsEachListWithItsPaperTitlesAn
         ASSERT_TRUE(info.finished);
         ASSERT_EQ(info.exitCode, 0) << info.output.toStdString();
         const QString infoText = info.output;
-        const QString size = p.landscape ? QStringLiteral("842 x 595") : QStringLiteral("595 x 842");
-        EXPECT_TRUE(infoText.contains(QStringLiteral("Page size:")) && infoText.contains(size))
-            << infoText.toStdString();
+        // LibreOffice takes the paper of that size, A4, at its exact size.
+        const QRegularExpressionMatch size
+            = QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts")).match(infoText);
+        ASSERT_TRUE(size.hasMatch()) << infoText.toStdString();
+        EXPECT_EQ(qRound(size.captured(1).toDouble()), p.landscape ? 842 : 595) << infoText.toStdString();
+        EXPECT_EQ(qRound(size.captured(2).toDouble()), p.landscape ? 595 : 842) << infoText.toStdString();
         const QRegularExpressionMatch pages
             = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(infoText);
         ASSERT_TRUE(pages.hasMatch()) << infoText.toStdString();
@@ -383,7 +388,20 @@ TEST_F(KLDocListeDocxOracleTest, LibreOfficeConvertsEachListWithItsPaperTitlesAn
         if (p.name == QLatin1String("Individus")) {
             EXPECT_TRUE(onPages.contains(squeezed(QStringLiteral("Tailleurde pierre à Québec"))))
                 << text.output.toStdString();
+            EXPECT_GE(pages.captured(1).toInt(), 2);
         }
+        // The header row again at the top of the second page.
+        if (pages.captured(1).toInt() < 2)
+            continue;
+        const KLOracleRun second = klOracleRun(pdftotext,
+            { QStringLiteral("-raw"), QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-l"),
+                QStringLiteral("2"), pdf, QStringLiteral("-") },
+            30000);
+        ASSERT_TRUE(second.finished);
+        EXPECT_TRUE(squeezed(second.output).contains(squeezed(p.columnTitles.join(QString()))))
+            << second.output.toStdString();
+        EXPECT_TRUE(squeezed(second.output).contains(QStringLiteral("Page2/") + pages.captured(1)))
+            << second.output.toStdString();
     }
 }
 
