@@ -4,6 +4,8 @@
 // installed skips its test.
 #include "Impresssions/Bas niveau - Fichiers/KLDocDocx.h"
 
+#include "Database/Objets DB/KLMedia.h"
+
 #include "oracle/KLOracleProcess.h"
 #include "support/KLTestSupport.h"
 
@@ -11,6 +13,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -273,6 +276,140 @@ TEST_F(KLDocDocxOracleTest, LibreOfficeConvertsThePackageToPdf)
     EXPECT_TRUE(text.output.contains(QStringLiteral("Élise Dupont, née à Québec")))
         << text.output.toStdString();
     EXPECT_TRUE(text.output.contains(QStringLiteral("Fiche individuelle"))) << text.output.toStdString();
+}
+
+// A card-like package written through every operation of the back end,
+// with absent colours where a caller may leave one: paragraphs of every
+// kind (bullets, numbers, tab stops, shading, keep with next), runs with
+// tabs, line feeds and a character XML refuses, notes, bookmarks, page
+// numbers, a placeholder, the separator, line and page breaks, tables with
+// header, contrasted, bordered, centred and spanning cells, a picture with
+// a border, the spacer table, the album, and a section that is not the
+// last one (two columns, centred, page numbers restarted) under alternate
+// headers. The structure check, python-docx and LibreOffice take it, with
+// the notes at either position.
+TEST_F(KLDocDocxOracleTest, EveryOperationGivesASoundPackage)
+{
+    const QString python = klOraclePythonWith(QStringLiteral("zipfile, lxml.etree, docx"));
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (python.isEmpty() && soffice.isEmpty())
+        GTEST_SKIP() << "no python3 with lxml and python-docx, no LibreOffice";
+    QStringList files;
+    for (const char *posNotes : { "foot", "end" }) {
+        const QString file = m_dir.filePath(QStringLiteral("Livre-%1.docx").arg(QLatin1String(posNotes)));
+        files << file;
+        KLDocDocx docx;
+        docx.setPageWidth(595, 842);
+        docx.setMargesToSection(nullptr, 36, 36, 36, 36);
+        docx.setReliure(10, nullptr);
+        docx.setFontName(QStringLiteral("Liberation Sans"), 10);
+        docx.setPosNotes(QString::fromLatin1(posNotes));
+        docx.setAlternateHeaders(true);
+        docx.defineTableColorsWithTitres(QColor(), QColor(), QColor(Qt::red), QColor(), 2, true);
+        ASSERT_TRUE(docx.createDocument(QUrl::fromLocalFile(file)).ok());
+        docx.defineStylesWithMainColor(QColor(), QColor(Qt::blue), QColor(Qt::red), QColor(), QColor());
+        KLDocTarget header = docx.headerXml(QStringLiteral("header1"));
+        docx.addText(QStringLiteral("Livre de famille"),
+            docx.addParagrapheTo(header, QStringLiteral("center"), false), QStringLiteral("header"));
+        KLDocTarget body = docx.getDocPart(QStringLiteral("main"));
+        docx.addNewSectionTo(body, QStringLiteral("hdrAscendance"), QStringLiteral("footer1"));
+        docx.addPageNumTo(docx.addParagrapheTo(docx.getDocPart(QStringLiteral("footer")), false), false);
+
+        KLDocTarget p
+            = docx.addParagrapheTo(body, QStringLiteral("both"), false, 1, true, 2, QColor(Qt::yellow));
+        docx.addText(QStringLiteral("Élise\tDupont\nnée\v à Québec"), p, 0, QString(), 80, true, true, true);
+        docx.addText(QStringLiteral("centre"), p, 1, QStringLiteral("styleHomme"));
+        docx.addText(QStringLiteral("droite"), p, 2, QStringLiteral("styleFemme"));
+        docx.addFootnote(QStringLiteral("Première note\vavec\nune ligne"), p, true);
+        docx.addFootnote(QStringLiteral("Seconde note"), p, false);
+        docx.addBookmarkStart(QStringLiteral("Élise Dupont"), p);
+        docx.addText(QStringLiteral("marquée"), p, QString());
+        docx.addBookmarkEndTo(p);
+        docx.addBookmarkStart(QStringLiteral("Élise Dupont"), p);
+        docx.addBookmarkEndTo(p);
+        docx.addLineBreakTo(p);
+        for (int bigTab : { 0, 1, 3, 4, 9 }) {
+            KLDocTarget item
+                = docx.addParagrapheTo(body, QStringLiteral("left"), false, 2, false, bigTab, QColor());
+            docx.addText(QStringLiteral("Élément %1").arg(bigTab), item, QString());
+        }
+        KLDocTarget after = docx.addSeparatorTo(body);
+        docx.addText(QStringLiteral("Après le séparateur"), after, QString());
+        docx.addTxtPlaceholderTo(body, QStringLiteral("Commentaire"), QStringLiteral("Votre texte"));
+
+        KLDocTarget table = docx.addTableTo(body, { 30, 70 }, QStringLiteral("TableKinloom"));
+        KLDocTarget row = docx.addTblLineTo(table, true, true);
+        KLDocTarget cell = docx.addTblCellTo(row, 30, 1, true, true, true, true, true);
+        docx.addText(
+            QStringLiteral("Titre"), docx.addParagrapheTo(cell, true), QStringLiteral("styleGroupRow"));
+        cell = docx.addTblCellTo(row, 70, 1, false, true, true, false, false);
+        KLDocTarget inCell = docx.addParagrapheTo(cell, QStringLiteral("center"), true);
+        docx.addImage(KLMedia(), inCell, 0, 100, true);
+        docx.addImage(KLMedia(), inCell, 0, 50, false);
+        row = docx.addTblLineTo(table, false);
+        cell = docx.addTblCellTo(row, 0, 2, true);
+        docx.addText(QStringLiteral("Sur deux colonnes"), docx.addParagrapheTo(cell, true), QString());
+        docx.addInvisibleTableTo(body);
+        KLDocTarget album = docx.addTableAlbumTo(body);
+        row = docx.addTblLineTo(album, false);
+        for (double width : { 20.0, 40.0, 40.0 })
+            docx.addText(QStringLiteral("Photo"), docx.addParagrapheTo(docx.addTblCellTo(row, width), true),
+                QString());
+        docx.addPageBreakTo(body);
+        EXPECT_NE(docx.addFinSectionTo(body, 2, 0.5, false, QStringLiteral("center"), true), nullptr);
+
+        docx.addNewSectionTo(body, QStringLiteral("hdrVide"), QStringLiteral("ftrVide"));
+        KLDocTarget last = docx.addParagrapheTo(body, QStringLiteral("right"), false);
+        docx.addPageNumTo(last, true);
+        EXPECT_EQ(docx.addFinSectionTo(body, 1, 0, true, QStringLiteral("top"), false), nullptr);
+        const KLResult<void> written = docx.finalizeDocument();
+        ASSERT_TRUE(written.ok()) << written.error().detail.toStdString();
+    }
+    if (!python.isEmpty()) {
+        for (const QString &file : files) {
+            SCOPED_TRACE(file.toStdString());
+            const KLOracleRun check = klOracleRun(python, { klOracleDocxChecker(), file }, 60000);
+            ASSERT_TRUE(check.finished);
+            EXPECT_EQ(check.exitCode, 0) << check.output.toStdString();
+            EXPECT_EQ(check.output.trimmed(), QString());
+            const KLOracleRun read = klOracleRun(python,
+                { QStringLiteral("-c"),
+                    QStringLiteral(
+                        "import sys, docx\n"
+                        "document = docx.Document(sys.argv[1])\n"
+                        "print(len(document.sections), len(document.tables), len(document.inline_shapes))\n"),
+                    file },
+                60000);
+            ASSERT_TRUE(read.finished);
+            EXPECT_EQ(read.exitCode, 0) << read.output.toStdString();
+            EXPECT_EQ(read.output.trimmed(), QStringLiteral("2 3 2")) << read.output.toStdString();
+        }
+    }
+    const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (soffice.isEmpty() || pdfinfo.isEmpty() || pdftotext.isEmpty())
+        return;
+    const QString outDir = m_dir.filePath(QStringLiteral("pdf"));
+    ASSERT_TRUE(QDir().mkpath(outDir));
+    const KLOracleRun convert = klOracleRun(soffice,
+        QStringList { QStringLiteral("--headless"),
+            QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(m_dir.filePath("lo")).toString(),
+            QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"), outDir }
+            + files,
+        180000);
+    ASSERT_TRUE(convert.finished) << convert.output.toStdString();
+    for (const QString &file : files) {
+        SCOPED_TRACE(file.toStdString());
+        const QString pdf
+            = outDir + QLatin1Char('/') + QFileInfo(file).completeBaseName() + QStringLiteral(".pdf");
+        ASSERT_TRUE(QFileInfo::exists(pdf)) << convert.output.toStdString();
+        const KLOracleRun text = klOracleRun(pdftotext, { pdf, QStringLiteral("-") }, 30000);
+        ASSERT_TRUE(text.finished);
+        for (const char *expected : { "Élise", "Dupont", "à Québec", "Première note", "Seconde note",
+                 "Après le séparateur", "Sur deux colonnes", "Élément 9", "Page 1 / " })
+            EXPECT_TRUE(text.output.contains(QString::fromUtf8(expected))) << expected << "\n"
+                                                                           << text.output.toStdString();
+    }
 }
 
 } // namespace
