@@ -3,7 +3,8 @@
 Usage: check_docx_package.py FILE.docx
 
 Every XML part is well formed; "[Content_Types].xml" comes first; every
-part has a content type and every Override names a part that exists; the
+part has a content type and every Override names a part that exists; no
+entry carries the ZIP64 extension (none needs it, some readers refuse it); the
 main document has the WordprocessingML type; every relationship's target
 exists, ids are unique in each relationships part, and every r:id, r:embed
 or r:link of a part names a relationship of that part.
@@ -140,6 +141,7 @@ def check(path):
             problems.append("an entry is stored twice")
         if not names or names[0] != "[Content_Types].xml":
             problems.append("[Content_Types].xml is not the first entry")
+        problems.extend(check_zip64(path, archive))
         trees = {}
         for name in names:
             if name.endswith(".xml") or name.endswith(".rels"):
@@ -226,6 +228,33 @@ def check(path):
                     problems.append("%s refers to an unknown relationship %s" % (name, rid))
         problems.extend(check_wordprocessing(name, tree))
     problems.extend(check_bookmarks(trees))
+    return problems
+
+
+def check_zip64(path, archive):
+    """Entries small enough for the plain format carry no ZIP64 extension,
+    in the central directory or in their local headers: some readers of
+    word-processing packages refuse it."""
+    problems = []
+    with open(path, "rb") as raw:
+        for info in archive.infolist():
+            extras = [info.extra]
+            raw.seek(info.header_offset)
+            local = raw.read(30)
+            if len(local) == 30 and local[:4] == b"PK\x03\x04":
+                name_length = int.from_bytes(local[26:28], "little")
+                extra_length = int.from_bytes(local[28:30], "little")
+                raw.seek(info.header_offset + 30 + name_length)
+                extras.append(raw.read(extra_length))
+            for extra in extras:
+                position = 0
+                while position + 4 <= len(extra):
+                    header = int.from_bytes(extra[position:position + 2], "little")
+                    size = int.from_bytes(extra[position + 2:position + 4], "little")
+                    if header == 0x0001:
+                        problems.append("%s carries the ZIP64 extension" % info.filename)
+                        break
+                    position += 4 + size
     return problems
 
 
