@@ -10,7 +10,11 @@
 // (their texts as the list gives them, group headings included), written
 // as a document.xml by a plain loop of byte appends of the table markup the
 // back end writes for them, and zipped by libzip. Time and peak memory,
-// goals 2 times the floor for both.
+// goals 2 times the floor for both. Reading the cells from the list costs
+// far more than writing them, so (a') times the same table from cells read
+// beforehand (outside the time) through the back end's table, paragraph
+// and run operations as the list printing calls them, then the package,
+// against the same floor from the same cells: the back end's own cost.
 //
 // (b) 1,000 media of the 10,000-person file (generated JPEG pictures of
 // 1,024 × 768 pixels) each placed twice in a document through addImage,
@@ -26,6 +30,10 @@
 // the resident set at that moment: what the run added at its highest.
 // The family file and the searched list are resident before either run,
 // so both measure only their own work. The median of the counted runs.
+// Blocks of a megabyte or more are mapped on their own (a fixed threshold
+// instead of glibc's moving one), so that a growing byte array is moved
+// by the system rather than copied, and the peaks do not depend on what
+// the runs before left in the heap.
 //
 // Usage: bench_docx [--reps=N] [--verbose] [--only=TEXT]
 #include "support/KLBenchChild.h"
@@ -47,6 +55,7 @@
 #include "Outils/Plateforme/KLVTL_URL.h"
 
 #include <QBuffer>
+#include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -59,6 +68,7 @@
 #include <zip.h>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -227,14 +237,67 @@ void appendCell(QByteArray &xml, const QByteArray &width, const QString &text, c
     xml += "</w:t></w:r></w:p></w:tc>";
 }
 
+// The rows of a table, as a floor reads them: the number of rows, whether
+// a row is a group heading, the text of a cell (column 0 of a heading: its
+// text).
+struct RowSource {
+    std::function<qsizetype()> count;
+    std::function<bool(qsizetype)> isGroup;
+    std::function<QString(qsizetype, qsizetype)> cell;
+};
+
+// The floor's work: the table's markup appended in one byte array, then
+// zipped by libzip as the only part of the archive.
+void writeFloor(const QString &path, const QStringList &titles, const RowSource &rows)
+{
+    const QByteArray width = QByteArray::number(5000 / int(titles.size()));
+    const QByteArray span = QByteArray::number(titles.size());
+    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
+                     "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
+                     "<w:body><w:tbl><w:tblPr><w:tblStyle w:val=\"TableKinloom\"/>"
+                     "<w:tblW w:w=\"5000\" w:type=\"pct\"/><w:jc w:val=\"center\"/>"
+                     "<w:tblLayout w:type=\"fixed\"/></w:tblPr><w:tblGrid>";
+    for (qsizetype c = 0; c < titles.size(); ++c)
+        xml += "<w:gridCol w:w=\"1752\"/>";
+    xml += "</w:tblGrid><w:tr><w:trPr><w:tblHeader/></w:trPr>";
+    for (const QString &title : titles)
+        appendCell(xml, width, title);
+    xml += "</w:tr>";
+    const qsizetype n = rows.count();
+    for (qsizetype row = 0; row < n; ++row) {
+        xml += "<w:tr>";
+        if (rows.isGroup(row)) {
+            appendCell(xml, {}, rows.cell(row, 0), span);
+        } else {
+            for (qsizetype c = 0; c < titles.size(); ++c)
+                appendCell(xml, width, rows.cell(row, c));
+        }
+        xml += "</w:tr>";
+    }
+    xml += "</w:tbl><w:sectPr/></w:body></w:document>";
+    int error = 0;
+    zip_t *archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    zip_source_t *source
+        = archive ? zip_source_buffer(archive, xml.constData(), zip_uint64_t(xml.size()), 0) : nullptr;
+    if (!source || zip_file_add(archive, "word/document.xml", source, ZIP_FL_OVERWRITE) < 0
+        || zip_close(archive) < 0)
+        klBenchFail(QStringLiteral("cannot write ") + path);
+}
+
+QStringList columnTitles(KLListe &liste)
+{
+    QStringList titles;
+    for (int type : kColonnes)
+        titles << liste.intituleCourtForTypeColonne(type);
+    return titles;
+}
+
 void measureListFloor(benchmark::State &bench)
 {
     ListState &s = listState();
     const QString path = s.folder + QStringLiteral("/Floor.docx");
     const QFont font;
     const std::shared_ptr<KLDatabase> &connection = s.document->connection();
-    const QByteArray width = QByteArray::number(5000 / int(kColonnes.size()));
-    const QByteArray span = QByteArray::number(kColonnes.size());
     for (auto _ : bench) {
         const double startMB = beginPeak();
         const auto start = KLBenchClock::now();
@@ -242,45 +305,128 @@ void measureListFloor(benchmark::State &bench)
             connection->setShouldCacheStatements(false);
             KLListeIndividus &liste = *s.liste;
             const KLListeLignes &lignes = liste.arrayOfResultats(kColonnes);
-            QByteArray xml
-                = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
-                  "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
-                  "<w:body><w:tbl><w:tblPr><w:tblStyle w:val=\"TableKinloom\"/>"
-                  "<w:tblW w:w=\"5000\" w:type=\"pct\"/><w:jc w:val=\"center\"/>"
-                  "<w:tblLayout w:type=\"fixed\"/></w:tblPr><w:tblGrid>";
-            for (qsizetype c = 0; c < kColonnes.size(); ++c)
-                xml += "<w:gridCol w:w=\"1752\"/>";
-            xml += "</w:tblGrid><w:tr><w:trPr><w:tblHeader/></w:trPr>";
-            for (qsizetype c = 0; c < kColonnes.size(); ++c)
-                appendCell(xml, width, liste.intituleCourtForTypeColonne(kColonnes.at(c)));
-            xml += "</w:tr>";
-            for (qsizetype row = 0; row < lignes.size(); ++row) {
-                xml += "<w:tr>";
-                const qint64 id = lignes.codeIdAt(row);
-                if (id < 1 || lignes.isGroupRow(row)) {
-                    appendCell(
-                        xml, {}, liste.stringForCol(0, id, 0, row, kColonnes, *s.prefs, font).string(), span);
-                } else {
-                    for (qsizetype c = 0; c < kColonnes.size(); ++c)
-                        appendCell(xml, width,
-                            liste.stringForCol(kColonnes.at(c), id, 0, row, kColonnes, *s.prefs, font)
-                                .string());
-                }
-                xml += "</w:tr>";
-            }
-            xml += "</w:tbl><w:sectPr/></w:body></w:document>";
-            int error = 0;
-            zip_t *archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-            zip_source_t *source = archive
-                ? zip_source_buffer(archive, xml.constData(), zip_uint64_t(xml.size()), 0)
-                : nullptr;
-            if (!source || zip_file_add(archive, "word/document.xml", source, ZIP_FL_OVERWRITE) < 0
-                || zip_close(archive) < 0)
-                klBenchFail(QStringLiteral("cannot write ") + path);
+            const RowSource rows {
+                [&] { return lignes.size(); },
+                [&](qsizetype row) { return lignes.codeIdAt(row) < 1 || lignes.isGroupRow(row); },
+                [&](qsizetype row, qsizetype c) {
+                    const qint64 id = lignes.codeIdAt(row);
+                    const int type = id < 1 || lignes.isGroupRow(row) ? 0 : kColonnes.at(c);
+                    return liste.stringForCol(type, id, 0, row, kColonnes, *s.prefs, font).string();
+                },
+            };
+            writeFloor(path, columnTitles(liste), rows);
             connection->setShouldCacheStatements(true);
         }
         bench.SetIterationTime(klBenchSeconds(KLBenchClock::now() - start));
         endPeak(s_listPeaks.floor, startMB);
+        s_bytes += QFile(path).size();
+    }
+}
+
+// --- (a') The back end alone -------------------------------------------------------------------
+
+// The cells of the list read once, outside the time: a heading's text, or
+// the six texts of an ordinary row.
+struct CellState {
+    QStringList titles;
+    std::vector<QString> texts;
+    std::vector<qsizetype> first;
+    std::vector<bool> group;
+};
+Peaks s_tablePeaks;
+
+CellState &cellState()
+{
+    static CellState s = [] {
+        CellState out;
+        ListState &list = listState();
+        const QFont font;
+        KLListeIndividus &liste = *list.liste;
+        const KLListeLignes &lignes = liste.arrayOfResultats(kColonnes);
+        out.titles = columnTitles(liste);
+        for (qsizetype row = 0; row < lignes.size(); ++row) {
+            const qint64 id = lignes.codeIdAt(row);
+            const bool group = id < 1 || lignes.isGroupRow(row);
+            out.first.push_back(qsizetype(out.texts.size()));
+            out.group.push_back(group);
+            for (qsizetype c = 0; c < (group ? 1 : kColonnes.size()); ++c) {
+                out.texts.push_back(
+                    liste.stringForCol(group ? 0 : kColonnes.at(c), id, 0, row, kColonnes, *list.prefs, font)
+                        .string());
+            }
+        }
+        return out;
+    }();
+    return s;
+}
+
+// The table of the list written through the back end's operations as the
+// list printing calls them, from the cells read beforehand, then the
+// package: the cost of the back end alone.
+void measureTable(benchmark::State &bench)
+{
+    const CellState &cells = cellState();
+    const QString path = listState().folder + QStringLiteral("/Table.docx");
+    const QString groupStyle = QStringLiteral("styleGroupRow");
+    for (auto _ : bench) {
+        const double startMB = beginPeak();
+        const auto start = KLBenchClock::now();
+        {
+            KLDocDocx docx;
+            setUpPage(docx);
+            if (!docx.createDocument(QUrl::fromLocalFile(path)).ok())
+                klBenchFail(QStringLiteral("the document was not made"));
+            docx.defineStylesWithMainColor(
+                QColor(Qt::black), QColor(Qt::blue), QColor(Qt::red), QColor(), QColor());
+            KLDocTarget body = docx.getDocPart(QStringLiteral("main"));
+            docx.addNewSectionTo(body, QStringLiteral("header1"), QStringLiteral("footer1"));
+            const QList<double> widths(cells.titles.size(), 100.0 / double(cells.titles.size()));
+            KLDocTarget table = docx.addTableTo(body, widths, QStringLiteral("TableKinloom"));
+            KLDocTarget line = docx.addTblLineTo(table, true);
+            for (qsizetype c = 0; c < cells.titles.size(); ++c) {
+                KLDocTarget paragraph = docx.addParagrapheTo(
+                    docx.addTblCellTo(line, widths.at(c)), KLDocImpression::kAlignCenter, true);
+                docx.addText(cells.titles.at(c), paragraph, groupStyle);
+            }
+            for (size_t row = 0; row < cells.first.size(); ++row) {
+                line = docx.addTblLineTo(table, false);
+                const qsizetype first = cells.first[row];
+                if (cells.group[row]) {
+                    KLDocTarget paragraph
+                        = docx.addParagrapheTo(docx.addTblCellTo(line, 0, cells.titles.size(), true), true);
+                    docx.addText(cells.texts[size_t(first)], paragraph, groupStyle);
+                    continue;
+                }
+                for (qsizetype c = 0; c < cells.titles.size(); ++c) {
+                    KLDocTarget paragraph = docx.addParagrapheTo(docx.addTblCellTo(line, widths.at(c)), true);
+                    docx.addText(cells.texts[size_t(first + c)], paragraph, QString());
+                }
+            }
+            docx.addFinSectionTo(body, 1, 0, true, QStringLiteral("top"), false);
+            if (!docx.finalizeDocument().ok())
+                klBenchFail(QStringLiteral("cannot write ") + path);
+        }
+        bench.SetIterationTime(klBenchSeconds(KLBenchClock::now() - start));
+        endPeak(s_tablePeaks.measure, startMB);
+        s_bytes += QFile(path).size();
+    }
+}
+
+void measureTableFloor(benchmark::State &bench)
+{
+    const CellState &cells = cellState();
+    const QString path = listState().folder + QStringLiteral("/TableFloor.docx");
+    const RowSource rows {
+        [&] { return qsizetype(cells.first.size()); },
+        [&](qsizetype row) { return bool(cells.group[size_t(row)]); },
+        [&](qsizetype row, qsizetype c) { return cells.texts[size_t(cells.first[size_t(row)] + c)]; },
+    };
+    for (auto _ : bench) {
+        const double startMB = beginPeak();
+        const auto start = KLBenchClock::now();
+        writeFloor(path, cells.titles, rows);
+        bench.SetIterationTime(klBenchSeconds(KLBenchClock::now() - start));
+        endPeak(s_tablePeaks.floor, startMB);
         s_bytes += QFile(path).size();
     }
 }
@@ -375,6 +521,7 @@ void printPeaks(const char *title, const Peaks &peaks, double goal)
 
 int main(int argc, char **argv)
 {
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     KLBenchEnvironment environment(argc, argv, KLBenchEnvironment::guiApplication());
 
     std::vector<KLBenchPair> pairs;
@@ -385,6 +532,19 @@ int main(int argc, char **argv)
         pair.goal = kGoalList;
         pair.measure = measureList;
         pair.floor = measureListFloor;
+        pair.iterations = 1;
+        pair.repetitions = 3;
+        pair.unitsPerIteration = double(listState().rows);
+        pair.unit = "/row";
+        pairs.push_back(std::move(pair));
+    }
+    {
+        KLBenchPair pair;
+        pair.title = "the same table, cells read before, docx";
+        pair.floorTitle = "the same cells as table markup, appended and zipped";
+        pair.goal = kGoalList;
+        pair.measure = measureTable;
+        pair.floor = measureTableFloor;
         pair.iterations = 1;
         pair.repetitions = 3;
         pair.unitsPerIteration = double(listState().rows);
@@ -406,6 +566,7 @@ int main(int argc, char **argv)
     }
     const int status = klBenchRun(argc, argv, std::move(pairs));
     printPeaks("individuals list docx, peak memory", s_listPeaks, kGoalList);
+    printPeaks("the same table, cells read before, peak memory", s_tablePeaks, kGoalList);
     printPeaks("1,000 media placed twice, peak memory", s_imagePeaks, kGoalImages);
     benchmark::DoNotOptimize(s_bytes);
     return status;
