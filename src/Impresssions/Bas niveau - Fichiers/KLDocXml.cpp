@@ -38,48 +38,78 @@ const char kDeclaration[] = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone
 
 // The text in UTF-8 with the characters that markup gives a meaning to
 // written as references; in an attribute value also the tab and the line
-// ends, which a reader would otherwise turn into blanks.
+// ends, which a reader would otherwise turn into blanks. Encoded here
+// through a small buffer, without a temporary array for each text.
 void appendEscaped(QByteArray &out, QStringView text, bool inAttribute)
 {
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char *reference = nullptr;
-        switch (text[i].unicode()) {
-        case u'<':
-            reference = "&lt;";
-            break;
-        case u'>':
-            reference = "&gt;";
-            break;
-        case u'&':
-            reference = "&amp;";
-            break;
-        case u'"':
-            reference = "&quot;";
-            break;
-        case u'\t':
-            reference = inAttribute ? "&#9;" : nullptr;
-            break;
-        case u'\n':
-            reference = inAttribute ? "&#10;" : nullptr;
-            break;
-        case u'\r':
-            reference = inAttribute ? "&#13;" : nullptr;
-            break;
-        default:
-            break;
+    char buffer[512];
+    qsizetype used = 0;
+    const auto put = [&](const char *bytes, qsizetype n) {
+        if (used + n > qsizetype(sizeof buffer)) {
+            out.append(buffer, used);
+            used = 0;
         }
-        if (!reference)
+        std::memcpy(buffer + used, bytes, size_t(n));
+        used += n;
+    };
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < 0x80) {
+            switch (c) {
+            case u'<':
+                put("&lt;", 4);
+                break;
+            case u'>':
+                put("&gt;", 4);
+                break;
+            case u'&':
+                put("&amp;", 5);
+                break;
+            case u'"':
+                put("&quot;", 6);
+                break;
+            case u'\t':
+            case u'\n':
+            case u'\r':
+                if (inAttribute) {
+                    put(c == u'\t' ? "&#9;" : c == u'\n' ? "&#10;" : "&#13;", c == u'\t' ? 4 : 5);
+                    break;
+                }
+                [[fallthrough]];
+            default: {
+                const char byte = char(c);
+                put(&byte, 1);
+            }
+            }
             continue;
-        if (i > start)
-            out += text.sliced(start, i - start).toUtf8();
-        out += reference;
-        start = i + 1;
+        }
+        char bytes[4];
+        if (c < 0x800) {
+            bytes[0] = char(0xC0 | (c >> 6));
+            bytes[1] = char(0x80 | (c & 0x3F));
+            put(bytes, 2);
+        } else if (c >= 0xD800 && c <= 0xDBFF && i + 1 < size && text[i + 1].unicode() >= 0xDC00
+            && text[i + 1].unicode() <= 0xDFFF) {
+            const char32_t point
+                = 0x10000 + ((char32_t(c) - 0xD800) << 10) + (text[i + 1].unicode() - 0xDC00);
+            ++i;
+            bytes[0] = char(0xF0 | (point >> 18));
+            bytes[1] = char(0x80 | ((point >> 12) & 0x3F));
+            bytes[2] = char(0x80 | ((point >> 6) & 0x3F));
+            bytes[3] = char(0x80 | (point & 0x3F));
+            put(bytes, 4);
+        } else {
+            // A surrogate out of its pair (the trees hold none) becomes
+            // the replacement character.
+            const char16_t unit = (c >= 0xD800 && c <= 0xDFFF) ? char16_t(0xFFFD) : c;
+            bytes[0] = char(0xE0 | (unit >> 12));
+            bytes[1] = char(0x80 | ((unit >> 6) & 0x3F));
+            bytes[2] = char(0x80 | (unit & 0x3F));
+            put(bytes, 3);
+        }
     }
-    if (start == 0)
-        out += text.toUtf8();
-    else if (start < text.size())
-        out += text.sliced(start).toUtf8();
+    out.append(buffer, used);
 }
 
 } // namespace
@@ -162,7 +192,8 @@ qsizetype KLDocXmlWriter::read(char *data, qsizetype maxSize)
     qsizetype copied = 0;
     while (copied < maxSize) {
         if (m_position == m_pending.size()) {
-            m_pending.clear();
+            // Emptied, its room kept for the next piece.
+            m_pending.resize(0);
             m_position = 0;
             while (m_pending.size() < kPiece && step()) { }
             if (m_pending.isEmpty())

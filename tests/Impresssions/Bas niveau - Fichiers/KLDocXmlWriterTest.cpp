@@ -52,7 +52,7 @@ QByteArray inPieces(KLDocXmlWriter &writer, qsizetype piece)
 
 // Texts and values with every character that markup escapes, line ends
 // and tabs, accents, a character outside the basic plane, empty elements,
-// an empty text and deep nesting.
+// an empty text, deep nesting and long texts.
 std::unique_ptr<KLDocXmlElement> sample()
 {
     auto root = std::make_unique<KLDocXmlElement>("w:document");
@@ -74,6 +74,10 @@ std::unique_ptr<KLDocXmlElement> sample()
     for (int i = 0; i < 50; ++i)
         deep = deep->appendElement("w:sdt");
     deep->appendText(QStringLiteral("fond"));
+    // A text and a value longer than any buffer of the writer.
+    KLDocXmlElement *note = body->appendElement("w:t");
+    note->setAttribute("w:val", QStringLiteral("é\t<x>&\U0001F600").repeated(300));
+    note->appendText(QStringLiteral("Élise & \U0001F600 \"<Québec>\"\n").repeated(400));
     return root;
 }
 
