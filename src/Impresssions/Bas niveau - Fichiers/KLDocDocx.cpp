@@ -74,10 +74,11 @@ zip_int64_t readPart(void *state, void *data, zip_uint64_t length, zip_source_cm
         // The size is known in advance, so that the entry needs no
         // extension for large files that some readers refuse.
         if (part.size < 0) {
-            char piece[64 * 1024];
+            constexpr qsizetype kPiece = 64 * 1024;
+            const std::unique_ptr<char[]> piece(new char[kPiece]);
             KLDocXmlWriter counter(part.writer.root());
             qint64 size = 0;
-            for (qsizetype n; (n = counter.read(piece, sizeof piece)) > 0;)
+            for (qsizetype n; (n = counter.read(piece.get(), kPiece)) > 0;)
                 size += n;
             part.size = size;
         }
