@@ -1,5 +1,4 @@
 #include "Impresssions/Bas niveau - Fichiers/KLDocDocx.h"
-#include "Impresssions/Bas niveau - Fichiers/KLDocXml.h"
 
 #include "Outils/Categories/KLStringCat.h"
 
@@ -284,8 +283,7 @@ KLDocTarget KLDocDocx::addText(const QString &text, KLDocTarget paragraph, int p
         if (isItalic)
             rPr->appendElement(kI);
         if (sizePercent != 100)
-            rPr->appendElement(kSz)->setAttribute(
-                kVal, KLDocXml::sharedNumber(m_fontSize * sizePercent * 2 / 100));
+            rPr->appendElement(kSz)->setAttribute(kVal, QString::number(m_fontSize * sizePercent * 2 / 100));
         if (isUnderlined)
             rPr->appendElement(kU)->setAttribute(kVal, QStringLiteral("single"));
     }

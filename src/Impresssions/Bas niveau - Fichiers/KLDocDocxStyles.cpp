@@ -1,5 +1,4 @@
 #include "Impresssions/Bas niveau - Fichiers/KLDocDocx.h"
-#include "Impresssions/Bas niveau - Fichiers/KLDocXml.h"
 
 #include "Outils/Categories/KLColorCat.h"
 #include "Outils/Categories/KLStringCat.h"
@@ -27,17 +26,7 @@ const KLDocXmlNom kVal("w:val");
 
 QString KLDocDocx::hexColor(const QColor &color, const QString &fallback)
 {
-    if (!color.isValid())
-        return fallback;
-    // Runs and cells ask for the same colours over and over: the text of
-    // the last colour asked for is kept and shared.
-    thread_local QColor lastColor;
-    thread_local QString lastText;
-    if (lastText.isNull() || color != lastColor) {
-        lastColor = color;
-        lastText = KLColorCat::strRedGreenBlue(color);
-    }
-    return lastText;
+    return color.isValid() ? KLColorCat::strRedGreenBlue(color) : fallback;
 }
 
 KLDocXmlElement *KLDocDocx::appendRunProperties(KLDocXmlElement *parent, qint64 sizePercent, bool isBold,
@@ -55,7 +44,7 @@ KLDocXmlElement *KLDocDocx::appendRunProperties(KLDocXmlElement *parent, qint64 
         rPr->appendElement(kI);
     if (!color.isEmpty())
         rPr->appendElement(kColor)->setAttribute(kVal, color);
-    rPr->appendElement(kSz)->setAttribute(kVal, KLDocXml::sharedNumber(m_fontSize * sizePercent * 2 / 100));
+    rPr->appendElement(kSz)->setAttribute(kVal, QString::number(m_fontSize * sizePercent * 2 / 100));
     if (isUnderline)
         rPr->appendElement(kU)->setAttribute(kVal, QStringLiteral("single"));
     rPr->appendElement(kLang)->setAttribute(kVal, m_lang);

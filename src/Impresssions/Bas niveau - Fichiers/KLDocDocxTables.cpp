@@ -1,5 +1,4 @@
 #include "Impresssions/Bas niveau - Fichiers/KLDocDocx.h"
-#include "Impresssions/Bas niveau - Fichiers/KLDocXml.h"
 
 #include <cmath>
 
@@ -54,7 +53,7 @@ const QString kCenter = QStringLiteral("center");
 void appendPctWidth(KLDocXmlElement *parent, KLDocXmlNom name, qint64 fiftieths)
 {
     KLDocXmlElement *width = parent->appendElement(name);
-    width->setAttribute(kW, KLDocXml::sharedNumber(fiftieths));
+    width->setAttribute(kW, QString::number(fiftieths));
     width->setAttribute(kType, kPct);
 }
 
@@ -185,7 +184,7 @@ KLDocTarget KLDocDocx::addTblCellTo(KLDocTarget row, double width, qint64 span, 
 
     if (withTopBorder || withLeftBorder) {
         KLDocXmlElement *borders = tcPr->appendElement(kTcBorders);
-        const QString size = KLDocXml::sharedNumber(m_epaisseurBordures * 8);
+        const QString size = QString::number(m_epaisseurBordures * 8);
         const QString color = hexColor(m_clrBordures, QStringLiteral("000000"));
         const auto border = [&](KLDocXmlNom side) {
             KLDocXmlElement *line = borders->appendElement(side);

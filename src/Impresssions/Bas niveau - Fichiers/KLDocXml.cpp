@@ -153,22 +153,6 @@ QByteArray KLDocXml::serialized(const KLDocXmlElement &root)
     return bytes;
 }
 
-QString KLDocXml::sharedNumber(qint64 value)
-{
-    struct Entry {
-        qint64 value = 0;
-        QString text;
-    };
-    // A few slots by the value's low bits, for each thread that writes.
-    thread_local Entry recent[16];
-    Entry &entry = recent[quint64(value) % 16];
-    if (entry.text.isNull() || entry.value != value) {
-        entry.value = value;
-        entry.text = QString::number(value);
-    }
-    return entry.text;
-}
-
 // --- Writer ----------------------------------------------------------------------------------
 
 KLDocXmlWriter::KLDocXmlWriter(const KLDocXmlElement &root)

@@ -28,11 +28,6 @@ QString validText(const QString &text);
 // empty-element tag.
 QByteArray serialized(const KLDocXmlElement &root);
 
-// The decimal text of a number. The texts of the numbers asked for last
-// are kept, so that the many attributes of a long table that hold the same
-// size or width share one text instead of each making its own.
-QString sharedNumber(qint64 value);
-
 } // namespace KLDocXml
 
 // The bytes of serialized() made a piece at a time, so that a large part

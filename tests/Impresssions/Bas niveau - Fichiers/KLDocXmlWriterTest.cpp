@@ -103,13 +103,3 @@ TEST(KLDocXmlWriterTest, GivesTheBytesOfQtsWriterInPiecesOfAnySize)
     KLDocXmlWriter writer(empty);
     EXPECT_EQ(inPieces(writer, 5), withQt(empty));
 }
-
-// The shared texts of numbers are those of QString::number, for numbers
-// asked for in turn that fall on the same kept slot too.
-TEST(KLDocXmlWriterTest, SharedNumbersAreTheirDecimalTexts)
-{
-    for (const qint64 value : { 0LL, 1LL, 17LL, 16LL, 0LL, -1LL, -17LL, 20LL, 36LL, 20LL, 833LL,
-             9223372036854775807LL, -9223372036854775807LL - 1 }) {
-        EXPECT_EQ(KLDocXml::sharedNumber(value), QString::number(value)) << value;
-    }
-}
