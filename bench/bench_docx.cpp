@@ -30,10 +30,10 @@
 // the resident set at that moment: what the run added at its highest.
 // The family file and the searched list are resident before either run,
 // so both measure only their own work. The median of the counted runs.
-// Blocks of a megabyte or more are mapped on their own (a fixed threshold
-// instead of glibc's moving one), so that a growing byte array is moved
-// by the system rather than copied, and the peaks do not depend on what
-// the runs before left in the heap.
+// The floor's peak depends on whether glibc moves its growing byte array
+// by remapping it or copies it, which its moving thresholds decide (the
+// program's allocator is left as it is: fixing them slows the list's own
+// run, which frees and takes heap at its top on each row).
 //
 // Usage: bench_docx [--reps=N] [--verbose] [--only=TEXT]
 #include "support/KLBenchChild.h"
@@ -521,7 +521,6 @@ void printPeaks(const char *title, const Peaks &peaks, double goal)
 
 int main(int argc, char **argv)
 {
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     KLBenchEnvironment environment(argc, argv, KLBenchEnvironment::guiApplication());
 
     std::vector<KLBenchPair> pairs;
