@@ -15,6 +15,7 @@ int klFuzzPlist(const uint8_t *data, size_t size);
 int klFuzzArbre(const uint8_t *data, size_t size);
 int klFuzzTheme(const uint8_t *data, size_t size);
 int klFuzzModele(const uint8_t *data, size_t size);
+int klFuzzFiche(const uint8_t *data, size_t size);
 int klFuzzPreset(const uint8_t *data, size_t size);
 int klFuzzSvg(const uint8_t *data, size_t size);
 int klFuzzRtf(const uint8_t *data, size_t size);
@@ -36,6 +37,7 @@ inline constexpr KLFuzzTarget kKLFuzzTargets[] = {
     { "arbre", klFuzzArbre },
     { "theme", klFuzzTheme },
     { "modele", klFuzzModele },
+    { "fiche", klFuzzFiche },
     { "preset", klFuzzPreset },
     { "svg", klFuzzSvg },
     { "rtf", klFuzzRtf },

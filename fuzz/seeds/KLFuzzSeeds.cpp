@@ -247,6 +247,22 @@ TEST(KLFuzzSeeds, ThemesModelsAndPresets)
         withSelector(1, root.toData(KLKeyedArchive::Sharing::None, KLKeyedArchive::Format::Binary).value()));
     writeSeed("modele", QStringLiteral("preview.png"), withSelector(2, pictureData("PNG")));
 
+    // Card and book models: the first byte is the index of the kind.
+    const char *fiches[] = { "Indi/detail", "Indi/synthese", "Indi/redaction", "Indi/livreAsc",
+        "Indi/livreDesc", "Couple/detail", "Couple/synthese" };
+    for (char index : { 0, 3, 4, 5 }) {
+        const QByteArray xml = resource(QStringLiteral("Documents/Fiches/")
+            + QLatin1String(fiches[int(index)]) + QStringLiteral("/KLLOC_DOC_MODELE_CLASSIQUE.plist"));
+        const QString name
+            = QString::fromLatin1(fiches[int(index)]).replace(QLatin1Char('/'), QLatin1Char('-'));
+        writeSeed("fiche", name + QStringLiteral(".plist"), withSelector(index, xml));
+    }
+    writeSeed("fiche", QStringLiteral("Couple-synthese.bin.plist"),
+        withSelector(6,
+            binaryForm(
+                resource(QStringLiteral("Documents/Fiches/Couple/synthese/KLLOC_DOC_MODELE_CLASSIQUE.plist")),
+                {})));
+
     for (const char *preset :
         { "Liste d'individus/Alphabetique", "Liste d'unions/Unions", "Liste d'evenements/EvenementsParDates",
             "Liste eclair/EclairNoms", "Liste de descendance/Descendance" }) {

@@ -82,6 +82,8 @@ bool textsFor(KLErrorCode code, AlertTexts *texts)
     case KLErrorCode::PrintNotWritable:
     case KLErrorCode::PrintPackageNotWritten:
     case KLErrorCode::PrintCancelled:
+    case KLErrorCode::OlderFormatUnreadable:
+    case KLErrorCode::OlderFormatDamaged:
     case KLErrorCode::None:
         break;
     }

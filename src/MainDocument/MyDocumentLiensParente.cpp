@@ -7,7 +7,7 @@
 #include "Database/Objets DB/KLUnion.h"
 #include "Database/Requetes/KLRequete.h"
 #include "Database/Requetes/KLRequeteUnions.h"
-#include "Doublons/KLControleurCoherence.h"
+#include "MainDocument/ControleCoherence/KLControleurCoherence.h"
 #include "MainDocument/KLFamilyFileAlerts.h"
 #include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/KLKinshipSteps.h"

@@ -12,7 +12,7 @@
 #include "Database/Requetes/KLRequeteLieux.h"
 #include "Database/Requetes/KLRequeteUnions.h"
 #include "Dates/KLDate.h"
-#include "Doublons/KLControleurCoherence.h"
+#include "MainDocument/ControleCoherence/KLControleurCoherence.h"
 #include "MainDocument/KLFamilyFileAlerts.h"
 #include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/KLInfosUnionWindowContract.h"

@@ -304,6 +304,22 @@ TEST_F(MyDocumentUnionsTest, BeforeAnyNewPersonTheSpouseIsOfferedToTheChildrenAn
     EXPECT_EQ(warnings.warnings.size(), 1);
 }
 
+TEST_F(MyDocumentUnionsTest, WithTheProgramsRulesASpouseFortyFiveYearsYoungerIsToldAfterTheUnion)
+{
+    KLFakeDeferredCalls deferred;
+    KLScriptedWarningPresenter warnings;
+    const qint64 paul = person("Paul", KLIndividu::kSexeMasculin);
+    const qint64 julie = person("Julie", KLIndividu::kSexeFeminin);
+    ASSERT_TRUE(klInsertEvent(doc(), 9001, paul, KLEvenement::kNaissance, QStringLiteral("1 JAN 1800")));
+    ASSERT_TRUE(klInsertEvent(doc(), 9002, julie, KLEvenement::kNaissance, QStringLiteral("1 JAN 1845")));
+    centre(paul);
+    ASSERT_GT(doc().addUnion(julie), 0);
+    EXPECT_TRUE(warnings.warnings.isEmpty());
+    deferred.runAll();
+    ASSERT_EQ(warnings.warnings.size(), 1);
+    EXPECT_EQ(warnings.warnings[0].message, tr("KLLOC_COHERENCE_GROWL_ERREUR_CONJOINT"));
+}
+
 TEST_F(MyDocumentUnionsTest, ThroughTheWindowAChildDeclinedOnceIsNotAskedAgain)
 {
     ScriptedInfosUnionMaker maker;

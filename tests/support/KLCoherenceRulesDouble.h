@@ -4,7 +4,8 @@
 // failing fail for their person, every other one holds. Installed for the
 // life of the object, then the previous rule base comes back.
 
-#include "Doublons/KLControleurCoherence.h"
+#include "MainDocument/ControleCoherence/KLCoherenceSubject.h"
+#include "MainDocument/ControleCoherence/KLControleurCoherence.h"
 
 #include <QList>
 #include <QSet>
@@ -67,13 +68,13 @@ private:
     static qint64 key(qint64 codeIDIndi, Group group) { return codeIDIndi * 8 + static_cast<int>(group); }
 
     struct Scripted : KLControleurCoherence::Rules {
-        bool groupHolds(MyDocument *document, qint64 codeIDIndi, Group group, bool) override
+        bool groupHolds(KLCoherenceSubject &subject, Group group, bool, QStringList &) override
         {
             std::lock_guard<std::mutex> lock(mutex);
-            calls.append({ codeIDIndi, group });
+            calls.append({ subject.codeIDIndi(), group });
             if (judge)
-                return judge(document, codeIDIndi, group);
-            return !failing.contains(key(codeIDIndi, group));
+                return judge(subject.document(), subject.codeIDIndi(), group);
+            return !failing.contains(key(subject.codeIDIndi(), group));
         }
         mutable std::mutex mutex;
         QSet<qint64> failing;

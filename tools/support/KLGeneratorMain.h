@@ -17,7 +17,8 @@ inline int klGeneratorMain(int argc, char **argv, const char *name, KLResult<voi
     QTemporaryDir scratch;
     if (!scratch.isValid())
         return 1;
-    qputenv("XDG_DATA_HOME", QFile::encodeName(scratch.path()));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(scratch.path() + QStringLiteral("/data")));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(scratch.path() + QStringLiteral("/config")));
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);

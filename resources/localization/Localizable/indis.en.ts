@@ -12,6 +12,22 @@
         <translation>individual</translation>
     </message>
     <message>
+        <source>KLLOC_INDIVIDUS_MARQUE</source>
+        <translation>Marked</translation>
+    </message>
+    <message>
+        <source>KLLOC_INDIVIDUS_SANS_ENFANT</source>
+        <translation>No descendants</translation>
+    </message>
+    <message>
+        <source>KLLOC_INDIVIDUS_SANS_UNION</source>
+        <translation>No union</translation>
+    </message>
+    <message>
+        <source>KLLOC_INDIVIDUS_SECONDAIRE</source>
+        <translation>Secondary</translation>
+    </message>
+    <message>
         <source>KLLOC_INDIVIDU_PL</source>
         <translation>individuals</translation>
     </message>

@@ -12,6 +12,22 @@
         <translation>individu</translation>
     </message>
     <message>
+        <source>KLLOC_INDIVIDUS_MARQUE</source>
+        <translation>Marqué</translation>
+    </message>
+    <message>
+        <source>KLLOC_INDIVIDUS_SANS_ENFANT</source>
+        <translation>Sans postérité</translation>
+    </message>
+    <message>
+        <source>KLLOC_INDIVIDUS_SANS_UNION</source>
+        <translation>Sans alliance</translation>
+    </message>
+    <message>
+        <source>KLLOC_INDIVIDUS_SECONDAIRE</source>
+        <translation>Secondaire</translation>
+    </message>
+    <message>
         <source>KLLOC_INDIVIDU_PL</source>
         <translation>individus</translation>
     </message>

@@ -4,10 +4,6 @@
 <context>
     <name>LocalizableDocs</name>
     <message>
-        <source>KLLOC_DOC_LANG</source>
-        <translation>fr-FR</translation>
-    </message>
-    <message>
         <source>KLLOC_DOC_NOM_DEFAUT</source>
         <translation>Document</translation>
     </message>

@@ -1,7 +1,7 @@
 #include "Database/Objets DB/KLCoherenceWatch.h"
 
 #include "Application/KLAppController.h"
-#include "Doublons/KLControleurCoherence.h"
+#include "MainDocument/ControleCoherence/KLControleurCoherence.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCat.h"
 

@@ -148,6 +148,7 @@ public:
     // Full and half siblings, the person included, in children order; and
     // the person's rank among them (1 for the first, 0 without parents).
     QList<KLIndividu> fratrie() const;
+    QList<qint64> idFratrie() const;
     qint64 placeFratrie() const;
     bool isPere() const;
     bool isMere() const;

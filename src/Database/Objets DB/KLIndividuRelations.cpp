@@ -161,6 +161,11 @@ QList<KLIndividu> KLIndividu::fratrie() const
     return klLoadedRecords<KLIndividu>(fratrieIds(*this), mainDocument());
 }
 
+QList<qint64> KLIndividu::idFratrie() const
+{
+    return fratrieIds(*this);
+}
+
 qint64 KLIndividu::placeFratrie() const
 {
     const QList<qint64> ids = fratrieIds(*this);

@@ -2,7 +2,7 @@
 
 #include "Database/Objets DB/KLIndividu.h"
 #include "Database/Objets DB/KLUnion.h"
-#include "Doublons/KLControleurCoherence.h"
+#include "MainDocument/ControleCoherence/KLControleurCoherence.h"
 #include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/KLMainTabsRules.h"
 #include "MainDocument/MyDocument.h"

@@ -4,7 +4,7 @@
 #include "Database/Objets DB/KLIndividu.h"
 #include "Database/Objets DB/KLUnion.h"
 #include "Database/Requetes/KLRequeteUnions.h"
-#include "Doublons/KLControleurCoherence.h"
+#include "MainDocument/ControleCoherence/KLControleurCoherence.h"
 #include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/MyDocument.h"
 #include "MainDocument/SaisieParente/KLSaisieParenteCreation.h"

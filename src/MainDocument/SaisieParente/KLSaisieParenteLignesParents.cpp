@@ -2,7 +2,7 @@
 #include "MainDocument/SaisieParente/KLSaisieParenteLignes.h"
 
 #include "Database/Objets DB/KLIndividu.h"
-#include "Doublons/KLControleurCoherence.h"
+#include "MainDocument/ControleCoherence/KLControleurCoherence.h"
 #include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/KLKinshipSteps.h"
 #include "MainDocument/MyDocument.h"

@@ -45,6 +45,10 @@ enum class KLErrorCode {
     PrintNotWritable, // no name of the print folder could be written (argument: the last path tried)
     PrintPackageNotWritten, // the output file could not be written or put in place (argument: its name)
     PrintCancelled, // the user stopped the run; an older file of that name stays
+    // Conversions of files of the older format.
+    OlderFormatUnreadable, // not a regular file, or unreadable (argument: the file name)
+    OlderFormatDamaged, // a field, block or text lies outside its bounds, or an identifier comes twice
+                        // (message key: which; arguments: the file name or the block's number and code)
 };
 
 struct KLError {

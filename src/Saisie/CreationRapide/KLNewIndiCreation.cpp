@@ -11,7 +11,7 @@
 #include "Database/Requetes/KLRequeteMedias.h"
 #include "Database/Requetes/KLRequeteNoms.h"
 #include "Dates/KLDate.h"
-#include "Doublons/KLControleurCoherence.h"
+#include "MainDocument/ControleCoherence/KLControleurCoherence.h"
 #include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/KLKinshipSteps.h"
 #include "MainDocument/MyDocument.h"

@@ -438,4 +438,23 @@ TEST_F(KLEvenementBindingTest, ThePlaceAndTheRecordSearchAreShownAsTexts)
     }
 }
 
+TEST_F(KLEvenementBindingTest, WithTheProgramsRulesADeathThatBreaksThePersonIsToldOnce)
+{
+    // Born in 1820 and dead in 1900: consistent.
+    ASSERT_TRUE(klInsertEvent(doc(), 602, husband, KLEvenement::kNaissance, QStringLiteral("1 JAN 1820")));
+    KLScriptedWarningPresenter warnings;
+    KLEvenement deces(death, &doc());
+    ASSERT_TRUE(deces.setBDateSave(QStringLiteral("1/6/1915")).ok()); // dead at 95
+    ASSERT_EQ(warnings.warnings.size(), 1);
+    EXPECT_EQ(warnings.warnings[0].message,
+        KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_COHERENCE_GROWL_ERREUR_DATE_EVENEMENT")));
+    // Already inconsistent: nothing more.
+    ASSERT_TRUE(deces.setBDateSave(QStringLiteral("1/6/1918")).ok());
+    EXPECT_EQ(warnings.warnings.size(), 1);
+    // Consistent again, then broken again.
+    ASSERT_TRUE(deces.setBDateSave(QStringLiteral("1/6/1880")).ok());
+    ASSERT_TRUE(deces.setBDateSave(QStringLiteral("1/6/1810")).ok()); // before the birth
+    EXPECT_EQ(warnings.warnings.size(), 2);
+}
+
 } // namespace

@@ -11,7 +11,7 @@
 #include "Database/Requetes/Requester/KLDescendanceMaker.h"
 #include "Database/Requetes/Requester/KLWorkTable.h"
 #include "Dates/KLDate.h"
-#include "Doublons/KLControleurCoherence.h"
+#include "MainDocument/ControleCoherence/KLControleurCoherence.h"
 
 #include <QHash>
 

@@ -230,4 +230,22 @@ TEST_F(KLRequesterIndividuCalculesTest, ConsistencyFilterAsksTheCheckerAndKeepsT
     EXPECT_EQ(ids({ incoherent }, { { 0, false } }), (Ids { 4, 2 }));
 }
 
+TEST_F(KLRequesterIndividuCalculesTest, ConsistencyFilterWithTheProgramsRules)
+{
+    // 2 dies before his birth, 4's father is 10 at her birth, 5 dies at 95
+    // but is approved; 1 and 3 are consistent.
+    addPersons({ { 1, 'm' }, { 2, 'm' }, { 3, 'f' }, { 4, 'f', 1, 3 }, { 5, 'm' } });
+    setBirth(1, 101, QStringLiteral("1 MAR 1870"));
+    setBirth(2, 102, QStringLiteral("1 MAR 1870"));
+    addEvent(202, 2, 12, QStringLiteral("1 MAR 1860"));
+    setBirth(3, 103, QStringLiteral("1 MAR 1855"));
+    setBirth(4, 104, QStringLiteral("1 MAY 1880"));
+    setBirth(5, 105, QStringLiteral("1 MAR 1800"));
+    addEvent(205, 5, 12, QStringLiteral("1 MAR 1895"));
+    run(QStringLiteral("UPDATE Individus SET FicheCoherente = 1 WHERE CodeID = 5"));
+    const KLFiltre incoherent { 56, 2, 0 };
+    EXPECT_EQ(ids({ incoherent }, { { 0, true } }), (Ids { 2, 4 }));
+    EXPECT_EQ(ids({ incoherent }, { { 0, false } }), (Ids { 4, 2 }));
+}
+
 } // namespace

@@ -240,4 +240,25 @@ TEST_F(KLLignesParentsTest, TheAddMenuOffersTheUnknownParentsOnly)
     EXPECT_FALSE(etat().creationEnCours()) << "the add button ended the row first";
 }
 
+TEST_F(KLLignesParentsTest, WithTheProgramsRulesAFatherBornAfterTheChildBringsTheFathersNoticeOnce)
+{
+    seed(QStringLiteral("INSERT INTO Evenements (CodeID, CodeProprietaire, EventType, DateGed, DateTri) "
+                        "VALUES (90, %1, 4, '1 MAR 1900', %2);")
+             .arg(marie)
+             .arg(KLDate::sdnFromGedcom(QStringLiteral("1 MAR 1900"), QString()), 0, 'f', 0));
+    KLScriptedWarningPresenter warnings;
+    centreOn(marie);
+    lignes().ajoutPere();
+    typed(QStringLiteral("nom"), QStringLiteral("Roux"));
+    typed(QStringLiteral("dateNaissance"), QStringLiteral("1925"));
+    lignes().ajoutMere(); // completes the father's row
+    typed(QStringLiteral("nom"), QStringLiteral("Roux"));
+    typed(QStringLiteral("dateNaissance"), QStringLiteral("1870"));
+    leaveRow();
+    ASSERT_EQ(warnings.warnings.size(), 1);
+    EXPECT_EQ(warnings.warnings[0].message, text("KLLOC_COHERENCE_GROWL_ERREUR_PERE"));
+    EXPECT_NE(column(marie, QStringLiteral("CodePere")), QStringLiteral("0")) << "the father stays";
+    EXPECT_NE(column(marie, QStringLiteral("CodeMere")), QStringLiteral("0"));
+}
+
 } // namespace

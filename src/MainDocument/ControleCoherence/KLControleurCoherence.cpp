@@ -1,4 +1,7 @@
-#include "KLControleurCoherence.h"
+#include "MainDocument/ControleCoherence/KLControleurCoherence.h"
+
+#include "MainDocument/ControleCoherence/KLCoherenceRuleBase.h"
+#include "MainDocument/ControleCoherence/KLCoherenceSubject.h"
 
 #include <mutex>
 
@@ -29,8 +32,12 @@ std::shared_ptr<KLControleurCoherence::Rules> KLControleurCoherence::setRules(st
 
 std::shared_ptr<KLControleurCoherence::Rules> KLControleurCoherence::rules()
 {
-    std::lock_guard<std::mutex> lock(rulesMutex());
-    return installedRules();
+    {
+        std::lock_guard<std::mutex> lock(rulesMutex());
+        if (installedRules())
+            return installedRules();
+    }
+    return KLCoherenceRuleBase::shared();
 }
 
 KLControleurCoherence::KLControleurCoherence(qint64 codeIDIndi, MyDocument *document, bool withAllIncoherence)
@@ -50,41 +57,50 @@ void KLControleurCoherence::free()
 {
     m_document = nullptr;
     m_rules.reset();
+    m_listeIncoherence.clear();
 }
 
-bool KLControleurCoherence::holds(Group group)
+bool KLControleurCoherence::holds(std::initializer_list<Group> groups)
 {
     if (!m_rules || !m_document || m_codeIDIndi <= 0)
         return true;
-    return m_rules->groupHolds(m_document, m_codeIDIndi, group, m_withAllIncoherence);
+    // The person, its relatives and events are read once for all the groups.
+    KLCoherenceSubject subject(m_codeIDIndi, m_document);
+    bool coherent = true;
+    for (const Group group : groups) {
+        if (!coherent && !m_withAllIncoherence)
+            break;
+        coherent = m_rules->groupHolds(subject, group, m_withAllIncoherence, m_listeIncoherence) && coherent;
+    }
+    return coherent;
 }
 
 bool KLControleurCoherence::isIndividuPrincipalCoherent()
 {
-    for (Group group :
-        { Group::Individu, Group::Unions, Group::Enfants, Group::Pere, Group::Mere, Group::Liens }) {
-        if (!holds(group))
-            return false;
-    }
-    return true;
+    return holds({ Group::Individu, Group::Unions, Group::Enfants, Group::Pere, Group::Mere, Group::Liens });
 }
 
 bool KLControleurCoherence::isEnfantsIndividuPrincipalCoherent()
 {
-    return holds(Group::Enfants);
+    return holds({ Group::Enfants });
 }
 
 bool KLControleurCoherence::isUnionIndividuPrincipalCoherentes()
 {
-    return holds(Group::Unions);
+    return holds({ Group::Unions });
 }
 
 bool KLControleurCoherence::isPereIndividuPrincipalCoherent()
 {
-    return holds(Group::Pere);
+    return holds({ Group::Pere });
 }
 
 bool KLControleurCoherence::isMereIndividuPrincipalCoherente()
 {
-    return holds(Group::Mere);
+    return holds({ Group::Mere });
+}
+
+bool KLControleurCoherence::isLiensIndividuPrincipalCoherent()
+{
+    return holds({ Group::Liens });
 }

@@ -1,0 +1,119 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_GB">
+<context>
+    <name>LocalizableDocs</name>
+    <message>
+        <source>KLLOC_DOC_BLOC_ASC</source>
+        <translation>Ancestors</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_BLOC_CHRONO</source>
+        <translation>Chronology</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_BLOC_CONJOINTS_CAP</source>
+        <translation>SPOUSES</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_BLOC_CONJOINTS_ENFANTS</source>
+        <translation>Spouses and children</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_BLOC_CONJOINTS_ENFANTS_CAP</source>
+        <translation>SPOUSES AND CHILDREN</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_BLOC_COUPLE</source>
+        <translation>Couple</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_BLOC_COUVERTURE</source>
+        <translation>Cover</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_BLOC_DESC</source>
+        <translation>Descendants</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_BLOC_ENFANTS</source>
+        <translation>Children</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_BLOC_ENFANTS_CAP</source>
+        <translation>CHILDREN</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_BLOC_FRATRIE</source>
+        <translation>Siblings</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_BLOC_FRATRIE_CAP</source>
+        <translation>SIBLINGS</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_BLOC_INDIVIDU</source>
+        <translation>Identity</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_BLOC_NOTES</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_BLOC_PARENTS</source>
+        <translation>Parents</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_BLOC_PARENTS_CAP</source>
+        <translation>PARENTS</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_BLOC_PERSONNES_LIEES</source>
+        <translation>Related persons</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_BLOC_PHOTOS</source>
+        <translation>Photos</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_BLOC_SOURCES</source>
+        <translation>Sources</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_CONJOINT_NON_CITE</source>
+        <translation>Spouse not named</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_DESC_1</source>
+        <translation>1 child: %1</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_DESC_NB</source>
+        <translation>%1 children: %2</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_D_OU</source>
+        <translation>Children:</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_FORMAT_EVT</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_MODELE_CLASSIQUE</source>
+        <translation>Classic</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_MODELE_SOBRE</source>
+        <translation>Plain</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_SANS_DESC</source>
+        <translation>No descendants</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_SANS_DESC_CONNUE</source>
+        <translation>No known descendants</translation>
+    </message>
+</context>
+</TS>

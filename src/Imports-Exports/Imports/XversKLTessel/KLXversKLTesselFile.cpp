@@ -1,0 +1,244 @@
+#include "Imports-Exports/Imports/XversKLTessel/KLXversKLTesselFile.h"
+
+#include "Imports-Exports/Imports/XversKLTessel/KLXversKLTesselBytes.h"
+
+#include <QFileInfo>
+
+#include <array>
+#include <utility>
+
+using namespace KLXversKLTesselBytes;
+
+namespace
+{
+
+constexpr qint64 kFieldHighestID = 18;
+constexpr qint64 kFieldSosaRoot = 24;
+constexpr qint64 kFieldIndexOffset = 28;
+constexpr qint64 kFieldIndexSize = 762;
+constexpr qint64 kFieldDataSize = 766;
+
+struct CodeKind {
+    const char *code;
+    KLXversKLTesselKind kind;
+};
+
+// The codes as bytes: 0xBD is Ω in Mac Roman.
+constexpr std::array<CodeKind, 15> kCodes { {
+    { "\xBD"
+      "fam",
+        KLXversKLTesselKind::Union },
+    { "\xBD"
+      "rep",
+        KLXversKLTesselKind::Repository },
+    { "\xBD"
+      "nom",
+        KLXversKLTesselKind::Nom },
+    { "\xBD"
+      "ind",
+        KLXversKLTesselKind::Individu },
+    { "\xBD"
+      "lie",
+        KLXversKLTesselKind::Lieu },
+    { "\xBD"
+      "evt",
+        KLXversKLTesselKind::Evenement },
+    { "\xBD"
+      "doc",
+        KLXversKLTesselKind::Source },
+    { "ldoc", KLXversKLTesselKind::LienSource },
+    { "\xBD"
+      "lin",
+        KLXversKLTesselKind::LienIndi },
+    { "\xBD"
+      "lev",
+        KLXversKLTesselKind::LienEvt },
+    { "\xBD"
+      "not",
+        KLXversKLTesselKind::Note },
+    { "\xBD"
+      "med",
+        KLXversKLTesselKind::Media },
+    { "\xBD"
+      "mel",
+        KLXversKLTesselKind::Adresse },
+    { "\xBD"
+      "tac",
+        KLXversKLTesselKind::Tache },
+    { "ltac", KLXversKLTesselKind::LienTache },
+} };
+
+} // namespace
+
+QString KLXversKLTesselBlock::code() const
+{
+    return readCode(0, bytes);
+}
+
+KLXversKLTesselKind KLXversKLTesselBlock::kind() const
+{
+    if (bytes.size() < KLXversKLTesselFile::kCodeSize)
+        return KLXversKLTesselKind::Unknown;
+    const QByteArrayView code = bytes.first(KLXversKLTesselFile::kCodeSize);
+    for (const CodeKind &each : kCodes) {
+        if (code == QByteArrayView(each.code, KLXversKLTesselFile::kCodeSize))
+            return each.kind;
+    }
+    return KLXversKLTesselKind::Unknown;
+}
+
+KLXversKLTesselFile::~KLXversKLTesselFile()
+{
+    close();
+}
+
+void KLXversKLTesselFile::close()
+{
+    if (m_map)
+        m_file.unmap(m_map);
+    m_map = nullptr;
+    m_file.close();
+    m_arrayOffset.clear();
+    m_dataArea = {};
+}
+
+KLResult<void> KLXversKLTesselFile::open(const QString &path)
+{
+    close();
+    const QFileInfo info(path);
+    m_fileName = info.fileName();
+    if (!info.isFile())
+        return klError(KLErrorCode::OlderFormatUnreadable, QStringLiteral("KLLOC_XVERS_ERR_UNREADABLE"),
+            QStringLiteral("not a regular file"), { m_fileName });
+    m_file.setFileName(path);
+    if (!m_file.open(QIODevice::ReadOnly))
+        return klError(KLErrorCode::OlderFormatUnreadable, QStringLiteral("KLLOC_XVERS_ERR_UNREADABLE"),
+            m_file.errorString(), { m_fileName });
+    const qint64 size = m_file.size();
+    if (size < kHeaderSize) {
+        KLError error = fileError("KLLOC_XVERS_ERR_HEADER", QStringLiteral("%1 bytes").arg(size));
+        close();
+        return error;
+    }
+    m_map = m_file.map(0, size);
+    if (!m_map) {
+        KLError error = klError(KLErrorCode::OlderFormatUnreadable,
+            QStringLiteral("KLLOC_XVERS_ERR_UNREADABLE"), m_file.errorString(), { m_fileName });
+        close();
+        return error;
+    }
+    KLResult<void> layout = readLayout(QByteArrayView(m_map, size));
+    if (!layout) {
+        KLError error = layout.error();
+        close();
+        return error;
+    }
+    return {};
+}
+
+KLResult<void> KLXversKLTesselFile::readLayout(QByteArrayView file)
+{
+    m_highestID = readInt32WithRange(kFieldHighestID, file);
+    m_sosaRoot = readInt32WithRange(kFieldSosaRoot, file);
+    m_debutMasterIndex = readInt32WithRange(kFieldIndexOffset, file);
+    const qint64 indexSize = readInt32WithRange(kFieldIndexSize, file);
+    const qint64 dataSize = readInt32WithRange(kFieldDataSize, file);
+    if (m_debutMasterIndex < kHeaderSize || indexSize < 4 || indexSize % 4 != 0
+        || !isInside(m_debutMasterIndex, indexSize, file.size()))
+        return fileError("KLLOC_XVERS_ERR_INDEX",
+            QStringLiteral("index at %1, %2 bytes, file of %3")
+                .arg(m_debutMasterIndex)
+                .arg(indexSize)
+                .arg(file.size()));
+    const qint64 dataStart = m_debutMasterIndex + indexSize;
+    if (!isInside(dataStart, dataSize, file.size()))
+        return fileError("KLLOC_XVERS_ERR_DATA",
+            QStringLiteral("data area at %1, %2 bytes, file of %3")
+                .arg(dataStart)
+                .arg(dataSize)
+                .arg(file.size()));
+    m_dataArea = file.sliced(dataStart, dataSize);
+
+    const QByteArrayView index = file.sliced(m_debutMasterIndex, indexSize);
+    QList<qint64> entries;
+    entries.reserve(indexSize / 4);
+    for (qint64 offset = 0; offset < indexSize; offset += 4) {
+        const qint64 entry = readInt32WithRange(offset, index);
+        const qsizetype number = entries.size();
+        if (entry > dataSize)
+            return fileError("KLLOC_XVERS_ERR_ENTRY",
+                QStringLiteral("entry %1 is %2, data area of %3").arg(number + 1).arg(entry).arg(dataSize),
+                number);
+        if (!entries.isEmpty() && entry < entries.constLast())
+            return fileError("KLLOC_XVERS_ERR_ORDER",
+                QStringLiteral("entry %1 is %2, after %3")
+                    .arg(number + 1)
+                    .arg(entry)
+                    .arg(entries.constLast()),
+                number);
+        entries.append(entry);
+    }
+    m_arrayOffset = std::move(entries);
+    // Every block holds at least its type code.
+    for (qsizetype k = 0; k < blockCount(); ++k) {
+        const KLXversKLTesselBlock each = block(k);
+        if (each.size() < kCodeSize) {
+            const KLError error = KLXversKLTesselErrors::blockError(
+                "KLLOC_XVERS_ERR_BLOCK", each, QStringLiteral("block of %1 bytes").arg(each.size()));
+            m_arrayOffset.clear();
+            return error;
+        }
+    }
+    return {};
+}
+
+KLXversKLTesselBlock KLXversKLTesselFile::block(qsizetype k) const
+{
+    if (k < 0 || k >= blockCount())
+        return { k, {} };
+    const qint64 start = m_arrayOffset.at(k);
+    return { k, m_dataArea.sliced(start, m_arrayOffset.at(k + 1) - start) };
+}
+
+KLError KLXversKLTesselFile::fileError(const char *messageKey, const QString &detail, qsizetype entry) const
+{
+    QStringList arguments { m_fileName };
+    if (entry >= 0)
+        arguments.append(QString::number(entry + 1));
+    return klError(KLErrorCode::OlderFormatDamaged, QString::fromLatin1(messageKey), detail, arguments);
+}
+
+namespace KLXversKLTesselErrors
+{
+
+KLError blockError(const char *messageKey, const KLXversKLTesselBlock &block, const QString &detail,
+    const QString &extraArgument)
+{
+    QStringList arguments { QString::number(block.number + 1), block.code() };
+    if (!extraArgument.isEmpty())
+        arguments.append(extraArgument);
+    return klError(KLErrorCode::OlderFormatDamaged, QString::fromLatin1(messageKey), detail, arguments);
+}
+
+KLResult<void> checkFixedPart(const KLXversKLTesselBlock &block, qint64 fixedSize)
+{
+    if (block.size() >= fixedSize)
+        return {};
+    return blockError("KLLOC_XVERS_ERR_BLOCK", block,
+        QStringLiteral("block of %1 bytes, fields up to %2").arg(block.size()).arg(fixedSize));
+}
+
+} // namespace KLXversKLTesselErrors
+
+KLResult<void> KLXversKLTesselIdentifiers::claim(qint64 codeID, const KLXversKLTesselBlock &block)
+{
+    if (codeID <= 0)
+        return KLXversKLTesselErrors::blockError(
+            "KLLOC_XVERS_ERR_NO_ID", block, QStringLiteral("identifier 0"));
+    if (m_ids.contains(codeID))
+        return KLXversKLTesselErrors::blockError("KLLOC_XVERS_ERR_DUPLICATE", block,
+            QStringLiteral("identifier %1 met twice").arg(codeID), QString::number(codeID));
+    m_ids.insert(codeID);
+    m_highest = qMax(m_highest, codeID);
+    return {};
+}

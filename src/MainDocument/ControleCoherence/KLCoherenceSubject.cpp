@@ -1,0 +1,121 @@
+#include "MainDocument/ControleCoherence/KLCoherenceSubject.h"
+
+#include "Database/Requetes/KLRequeteEvenements.h"
+
+KLCoherenceSubject::KLCoherenceSubject(qint64 codeIDIndi, MyDocument *document)
+    : m_codeIDIndi(codeIDIndi)
+    , m_document(document)
+{
+}
+
+KLIndividu &KLCoherenceSubject::individu()
+{
+    if (KLIndividu *person = personne(m_codeIDIndi))
+        return *person;
+    // No such person: an empty one, which no rule finds anything about.
+    if (!m_sansFiche)
+        m_sansFiche.emplace(m_document);
+    return *m_sansFiche;
+}
+
+KLIndividu *KLCoherenceSubject::personne(qint64 codeID)
+{
+    if (codeID < 1 || !m_document)
+        return nullptr;
+    auto found = m_personnes.find(codeID);
+    if (found == m_personnes.end())
+        found = m_personnes.emplace(codeID, KLIndividu(codeID, m_document)).first;
+    return &found->second;
+}
+
+KLIndividu *KLCoherenceSubject::pere()
+{
+    return personne(individu().codePere());
+}
+
+KLIndividu *KLCoherenceSubject::mere()
+{
+    return personne(individu().codeMere());
+}
+
+const QList<qint64> &KLCoherenceSubject::enfantsDe(KLIndividu &parent)
+{
+    auto found = m_enfants.find(parent.codeID());
+    if (found == m_enfants.end())
+        found = m_enfants.insert(parent.codeID(), parent.codeID() > 0 ? parent.idEnfants() : QList<qint64>());
+    return found.value();
+}
+
+const QList<qint64> &KLCoherenceSubject::fratrieDe(KLIndividu &person)
+{
+    auto found = m_fratries.find(person.codeID());
+    if (found == m_fratries.end())
+        found
+            = m_fratries.insert(person.codeID(), person.codeID() > 0 ? person.idFratrie() : QList<qint64>());
+    return found.value();
+}
+
+const QList<KLCoherenceSubject::Union> &KLCoherenceSubject::unions()
+{
+    if (m_unions)
+        return *m_unions;
+    m_unions.emplace();
+    KLIndividu &person = individu();
+    if (person.codeID() < 1)
+        return *m_unions;
+    for (const KLUnion &record : person.unions()) {
+        Union u { record, record.conjointIdForIndiId(person.codeID()), nullptr };
+        const qint64 mainID = record.mainEventMariageCodeID();
+        if (mainID > 0) {
+            for (const KLEvenement &event : evenementsDe(record.codeID())) {
+                if (event.codeID() == mainID)
+                    u.mainEvent = &event;
+            }
+        }
+        m_unions->append(u);
+    }
+    return *m_unions;
+}
+
+const QList<KLEvenement> &KLCoherenceSubject::evenementsDe(qint64 codeIDProprietaire)
+{
+    auto found = m_evenements.find(codeIDProprietaire);
+    if (found == m_evenements.end()) {
+        QList<KLEvenement> events;
+        if (codeIDProprietaire > 0 && m_document) {
+            const QList<qint64> ids
+                = KLRequeteEvenements(m_document)
+                      .evenementsForProprietaireID(codeIDProprietaire, KLRequeteEvenements::AllEvents);
+            events.reserve(ids.size());
+            for (const qint64 id : ids)
+                events.append(KLEvenement(id, m_document));
+        }
+        found = m_evenements.emplace(codeIDProprietaire, std::move(events)).first;
+    }
+    return found->second;
+}
+
+std::optional<KLDate> KLCoherenceSubject::usableDate(const KLEvenement &event)
+{
+    const KLDate &date = event.date();
+    if (!date.isValide() || date.estVide())
+        return std::nullopt;
+    return date;
+}
+
+std::optional<KLDate> KLCoherenceSubject::usableDate(const std::optional<KLEvenement> &event)
+{
+    if (!event)
+        return std::nullopt;
+    return usableDate(*event);
+}
+
+std::optional<KLDate> KLCoherenceSubject::dateNaissance(KLIndividu *person)
+{
+    return person ? usableDate(person->mainEventNaissance()) : std::nullopt;
+}
+
+std::optional<KLDate> KLCoherenceSubject::dateDeces(KLIndividu *person)
+{
+    return person ? usableDate(person->mainEventDeces()) : std::nullopt;
+}
