@@ -7,6 +7,9 @@
 
 #include <QFile>
 
+#include <algorithm>
+#include <memory>
+
 #include <zip.h>
 
 namespace
@@ -32,6 +35,69 @@ const QString kMainDocRelsPath = QStringLiteral("word/_rels/document.xml.rels");
 const QString kIdPrefixPackage = QStringLiteral("pkgRId");
 const QString kIdPrefixFixed = QStringLiteral("docRId");
 const QString kIdPrefix = QStringLiteral("rId");
+
+// A part of the archive written from its tree when libzip reads it.
+struct PartSource {
+    explicit PartSource(const KLDocXmlElement &root)
+        : writer(root)
+    {
+        zip_error_init(&error);
+    }
+    ~PartSource() { zip_error_fini(&error); }
+    PartSource(const PartSource &) = delete;
+    PartSource &operator=(const PartSource &) = delete;
+
+    KLDocXmlWriter writer;
+    // The size, counted by a first pass when libzip asks for it.
+    qint64 size = -1;
+    zip_error_t error;
+};
+
+zip_int64_t readPart(void *state, void *data, zip_uint64_t length, zip_source_cmd_t command)
+{
+    PartSource &part = *static_cast<PartSource *>(state);
+    switch (command) {
+    case ZIP_SOURCE_OPEN:
+        part.writer.rewind();
+        return 0;
+    case ZIP_SOURCE_READ:
+        return part.writer.read(
+            static_cast<char *>(data), qsizetype(std::min<zip_uint64_t>(length, 1 << 30)));
+    case ZIP_SOURCE_CLOSE:
+    case ZIP_SOURCE_FREE:
+        return 0;
+    case ZIP_SOURCE_STAT: {
+        if (length < sizeof(zip_stat_t)) {
+            zip_error_set(&part.error, ZIP_ER_INVAL, 0);
+            return -1;
+        }
+        // The size is known in advance, so that the entry needs no
+        // extension for large files that some readers refuse.
+        if (part.size < 0) {
+            constexpr qsizetype kPiece = 64 * 1024;
+            const std::unique_ptr<char[]> piece(new char[kPiece]);
+            KLDocXmlWriter counter(part.writer.root());
+            qint64 size = 0;
+            for (qsizetype n; (n = counter.read(piece.get(), kPiece)) > 0;)
+                size += n;
+            part.size = size;
+        }
+        auto *stat = static_cast<zip_stat_t *>(data);
+        zip_stat_init(stat);
+        stat->size = zip_uint64_t(part.size);
+        stat->valid |= ZIP_STAT_SIZE;
+        return sizeof(zip_stat_t);
+    }
+    case ZIP_SOURCE_ERROR:
+        return zip_error_to_data(&part.error, data, length);
+    case ZIP_SOURCE_SUPPORTS:
+        return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE,
+            ZIP_SOURCE_STAT, ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
+    default:
+        zip_error_set(&part.error, ZIP_ER_OPNOTSUPP, 0);
+        return -1;
+    }
+}
 
 const KLDocXmlNom kXmlns("xmlns");
 const KLDocXmlNom kXmlnsW("xmlns:w");
@@ -102,8 +168,9 @@ KLResult<void> KLDocDocx::finalizeDocument()
         return failure(detail);
     };
 
-    // The content types come first in the archive; libzip reads the
-    // buffers when it closes the archive, so they live until then.
+    // The content types come first in the archive. libzip reads the parts
+    // when it closes the archive: each is written then from its tree a
+    // piece at a time, never held whole beside it.
     contentTypesXml();
     std::vector<const XmlPart *> order;
     order.reserve(m_xmlFiles.size());
@@ -113,12 +180,11 @@ KLResult<void> KLDocDocx::finalizeDocument()
         else
             order.push_back(&part);
     }
-    std::vector<QByteArray> buffers;
-    buffers.reserve(order.size());
+    std::vector<std::unique_ptr<PartSource>> sources;
+    sources.reserve(order.size());
     for (const XmlPart *part : order) {
-        buffers.push_back(KLDocXml::serialized(*part->root));
-        const QByteArray &bytes = buffers.back();
-        zip_source_t *source = zip_source_buffer(archive, bytes.constData(), zip_uint64_t(bytes.size()), 0);
+        sources.push_back(std::make_unique<PartSource>(*part->root));
+        zip_source_t *source = zip_source_function(archive, &readPart, sources.back().get());
         if (!source)
             return abandon();
         if (zip_file_add(

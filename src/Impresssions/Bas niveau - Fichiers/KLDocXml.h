@@ -1,9 +1,14 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 
+#include <utility>
+#include <vector>
+
 class KLDocXmlElement;
+class KLDocXmlNoeud;
 
 // Helpers of the XML trees of docx packages.
 namespace KLDocXml
@@ -24,3 +29,36 @@ QString validText(const QString &text);
 QByteArray serialized(const KLDocXmlElement &root);
 
 } // namespace KLDocXml
+
+// The bytes of serialized() made a piece at a time, so that a large part
+// (the table of a long list) goes into the archive without ever being
+// held whole in memory beside its tree. The tree must not change while it
+// is written.
+class KLDocXmlWriter
+{
+public:
+    explicit KLDocXmlWriter(const KLDocXmlElement &root);
+
+    // Copies up to maxSize of the next bytes into data; the number copied,
+    // 0 once everything is written.
+    qsizetype read(char *data, qsizetype maxSize);
+    // Starts again from the declaration.
+    void rewind();
+    const KLDocXmlElement &root() const { return m_root; }
+
+private:
+    // Appends the next piece of markup to m_pending; false at the end.
+    bool step();
+    void appendStartTag(const KLDocXmlElement &element);
+    const QByteArray &nameBytes(const QString &name);
+
+    const KLDocXmlElement &m_root;
+    // The open elements, each with the next child to write.
+    std::vector<std::pair<const KLDocXmlElement *, const KLDocXmlNoeud *>> m_open;
+    bool m_started = false;
+    bool m_ended = false;
+    QByteArray m_pending;
+    qsizetype m_position = 0;
+    // The UTF-8 form of each name met, by the address of its interned text.
+    QHash<const QString *, QByteArray> m_names;
+};

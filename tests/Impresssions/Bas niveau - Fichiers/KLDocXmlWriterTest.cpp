@@ -1,0 +1,105 @@
+// The piecewise writer of the package's XML trees: the same bytes as Qt's
+// XML stream writer gives for the tree, whatever the size of the pieces
+// read, and again after a rewind.
+#include "Impresssions/Bas niveau - Fichiers/KLDocXml.h"
+#include "Impresssions/Bas niveau - Fichiers/KLDocXmlNoeud.h"
+
+#include <gtest/gtest.h>
+
+#include <QXmlStreamWriter>
+
+namespace
+{
+
+void writeWithQt(QXmlStreamWriter &writer, const KLDocXmlElement &element)
+{
+    if (element.childCount() == 0)
+        writer.writeEmptyElement(element.name().toString());
+    else
+        writer.writeStartElement(element.name().toString());
+    for (const KLDocXmlAttribut &attribute : element.attributes())
+        writer.writeAttribute(attribute.name.toString(), attribute.value);
+    if (element.childCount() == 0)
+        return;
+    for (const KLDocXmlNoeud *child = element.firstChild(); child; child = child->nextSibling()) {
+        if (child->isElement())
+            writeWithQt(writer, *static_cast<const KLDocXmlElement *>(child));
+        else
+            writer.writeCharacters(static_cast<const KLDocXmlTexte *>(child)->text());
+    }
+    writer.writeEndElement();
+}
+
+QByteArray withQt(const KLDocXmlElement &root)
+{
+    QByteArray bytes;
+    QXmlStreamWriter writer(&bytes);
+    writer.setAutoFormatting(false);
+    writer.writeStartDocument(QStringLiteral("1.0"), true);
+    writeWithQt(writer, root);
+    writer.writeEndDocument();
+    return bytes;
+}
+
+QByteArray inPieces(KLDocXmlWriter &writer, qsizetype piece)
+{
+    QByteArray bytes;
+    QByteArray buffer(piece, '\0');
+    for (qsizetype n; (n = writer.read(buffer.data(), piece)) > 0;)
+        bytes += buffer.first(n);
+    return bytes;
+}
+
+// Texts and values with every character that markup escapes, line ends
+// and tabs, accents, a character outside the basic plane, empty elements,
+// an empty text, deep nesting and long texts.
+std::unique_ptr<KLDocXmlElement> sample()
+{
+    auto root = std::make_unique<KLDocXmlElement>("w:document");
+    root->setAttribute(
+        "xmlns:w", QStringLiteral("http://schemas.openxmlformats.org/wordprocessingml/2006/main"));
+    KLDocXmlElement *body = root->appendElement("w:body");
+    body->appendElement("w:p");
+    for (int i = 0; i < 200; ++i) {
+        KLDocXmlElement *run = body->appendElement("w:p")->appendElement("w:r");
+        run->appendElement("w:rPr")->appendElement("w:sz")->setAttribute("w:val", QString::number(i));
+        KLDocXmlElement *text = run->appendElement("w:t");
+        text->setAttribute("xml:space", QStringLiteral("preserve"));
+        text->setAttribute("w:alias", QStringLiteral("a\tb\nc\rd \"e\" <f> & g'h"));
+        text->appendText(
+            QStringLiteral("Œuvre d’Élise \U0001F600 <Dupont & \"fils\"> 'x'\ttab\nligne\rretour %1").arg(i));
+        text->appendText(QString());
+    }
+    KLDocXmlElement *deep = body;
+    for (int i = 0; i < 50; ++i)
+        deep = deep->appendElement("w:sdt");
+    deep->appendText(QStringLiteral("fond"));
+    // A text and a value longer than any buffer of the writer.
+    KLDocXmlElement *note = body->appendElement("w:t");
+    note->setAttribute("w:val", QStringLiteral("é\t<x>&\U0001F600").repeated(300));
+    note->appendText(QStringLiteral("Élise & \U0001F600 \"<Québec>\"\n").repeated(400));
+    return root;
+}
+
+} // namespace
+
+TEST(KLDocXmlWriterTest, GivesTheBytesOfQtsWriterInPiecesOfAnySize)
+{
+    const std::unique_ptr<KLDocXmlElement> root = sample();
+    const QByteArray expected = withQt(*root);
+    EXPECT_EQ(KLDocXml::serialized(*root), expected);
+    for (const qsizetype piece : { 1, 3, 64, 4096, 1 << 20 }) {
+        SCOPED_TRACE(piece);
+        KLDocXmlWriter writer(*root);
+        EXPECT_EQ(inPieces(writer, piece), expected);
+        // At the end it gives nothing more, and after a rewind all again.
+        char byte = 0;
+        EXPECT_EQ(writer.read(&byte, 1), 0);
+        writer.rewind();
+        EXPECT_EQ(inPieces(writer, piece), expected);
+    }
+    // A lone element without children.
+    const KLDocXmlElement empty("w:ftr");
+    KLDocXmlWriter writer(empty);
+    EXPECT_EQ(inPieces(writer, 5), withQt(empty));
+}
