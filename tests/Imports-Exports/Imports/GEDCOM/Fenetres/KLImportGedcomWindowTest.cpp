@@ -98,9 +98,11 @@ protected:
         QCoreApplication::processEvents();
         EXPECT_FALSE(response) << "the window waits for the worker";
     }
+    // An import of thousands of persons under the sanitizers on a busy
+    // machine can take several seconds.
     bool waitForEnd()
     {
-        return klWaitFor([this] { return response.has_value(); });
+        return klWaitFor([this] { return response.has_value(); }, 60000);
     }
     QString value(const QString &sql) { return scalar(familyConnection(), sql); }
 
