@@ -85,14 +85,10 @@ const QList<KLEvenement> &KLCoherenceSubject::evenementsDe(qint64 codeIDPropriet
     auto found = m_evenements.find(codeIDProprietaire);
     if (found == m_evenements.end()) {
         QList<KLEvenement> events;
-        if (codeIDProprietaire > 0 && m_document) {
-            const QList<qint64> ids
-                = KLRequeteEvenements(m_document)
-                      .evenementsForProprietaireID(codeIDProprietaire, KLRequeteEvenements::AllEvents);
-            events.reserve(ids.size());
-            for (const qint64 id : ids)
-                events.append(KLEvenement(id, m_document));
-        }
+        // All of them in one statement.
+        if (codeIDProprietaire > 0 && m_document)
+            events = KLRequeteEvenements(m_document)
+                         .loadEvenementsForProprietaire(codeIDProprietaire, KLRequeteEvenements::AllEvents);
         found = m_evenements.emplace(codeIDProprietaire, std::move(events)).first;
     }
     return found->second;
