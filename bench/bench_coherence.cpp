@@ -35,6 +35,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace
@@ -94,9 +95,14 @@ public:
             return;
         const std::vector<qint64> spouses = unions(id);
         std::vector<qint64> children;
+        // The parents' rows, read once for the check.
+        std::optional<Person> pere;
+        std::optional<Person> mere;
         if (!spouses.empty()) {
             // The close relatives a spouse is looked for among.
-            for (const Person &parent : { person(p.pere), person(p.mere) }) {
+            pere = person(p.pere);
+            mere = person(p.mere);
+            for (const Person &parent : { *pere, *mere }) {
                 if (parent.codeID > 0)
                     ids(kSiblings, { parent.pere, parent.mere });
             }
@@ -113,10 +119,12 @@ public:
         withMainEvents(children);
         if (last == Group::Enfants)
             return;
-        person(p.pere);
+        if (!pere)
+            person(p.pere);
         if (last == Group::Pere)
             return;
-        person(p.mere);
+        if (!mere)
+            person(p.mere);
         if (p.mere > 0)
             withMainEvents(ids(kChildren, { p.mere }));
         if (last == Group::Mere)
