@@ -32,6 +32,38 @@
         <translation>She died %1 before her birth.</translation>
     </message>
     <message>
+        <source>KLLOC_COHERENCE_ENFANT_AGE_NON_COHERENT</source>
+        <translation>Two of her children were born too close together.</translation>
+    </message>
+    <message>
+        <source>KLLOC_COHERENCE_ENFANT_BAD_AGE</source>
+        <translation>%1 was %2 old at the birth of the child %3.</translation>
+    </message>
+    <message>
+        <source>KLLOC_COHERENCE_ENFANT_ELLE_APRES_DECES</source>
+        <translation>Her child %1 died before she was born.</translation>
+    </message>
+    <message>
+        <source>KLLOC_COHERENCE_ENFANT_ELLE_DECEDE</source>
+        <translation>She had died %1 before the birth of her child %2.</translation>
+    </message>
+    <message>
+        <source>KLLOC_COHERENCE_ENFANT_ELLE_NON_NE</source>
+        <translation>She was not yet born at the birth of her child %1.</translation>
+    </message>
+    <message>
+        <source>KLLOC_COHERENCE_ENFANT_IL_APRES_DECES</source>
+        <translation>His child %1 died before he was born.</translation>
+    </message>
+    <message>
+        <source>KLLOC_COHERENCE_ENFANT_IL_DECEDE</source>
+        <translation>He had died %1 before the birth of his child %2.</translation>
+    </message>
+    <message>
+        <source>KLLOC_COHERENCE_ENFANT_IL_NON_NE</source>
+        <translation>He was not yet born at the birth of his child %1.</translation>
+    </message>
+    <message>
         <source>KLLOC_COHERENCE_EVENT_APRES_DECES</source>
         <translation>%1 has an event dated after the death: %2.</translation>
     </message>
@@ -62,6 +94,22 @@
     <message>
         <source>KLLOC_COHERENCE_INHUMATION_AVANT_DECES</source>
         <translation>%1 has a burial dated before the death.</translation>
+    </message>
+    <message>
+        <source>KLLOC_COHERENCE_LIEN_DECEDE</source>
+        <translation>Holds a role in an event dated after the death: %1 of %2.</translation>
+    </message>
+    <message>
+        <source>KLLOC_COHERENCE_LIEN_NON_NE</source>
+        <translation>Holds a role in an event dated before the birth: %1 of %2.</translation>
+    </message>
+    <message>
+        <source>KLLOC_COHERENCE_LIEN_TEMOIN_DECEDE</source>
+        <translation>%1 was no longer alive at an event of %3 in which they hold a role: %2.</translation>
+    </message>
+    <message>
+        <source>KLLOC_COHERENCE_LIEN_TEMOIN_NON_NE</source>
+        <translation>%1 was not yet born at an event of %3 in which they hold a role: %2.</translation>
     </message>
     <message>
         <source>KLLOC_COHERENCE_MAINUNION_BAD_AGE</source>

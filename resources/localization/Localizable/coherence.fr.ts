@@ -32,6 +32,38 @@
         <translation>Elle est décédée %1 avant sa naissance.</translation>
     </message>
     <message>
+        <source>KLLOC_COHERENCE_ENFANT_AGE_NON_COHERENT</source>
+        <translation>Deux de ses enfants sont nés trop près l'un de l'autre.</translation>
+    </message>
+    <message>
+        <source>KLLOC_COHERENCE_ENFANT_BAD_AGE</source>
+        <translation>%1 avait %2 à la naissance de l'enfant %3.</translation>
+    </message>
+    <message>
+        <source>KLLOC_COHERENCE_ENFANT_ELLE_APRES_DECES</source>
+        <translation>Son enfant %1 est décédé avant qu'elle ne soit née.</translation>
+    </message>
+    <message>
+        <source>KLLOC_COHERENCE_ENFANT_ELLE_DECEDE</source>
+        <translation>Elle était décédée %1 avant la naissance de son enfant %2.</translation>
+    </message>
+    <message>
+        <source>KLLOC_COHERENCE_ENFANT_ELLE_NON_NE</source>
+        <translation>Elle n'était pas encore née à la naissance de son enfant %1.</translation>
+    </message>
+    <message>
+        <source>KLLOC_COHERENCE_ENFANT_IL_APRES_DECES</source>
+        <translation>Son enfant %1 est décédé avant qu'il ne soit né.</translation>
+    </message>
+    <message>
+        <source>KLLOC_COHERENCE_ENFANT_IL_DECEDE</source>
+        <translation>Il était décédé %1 avant la naissance de son enfant %2.</translation>
+    </message>
+    <message>
+        <source>KLLOC_COHERENCE_ENFANT_IL_NON_NE</source>
+        <translation>Il n'était pas encore né à la naissance de son enfant %1.</translation>
+    </message>
+    <message>
         <source>KLLOC_COHERENCE_EVENT_APRES_DECES</source>
         <translation>%1 a un événement daté d'après le décès : %2.</translation>
     </message>
@@ -62,6 +94,22 @@
     <message>
         <source>KLLOC_COHERENCE_INHUMATION_AVANT_DECES</source>
         <translation>%1 a une inhumation datée d'avant le décès.</translation>
+    </message>
+    <message>
+        <source>KLLOC_COHERENCE_LIEN_DECEDE</source>
+        <translation>Tient un rôle dans un événement daté d'après le décès : %1 de %2.</translation>
+    </message>
+    <message>
+        <source>KLLOC_COHERENCE_LIEN_NON_NE</source>
+        <translation>Tient un rôle dans un événement daté d'avant la naissance : %1 de %2.</translation>
+    </message>
+    <message>
+        <source>KLLOC_COHERENCE_LIEN_TEMOIN_DECEDE</source>
+        <translation>%1 n'était plus en vie lors d'un événement de %3 où il ou elle tient un rôle : %2.</translation>
+    </message>
+    <message>
+        <source>KLLOC_COHERENCE_LIEN_TEMOIN_NON_NE</source>
+        <translation>%1 n'était pas encore né(e) lors d'un événement de %3 où il ou elle tient un rôle : %2.</translation>
     </message>
     <message>
         <source>KLLOC_COHERENCE_MAINUNION_BAD_AGE</source>

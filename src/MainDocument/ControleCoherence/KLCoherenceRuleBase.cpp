@@ -34,7 +34,10 @@ KLCoherenceRuleBase::KLCoherenceRuleBase()
     fill<KLObjetComparatorCoherence_EcartAgeEpoux, KLObjetComparatorCoherence_MainEventMariage,
         KLObjetComparatorCoherence_OtherEventMariage, KLObjetComparatorCoherence_EcartEntreUnion,
         KLObjetComparatorCoherence_UnionIncestueuse>(at(Group::Unions));
-    // The children and links groups have no rules yet: they hold.
+    fill<KLObjetComparatorCoherence_AgeALaNaissanceEnfant, KLObjetComparatorCoherence_EnVieALaNaissanceEnfant,
+        KLObjetComparatorCoherence_EcartAgeEntreEnfants>(at(Group::Enfants));
+    fill<KLObjetComparatorCoherence_LienEstTemoin, KLObjetComparatorCoherence_LienAPourTemoinIndi,
+        KLObjetComparatorCoherence_LienAPourTemoinUnion>(at(Group::Liens));
 }
 
 KLCoherenceRuleBase::~KLCoherenceRuleBase() = default;

@@ -1,6 +1,9 @@
 #include "MainDocument/ControleCoherence/KLCoherenceSubject.h"
 
 #include "Database/Requetes/KLRequeteEvenements.h"
+#include "Database/Requetes/KLRequeteLiens.h"
+
+#include <algorithm>
 
 KLCoherenceSubject::KLCoherenceSubject(qint64 codeIDIndi, MyDocument *document)
     : m_codeIDIndi(codeIDIndi)
@@ -82,17 +85,51 @@ const QList<KLEvenement> &KLCoherenceSubject::evenementsDe(qint64 codeIDPropriet
     auto found = m_evenements.find(codeIDProprietaire);
     if (found == m_evenements.end()) {
         QList<KLEvenement> events;
-        if (codeIDProprietaire > 0 && m_document) {
-            const QList<qint64> ids
-                = KLRequeteEvenements(m_document)
-                      .evenementsForProprietaireID(codeIDProprietaire, KLRequeteEvenements::AllEvents);
-            events.reserve(ids.size());
-            for (const qint64 id : ids)
-                events.append(KLEvenement(id, m_document));
-        }
+        // All of them in one statement.
+        if (codeIDProprietaire > 0 && m_document)
+            events = KLRequeteEvenements(m_document)
+                         .loadEvenementsForProprietaire(codeIDProprietaire, KLRequeteEvenements::AllEvents);
         found = m_evenements.emplace(codeIDProprietaire, std::move(events)).first;
     }
     return found->second;
+}
+
+const QList<KLCoherenceSubject::Role> &KLCoherenceSubject::rolesTenus()
+{
+    if (m_rolesTenus)
+        return *m_rolesTenus;
+    m_rolesTenus.emplace();
+    if (m_codeIDIndi < 1 || !m_document)
+        return *m_rolesTenus;
+    // The links with their events, read in one statement.
+    for (KLRoleEvenement &role : KLRequeteLiens(m_document).rolesEvenementsForTemoin(m_codeIDIndi))
+        m_rolesTenus->append(Role { std::move(role.lien), std::move(role.evenement) });
+    return *m_rolesTenus;
+}
+
+const QList<KLCoherenceSubject::Role> &KLCoherenceSubject::rolesSurEvenementsDe(qint64 codeIDProprietaire)
+{
+    auto found = m_rolesSur.find(codeIDProprietaire);
+    if (found != m_rolesSur.end())
+        return found->second;
+    QList<Role> roles;
+    if (codeIDProprietaire > 0 && m_document) {
+        const QList<qint64> ids
+            = KLRequeteLiens(m_document).arrayCodeIDLiensEvenementsForProprietaire(codeIDProprietaire);
+        if (!ids.isEmpty()) {
+            const QList<KLEvenement> &events = evenementsDe(codeIDProprietaire);
+            roles.reserve(ids.size());
+            for (const qint64 id : ids) {
+                KLLienIndividu lien(id, m_document);
+                const qint64 eventID = lien.xrefOrigine();
+                auto event = std::find_if(events.cbegin(), events.cend(),
+                    [eventID](const KLEvenement &e) { return e.codeID() == eventID; });
+                roles.append(Role {
+                    std::move(lien), event != events.cend() ? *event : KLEvenement(eventID, m_document) });
+            }
+        }
+    }
+    return m_rolesSur.emplace(codeIDProprietaire, std::move(roles)).first->second;
 }
 
 std::optional<KLDate> KLCoherenceSubject::usableDate(const KLEvenement &event)

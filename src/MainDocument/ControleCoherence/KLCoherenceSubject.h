@@ -2,6 +2,7 @@
 
 #include "Database/Objets DB/KLEvenement.h"
 #include "Database/Objets DB/KLIndividu.h"
+#include "Database/Objets DB/KLLienIndividu.h"
 #include "Database/Objets DB/KLUnion.h"
 #include "Dates/KLDate.h"
 
@@ -55,6 +56,18 @@ public:
     // The unions in the stored union order, else dated ones first.
     const QList<Union> &unions();
 
+    // A person's role in an event (witness, godparent and the like), with
+    // the event it stands on.
+    struct Role {
+        KLLienIndividu lien;
+        KLEvenement evenement;
+    };
+    // The roles the person checked holds, in the order of their links.
+    const QList<Role> &rolesTenus();
+    // The roles on the events of a person or a union, in the order of their
+    // links; each event is the owner's, as evenementsDe has it.
+    const QList<Role> &rolesSurEvenementsDe(qint64 codeIDProprietaire);
+
     // The date of a person's main birth or main death event when it is
     // usable: it parses and is not empty. None otherwise, and for no person.
     static std::optional<KLDate> dateNaissance(KLIndividu *personne);
@@ -70,5 +83,7 @@ private:
     QHash<qint64, QList<qint64>> m_fratries;
     std::optional<QList<Union>> m_unions;
     std::map<qint64, QList<KLEvenement>> m_evenements;
+    std::optional<QList<Role>> m_rolesTenus;
+    std::map<qint64, QList<Role>> m_rolesSur;
     std::optional<KLIndividu> m_sansFiche;
 };

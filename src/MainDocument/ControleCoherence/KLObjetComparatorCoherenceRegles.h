@@ -42,4 +42,21 @@ KL_COHERENCE_RULE(KLObjetComparatorCoherence_EcartEntreUnion)
 // A spouse who is a close relative.
 KL_COHERENCE_RULE(KLObjetComparatorCoherence_UnionIncestueuse)
 
+// The person as a parent (KLObjetComparatorCoherenceEnfants.cpp).
+// A child born before the person, at an age outside the parents' ages, or
+// dead before the person's birth.
+KL_COHERENCE_RULE(KLObjetComparatorCoherence_AgeALaNaissanceEnfant)
+// A child born more than 270 days (a man) or 2 days (a woman) after the death.
+KL_COHERENCE_RULE(KLObjetComparatorCoherence_EnVieALaNaissanceEnfant)
+// For a woman: two children born further apart than twins and closer than two single births.
+KL_COHERENCE_RULE(KLObjetComparatorCoherence_EcartAgeEntreEnfants)
+
+// Roles in events, such as witnesses (KLObjetComparatorCoherenceLiens.cpp).
+// The person in a role at an event before the birth or after the death.
+KL_COHERENCE_RULE(KLObjetComparatorCoherence_LienEstTemoin)
+// A holder of a role in the person's own events, not yet born or dead then.
+KL_COHERENCE_RULE(KLObjetComparatorCoherence_LienAPourTemoinIndi)
+// The same for the events of the person's unions.
+KL_COHERENCE_RULE(KLObjetComparatorCoherence_LienAPourTemoinUnion)
+
 #undef KL_COHERENCE_RULE

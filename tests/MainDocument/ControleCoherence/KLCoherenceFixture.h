@@ -6,6 +6,7 @@
 
 #include "Database/Objets DB/KLEvenement.h"
 #include "Database/Objets DB/KLIndividu.h"
+#include "Database/Objets DB/KLLienIndividu.h"
 #include "Database/Requetes/KLRequete.h"
 #include "MainDocument/ControleCoherence/KLControleurCoherence.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
@@ -16,7 +17,18 @@
 #include <QDate>
 #include <QLocale>
 
+#include <functional>
+
 #include <gtest/gtest.h>
+
+// One family of a table of cases: built first, then the findings of its
+// checked person compared with the expected ones, which may name its
+// persons.
+struct KLCoherenceCase {
+    const char *name;
+    std::function<qint64()> build;
+    std::function<QStringList()> expected;
+};
 
 class KLCoherenceFixture : public KLShippedFamilyFileFixture
 {
@@ -82,6 +94,19 @@ protected:
         EXPECT_TRUE(familyConnection()->executeUpdate(
             QStringLiteral("UPDATE Unions SET MainEventMariageTri = ? WHERE CodeID = ?"),
             { date.isEmpty() ? 0.0 : KLDate::sdnFromGedcom(date, QString()), QVariant::fromValue(union_) }));
+        return id;
+    }
+    // A link of the type from the origin (an event for a role) to the
+    // holder; a witness unless told.
+    qint64 role(qint64 evenement, qint64 holder, qint64 type = KLLienIndividu::kTemoin)
+    {
+        const qint64 id = KLRequete(&doc()).nextID();
+        EXPECT_TRUE(familyConnection()->executeUpdate(
+            QStringLiteral(
+                "INSERT INTO LiensIndividus (CodeID, XrefOrigine, XrefDestination, TypeLienIndividu) "
+                "VALUES (?, ?, ?, ?)"),
+            { QVariant::fromValue(id), QVariant::fromValue(evenement), QVariant::fromValue(holder),
+                QVariant::fromValue(type) }));
         return id;
     }
     void setSetting(const char *key, qint64 value)

@@ -4,8 +4,6 @@
 #include "MainDocument/ControleCoherence/KLCoherenceFixture.h"
 #include "Outils/Categories/KLLocalizer.h"
 
-#include <functional>
-
 namespace
 {
 
@@ -16,12 +14,6 @@ class KLCoherenceRulesTest : public KLCoherenceFixture
 constexpr qint64 m = KLIndividu::kSexeMasculin;
 constexpr qint64 f = KLIndividu::kSexeFeminin;
 constexpr qint64 u = KLIndividu::kSexeIndetermine;
-
-struct Case {
-    const char *name;
-    std::function<qint64()> build;
-    std::function<QStringList()> expected;
-};
 
 TEST_F(KLCoherenceRulesTest, ParentsAtTheBirth)
 {
@@ -41,7 +33,7 @@ TEST_F(KLCoherenceRulesTest, ParentsAtTheBirth)
     auto none = [] { return QStringList(); };
     auto one = [](const char *text) { return [text] { return QStringList { QString::fromUtf8(text) }; }; };
 
-    const Case cases[] = {
+    const KLCoherenceCase cases[] = {
         { "father dead 270 days before: his age is looked at", [&] { return fatherDeadBefore(270); }, none },
         { "father dead 271 days before", [&] { return fatherDeadBefore(271); },
             one(" - The father died less than a year before the birth.\n") },
@@ -94,7 +86,7 @@ TEST_F(KLCoherenceRulesTest, ParentsAtTheBirth)
             },
             none },
     };
-    for (const Case &c : cases) {
+    for (const KLCoherenceCase &c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(findings(c.build()), c.expected());
     }
@@ -171,7 +163,7 @@ TEST_F(KLCoherenceRulesTest, TheOwnLife)
     constexpr qint64 type38 = 38;
     constexpr qint64 residence = 20;
 
-    const Case cases[] = {
+    const KLCoherenceCase cases[] = {
         { "a man dead at 89", [&] { return person(m, ged(1800, 1, 1), ged(1889, 12, 31)); }, none },
         { "a man dead at 90", [&] { return person(m, ged(1800, 1, 1), ged(1890, 1, 1)); },
             one(QStringLiteral(" - He died at the age of 90 years.\n")) },
@@ -233,7 +225,7 @@ TEST_F(KLCoherenceRulesTest, TheOwnLife)
             } },
         { "undated events", [&] { return withEvent(m, {}, {}, residence, {}); }, none },
     };
-    for (const Case &c : cases) {
+    for (const KLCoherenceCase &c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(findings(c.build()), c.expected());
     }
@@ -248,6 +240,18 @@ TEST_F(KLCoherenceRulesTest, EveryMessageHasBothTextsWithItsValues)
         { "KLLOC_COHERENCE_PERE_NON_NE", 0 },
         { "KLLOC_COHERENCE_MERE_NON_NE", 0 },
         { "KLLOC_COHERENCE_UNION_ECART_NON_COHERENT", 0 },
+        { "KLLOC_COHERENCE_ENFANT_AGE_NON_COHERENT", 0 },
+        { "KLLOC_COHERENCE_ENFANT_ELLE_NON_NE", 1 },
+        { "KLLOC_COHERENCE_ENFANT_IL_NON_NE", 1 },
+        { "KLLOC_COHERENCE_ENFANT_ELLE_APRES_DECES", 1 },
+        { "KLLOC_COHERENCE_ENFANT_IL_APRES_DECES", 1 },
+        { "KLLOC_COHERENCE_ENFANT_ELLE_DECEDE", 2 },
+        { "KLLOC_COHERENCE_ENFANT_IL_DECEDE", 2 },
+        { "KLLOC_COHERENCE_LIEN_NON_NE", 2 },
+        { "KLLOC_COHERENCE_LIEN_DECEDE", 2 },
+        { "KLLOC_COHERENCE_ENFANT_BAD_AGE", 3 },
+        { "KLLOC_COHERENCE_LIEN_TEMOIN_NON_NE", 3 },
+        { "KLLOC_COHERENCE_LIEN_TEMOIN_DECEDE", 3 },
         { "KLLOC_COHERENCE_PERE_BAD_AGE", 1 },
         { "KLLOC_COHERENCE_PERE_DECEDE", 1 },
         { "KLLOC_COHERENCE_MERE_BAD_AGE", 1 },

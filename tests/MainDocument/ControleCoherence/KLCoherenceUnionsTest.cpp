@@ -2,8 +2,6 @@
 // for: each family gives exactly the findings listed.
 #include "MainDocument/ControleCoherence/KLCoherenceFixture.h"
 
-#include <functional>
-
 namespace
 {
 
@@ -31,12 +29,6 @@ protected:
     static constexpr qint64 u = KLIndividu::kSexeIndetermine;
 };
 
-struct Case {
-    const char *name;
-    std::function<qint64()> build;
-    std::function<QStringList()> expected;
-};
-
 TEST_F(KLCoherenceUnionsTest, AgesAndDatesOfTheUnions)
 {
     qint64 wife = 0;
@@ -55,7 +47,7 @@ TEST_F(KLCoherenceUnionsTest, AgesAndDatesOfTheUnions)
     const QString death = ged(1880, 3, 10);
     const qint64 autreType = 65;
 
-    const Case cases[] = {
+    const KLCoherenceCase cases[] = {
         { "spouses born 30 years apart",
             build([&] { return couple(ged(1800, 1, 1), {}, ged(1830, 1, 1), {}, {}, &wife); }), none },
         { "spouses born 31 years apart",
@@ -150,7 +142,7 @@ TEST_F(KLCoherenceUnionsTest, AgesAndDatesOfTheUnions)
          }),
             none },
     };
-    for (const Case &c : cases) {
+    for (const KLCoherenceCase &c : cases) {
         SCOPED_TRACE(c.name);
         const qint64 id = c.build();
         EXPECT_EQ(findings(id), c.expected());
