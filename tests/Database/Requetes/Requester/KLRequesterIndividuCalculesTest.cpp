@@ -232,8 +232,8 @@ TEST_F(KLRequesterIndividuCalculesTest, ConsistencyFilterAsksTheCheckerAndKeepsT
 
 TEST_F(KLRequesterIndividuCalculesTest, ConsistencyFilterWithTheProgramsRules)
 {
-    // 2 dies before his birth, 4's father is 10 at her birth, 5 dies at 95
-    // but is approved; 1 and 3 are consistent.
+    // 2 dies before his birth, 4's father 1 is 10 at her birth (which makes
+    // both inconsistent), 5 dies at 95 but is approved; 3 is consistent.
     addPersons({ { 1, 'm' }, { 2, 'm' }, { 3, 'f' }, { 4, 'f', 1, 3 }, { 5, 'm' } });
     setBirth(1, 101, QStringLiteral("1 MAR 1870"));
     setBirth(2, 102, QStringLiteral("1 MAR 1870"));
@@ -244,8 +244,8 @@ TEST_F(KLRequesterIndividuCalculesTest, ConsistencyFilterWithTheProgramsRules)
     addEvent(205, 5, 12, QStringLiteral("1 MAR 1895"));
     run(QStringLiteral("UPDATE Individus SET FicheCoherente = 1 WHERE CodeID = 5"));
     const KLFiltre incoherent { 56, 2, 0 };
-    EXPECT_EQ(ids({ incoherent }, { { 0, true } }), (Ids { 2, 4 }));
-    EXPECT_EQ(ids({ incoherent }, { { 0, false } }), (Ids { 4, 2 }));
+    EXPECT_EQ(ids({ incoherent }, { { 0, true } }), (Ids { 1, 2, 4 }));
+    EXPECT_EQ(ids({ incoherent }, { { 0, false } }), (Ids { 4, 2, 1 }));
 }
 
 } // namespace
