@@ -25,7 +25,8 @@ void outline(const KLDocXmlElement *element, int depth, QStringList &lines)
         if (child->isElement())
             outline(static_cast<const KLDocXmlElement *>(child), depth + 1, lines);
         else
-            lines.append(indent + QStringLiteral("  \"%1\"").arg(static_cast<KLDocXmlTexte *>(child)->text()));
+            lines.append(
+                indent + QStringLiteral("  \"%1\"").arg(static_cast<KLDocXmlTexte *>(child)->text()));
     }
 }
 
@@ -256,8 +257,7 @@ TEST_F(KLDocDocxSectionsStylesTest, SectionsReferToTheirHeadersAndFooters)
         const KLDocxReadBack package = finalized(docx);
         const KLDocXmlElement *document = package.part(QStringLiteral("word/document.xml"));
         ASSERT_NE(document, nullptr);
-        const KLDocXmlElement *sectPr
-            = document->firstChildElement("w:body")->childElements().last();
+        const KLDocXmlElement *sectPr = document->firstChildElement("w:body")->childElements().last();
         ASSERT_EQ(sectPr->name(), KLDocXmlNom("w:sectPr"));
         QStringList references;
         for (const KLDocXmlElement *child : sectPr->childElements()) {
@@ -269,7 +269,8 @@ TEST_F(KLDocDocxSectionsStylesTest, SectionsReferToTheirHeadersAndFooters)
                                       names.value(child->attribute("r:id"), child->attribute("r:id"))));
         }
         EXPECT_EQ(references, c.references);
-        EXPECT_EQ(klChildNames(sectPr).mid(c.references.size(), 2), QStringList({ "w:footnotePr", "w:type" }));
+        EXPECT_EQ(
+            klChildNames(sectPr).mid(c.references.size(), 2), QStringList({ "w:footnotePr", "w:type" }));
     }
 }
 
@@ -291,7 +292,8 @@ TEST_F(KLDocDocxSectionsStylesTest, SectionsOfOneHeaderShareItsPart)
     const KLDocXmlElement *first = children[0]->firstChildElement("w:pPr")->firstChildElement("w:sectPr");
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(klDescribeChildren(first).mid(0, 2), klDescribeChildren(children[1]).mid(0, 2));
-    EXPECT_EQ(klDescribeChildren(first).first(), QStringLiteral("w:headerReference w:type=default r:id=rId4"));
+    EXPECT_EQ(
+        klDescribeChildren(first).first(), QStringLiteral("w:headerReference w:type=default r:id=rId4"));
 }
 
 // --- Breaks and the separator ----------------------------------------------------------------
@@ -357,7 +359,8 @@ TEST_F(KLDocDocxSectionsStylesTest, SeparatorIsTheOrnamentThenAnEmptyParagraph)
                 R"(addParagrapheTo(?, "left", false, 0, false, 0, invalid) -> #2)",
                 R"(addText("", ?, 0, "", 100, false, false, false) -> #3)" }));
         EXPECT_EQ(outline(body(docx)),
-            QStringList({ "w:body", "  w:p", "    w:r", "      w:rPr", "        w:rFonts w:ascii=Georgia w:hAnsi=Georgia",
+            QStringList({ "w:body", "  w:p", "    w:r", "      w:rPr",
+                "        w:rFonts w:ascii=Georgia w:hAnsi=Georgia",
                 QStringLiteral("        w:color w:val=") + QString::fromLatin1(c.color), "      w:t",
                 QStringLiteral("        \"\u2756 \u2756 \u2756\""), "  w:p", "    w:r" }));
         ASSERT_EQ(body(docx)->childCount(), 2);
@@ -386,8 +389,8 @@ TEST_F(KLDocDocxSectionsStylesTest, RunPropertiesTakeTheSizePercentOfTheBaseFont
     KLDocDocx docx;
     create(docx);
     EXPECT_EQ(klDescribeChildren(docx.simpleTxtAtSizePercent(100, true, true, true).get()),
-        QStringList({ "w:rFonts w:ascii=Georgia w:cs=Georgia w:eastAsia=Georgia w:hAnsi=Georgia", "w:b", "w:i",
-            "w:sz w:val=22", "w:u w:val=single", "w:lang w:val=" + docText("KLLOC_DOC_LANG") }));
+        QStringList({ "w:rFonts w:ascii=Georgia w:cs=Georgia w:eastAsia=Georgia w:hAnsi=Georgia", "w:b",
+            "w:i", "w:sz w:val=22", "w:u w:val=single", "w:lang w:val=" + docText("KLLOC_DOC_LANG") }));
     EXPECT_EQ(klChildNames(docx.defaultTxtStyle().get()), QStringList({ "w:rFonts", "w:sz", "w:lang" }));
 }
 
@@ -445,9 +448,10 @@ TEST_F(KLDocDocxSectionsStylesTest, StylesPartHoldsTheDefaultsAndTheStylesOfItsD
             = QStringLiteral("w:rFonts w:ascii=Georgia w:cs=Georgia w:eastAsia=Georgia w:hAnsi=Georgia");
         const QString size = QStringLiteral("w:sz w:val=22");
         const QString lang = "w:lang w:val=" + docText("KLLOC_DOC_LANG");
-        QStringList expected = { "w:styles xmlns:w=http://schemas.openxmlformats.org/wordprocessingml/2006/main",
-            "  w:docDefaults", "    w:rPrDefault", "      w:rPr", "        " + fonts, "        " + size,
-            "        " + lang };
+        QStringList expected
+            = { "w:styles xmlns:w=http://schemas.openxmlformats.org/wordprocessingml/2006/main",
+                  "  w:docDefaults", "    w:rPrDefault", "      w:rPr", "        " + fonts, "        " + size,
+                  "        " + lang };
         const auto character = [&](const char *id, const char *key, const QString &color, bool bold) {
             expected.append({ QStringLiteral("  w:style w:type=character w:styleId=") + id,
                 "    w:name w:val=" + docText(key), "    w:qFormat", "    w:rPr", "      " + fonts });
@@ -480,8 +484,8 @@ TEST_F(KLDocDocxSectionsStylesTest, StylesPartHoldsTheDefaultsAndTheStylesOfItsD
 TEST_F(KLDocDocxSectionsStylesTest, StyleNamesAreLocalised)
 {
     for (const char *key : { "KLLOC_DOC_STYLE_GROUPE", "KLLOC_DOC_STYLE_HEADER", "KLLOC_DOC_STYLE_FOOTER",
-             "KLLOC_DOC_STYLE_LISTE", "KLLOC_DOC_STYLE_FEMME", "KLLOC_DOC_STYLE_HOMME", "KLLOC_DOC_STYLE_SOSA",
-             "KLLOC_DOC_STYLE_IMPLEXE" }) {
+             "KLLOC_DOC_STYLE_LISTE", "KLLOC_DOC_STYLE_FEMME", "KLLOC_DOC_STYLE_HOMME",
+             "KLLOC_DOC_STYLE_SOSA", "KLLOC_DOC_STYLE_IMPLEXE" }) {
         SCOPED_TRACE(key);
         EXPECT_FALSE(docText(key).startsWith(QLatin1String("xxx")));
         EXPECT_FALSE(docText(key).isEmpty());
