@@ -70,55 +70,16 @@ void appendField(QString &out, const QString &text, bool csv)
     out += kEncadrement;
 }
 
-struct State {
-    std::unique_ptr<KLListeIndividus> liste;
-    std::unique_ptr<KLListePreferences> prefs;
-    MyDocument *document = nullptr;
-    QString folder;
-    qsizetype rows = 0;
-};
-
-State &state()
+KLBenchPrintedList &state()
 {
-    static State s = [] {
-        State out;
-        MyDocument &document = KLBenchFamily::openedPackage(KLBenchFamily::kLarge);
-        out.prefs = KLListePreferences::create(
-            nullptr, QUrl::fromLocalFile(QStringLiteral("/presets/Standard.kdx")), 1, 1);
-        out.prefs->setIndividusAExporter(std::make_shared<KLIndividusAExporter>());
-        out.prefs->setFiltreIndividuGroupement(0);
-        out.liste = KLListe::create<KLListeIndividus>(&document, 0);
-        out.liste->initialiseFiltresWithPreferences(*out.prefs);
-        klBenchSearchList(*out.liste, *out.prefs);
-        out.rows = out.liste->arrayOfResultats(kColonnes).size();
-        out.document = &document;
-        out.folder = KLBenchEnvironment::instance().newScratchFolder(QStringLiteral("docliste"));
-        // The print folder, as the user chose it once.
-        QFile bookmark(KLVTL_URL::urlDirUserAppSupportBookmarks().toLocalFile()
-            + QStringLiteral("/bookmarkDirDocPrint"));
-        QDir().mkpath(QFileInfo(bookmark).absolutePath());
-        if (!bookmark.open(QIODevice::WriteOnly | QIODevice::Truncate)
-            || bookmark.write(out.folder.toUtf8()) < 0)
-            klBenchFail(QStringLiteral("cannot remember the print folder"));
-        KLBenchEnvironment::instance().atExit([] { state().liste->free(); });
-        return out;
-    }();
-    return s;
-}
-
-QStringList descriptions()
-{
-    QStringList out;
-    for (int type : kColonnes)
-        out << QStringLiteral("%1-10").arg(type);
-    return out;
+    return klBenchPrintedList(kColonnes, QStringLiteral("docliste"));
 }
 
 qint64 s_bytes = 0;
 
 void measureExport(benchmark::State &bench, int format)
 {
-    State &s = state();
+    KLBenchPrintedList &s = state();
     const QString path = s.folder + QStringLiteral("/Liste.") + KLDocument::extensionForFormat(format);
     for (auto _ : bench) {
         const auto start = KLBenchClock::now();
@@ -127,7 +88,7 @@ void measureExport(benchmark::State &bench, int format)
         doc.setMMainDocument(s.document);
         doc.setMListe(s.liste.get());
         doc.setMListePref(s.prefs.get());
-        doc.setColumns(descriptions());
+        doc.setColumns(klBenchColumnDescriptions(kColonnes));
         const KLResult<void> done = doc.makeDoc();
         if (!done.ok() || doc.mFileURL().toLocalFile() != path)
             klBenchFail(QStringLiteral("the export was not written: ") + path);
@@ -138,7 +99,7 @@ void measureExport(benchmark::State &bench, int format)
 
 void measureFloor(benchmark::State &bench, int format)
 {
-    State &s = state();
+    KLBenchPrintedList &s = state();
     const bool csv = format == KLDocument::kFormatCsv;
     const QString separateur = csv ? kSeparateur : QStringLiteral("\t");
     const QString path = s.folder + QStringLiteral("/Floor.") + KLDocument::extensionForFormat(format);

@@ -113,55 +113,16 @@ void setUpPage(KLDocDocx &docx)
 
 // --- (a) The list ------------------------------------------------------------------------------
 
-struct ListState {
-    std::unique_ptr<KLListeIndividus> liste;
-    std::unique_ptr<KLListePreferences> prefs;
-    MyDocument *document = nullptr;
-    QString folder;
-    qsizetype rows = 0;
-};
-
-ListState &listState()
+KLBenchPrintedList &listState()
 {
-    static ListState s = [] {
-        ListState out;
-        MyDocument &document = KLBenchFamily::openedPackage(KLBenchFamily::kLarge);
-        out.prefs = KLListePreferences::create(
-            nullptr, QUrl::fromLocalFile(QStringLiteral("/presets/Standard.kdx")), 1, 1);
-        out.prefs->setIndividusAExporter(std::make_shared<KLIndividusAExporter>());
-        out.prefs->setFiltreIndividuGroupement(0);
-        out.liste = KLListe::create<KLListeIndividus>(&document, 0);
-        out.liste->initialiseFiltresWithPreferences(*out.prefs);
-        klBenchSearchList(*out.liste, *out.prefs);
-        out.rows = out.liste->arrayOfResultats(kColonnes).size();
-        out.document = &document;
-        out.folder = KLBenchEnvironment::instance().newScratchFolder(QStringLiteral("docx"));
-        // The print folder, as the user chose it once.
-        QFile bookmark(KLVTL_URL::urlDirUserAppSupportBookmarks().toLocalFile()
-            + QStringLiteral("/bookmarkDirDocPrint"));
-        QDir().mkpath(QFileInfo(bookmark).absolutePath());
-        if (!bookmark.open(QIODevice::WriteOnly | QIODevice::Truncate)
-            || bookmark.write(out.folder.toUtf8()) < 0)
-            klBenchFail(QStringLiteral("cannot remember the print folder"));
-        KLBenchEnvironment::instance().atExit([] { listState().liste->free(); });
-        return out;
-    }();
-    return s;
-}
-
-QStringList descriptions()
-{
-    QStringList out;
-    for (int type : kColonnes)
-        out << QStringLiteral("%1-10").arg(type);
-    return out;
+    return klBenchPrintedList(kColonnes, QStringLiteral("docx"));
 }
 
 qint64 s_bytes = 0;
 
 void measureList(benchmark::State &bench)
 {
-    ListState &s = listState();
+    KLBenchPrintedList &s = listState();
     const QString path = s.folder + QStringLiteral("/Liste.docx");
     for (auto _ : bench) {
         const double startMB = beginPeak();
@@ -176,7 +137,7 @@ void measureList(benchmark::State &bench)
             doc.setMMainDocument(s.document);
             doc.setMListe(s.liste.get());
             doc.setMListePref(s.prefs.get());
-            doc.setColumns(descriptions());
+            doc.setColumns(klBenchColumnDescriptions(kColonnes));
             doc.setShowTitre(true);
             doc.setTitrePage(QStringLiteral("Liste des individus"));
             doc.setShowDate(true);
@@ -294,7 +255,7 @@ QStringList columnTitles(KLListe &liste)
 
 void measureListFloor(benchmark::State &bench)
 {
-    ListState &s = listState();
+    KLBenchPrintedList &s = listState();
     const QString path = s.folder + QStringLiteral("/Floor.docx");
     const QFont font;
     const std::shared_ptr<KLDatabase> &connection = s.document->connection();
@@ -339,7 +300,7 @@ CellState &cellState()
 {
     static CellState s = [] {
         CellState out;
-        ListState &list = listState();
+        KLBenchPrintedList &list = listState();
         const QFont font;
         KLListeIndividus &liste = *list.liste;
         const KLListeLignes &lignes = liste.arrayOfResultats(kColonnes);

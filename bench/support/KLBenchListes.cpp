@@ -1,12 +1,19 @@
 #include "support/KLBenchListes.h"
 
 #include "support/KLBenchEnvironment.h"
+#include "support/KLBenchFamily.h"
 
+#include "Imports-Exports/Exports/KLIndividusAExporter.h"
 #include "Listes/KLListe.h"
 #include "Listes/KLListePreferences.h"
+#include "Listes/ListeIndividus/KLListeIndividus.h"
 #include "MainDocument/MyDocument.h"
+#include "Outils/Plateforme/KLVTL_URL.h"
 
+#include <QDir>
 #include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QUrl>
 
@@ -47,4 +54,39 @@ qint64 klBenchListPage(KLListe &liste, const QList<int> &colonnes, qsizetype fir
             characters += liste.cellule(row, colonne, colonnes, prefs, font).texte.length();
     }
     return characters;
+}
+
+KLBenchPrintedList &klBenchPrintedList(const QList<int> &colonnes, const QString &scratchName)
+{
+    static KLBenchPrintedList s = [&] {
+        KLBenchPrintedList out;
+        MyDocument &document = KLBenchFamily::openedPackage(KLBenchFamily::kLarge);
+        out.prefs = KLListePreferences::create(
+            nullptr, QUrl::fromLocalFile(QStringLiteral("/presets/Standard.kdx")), 1, 1);
+        out.prefs->setIndividusAExporter(std::make_shared<KLIndividusAExporter>());
+        out.prefs->setFiltreIndividuGroupement(0);
+        out.liste = KLListe::create<KLListeIndividus>(&document, 0);
+        out.liste->initialiseFiltresWithPreferences(*out.prefs);
+        klBenchSearchList(*out.liste, *out.prefs);
+        out.rows = out.liste->arrayOfResultats(colonnes).size();
+        out.document = &document;
+        out.folder = KLBenchEnvironment::instance().newScratchFolder(scratchName);
+        QFile bookmark(KLVTL_URL::urlDirUserAppSupportBookmarks().toLocalFile()
+            + QStringLiteral("/bookmarkDirDocPrint"));
+        QDir().mkpath(QFileInfo(bookmark).absolutePath());
+        if (!bookmark.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            || bookmark.write(out.folder.toUtf8()) < 0)
+            klBenchFail(QStringLiteral("cannot remember the print folder"));
+        KLBenchEnvironment::instance().atExit([] { s.liste->free(); });
+        return out;
+    }();
+    return s;
+}
+
+QStringList klBenchColumnDescriptions(const QList<int> &colonnes)
+{
+    QStringList out;
+    for (int type : colonnes)
+        out << QStringLiteral("%1-10").arg(type);
+    return out;
 }

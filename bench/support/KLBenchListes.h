@@ -2,10 +2,12 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
 class KLListe;
+class KLListeIndividus;
 class KLListePreferences;
 class MyDocument;
 
@@ -22,3 +24,18 @@ void klBenchSearchList(KLListe &liste, const KLListePreferences &prefs);
 // included; the number of characters, so that nothing is left out.
 qint64 klBenchListPage(KLListe &liste, const QList<int> &colonnes, qsizetype first, qsizetype rows,
     const KLListePreferences &prefs);
+
+// The individuals list of the large generated family, searched with the
+// "Standard" preset and no grouping, with the cells of those columns, and a
+// scratch folder remembered as the print folder, as the user chose it once:
+// what the printing benchmarks print. Made on first use, once per run.
+struct KLBenchPrintedList {
+    std::unique_ptr<KLListeIndividus> liste;
+    std::unique_ptr<KLListePreferences> prefs;
+    MyDocument *document = nullptr;
+    QString folder;
+    qsizetype rows = 0;
+};
+KLBenchPrintedList &klBenchPrintedList(const QList<int> &colonnes, const QString &scratchName);
+// The column descriptions of a printed list of those column types.
+QStringList klBenchColumnDescriptions(const QList<int> &colonnes);
