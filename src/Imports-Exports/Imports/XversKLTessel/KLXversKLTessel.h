@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Imports-Exports/Imports/XversKLTessel/KLXversKLTesselFile.h"
+#include "Imports-Exports/Imports/XversKLTessel/KLXversKLTesselProgress.h"
 
 #include <QHash>
 #include <QList>
@@ -24,6 +25,14 @@ public:
     const QString &destFilePath() const { return m_destFilePath; }
     // The last path component of the older file.
     QString fileName() const;
+
+    // Runs the whole conversion on the calling thread: the new family file
+    // is built under a temporary name beside the destination package, filled
+    // in one transaction, saved, and only then renamed over the package that
+    // holds destFilePath. Gives destFilePath; on a fault (ImportCancelled for
+    // a cancel) nothing is left at the destination and a package already
+    // there is kept.
+    KLResult<QString> lanceConversion(KLXversKLTesselProgress &progress);
 
     // The older file; open() maps and checks it.
     KLResult<void> open() { return m_file.open(m_url); }
