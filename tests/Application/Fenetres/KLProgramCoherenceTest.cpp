@@ -2,11 +2,15 @@
 // wires it: an edit typed in the person's event entry that makes him
 // inconsistent is told once by a notice, turns the toolbar's consistency
 // image, and the individuals palette's search for inconsistent persons
-// keeps him. Only the file chooser and the answers to alerts are scripted.
+// keeps him; the toolbar's button and the notice open his consistency
+// window. Only the file chooser and the answers to alerts are scripted.
 #include "Application/Fenetres/KLProgramServices.h"
 
 #include "Application/Fenetres/KLWindow.h"
+#include "Application/Fenetres/KLWindowController.h"
+#include "Application/KLFauxModal.h"
 #include "Database/Objets DB/KLIndividu.h"
+#include "MainDocument/ControleCoherence/Fenetres/KLControleCoherenceController.h"
 #include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/KLNavigationItem.h"
 #include "MainDocument/MyDocument.h"
@@ -21,13 +25,17 @@
 #include "support/KLTestSupport.h"
 #include "support/KLWaitFor.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 
 #include <memory>
 
@@ -105,6 +113,23 @@ protected:
         QTest::keyClick(date, Qt::Key_Return);
         klEndTurn();
         collectNotices();
+    }
+
+    static bool activate(QWidget *window)
+    {
+        window->activateWindow();
+        QApplication::setActiveWindow(window);
+        return klWaitFor([&] { return QApplication::activeWindow() == window; }, kPatienceMs);
+    }
+
+    static KLControleCoherenceController *shownCoherenceWindow()
+    {
+        for (KLWindowController *controller : KLWindowController::openControllers()) {
+            auto *window = qobject_cast<KLControleCoherenceController *>(controller);
+            if (window && window->window() && window->window()->isVisible())
+                return window;
+        }
+        return nullptr;
     }
 
     QString storedBirth() const
@@ -189,20 +214,38 @@ TEST_F(KLProgramCoherenceTest, ABirthTypedAfterTheChildsIsToldOnceShownInTheTool
     std::sort(found.begin(), found.end());
     EXPECT_EQ(found, (QList<qint64> { jean, paul }));
 
-    // The toolbar's button and a click on the notice run the document's
-    // consistency command: its window is not there yet, and says so.
+    // The toolbar's button and a click on the notice open the consistency
+    // window of the centre person, which lists his problems; Close ends it.
     for (const char *how : { "the toolbar button", "the notice" }) {
         SCOPED_TRACE(how);
         alerts.requests.clear();
+        ASSERT_TRUE(activate(main));
         if (qstrcmp(how, "the notice") == 0) {
             ASSERT_TRUE(notice) << "still shown";
             notice->didClickInWindow();
         } else {
             coherenceButton()->click();
         }
-        klEndTurn();
-        ASSERT_EQ(alerts.requests.size(), 1);
-        EXPECT_EQ(alerts.requests.first().informativeText, text("KL_LOC_DEV_EN_COURS"));
+        KLControleCoherenceController *window = nullptr;
+        ASSERT_TRUE(klWaitFor(
+            [&] {
+                window = shownCoherenceWindow();
+                return window != nullptr;
+            },
+            kPatienceMs))
+            << "the consistency window";
+        for (const KLAlertRequest &request : alerts.requests)
+            ADD_FAILURE() << "an alert: " << qPrintable(request.messageText) << " / "
+                          << qPrintable(request.informativeText);
+        EXPECT_TRUE(KLFauxModal::fauxModalEnCours());
+        EXPECT_EQ(window->window()->windowHandle()->transientParent(), main->windowHandle())
+            << "in front of the main window";
+        EXPECT_EQ(window->descIndi()->text(), KLIndividu(jean, document).strNomPrenomsDatesCourtes(true));
+        EXPECT_EQ(window->imgIncoherence()->property("klImage").toString(), QStringLiteral("coherentNon"));
+        EXPECT_FALSE(window->txtIncoherence()->toPlainText().isEmpty());
+        window->btnFermer()->click();
+        ASSERT_TRUE(klWaitFor([&] { return !shownCoherenceWindow(); }, kPatienceMs));
+        EXPECT_FALSE(KLFauxModal::fauxModalEnCours());
     }
 }
 
