@@ -3,7 +3,8 @@
 // inconsistent is told once by a notice, turns the toolbar's consistency
 // image, and the individuals palette's search for inconsistent persons
 // keeps him; the toolbar's button and the notice open his consistency
-// window. Only the file chooser and the answers to alerts are scripted.
+// window, whose approval makes the toolbar show him consistent. Only the
+// file chooser and the answers to alerts are scripted.
 #include "Application/Fenetres/KLProgramServices.h"
 
 #include "Application/Fenetres/KLWindow.h"
@@ -157,7 +158,7 @@ protected:
     qint64 paul = 0;
 };
 
-TEST_F(KLProgramCoherenceTest, ABirthTypedAfterTheChildsIsToldOnceShownInTheToolbarAndFoundByTheSearch)
+TEST_F(KLProgramCoherenceTest, ABirthTypedAfterTheChildsIsToldShownAndFoundAndHisWindowApprovesHim)
 {
     start(familyFile());
     document->navigation()->loadPCWithCodeID(jean, false);
@@ -247,6 +248,28 @@ TEST_F(KLProgramCoherenceTest, ABirthTypedAfterTheChildsIsToldOnceShownInTheTool
         ASSERT_TRUE(klWaitFor([&] { return !shownCoherenceWindow(); }, kPatienceMs));
         EXPECT_FALSE(KLFauxModal::fauxModalEnCours());
     }
+
+    // Approved in the window: once it closes, the toolbar shows him
+    // consistent and the search for inconsistent persons leaves him out.
+    ASSERT_TRUE(activate(main));
+    coherenceButton()->click();
+    KLControleCoherenceController *window = nullptr;
+    ASSERT_TRUE(klWaitFor(
+        [&] {
+            window = shownCoherenceWindow();
+            return window != nullptr;
+        },
+        kPatienceMs));
+    window->checkIndiNoteCoherent()->click();
+    window->btnFermer()->click();
+    ASSERT_TRUE(klWaitFor([&] { return !shownCoherenceWindow(); }, kPatienceMs));
+    EXPECT_TRUE(klWaitFor([&] { return coherenceImage() == QLatin1String("coherentOui"); }, kPatienceMs))
+        << qPrintable(coherenceImage());
+    loaded.clear();
+    alerts.answer(KLAlertButton::Default);
+    w.boutonRechercher->click();
+    ASSERT_TRUE(klWaitFor([&] { return !loaded.isEmpty() && !palette->rechercheEnCours(); }, kPatienceMs));
+    EXPECT_EQ(palette->arrayCodesIndi(), QList<qint64> { paul });
 }
 
 } // namespace
