@@ -75,6 +75,8 @@ KLControleCoherenceController::KLControleCoherenceController(
     m_checkIndiNoteCoherent = form.checkIndiNoteCoherent;
     m_btnFermer = form.btnFermer;
     m_txtIncoherence->setReadOnly(!m_etat.editableNO());
+    // Read by a screen reader under the label above it.
+    form.labelIncoherences->setBuddy(m_txtIncoherence);
 
     connect(
         m_checkIndiNoteCoherent, &QCheckBox::clicked, this, &KLControleCoherenceController::approvalClicked);
