@@ -26,19 +26,12 @@ namespace
 class Handle : public KLControllerWindowHandle<KLControleCoherenceWindow>
 {
 public:
-    explicit Handle(KLControleCoherenceController *controller)
-        : KLControllerWindowHandle(controller)
-        , m_controller(controller)
-    {
-    }
+    using KLControllerWindowHandle::KLControllerWindowHandle;
     void openModalFirstLevel() override
     {
-        if (m_controller)
-            m_controller->openModalFirstLevel();
+        if (auto *window = qobject_cast<KLControleCoherenceController *>(controller()))
+            window->openModalFirstLevel();
     }
-
-private:
-    QPointer<KLControleCoherenceController> m_controller;
 };
 
 } // namespace
