@@ -4,12 +4,14 @@
 // output interface, the file put in place and announced) for 500 persons
 // (or unions, for a card of a couple) spread over the generated
 // 100,000-person file, in docx and in text. Against a floor made in the
-// same run: the records the card reads, loaded through the program's
-// records and requests with no document written — the person, the persons
-// the card names (parents, siblings, spouses, children), the unions, the
-// chronology with each of its events, and the media lists of the person,
-// of the events and of the unions. A card of a couple loads its union and
-// both spouses so.
+// same run: the records the card prints, loaded once each through the
+// program's records and requests with no document written — the person and
+// the persons the card names (parents, siblings, spouses, children, the
+// spouses and children of the siblings and children, the persons taking
+// part in the events, the related persons), the unions, the chronology
+// with each of its events, and the media lists of the person, of the
+// events and of the unions. A card of a couple loads its union and both
+// spouses so.
 //
 // The run turns the family file's statement cache off while it writes; the
 // floor loads its records in the same state. The files are removed after
@@ -25,8 +27,10 @@
 #include "Database/Moteur SQL/KLResultSet.h"
 #include "Database/Objets DB/KLEvenement.h"
 #include "Database/Objets DB/KLIndividu.h"
+#include "Database/Objets DB/KLLienIndividu.h"
 #include "Database/Objets DB/KLUnion.h"
 #include "Database/Requetes/KLRequeteEvenements.h"
+#include "Database/Requetes/KLRequeteLiens.h"
 #include "Impresssions/Bas niveau - Fichiers/KLDocDocx.h"
 #include "Impresssions/Bas niveau - Fichiers/KLDocument.h"
 #include "Impresssions/Haut niveau - Docs Kinloom/KLDocFicheIndiCouple.h"
@@ -103,7 +107,8 @@ const std::vector<qint64> &unions()
 {
     static const std::vector<qint64> ids = [] {
         std::vector<qint64> all;
-        auto rs = large().connection()->executeQuery(QStringLiteral("SELECT CodeID FROM Unions ORDER BY CodeID"));
+        auto rs
+            = large().connection()->executeQuery(QStringLiteral("SELECT CodeID FROM Unions ORDER BY CodeID"));
         while (rs && rs->next())
             all.push_back(rs->longLongIntForColumnIndex(0));
         return spread(all);
@@ -180,8 +185,20 @@ void measureCards(benchmark::State &state, const CardKind &kind, int format)
     }
 }
 
-// The floor's records of one person: the person, the persons a card names,
-// the unions, the chronology and its events, the media lists.
+// A person the card lists with its spouses and the count of its
+// children: the person's spouses and children.
+void loadListed(MyDocument &document, KLIndividu &person)
+{
+    for (const qint64 spouse : person.conjoints())
+        s_records += KLIndividu(spouse, &document).codeID() > 0;
+    s_records += person.enfants().size();
+}
+
+// The floor's records of one person: the person and every person the card
+// names (parents, siblings and spouses and children with their own spouses
+// and children, the persons taking part in the events, the related
+// persons), the unions, the chronology with each of its events, and the
+// media lists.
 void loadPerson(MyDocument &document, qint64 id, const KLModeleFiche &m)
 {
     KLIndividu indi(id, &document);
@@ -189,16 +206,33 @@ void loadPerson(MyDocument &document, qint64 id, const KLModeleFiche &m)
         if (parent > 0)
             s_records += KLIndividu(parent, &document).codeID() > 0;
     }
-    s_records += indi.fratrie().size();
-    for (KLUnion &u : indi.unions()) {
-        const std::optional<KLIndividu> conjoint = u.epouxID() == id ? u.epouse() : u.epoux();
-        s_records += conjoint ? 1 : 0;
-        s_records += u.orderedEnfants().size();
+    for (KLIndividu &sibling : indi.fratrie())
+        loadListed(document, sibling);
+    QList<KLUnion> unions = indi.unions();
+    if (std::optional<KLUnion> seul = indi.unionMonoparentale())
+        unions.append(std::move(*seul));
+    for (const KLUnion &u : std::as_const(unions)) {
+        if (const qint64 spouse = u.conjointIdForIndiId(id); spouse > 0)
+            s_records += KLIndividu(spouse, &document).codeID() > 0;
+        for (KLIndividu &child : u.orderedEnfants())
+            loadListed(document, child);
         s_records += u.mediaForType(kMediasUnion).size();
     }
-    KLRequeteEvenements requete(&document);
-    for (const qint64 eventID : requete.chronologieForIndividu(indi, m.eventsMineurs(), m.eventsCroises()))
+    KLRequeteEvenements events(&document);
+    KLRequeteLiens liens(&document);
+    for (const qint64 eventID : events.chronologieForIndividu(indi, m.eventsMineurs(), m.eventsCroises())) {
         s_records += KLEvenement(eventID, &document).codeID() > 0;
+        for (const qint64 lienID : liens.arrayCodeIDLiensIndis(eventID))
+            s_records
+                += KLIndividu(KLLienIndividu(lienID, &document).xrefDestination(), &document).codeID() > 0;
+    }
+    for (const qint64 lienID : indi.liensIndis()) {
+        const KLLienIndividu lien(lienID, &document);
+        s_records
+            += KLIndividu(lien.isXrefOrigine(id) ? lien.xrefDestination() : lien.xrefOrigine(), &document)
+                   .codeID()
+            > 0;
+    }
     s_records += indi.mediaForType(kMediasIndividu).size();
     s_records
         += indi.mediaForType(m.eventsMineurs() ? kMediasEvenements : kMediasEvenementsPrincipaux).size();
