@@ -16,7 +16,8 @@ namespace
 // The relative luminance of a colour of the sRGB space.
 double luminance(const QColor &colour)
 {
-    const auto lineaire = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    const auto lineaire
+        = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
     return 0.2126 * lineaire(colour.redF()) + 0.7152 * lineaire(colour.greenF())
         + 0.0722 * lineaire(colour.blueF());
 }
