@@ -13,8 +13,9 @@
 // events and of the unions. A card of a couple loads its union and both
 // spouses so.
 //
-// The run turns the family file's statement cache off while it writes; the
-// floor loads its records in the same state. The files are removed after
+// The run turns the family file's statement cache off while it writes, and
+// a card reads the file as one snapshot; the floor loads its records in the
+// same state, those of each card in one snapshot. The files are removed after
 // each run, outside the time.
 //
 // Usage: bench_fiches [--reps=N] [--verbose] [--only=TEXT]
@@ -25,6 +26,7 @@
 
 #include "Database/Moteur SQL/KLDatabase.h"
 #include "Database/Moteur SQL/KLResultSet.h"
+#include "Database/Moteur SQL/KLTransaction.h"
 #include "Database/Objets DB/KLEvenement.h"
 #include "Database/Objets DB/KLIndividu.h"
 #include "Database/Objets DB/KLLienIndividu.h"
@@ -248,6 +250,8 @@ void measureFloor(benchmark::State &state, const CardKind &kind)
         const auto start = KLBenchClock::now();
         connection->setShouldCacheStatements(false);
         for (const qint64 id : ids) {
+            // One snapshot per card, as a card reads.
+            const KLTransaction lecture(connection, KLTransaction::Reading);
             if (!kind.couple) {
                 loadPerson(document, id, *m);
                 continue;

@@ -1,7 +1,10 @@
 #include "Impresssions/Haut niveau - Docs Kinloom/KLDocFicheIndiCouple.h"
 
+#include "Database/Moteur SQL/KLTransaction.h"
+#include "Database/Objets DB/KLNameTextMemo.h"
 #include "Impresssions/Bas niveau - Fichiers/KLDocDocx.h"
 #include "Impresssions/Bas niveau - Fichiers/KLDocXmlNoeud.h"
+#include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Categories/KLUnites.h"
 
@@ -80,6 +83,20 @@ void KLDocFicheIndiCouple::miseEnPageDocx(KLDocDocx &docx, const KLModeleFiche &
 
 // --- The run ---------------------------------------------------------------------------------
 
+KLDocFicheIndiCouple::LectureFiche::LectureFiche(MyDocument *document)
+    : m_noms(std::make_unique<KLNameTextMemo>())
+{
+    if (document && document->connection())
+        m_lecture = std::make_unique<KLTransaction>(document->connection(), KLTransaction::Reading);
+}
+
+KLDocFicheIndiCouple::LectureFiche::~LectureFiche()
+{
+    // The snapshot ends before the memo that was taken in it.
+    m_lecture.reset();
+    m_noms.reset();
+}
+
 void KLDocFicheIndiCouple::loadMainRecords()
 {
     m_mainIndi.reset();
@@ -100,6 +117,7 @@ void KLDocFicheIndiCouple::contentDoc()
     doc->setModeListe(false);
     KLDocTarget body = doc->getDocPart(QStringLiteral("main"));
     doc->addNewSectionTo(body, QStringLiteral("header1"), kFooterCard);
+    const LectureFiche lecture(mMainDocument());
     loadMainRecords();
 
     // A copy: a block never changes the list it is read from.

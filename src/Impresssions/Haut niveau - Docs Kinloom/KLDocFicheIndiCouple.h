@@ -12,6 +12,9 @@
 #include <optional>
 
 class KLDocDocx;
+class KLNameTextMemo;
+class KLTransaction;
+class MyDocument;
 
 // The printed card of one individual or one couple, shaped by a card
 // model: the base of every kind of card and, by itself, the individual
@@ -160,6 +163,25 @@ protected:
     // the chronology.
     void addSourcesChrono(qint64 eventID, KLDocTarget cell);
     void addTemoinsChrono(qint64 eventID, KLDocTarget cell);
+
+    // --- Reading the card's records (card base) ------------------------------------------------
+    // While one lives, the card's statements read the family file as one
+    // snapshot, and the surname texts and first-name forms of the persons it
+    // names are read once each: a card names many persons over a short span.
+    // contentDoc holds one over its blocks; a subclass that replaces
+    // contentDoc holds its own.
+    class LectureFiche
+    {
+    public:
+        explicit LectureFiche(MyDocument *document);
+        ~LectureFiche();
+        LectureFiche(const LectureFiche &) = delete;
+        LectureFiche &operator=(const LectureFiche &) = delete;
+
+    private:
+        std::unique_ptr<KLTransaction> m_lecture;
+        std::unique_ptr<KLNameTextMemo> m_noms;
+    };
 
 private:
     struct Niveau {
