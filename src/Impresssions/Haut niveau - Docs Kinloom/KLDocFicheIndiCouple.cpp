@@ -101,10 +101,18 @@ void KLDocFicheIndiCouple::loadMainRecords()
 {
     m_mainIndi.reset();
     m_mainUnion.reset();
+    m_unionsMainIndi.reset();
     if (m_idIndi > 0)
         m_mainIndi.emplace(m_idIndi, mMainDocument());
     if (m_idUnion > 0)
         m_mainUnion.emplace(m_idUnion, mMainDocument());
+}
+
+const QList<KLUnion> &KLDocFicheIndiCouple::unionsMainIndi()
+{
+    if (!m_unionsMainIndi)
+        m_unionsMainIndi = m_mainIndi ? m_mainIndi->unions() : QList<KLUnion>();
+    return *m_unionsMainIndi;
 }
 
 void KLDocFicheIndiCouple::contentDoc()

@@ -132,6 +132,9 @@ protected:
     double largeurUtileModele() const;
     // Loads the card's individual and union from their identifiers.
     void loadMainRecords();
+    // The unions of the card's individual (KLIndividu::unions), read once
+    // per run; none without an individual.
+    const QList<KLUnion> &unionsMainIndi();
 
     const KLModeleFiche &modele() const { return *m_modelProperties; }
 
@@ -201,6 +204,7 @@ private:
     std::shared_ptr<KLModeleFiche> m_modelProperties;
     std::optional<KLIndividu> m_mainIndi;
     std::optional<KLUnion> m_mainUnion;
+    std::optional<QList<KLUnion>> m_unionsMainIndi;
     qint64 m_txtSizeSmall = kTxtSizeSmall;
     qint64 m_txtSizeNormal = kTxtSizeNormal;
     qint64 m_txtSizeBig = kTxtSizeBig;
