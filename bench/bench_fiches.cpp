@@ -15,8 +15,8 @@
 //
 // The run turns the family file's statement cache off while it writes, and
 // a card reads the file as one snapshot; the floor loads its records in the
-// same state, those of each card in one snapshot. The files are removed after
-// each run, outside the time.
+// same state, those of each card in one snapshot. Each run writes into a
+// print folder of its own, made outside the time.
 //
 // Usage: bench_fiches [--reps=N] [--verbose] [--only=TEXT]
 #include "support/KLBenchEnvironment.h"
@@ -118,17 +118,15 @@ const std::vector<qint64> &unions()
     return ids;
 }
 
-// The print folder, and the model of each kind of card: its shipped model
-// with every block on.
-const QString &printFolder()
+// A new empty print folder, remembered as the user's: each run writes its
+// cards into its own, so that no run writes among the files of another nor
+// removes any (the scratch folder goes when the program ends).
+void newPrintFolder()
 {
-    static const QString folder = [] {
-        const QString made = KLBenchEnvironment::instance().newScratchFolder(QStringLiteral("fiches"));
-        klBenchRememberPrintFolder(made);
-        return made;
-    }();
-    return folder;
+    klBenchRememberPrintFolder(KLBenchEnvironment::instance().newScratchFolder(QStringLiteral("fiches")));
 }
+
+// The model of each kind of card: its shipped model with every block on.
 std::shared_ptr<KLModeleFiche> modele(const CardKind &kind)
 {
     auto m = std::make_shared<KLModeleFiche>();
@@ -158,9 +156,9 @@ void measureCards(benchmark::State &state, const CardKind &kind, int format)
     MyDocument &document = large();
     const std::shared_ptr<KLModeleFiche> m = modele(kind);
     const std::vector<qint64> &ids = kind.couple ? unions() : persons();
-    printFolder();
     QStringList written;
     for (auto _ : state) {
+        newPrintFolder();
         const auto start = KLBenchClock::now();
         for (const qint64 id : ids) {
             const std::unique_ptr<KLDocFicheIndiCouple> card = kind.make(format);
@@ -179,10 +177,8 @@ void measureCards(benchmark::State &state, const CardKind &kind, int format)
             written << card->mFileURL().toLocalFile();
         }
         state.SetIterationTime(klBenchSeconds(KLBenchClock::now() - start));
-        for (const QString &path : std::as_const(written)) {
+        for (const QString &path : std::as_const(written))
             s_bytes += QFile(path).size();
-            QFile::remove(path);
-        }
         written.clear();
     }
 }
