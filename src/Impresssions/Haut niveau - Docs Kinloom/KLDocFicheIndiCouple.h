@@ -12,6 +12,9 @@
 #include <optional>
 
 class KLDocDocx;
+class KLNameTextMemo;
+class KLTransaction;
+class MyDocument;
 
 // The printed card of one individual or one couple, shaped by a card
 // model: the base of every kind of card and, by itself, the individual
@@ -129,6 +132,9 @@ protected:
     double largeurUtileModele() const;
     // Loads the card's individual and union from their identifiers.
     void loadMainRecords();
+    // The unions of the card's individual (KLIndividu::unions), read once
+    // per run; none without an individual.
+    const QList<KLUnion> &unionsMainIndi();
 
     const KLModeleFiche &modele() const { return *m_modelProperties; }
 
@@ -161,6 +167,25 @@ protected:
     void addSourcesChrono(qint64 eventID, KLDocTarget cell);
     void addTemoinsChrono(qint64 eventID, KLDocTarget cell);
 
+    // --- Reading the card's records (card base) ------------------------------------------------
+    // While one lives, the card's statements read the family file as one
+    // snapshot, and the surname texts and first-name forms of the persons it
+    // names are read once each: a card names many persons over a short span.
+    // contentDoc holds one over its blocks; a subclass that replaces
+    // contentDoc holds its own.
+    class LectureFiche
+    {
+    public:
+        explicit LectureFiche(MyDocument *document);
+        ~LectureFiche();
+        LectureFiche(const LectureFiche &) = delete;
+        LectureFiche &operator=(const LectureFiche &) = delete;
+
+    private:
+        std::unique_ptr<KLTransaction> m_lecture;
+        std::unique_ptr<KLNameTextMemo> m_noms;
+    };
+
 private:
     struct Niveau {
         qint64 tailleNom = kTxtSizeNormal;
@@ -179,6 +204,7 @@ private:
     std::shared_ptr<KLModeleFiche> m_modelProperties;
     std::optional<KLIndividu> m_mainIndi;
     std::optional<KLUnion> m_mainUnion;
+    std::optional<QList<KLUnion>> m_unionsMainIndi;
     qint64 m_txtSizeSmall = kTxtSizeSmall;
     qint64 m_txtSizeNormal = kTxtSizeNormal;
     qint64 m_txtSizeBig = kTxtSizeBig;

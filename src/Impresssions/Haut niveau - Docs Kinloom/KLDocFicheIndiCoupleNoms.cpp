@@ -151,10 +151,11 @@ void KLDocFicheIndiCouple::indiConjointsDesc(KLIndividu *person, KLDocTarget cel
         return;
     KLDocTarget paragraph = doc->addParagrapheTo(cell, left, true, 1, false, 1);
     QString text;
+    // The children are read once: their number is that of the list.
+    const QList<KLIndividu> enfants = person->sansPosterite() ? QList<KLIndividu>() : person->enfants();
     if (person->sansPosterite()) {
         text = docText("KLLOC_DOC_SANS_DESC");
-    } else if (const qint64 count = person->nombreEnfants(); count != 0) {
-        const QList<KLIndividu> enfants = person->enfants();
+    } else if (const qint64 count = enfants.size(); count != 0) {
         QString liste;
         for (qsizetype i = 0; i < enfants.size(); ++i) {
             const QString prenom = strPrenomConfidentiel(enfants.at(i));
