@@ -215,8 +215,9 @@ void KLDocFicheCoupleDetail::addFiliationEpoux(KLIndividu &spouse, KLDocTarget r
 {
     KLDocImpression *doc = printDoc();
     KLDocTarget cell = doc->addTblCellTo(row, 50, 1, false, false, isCoteEpouse(spouse), true, false);
-    doc->addText(spouse.strFiliationWithPlaceFratrie(true), doc->addParagrapheTo(cell, kLeft, true, 0, false, 0),
-        0, QString(), txtSizeNormal(), false, false, false);
+    doc->addText(spouse.strFiliationWithPlaceFratrie(true),
+        doc->addParagrapheTo(cell, kLeft, true, 0, false, 0), 0, QString(), txtSizeNormal(), false, false,
+        false);
 }
 
 // --- Children --------------------------------------------------------------------------------
@@ -258,7 +259,8 @@ QList<KLUnion> unionsEpoux(KLIndividu &spouse)
 
 qsizetype autresUnions(const QList<KLUnion> &unions, qint64 idUnion)
 {
-    return std::count_if(unions.begin(), unions.end(), [idUnion](const KLUnion &u) { return u.codeID() != idUnion; });
+    return std::count_if(
+        unions.begin(), unions.end(), [idUnion](const KLUnion &u) { return u.codeID() != idUnion; });
 }
 
 } // namespace
@@ -333,9 +335,8 @@ void KLDocFicheCoupleDetail::conjointEnfantsOfUnion(
         addTxtNumNomDates(conjoint ? &*conjoint : nullptr, doc->addParagrapheTo(cell, kLeft, true), 1, false);
         // The union's main event, unless it is private and private data is not printed.
         const KLEvenement event = other.mainEventMariage();
-        const QString valeur = event.codeID() > 0 && (m.donneesPrivees() || !event.prive())
-            ? dateLieu(event, m)
-            : QString();
+        const QString valeur
+            = event.codeID() > 0 && (m.donneesPrivees() || !event.prive()) ? dateLieu(event, m) : QString();
         if (!valeur.isEmpty()) {
             KLDocTarget paragraph = doc->addParagrapheTo(cell, kLeft, true);
             doc->addText(KLEvenement::strTypeEvenement(event.eventType(), true) + uiText("KLLOC_2PTS") + u' ',

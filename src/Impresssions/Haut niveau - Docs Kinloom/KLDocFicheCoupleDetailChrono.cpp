@@ -81,16 +81,16 @@ KLDocTarget KLDocFicheCoupleDetail::blocChrono(KLDocTarget target)
             doc->addTblCellTo(ligne, 7.5, 1, false, contraste, true, bordure, false));
 
         KLDocTarget cell = doc->addTblCellTo(ligne, 85, 1, false, contraste, true, bordure, false);
-        addAttributedText(u->strEventCroise(eventID, int(m.formatNomPrenom()), m.withQualite(), m.withSuffixe(),
-                              int(m.formatPrenoms()), m.withSurnom()),
-            doc->addParagrapheTo(cell, kLeft, true, 0, true, 0), false, QString(), txtSizeNormal(), false, true,
-            false);
+        addAttributedText(u->strEventCroise(eventID, int(m.formatNomPrenom()), m.withQualite(),
+                              m.withSuffixe(), int(m.formatPrenoms()), m.withSurnom()),
+            doc->addParagrapheTo(cell, kLeft, true, 0, true, 0), false, QString(), txtSizeNormal(), false,
+            true, false);
         QString dateLieu = event.strDateLieuWithFormatDate(m.formatDates() + 1, false, m.datesGregorien(),
             KLLieu::formatLieuByMenuIndex(m.formatLieux()), 0, false, m.withSubdivision());
         if (!dateLieu.isEmpty()) {
             dateLieu[0] = dateLieu.at(0).toUpper();
-            doc->addText(dateLieu, doc->addParagrapheTo(cell, kLeft, true), 0, QString(), txtSizeNormal(), false,
-                false, false);
+            doc->addText(dateLieu, doc->addParagrapheTo(cell, kLeft, true), 0, QString(), txtSizeNormal(),
+                false, false, false);
         }
         if (m.withNotesEvents()) {
             if (!event.cause().isEmpty()) {
@@ -132,14 +132,14 @@ void KLDocFicheCoupleDetail::addAgeChrono(
     };
     const QString annees = age(6);
     if (annees.isEmpty() || annees == QStringLiteral("0")) {
-        doc->addText(
-            QString(), doc->addParagrapheTo(cell, kCenter, true), 0, QString(), txtSizeNormal(), false, true, false);
+        doc->addText(QString(), doc->addParagrapheTo(cell, kCenter, true), 0, QString(), txtSizeNormal(),
+            false, true, false);
         return;
     }
     doc->addText(
         annees, doc->addParagrapheTo(cell, kCenter, true), 0, QString(), txtSizeNormal(), false, true, false);
-    doc->addText(age(7), doc->addParagrapheTo(cell, kCenter, true), 0, QString(), txtSizeSmall(), false, false,
-        false);
+    doc->addText(
+        age(7), doc->addParagrapheTo(cell, kCenter, true), 0, QString(), txtSizeSmall(), false, false, false);
 }
 
 // --- Notes -----------------------------------------------------------------------------------
@@ -151,8 +151,9 @@ KLDocTarget KLDocFicheCoupleDetail::blocNotes(KLDocTarget target)
     if (!doc || !u)
         return nullptr;
     const bool donneesPrivees = modele().donneesPrivees();
-    const auto montree
-        = [&](auto *owner) { return owner && owner->hasNote() && (donneesPrivees || !owner->note().notePrivee()); };
+    const auto montree = [&](auto *owner) {
+        return owner && owner->hasNote() && (donneesPrivees || !owner->note().notePrivee());
+    };
     KLIndividu *mari = epoux();
     KLIndividu *femme = epouse();
     const bool noteUnion = montree(u);
@@ -191,7 +192,8 @@ KLDocTarget KLDocFicheCoupleDetail::blocPhotos(KLDocTarget target)
     if (!doc || !mainUnion() || mFormat() != kFormatDocx)
         return nullptr;
     const qint32 n = nbColsPhotos();
-    KLDocTarget table = addTableBloc(target, QList<double>(n, 100.0 / n), docText("KLLOC_DOC_BLOC_PHOTOS_CAP"));
+    KLDocTarget table
+        = addTableBloc(target, QList<double>(n, 100.0 / n), docText("KLLOC_DOC_BLOC_PHOTOS_CAP"));
     const qint32 written = addMediasType(kMediasUnion, table, n)
         + addMediasType(modele().eventsMineurs() ? kMediasEvenements : kMediasEvenementsPrincipaux, table, n);
     if (written == 0) {
@@ -215,7 +217,8 @@ qint32 KLDocFicheCoupleDetail::addMediasType(qint32 kind, KLDocTarget table, qin
     KLDocTarget cell
         = doc->addTblCellTo(doc->addTblLineTo(table, false), 100, nbCols, false, true, false, true, false);
     doc->addText(docText(kind == kMediasUnion ? "KLLOC_DOC_COUPLE" : "KLLOC_DOC_EVENTS_COUPLE"),
-        doc->addParagrapheTo(cell, kLeft, true, 0, true, 0), 0, QString(), txtSizeNormal(), false, true, false);
+        doc->addParagrapheTo(cell, kLeft, true, 0, true, 0), 0, QString(), txtSizeNormal(), false, true,
+        false);
     return addMediasFromArray(
         medias, table, nbCols, kind == kMediasEvenements || kind == kMediasEvenementsPrincipaux);
 }

@@ -9,6 +9,8 @@
 #include "Database/Objets DB/KLLienSource.h"
 #include "Database/Objets DB/KLNote.h"
 #include "Database/Objets DB/KLSource.h"
+#include "Impresssions/Bas niveau - Fichiers/KLDocXml.h"
+#include "Impresssions/Bas niveau - Fichiers/KLDocXmlNoeud.h"
 #include "KLModelesFichesIntegres.h"
 
 #include <QHash>
@@ -29,6 +31,14 @@ struct Table {
     QString columns;
     QList<QStringList> cells;
     QList<QStringList> texts;
+};
+
+// The card with its record loading in reach.
+class CoupleCard : public KLDocFicheCoupleDetail
+{
+public:
+    using KLDocFicheCoupleDetail::KLDocFicheCoupleDetail;
+    using KLDocFicheCoupleDetail::loadMainRecords;
 };
 
 class KLDocFicheCoupleDetailTest : public KLDocFicheTest
@@ -109,7 +119,8 @@ protected:
     }
     qint64 picture(qint64 owner, bool prive = false)
     {
-        const qint64 id = klAttachMedia(doc(), owner, klPicture(pictures + QStringLiteral("/p%1.png").arg(++n)));
+        const qint64 id
+            = klAttachMedia(doc(), owner, klPicture(pictures + QStringLiteral("/p%1.png").arg(++n)));
         if (prive) {
             KLMedia m(id, &doc());
             m.setPrive(true);
@@ -166,7 +177,8 @@ QString cellArgs(double width, int span, bool contraste, bool gauche, bool haut)
 // The size of a recorded picture written at that position; -1 for another position.
 double imageSize(const QString &call, int position)
 {
-    static const QRegularExpression re(QStringLiteral("^addImage\\(media \\d+, #\\d+, (\\d+), ([0-9.]+), false\\)"));
+    static const QRegularExpression re(
+        QStringLiteral("^addImage\\(media \\d+, #\\d+, (\\d+), ([0-9.]+), false\\)"));
     const QRegularExpressionMatch m = re.match(call);
     return m.hasMatch() && m.captured(1).toInt() == position ? m.captured(2).toDouble() : -1;
 }
@@ -252,7 +264,8 @@ TEST_F(KLDocFicheCoupleDetailTest, OnePrintablePictureGivesBothSpousesAPictureCo
         run({ "couple" }, u);
         const Table t = tables().value(0);
         EXPECT_EQ(t.columns, c.photoMode ? QStringLiteral("35, 15, 35, 15") : QStringLiteral("50, 50"));
-        EXPECT_TRUE(t.cells.value(0).value(0).startsWith(QStringLiteral("100, %1, true").arg(c.photoMode ? 4 : 2)));
+        EXPECT_TRUE(
+            t.cells.value(0).value(0).startsWith(QStringLiteral("100, %1, true").arg(c.photoMode ? 4 : 2)));
         const QStringList infos = c.photoMode
             ? QStringList { cellArgs(35, 1, false, false, true), cellArgs(15, 1, false, false, true),
                   cellArgs(35, 1, false, true, true), cellArgs(15, 1, false, false, true) }
@@ -273,9 +286,8 @@ TEST_F(KLDocFicheCoupleDetailTest, TheHeadingTheInformationAndTheEventsOfEachSpo
 {
     modele->setWithStatutUnion(true);
     modele->setWithProfession(true);
-    const qint64 jean = newPerson(QStringLiteral("Jean"), 'm', 0, [](KLIndividu &p) {
-        p.setProfession(QStringLiteral("Tailleur"));
-    });
+    const qint64 jean = newPerson(
+        QStringLiteral("Jean"), 'm', 0, [](KLIndividu &p) { p.setProfession(QStringLiteral("Tailleur")); });
     const qint64 marie = person(QStringLiteral("Marie"), 'f');
     // A birth without date or place, and a private birth with no death.
     newEvent(jean, kNaissance, QString());
@@ -286,19 +298,24 @@ TEST_F(KLDocFicheCoupleDetailTest, TheHeadingTheInformationAndTheEventsOfEachSpo
     const Table t = tables().value(0);
     const KLUnion loaded(u, &doc());
     EXPECT_TEXT(t.texts.value(0).value(0),
-        QStringLiteral("*%1* | %2").arg(loaded.strNomsPrenoms(),
-            ui("KL_LOC_TYPE_STATUT_2PTS") + u' ' + KLUnion::strAdjForTypeUnion(loaded.typeUnion())));
+        QStringLiteral("*%1* | %2")
+            .arg(loaded.strNomsPrenoms(),
+                ui("KL_LOC_TYPE_STATUT_2PTS") + u' ' + KLUnion::strAdjForTypeUnion(loaded.typeUnion())));
     EXPECT_TRUE(t.texts.value(1).value(0).endsWith(QStringLiteral(" | __ | _Tailleur_ | __")))
         << str(t.texts.value(1).value(0));
     EXPECT_LINES(t.texts.value(2),
-        QStringList({ docText("KLLOC_DOC_FORMAT_EVT").arg(KLEvenement(KLIndividu(jean, &doc()).mainEventNaissanceID(), &doc()).strType(), QStringLiteral(" "))
+        QStringList({ docText("KLLOC_DOC_FORMAT_EVT")
+                          .arg(KLEvenement(KLIndividu(jean, &doc()).mainEventNaissanceID(), &doc()).strType(),
+                              QStringLiteral(" "))
                 + QStringLiteral(" | ")
                 + docText("KLLOC_DOC_FORMAT_EVT")
                       .arg(KLEvenement(KLIndividu(jean, &doc()).mainEventDecesID(), &doc()).strType(),
                           QStringLiteral("January 1, 1900 ")),
             QString() }));
     // The wife's cell holds one empty paragraph with the events' tab stops.
-    EXPECT_EQ(starting(QStringLiteral("addParagrapheTo(")).filter(QStringLiteral(", 0, false, 2, invalid)")).size(), 3);
+    EXPECT_EQ(
+        starting(QStringLiteral("addParagrapheTo(")).filter(QStringLiteral(", 0, false, 2, invalid)")).size(),
+        3);
     modele->setDonneesPrivees(true);
     run({ "couple" }, u);
     EXPECT_TRUE(tables().value(0).texts.value(2).value(1).contains(QStringLiteral("1855")));
@@ -335,7 +352,8 @@ TEST_F(KLDocFicheCoupleDetailTest, TheParentsBlockNeedsAParentAndTheSpousesLoade
             .arg(ui("KLLOC_PERE_CAP"), docText("KLLOC_DOC_INCONNU"), ui("KLLOC_MERE_CAP"),
                 docText("KLLOC_DOC_INCONNUE")));
     EXPECT_TRUE(t.texts[1].value(1).contains(QStringLiteral("Anne")));
-    EXPECT_LINES(t.cells[2], QStringList({ cellArgs(50, 1, false, false, true), cellArgs(50, 1, false, true, true) }));
+    EXPECT_LINES(
+        t.cells[2], QStringList({ cellArgs(50, 1, false, false, true), cellArgs(50, 1, false, true, true) }));
     EXPECT_TEXT(t.texts[2].value(1), KLIndividu(marie, &doc()).strFiliationWithPlaceFratrie(true));
 }
 
@@ -352,8 +370,10 @@ TEST_F(KLDocFicheCoupleDetailTest, TheChildrenAreNumberedInOneCell)
     const Table t = tables().value(0);
     EXPECT_EQ(t.columns, QStringLiteral("100"));
     ASSERT_EQ(t.texts.size(), 2);
-    EXPECT_TRUE(t.texts[1].value(0).contains(QStringLiteral("Luc")) && t.texts[1].value(0).contains(QStringLiteral("Léa")));
-    EXPECT_EQ(starting(QStringLiteral("addParagrapheTo(")).filter(QStringLiteral("\"left\", true, 2,")).size(), 2);
+    EXPECT_TRUE(t.texts[1].value(0).contains(QStringLiteral("Luc"))
+        && t.texts[1].value(0).contains(QStringLiteral("Léa")));
+    EXPECT_EQ(
+        starting(QStringLiteral("addParagrapheTo(")).filter(QStringLiteral("\"left\", true, 2,")).size(), 2);
 }
 
 // --- Other unions ----------------------------------------------------------------------------
@@ -383,11 +403,13 @@ TEST_F(KLDocFicheCoupleDetailTest, AHusbandWithThreeUnionsAndAWifeWithOneGiveTwo
         EXPECT_LINES(t.cells[2],
             QStringList({ cellArgs(40, 1, false, false, complete), cellArgs(10, 1, false, false, complete),
                 cellArgs(50, 2, false, true, complete) }));
-        EXPECT_TEXT(t.texts[1].value(2), u'_' + docText("KLLOC_DOC_AUCUN_AUTRE_CONJOINT").arg(prenom(marie)) + u'_');
+        EXPECT_TEXT(
+            t.texts[1].value(2), u'_' + docText("KLLOC_DOC_AUCUN_AUTRE_CONJOINT").arg(prenom(marie)) + u'_');
         EXPECT_TEXT(t.texts[2].value(2), QString());
         // The other spouse, the main event of the union, then the children;
         // the third union's private marriage is left out.
-        const QString mariage = u'*' + KLEvenement::strTypeEvenement(kMariage, true) + ui("KLLOC_2PTS") + u' ' + u'*';
+        const QString mariage
+            = u'*' + KLEvenement::strTypeEvenement(kMariage, true) + ui("KLLOC_2PTS") + u' ' + u'*';
         EXPECT_TRUE(t.texts[1].value(0).contains(QStringLiteral("Anne"))) << str(t.texts[1].value(0));
         EXPECT_TRUE(t.texts[1].value(0).contains(mariage + QStringLiteral("1870 | ")))
             << str(t.texts[1].value(0));
@@ -428,7 +450,8 @@ TEST_F(KLDocFicheCoupleDetailTest, OtherUnionsBlockCases)
     EXPECT_LINES(t.cells[1],
         QStringList({ cellArgs(50, 2, false, false, true), cellArgs(40, 1, false, true, true),
             cellArgs(10, 1, false, false, true) }));
-    EXPECT_TEXT(t.texts[1].value(0), u'_' + docText("KLLOC_DOC_AUCUN_AUTRE_CONJOINT").arg(prenom(jean)) + u'_');
+    EXPECT_TEXT(
+        t.texts[1].value(0), u'_' + docText("KLLOC_DOC_AUCUN_AUTRE_CONJOINT").arg(prenom(jean)) + u'_');
     EXPECT_TRUE(t.texts[1].value(1).contains(QStringLiteral("Paul")));
     EXPECT_EQ(t.texts[2].value(1).left(docText("KLLOC_DOC_CONJOINT_NON_CITE").size() + 2),
         u'*' + docText("KLLOC_DOC_CONJOINT_NON_CITE") + u'*');
@@ -441,12 +464,13 @@ TEST_F(KLDocFicheCoupleDetailTest, OtherUnionsBlockCases)
     // In text output the cells follow one another, with no row.
     run({ "couple", "conjoints_enfants" }, u, KLDocument::kFormatTexte);
     const QStringList calls = shapes(recorder->calls);
-    const qsizetype heading = calls.indexOf(QRegularExpression(
-        QStringLiteral(".*%1.*").arg(QRegularExpression::escape(docText("KLLOC_DOC_BLOC_AUTRE_CONJOINTS_ENFANTS_CAP")))));
+    const qsizetype heading = calls.indexOf(QRegularExpression(QStringLiteral(".*%1.*").arg(
+        QRegularExpression::escape(docText("KLLOC_DOC_BLOC_AUTRE_CONJOINTS_ENFANTS_CAP")))));
     ASSERT_GT(heading, 0);
     EXPECT_EQ(calls.mid(heading).filter(QStringLiteral("addTblLineTo")).size(), 0);
     // The husband's cell and its filler, then the wife's two unions of two cells each.
-    EXPECT_EQ(calls.mid(heading).filter(QRegularExpression(QStringLiteral("^addTblCellTo\\(null"))).size(), 6);
+    EXPECT_EQ(
+        calls.mid(heading).filter(QRegularExpression(QStringLiteral("^addTblCellTo\\(null"))).size(), 6);
 }
 
 TEST_F(KLDocFicheCoupleDetailTest, AListWithoutTheCardsUnionGetsARowForEachOtherUnion)
@@ -499,7 +523,8 @@ TEST_F(KLDocFicheCoupleDetailTest, TheSpousesAgesAndTheContrastedRows)
     const Table t = table(docText("KLLOC_DOC_BLOC_CHRONO_CAP"));
     EXPECT_EQ(t.columns, QStringLiteral("7.5, 7.5, 85"));
     ASSERT_EQ(t.texts.size(), 7) << str(lines(t.texts));
-    EXPECT_LINES(t.texts[1].mid(0, 2), QStringList({ u'*' + ui("KLLOC_LUI_CAP") + u'*', u'*' + ui("KLLOC_ELLE_CAP") + u'*' }));
+    EXPECT_LINES(t.texts[1].mid(0, 2),
+        QStringList({ u'*' + ui("KLLOC_LUI_CAP") + u'*', u'*' + ui("KLLOC_ELLE_CAP") + u'*' }));
     EXPECT_LINES(t.cells[1],
         QStringList({ cellArgs(7.5, 1, false, false, true), cellArgs(7.5, 1, false, true, true),
             cellArgs(85, 1, false, true, true) }));
@@ -527,7 +552,8 @@ TEST_F(KLDocFicheCoupleDetailTest, ABurialIsAgedOnlyWhenItIsTheMainDeathEvent)
         bool withDeathRecord;
         const char *age;
     };
-    for (const Case &c : { Case { "an undated death record", true, "**" }, Case { "no death record", false, "*50* | ~years" } }) {
+    for (const Case &c : { Case { "an undated death record", true, "**" },
+             Case { "no death record", false, "*50* | ~years" } }) {
         SCOPED_TRACE(c.name);
         const qint64 pierre = person(QStringLiteral("Pierre"), 'm');
         const qint64 claire = person(QStringLiteral("Claire"), 'f');
@@ -572,7 +598,8 @@ TEST_F(KLDocFicheCoupleDetailTest, CitationsOfAPrivateSourceAndAMinorUnionEvent)
     cite(mariage, source(QStringLiteral("Carnet"), true));
     noteOf(mariage, KLNote::kTypeNoteEvenement, QStringLiteral("À la mairie"));
     newEvent(u, kMineurUnion, QStringLiteral("1 JUL 1875"));
-    const QString nature = QStringLiteral(" (%1)").arg(KLSource(source(QStringLiteral("x"), false), &doc()).strLocalizedNatureActe());
+    const QString nature = QStringLiteral(" (%1)").arg(
+        KLSource(source(QStringLiteral("x"), false), &doc()).strLocalizedNatureActe());
     struct Case {
         bool donneesPrivees;
         bool eventsMineurs;
@@ -584,7 +611,8 @@ TEST_F(KLDocFicheCoupleDetailTest, CitationsOfAPrivateSourceAndAMinorUnionEvent)
         { false, false,
             QStringLiteral("~_%1_~Registre%2").arg(docText("KLLOC_DOC_SOURCE").arg(QString()), nature), 3 },
         { true, true,
-            QStringLiteral("~_%1_ | • ~Registre%2 | • ~Carnet%2").arg(docText("KLLOC_DOC_SOURCE_PL").arg(QString()), nature),
+            QStringLiteral("~_%1_ | • ~Registre%2 | • ~Carnet%2")
+                .arg(docText("KLLOC_DOC_SOURCE_PL").arg(QString()), nature),
             4 },
     };
     for (const Case &c : cases) {
@@ -594,7 +622,10 @@ TEST_F(KLDocFicheCoupleDetailTest, CitationsOfAPrivateSourceAndAMinorUnionEvent)
         run({ "chrono" }, u);
         const Table t = tables().value(0);
         ASSERT_EQ(t.texts.size(), c.rows) << str(lines(t.texts));
-        EXPECT_TEXT(t.texts[2].value(2), QStringLiteral("*%1* | June 1, 1875 | ~À la mairie | ").arg(KLEvenement(mariage, &doc()).strType()) + c.sources);
+        EXPECT_TEXT(t.texts[2].value(2),
+            QStringLiteral("*%1* | June 1, 1875 | ~À la mairie | ")
+                    .arg(KLEvenement(mariage, &doc()).strType())
+                + c.sources);
     }
 }
 
@@ -613,7 +644,8 @@ TEST_F(KLDocFicheCoupleDetailTest, TheNotesOfTheUnionAndOfTheSpousesByPrivacy)
     run({ "couple", "notes" }, u);
     Table t = tables().value(1);
     ASSERT_EQ(t.texts.size(), 3);
-    EXPECT_LINES(QStringList({ t.texts[1].value(0), t.texts[2].value(0) }), QStringList({ titreJean, QStringLiteral("Lui") }));
+    EXPECT_LINES(QStringList({ t.texts[1].value(0), t.texts[2].value(0) }),
+        QStringList({ titreJean, QStringLiteral("Lui") }));
     EXPECT_LINES(t.cells.value(1), QStringList({ cellArgs(100, 1, true, false, true) }));
     EXPECT_LINES(t.cells.value(2), QStringList({ cellArgs(100, 1, false, false, true) }));
 
@@ -664,8 +696,8 @@ TEST_F(KLDocFicheCoupleDetailTest, ThePhotoGridOfTheCouple)
         rows << row.join(QStringLiteral(" || "));
     const QString marriageName = KLEvenement(mariage, &doc()).strType();
     EXPECT_LINES(rows,
-        QStringList({ u'*' + docText("KLLOC_DOC_BLOC_PHOTOS_CAP") + u'*', u'*' + docText("KLLOC_DOC_COUPLE") + u'*',
-            u'*' + docText("KLLOC_DOC_EVENTS_COUPLE") + u'*',
+        QStringList({ u'*' + docText("KLLOC_DOC_BLOC_PHOTOS_CAP") + u'*',
+            u'*' + docText("KLLOC_DOC_COUPLE") + u'*', u'*' + docText("KLLOC_DOC_EVENTS_COUPLE") + u'*',
             QStringLiteral(" | ~~%1 ||  ||  ||  ||  | __").arg(marriageName) }));
     EXPECT_LINES(t.cells.value(1), QStringList({ cellArgs(100, 5, true, false, true) }));
     EXPECT_EQ(starting(QStringLiteral("addImage")).size(), 1);
@@ -678,6 +710,32 @@ TEST_F(KLDocFicheCoupleDetailTest, ThePhotoGridOfTheCouple)
     // Text output never has a photo block.
     run({ "photos" }, u, KLDocument::kFormatTexte);
     EXPECT_TRUE(recorder->callsOf(QStringLiteral("addTableTo")).isEmpty());
+}
+
+TEST_F(KLDocFicheCoupleDetailTest, AGridWithoutAPictureIsTakenOutOfTheDocx)
+{
+    const qint64 u = newUnion(person(QStringLiteral("Jean"), 'm'), person(QStringLiteral("Marie"), 'f'));
+    const qint64 mariage = newEvent(u, kMariage, QStringLiteral("1 JUN 1875"));
+    // No medium, then an unprintable one of the union, then a picture of the marriage.
+    for (int step = 0; step < 3; ++step) {
+        SCOPED_TRACE(step);
+        if (step == 1)
+            textMedia(u);
+        if (step == 2)
+            picture(mariage);
+        CoupleCard c(KLDocument::kFormatDocx);
+        c.setModelProperties(modele);
+        c.setMMainDocument(&doc());
+        c.setIdUnion(u);
+        c.loadMainRecords();
+        KLDocTarget body = c.printDoc()->getDocPart(QStringLiteral("main"));
+        const KLDocXmlElement *element = KLDocXmlElement::fromTarget(body);
+        const qsizetype before = element->childCount();
+        const bool grid = step == 2;
+        EXPECT_EQ(c.blocPhotos(body) != nullptr, grid);
+        EXPECT_EQ(element->childCount(), before + (grid ? 1 : 0));
+        EXPECT_EQ(KLDocXml::serialized(*element).contains("<w:tbl"), grid);
+    }
 }
 
 // --- Shipped models --------------------------------------------------------------------------
@@ -722,7 +780,8 @@ TEST_F(KLDocFicheCoupleDetailTest, EveryShippedModelOfTheCardWritesEachOfItsActi
         }
         for (const QString &call : recorder->callsOf(QStringLiteral("addText")))
             if (call.contains(QStringLiteral("\"styleGroupRow\"")))
-                written << runTexts(*recorder).value(recorder->callsOf(QStringLiteral("addText")).indexOf(call));
+                written << runTexts(*recorder).value(
+                    recorder->callsOf(QStringLiteral("addText")).indexOf(call));
         EXPECT_LINES(written, expected);
     }
     EXPECT_EQ(shipped, 2);
