@@ -22,8 +22,8 @@ const QString kModele = QStringLiteral("KLLOC_DOC_MODELE_CLASSIQUE");
 // The written text file of a card beside this test.
 QString fixturePath(const QString &language)
 {
-    return QStringLiteral(KINLOOM_TEST_DATA_DIR) + QStringLiteral("/oracle/fixtures/KLDocFicheCoupleDetail.%1.txt")
-        .arg(language);
+    return QStringLiteral(KINLOOM_TEST_DATA_DIR)
+        + QStringLiteral("/oracle/fixtures/KLDocFicheCoupleDetail.%1.txt").arg(language);
 }
 
 class KLDocFicheCoupleDetailOracleTest : public KLDocFicheTest
@@ -47,8 +47,8 @@ protected:
         newEvent(newUnion(jean, anne), KLEvenement::kMariageCivil, QStringLiteral("1870"));
         m_union = newUnion(jean, marie);
         newEvent(m_union, KLEvenement::kMariageCivil, QStringLiteral("1 JUN 1875"));
-        const qint64 luc = newPerson(
-            QStringLiteral("Luc"), 'm', jean, [marie](KLIndividu &p) { p.setCodeMere(marie); });
+        const qint64 luc
+            = newPerson(QStringLiteral("Luc"), 'm', jean, [marie](KLIndividu &p) { p.setCodeMere(marie); });
         newEvent(luc, KLEvenement::kNaissance, QStringLiteral("2 FEB 1880"));
         KLNote note(&doc(), KLNote::kTypeNoteUnion);
         note.setCodeProprietaire(m_union);
@@ -80,10 +80,10 @@ protected:
         const bool written = card.makeDoc().ok();
         QFile::remove(bookmark);
         EXPECT_TRUE(written);
-        m_titles[language] = { KLUnion(m_union, &doc()).strNomsPrenoms(), docText("KLLOC_DOC_BLOC_PARENTS_CAP"),
-            docText("KLLOC_DOC_BLOC_ENFANTS_CAP"), docText("KLLOC_DOC_BLOC_AUTRE_CONJOINTS_ENFANTS_CAP"),
-            docText("KLLOC_DOC_BLOC_CHRONO_CAP"), docText("KLLOC_DOC_BLOC_NOTES_CAP"),
-            QStringLiteral("Mariés à Nantes") };
+        m_titles[language] = { KLUnion(m_union, &doc()).strNomsPrenoms(),
+            docText("KLLOC_DOC_BLOC_PARENTS_CAP"), docText("KLLOC_DOC_BLOC_ENFANTS_CAP"),
+            docText("KLLOC_DOC_BLOC_AUTRE_CONJOINTS_ENFANTS_CAP"), docText("KLLOC_DOC_BLOC_CHRONO_CAP"),
+            docText("KLLOC_DOC_BLOC_NOTES_CAP"), QStringLiteral("Mariés à Nantes") };
         CV5Date::ChargeTextesLocalises();
         return written ? card.mFileURL().toLocalFile() : QString();
     }
@@ -107,7 +107,8 @@ TEST_F(KLDocFicheCoupleDetailOracleTest, TheTextCardIsTheFixtureByteForByte)
         ASSERT_TRUE(written.open(QIODevice::ReadOnly));
         const QByteArray bytes = written.readAll();
         QFile fixture(fixturePath(language));
-        ASSERT_TRUE(fixture.open(QIODevice::ReadOnly)) << str(fixture.fileName()) << " written: " << str(path);
+        ASSERT_TRUE(fixture.open(QIODevice::ReadOnly))
+            << str(fixture.fileName()) << " written: " << str(path);
         EXPECT_EQ(bytes.toStdString(), fixture.readAll().toStdString()) << "written: " << str(path);
     }
 }
@@ -142,7 +143,8 @@ TEST_F(KLDocFicheCoupleDetailOracleTest, TheDocxCardIsSoundAndLibreOfficeShowsIt
         SCOPED_TRACE(str(language));
         const QString pdf = outDir + QStringLiteral("/Couple-%1.pdf").arg(language);
         ASSERT_TRUE(QFileInfo::exists(pdf)) << convert.output.toStdString();
-        const KLOracleRun text = klOracleRun(pdftotext, { QStringLiteral("-raw"), pdf, QStringLiteral("-") }, 30000);
+        const KLOracleRun text
+            = klOracleRun(pdftotext, { QStringLiteral("-raw"), pdf, QStringLiteral("-") }, 30000);
         ASSERT_TRUE(text.finished);
         const QString onPages = squeezed(text.output);
         for (const QString &title : m_titles.value(language))

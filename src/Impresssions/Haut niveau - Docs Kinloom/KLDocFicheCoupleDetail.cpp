@@ -49,7 +49,8 @@ QString dateLieu(const KLEvenement &event, const KLModeleFiche &m)
 // The spouse's main picture that the model lets the card print, printable or not.
 std::optional<KLMedia> imageEpoux(const KLIndividu &spouse, const KLModeleFiche &m)
 {
-    if (!m.withImages())
+    // The empty person of a missing spouse has no picture.
+    if (!m.withImages() || spouse.codeID() <= 0)
         return std::nullopt;
     std::optional<KLMedia> image = spouse.mainImage();
     if (image && image->prive() && !m.donneesPrivees())
@@ -150,7 +151,11 @@ void KLDocFicheCoupleDetail::addEventsEpoux(KLIndividu &spouse, KLDocTarget row,
     KLDocTarget cell
         = doc->addTblCellTo(row, 50, photoMode ? 2 : 1, false, false, isCoteEpouse(spouse), false, false);
     bool written = false;
-    for (const std::optional<KLEvenement> &event : { spouse.mainEventNaissance(), spouse.mainEventDeces() }) {
+    // The empty person of a missing spouse has no events.
+    const QList<std::optional<KLEvenement>> events = spouse.codeID() > 0
+        ? QList<std::optional<KLEvenement>> { spouse.mainEventNaissance(), spouse.mainEventDeces() }
+        : QList<std::optional<KLEvenement>> {};
+    for (const std::optional<KLEvenement> &event : events) {
         if (!event || event->codeID() <= 0 || (event->prive() && !m.donneesPrivees()))
             continue;
         const QString date

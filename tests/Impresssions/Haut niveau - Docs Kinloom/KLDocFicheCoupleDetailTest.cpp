@@ -303,14 +303,11 @@ TEST_F(KLDocFicheCoupleDetailTest, TheHeadingTheInformationAndTheEventsOfEachSpo
                 ui("KL_LOC_TYPE_STATUT_2PTS") + u' ' + KLUnion::strAdjForTypeUnion(loaded.typeUnion())));
     EXPECT_TRUE(t.texts.value(1).value(0).endsWith(QStringLiteral(" | __ | _Tailleur_ | __")))
         << str(t.texts.value(1).value(0));
+    // The birth's line holds a single blank; the wife's cell is empty.
+    const QString format = docText("KLLOC_DOC_FORMAT_EVT");
     EXPECT_LINES(t.texts.value(2),
-        QStringList({ docText("KLLOC_DOC_FORMAT_EVT")
-                          .arg(KLEvenement(KLIndividu(jean, &doc()).mainEventNaissanceID(), &doc()).strType(),
-                              QStringLiteral(" "))
-                + QStringLiteral(" | ")
-                + docText("KLLOC_DOC_FORMAT_EVT")
-                      .arg(KLEvenement(KLIndividu(jean, &doc()).mainEventDecesID(), &doc()).strType(),
-                          QStringLiteral("January 1, 1900 ")),
+        QStringList({ format.arg(QStringLiteral("Birth"), QStringLiteral(" ")) + QStringLiteral(" | ")
+                + format.arg(QStringLiteral("Death"), QStringLiteral("January 1, 1900 ")),
             QString() }));
     // The wife's cell holds one empty paragraph with the events' tab stops.
     EXPECT_EQ(
@@ -778,10 +775,12 @@ TEST_F(KLDocFicheCoupleDetailTest, EveryShippedModelOfTheCardWritesEachOfItsActi
             if (b.actif)
                 expected << headings.value(b.code);
         }
-        for (const QString &call : recorder->callsOf(QStringLiteral("addText")))
-            if (call.contains(QStringLiteral("\"styleGroupRow\"")))
-                written << runTexts(*recorder).value(
-                    recorder->callsOf(QStringLiteral("addText")).indexOf(call));
+        // The headings are the runs in the band style.
+        const QStringList runs = recorder->callsOf(QStringLiteral("addText"));
+        const QStringList texts = runTexts(*recorder);
+        for (qsizetype i = 0; i < runs.size(); ++i)
+            if (runs[i].contains(QStringLiteral("\"styleGroupRow\"")))
+                written << texts.value(i);
         EXPECT_LINES(written, expected);
     }
     EXPECT_EQ(shipped, 2);
