@@ -4,8 +4,16 @@
 <context>
     <name>LocalizableDocs</name>
     <message>
+        <source>KLLOC_DOC_AUCUN_AUTRE_CONJOINT</source>
+        <translation>%1 has no other spouse</translation>
+    </message>
+    <message>
         <source>KLLOC_DOC_BLOC_ASC</source>
         <translation>Ancestors</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_BLOC_AUTRE_CONJOINTS_ENFANTS_CAP</source>
+        <translation>OTHER SPOUSES AND CHILDREN</translation>
     </message>
     <message>
         <source>KLLOC_DOC_BLOC_CHRONO</source>
@@ -104,6 +112,10 @@
         <translation>Spouse not named</translation>
     </message>
     <message>
+        <source>KLLOC_DOC_COUPLE</source>
+        <translation>Couple</translation>
+    </message>
+    <message>
         <source>KLLOC_DOC_DESC_1</source>
         <translation>1 child: %1</translation>
     </message>
@@ -124,8 +136,20 @@
         <translation>Person mentioned:</translation>
     </message>
     <message>
+        <source>KLLOC_DOC_EVENTS_COUPLE</source>
+        <translation>Events of the couple</translation>
+    </message>
+    <message>
         <source>KLLOC_DOC_FORMAT_EVT</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_INCONNU</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_INCONNUE</source>
+        <translation>Unknown</translation>
     </message>
     <message>
         <source>KLLOC_DOC_MODELE_CLASSIQUE</source>
@@ -134,6 +158,10 @@
     <message>
         <source>KLLOC_DOC_MODELE_SOBRE</source>
         <translation>Plain</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_NOTE_DE</source>
+        <translation>Note on %1</translation>
     </message>
     <message>
         <source>KLLOC_DOC_NOTE_FAM</source>

@@ -145,7 +145,7 @@ protected:
     // One group of the photo grid under its heading row: kind 0 the person's
     // own pictures, 7 or 8 those of all or of the main events, 1 one group
     // per union; the number of pictures written.
-    qint32 addMediasType(qint32 kind, KLDocTarget table, qint32 nbCols);
+    virtual qint32 addMediasType(qint32 kind, KLDocTarget table, qint32 nbCols);
     // The picture cells of the media in rows of nbCols, the last row filled
     // with empty cells; with infosEvents, the names of the card's events
     // each picture belongs to under its date. The number of pictures written.
@@ -185,6 +185,13 @@ protected:
         std::unique_ptr<KLTransaction> m_lecture;
         std::unique_ptr<KLNameTextMemo> m_noms;
     };
+
+    // --- Shared with the couple detail card (KLDocFicheIndiCoupleIdentite.cpp) ----------------
+    // The lines of a person's identity under the name, into the cell: the
+    // numbers, the generation, the profession and title between two empty
+    // lines (italic with italicSpacers), the signature, the labels of the
+    // person's flags and the user-defined fields, as the model shows them.
+    void addLignesIdentite(KLIndividu &person, KLDocTarget cell, bool italicSpacers);
 
 private:
     struct Niveau {
