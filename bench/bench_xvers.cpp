@@ -90,9 +90,8 @@ bool writeOlderFile(const QString &path, int persons, QString *error)
     each("SELECT CodeID, Epoux, Epouse FROM Unions ORDER BY CodeID", [&](KLResultSet &rs) {
         writer.add(Writer::union_({ .codeID = id(rs, 0), .epouxID = id(rs, 1), .epouseID = id(rs, 2) }));
     });
-    each("SELECT CodeID, Nom FROM Noms ORDER BY CodeID", [&](KLResultSet &rs) {
-        writer.add(Writer::nom({ .codeID = id(rs, 0), .nomSeul = text(rs, 1) }));
-    });
+    each("SELECT CodeID, Nom FROM Noms ORDER BY CodeID",
+        [&](KLResultSet &rs) { writer.add(Writer::nom({ .codeID = id(rs, 0), .nomSeul = text(rs, 1) })); });
     each("SELECT CodeID, Ville, CodeLieu, Departement, Region, Pays FROM Lieux ORDER BY CodeID",
         [&](KLResultSet &rs) {
             writer.add(Writer::lieu({ .codeID = id(rs, 0),
@@ -109,7 +108,9 @@ bool writeOlderFile(const QString &path, int persons, QString *error)
             const qint64 sexe = rs.longLongIntForColumnIndex(2);
             writer.add(Writer::individu({ .codeID = id(rs, 0),
                 .codeUnionParents = id(rs, 1),
-                .sexe = sexe == 'f' ? 'F' : sexe == 'm' ? 'M' : '?',
+                .sexe = sexe == 'f' ? 'F'
+                    : sexe == 'm'   ? 'M'
+                                    : '?',
                 .codeNom = id(rs, 3),
                 .creation = 3600u * 24u * 365u * 100u,
                 .modification = 3600u * 24u * 365u * 110u,
@@ -147,13 +148,16 @@ bool writeOlderFile(const QString &path, int persons, QString *error)
                 .xrefProprietaire = id(rs, 2),
                 .citation = text(rs, 3) }));
         });
-    static const KLEightBitCharset *const macRoman = KLEightBitCharset::forEncoding(KLMacOSRomanStringEncoding);
+    static const KLEightBitCharset *const macRoman
+        = KLEightBitCharset::forEncoding(KLMacOSRomanStringEncoding);
     each("SELECT CodeProprietaire, CodeID, Note FROM Notes ORDER BY CodeID", [&](KLResultSet &rs) {
-        writer.add(Writer::note(
-            { .codeProprietaire = id(rs, 0), .codeID = id(rs, 1), .texte = macRoman->encodeLossy(text(rs, 2)) }));
+        writer.add(Writer::note({ .codeProprietaire = id(rs, 0),
+            .codeID = id(rs, 1),
+            .texte = macRoman->encodeLossy(text(rs, 2)) }));
     });
     writer.highestID = quint32(KLRequete::maxCodeIDToutesTables(*db));
-    writer.sosaRoot = quint32(db->int64ForQuery(QStringLiteral("SELECT Num1Sosa FROM Preferences")).value_or(0));
+    writer.sosaRoot
+        = quint32(db->int64ForQuery(QStringLiteral("SELECT Num1Sosa FROM Preferences")).value_or(0));
     db->close();
     if (!writer.write(path)) {
         *error = QStringLiteral("cannot write ") + path;
@@ -213,8 +217,8 @@ int convertChild(const QString &older, const QString &out, const QString &keep)
     {
         KLXversKLTessel converter(older, 1, database);
         if (const auto converted = converter.lanceConversion(progress); !converted)
-            klBenchFail(QStringLiteral("conversion failed: ") + converted.error().messageKey + QStringLiteral(" ")
-                + converted.error().detail);
+            klBenchFail(QStringLiteral("conversion failed: ") + converted.error().messageKey
+                + QStringLiteral(" ") + converted.error().detail);
     }
     const double seconds = klBenchSeconds(KLBenchClock::now() - start);
 
@@ -226,10 +230,11 @@ int convertChild(const QString &older, const QString &out, const QString &keep)
     QFile result(out);
     if (!result.open(QIODevice::WriteOnly | QIODevice::Truncate))
         klBenchFail(QStringLiteral("cannot write ") + out);
-    result.write(QStringLiteral("seconds %1\npersons %2\n")
-                     .arg(seconds, 0, 'g', 9)
-                     .arg(after.count(QStringLiteral("Individus")) ? after.at(QStringLiteral("Individus")) : 0)
-                     .toUtf8());
+    result.write(
+        QStringLiteral("seconds %1\npersons %2\n")
+            .arg(seconds, 0, 'g', 9)
+            .arg(after.count(QStringLiteral("Individus")) ? after.at(QStringLiteral("Individus")) : 0)
+            .toUtf8());
     result.write(KLBenchRawInserts::madeRows(before, after));
     result.close();
     if (!keep.isEmpty()) {
@@ -280,8 +285,10 @@ int floorChild(const QString &older, const QString &out, const QString &rows, co
     QFile result(out);
     if (!result.open(QIODevice::WriteOnly | QIODevice::Truncate))
         klBenchFail(QStringLiteral("cannot write ") + out);
-    result.write(
-        QStringLiteral("seconds %1\nbytes %2\n").arg(klBenchSeconds(spent), 0, 'g', 9).arg(bytes.size()).toUtf8());
+    result.write(QStringLiteral("seconds %1\nbytes %2\n")
+                     .arg(klBenchSeconds(spent), 0, 'g', 9)
+                     .arg(bytes.size())
+                     .toUtf8());
     return 0;
 }
 

@@ -69,7 +69,8 @@ void makeFloorTables(const QString &path)
     schema->close();
 }
 
-KLBenchClock::duration insertRows(sqlite3 *db, sqlite3 *source, std::vector<std::pair<QString, qint64>> tables)
+KLBenchClock::duration insertRows(
+    sqlite3 *db, sqlite3 *source, std::vector<std::pair<QString, qint64>> tables)
 {
     // The inner tables of full-text tables are written through them.
     {

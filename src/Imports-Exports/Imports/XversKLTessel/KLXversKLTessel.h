@@ -124,8 +124,8 @@ private:
     quint32 m_champsActives = 0;
     qint64 m_sansNomID = 0;
     // The persons, the unions and the sources of the file, by identifier.
-    QSet<qint64> m_personsAndUnions;
-    QSet<qint64> m_sources;
+    KLXversKLTesselIdSet m_personsAndUnions;
+    KLXversKLTesselIdSet m_sources;
     // The owners, written after the other blocks: the unions as decoded in
     // the first pass, the persons' blocks by number.
     QList<KLXversKLTesselRecords::Union> m_unions;

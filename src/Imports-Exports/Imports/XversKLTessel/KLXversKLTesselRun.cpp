@@ -14,7 +14,6 @@
 #include "Database/Objets DB/KLNom.h"
 #include "Database/Objets DB/KLNote.h"
 #include "Database/Objets DB/KLSource.h"
-#include "Database/Requetes/KLIndividusFullTextBatch.h"
 #include "Database/Requetes/KLRequete.h"
 #include "Database/Requetes/KLRequeteEvenements.h"
 #include "Database/Requetes/KLRequeteIndividus.h"
@@ -257,7 +256,6 @@ KLResult<QString> KLXversKLTessel::lanceConversion(KLXversKLTesselProgress &prog
         // fails fails the run, which is rolled back whole.
         KLFlatSavepoints flatSavepoints(db);
         KLPrenomsCache prenoms(document);
-        KLIndividusFullTextBatch fullText(document);
         KLShowInTypesListCache shownTypes(document);
         KLDeferredIndexes deferredIndexes(db, kDeferredIndexTables, kIndexesLookedUp);
         if (!deferredIndexes.isValid())
@@ -266,8 +264,6 @@ KLResult<QString> KLXversKLTessel::lanceConversion(KLXversKLTesselProgress &prog
             return passes.error();
         if (!deferredIndexes.rebuild())
             return failed(QStringLiteral("indexes"));
-        if (!fullText.write())
-            return failed(QStringLiteral("full text"));
 
         progress.showWaiting(KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_KINLOOM_FICHIER_MAJ")));
         if (auto derived = KLRequeteMaintenance(document).nettoyageChampsCalcules(nullptr); !derived)
