@@ -42,7 +42,6 @@
 #include <QStringDecoder>
 #include <QUrl>
 
-
 #include <algorithm>
 #include <cstdio>
 #include <cstring>

@@ -23,6 +23,7 @@
 #include "MainDocument/KLPackageReplacement.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCat.h"
+#include "Outils/Plateforme/KLGuiThread.h"
 #include "Outils/Plateforme/KLVTL_URL.h"
 
 #include <QDir>
@@ -134,10 +135,17 @@ bool replacePackage(const QString &made, const QString &destination, const QStri
 // registered with the application, never shown), its connection on a
 // working copy of its own and the temporary folder beside the destination
 // that holds the package until it is complete. Whatever is not handed over
-// goes with it.
+// goes with it. The document lives on the GUI thread, as every document
+// does, whatever thread the run works on.
 class NewFamilyFile
 {
 public:
+    NewFamilyFile()
+        : m_owned(KLGuiThread::run([] { return std::make_unique<MyDocument>(); }))
+        , m_document(*m_owned)
+    {
+    }
+
     ~NewFamilyFile()
     {
         if (m_document.connection())
@@ -146,6 +154,7 @@ public:
         if (!m_workingPath.isEmpty())
             QFile::remove(m_workingPath);
         m_lock.reset();
+        KLGuiThread::run([this] { m_owned.reset(); });
     }
 
     KLResult<void> create(const QString &destination)
@@ -197,7 +206,8 @@ public:
     }
 
 private:
-    MyDocument m_document;
+    std::unique_ptr<MyDocument> m_owned;
+    MyDocument &m_document;
     std::unique_ptr<QTemporaryDir> m_folder;
     QString m_package;
     QString m_workingPath;
