@@ -246,10 +246,23 @@ KLResult<QString> KLXversKLTessel::lanceConversion(KLXversKLTesselProgress &prog
         return destinationError(KLErrorCode::RecordWriteFailed, "KLLOC_XVERS_ERR_WRITE", destination,
             what + QStringLiteral(": ") + db->lastErrorMessage());
     };
+    // A fault of the file or a cancel as it is; a write that failed as the
+    // file that could not be written.
+    const auto stopped = [&](const KLError &error) {
+        switch (error.code) {
+        case KLErrorCode::OlderFormatDamaged:
+        case KLErrorCode::OlderFormatUnreadable:
+        case KLErrorCode::ImportCancelled:
+            return error;
+        default:
+            return destinationError(KLErrorCode::RecordWriteFailed, "KLLOC_XVERS_ERR_WRITE", destination,
+                error.detail.isEmpty() ? error.messageKey : error.detail);
+        }
+    };
 
     KLRequete requete(document);
     if (auto localized = KLRequeteEvenements(document).localizeTriEvenement(false); !localized)
-        return localized.error();
+        return stopped(localized.error());
     // New notes take identifiers above every one of the file's records.
     const qint64 firstFree = qMax(m_file.highestID(), m_identifiers.highest()) + 1;
     if (requete.setNextID(firstFree) != firstFree)
@@ -271,17 +284,17 @@ KLResult<QString> KLXversKLTessel::lanceConversion(KLXversKLTesselProgress &prog
         if (!deferredIndexes.isValid())
             return failed(QStringLiteral("indexes"));
         if (auto passes = runPasses(progress); !passes)
-            return passes.error();
+            return stopped(passes.error());
         if (!deferredIndexes.rebuild())
             return failed(QStringLiteral("indexes"));
 
         progress.showWaiting(KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_KINLOOM_FICHIER_MAJ")));
         if (auto derived = KLRequeteMaintenance(document).nettoyageChampsCalcules(nullptr); !derived)
-            return derived.error();
+            return stopped(derived.error());
         if (auto completed = majFinale(); !completed)
-            return completed.error();
+            return stopped(completed.error());
         if (auto cleaned = KLRequeteMaintenance(document).nettoyageUnions(); !cleaned)
-            return cleaned.error();
+            return stopped(cleaned.error());
         if (m_file.sosaRoot() > 0 && !requete.setNum1Sosa(m_file.sosaRoot()))
             return failed(QStringLiteral("root person"));
         // The counter ends above every identifier written, whatever the

@@ -536,6 +536,21 @@ TEST_F(KLXversKLTesselRunTest, CancelStopsAtTheNextBlockLeavingNothing)
     EXPECT_EQ(destinationEntries(), QStringList { QStringLiteral("Famille.kmw") });
 }
 
+TEST_F(KLXversKLTesselRunTest, AFolderThatCannotHoldTheFileGivesTheWriteError)
+{
+    Writer writer;
+    writer.add(Writer::nom({ .codeID = 7, .nomSeul = QStringLiteral("Aubry") }));
+    const QString absent = root.filePath(QStringLiteral("Absent/Famille.kmw/Famille.kinloom"));
+    Recorder recorder;
+    const KLResult<QString> result
+        = KLXversKLTessel(writeOlderFile(writer.bytes()), 1, absent).lanceConversion(recorder);
+    ASSERT_FALSE(result.ok());
+    EXPECT_EQ(result.code(), KLErrorCode::FileCreateFailed);
+    EXPECT_EQ(result.error().messageKey, QStringLiteral("KLLOC_XVERS_ERR_WRITE"));
+    EXPECT_EQ(result.error().arguments, QStringList { QStringLiteral("Famille.kmw") });
+    EXPECT_FALSE(QFileInfo::exists(root.filePath(QStringLiteral("Absent"))));
+}
+
 // The window runs the conversion on a worker thread while its own thread
 // goes on: the run's document is made and let go on the GUI thread.
 TEST_F(KLXversKLTesselRunTest, RunsOnAWorkerThread)
