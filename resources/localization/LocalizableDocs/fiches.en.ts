@@ -124,6 +124,18 @@
         <translation>Person mentioned:</translation>
     </message>
     <message>
+        <source>KLLOC_DOC_EVENTS_COUPLE</source>
+        <translation>Events of the couple</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_EVENTS_PERSO</source>
+        <translation>Events</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_FILIATION</source>
+        <translation>Filiation</translation>
+    </message>
+    <message>
         <source>KLLOC_DOC_FORMAT_EVT</source>
         <translation>%1: %2</translation>
     </message>
@@ -136,12 +148,20 @@
         <translation>Plain</translation>
     </message>
     <message>
+        <source>KLLOC_DOC_NOTE_DE</source>
+        <translation>Note on %1</translation>
+    </message>
+    <message>
         <source>KLLOC_DOC_NOTE_FAM</source>
         <translation>Note on the union</translation>
     </message>
     <message>
         <source>KLLOC_DOC_NOTE_INDI</source>
         <translation>Note on the person</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_NUM_GEN_SHORT</source>
+        <translation>gen. %1</translation>
     </message>
     <message>
         <source>KLLOC_DOC_SANS_DESC</source>
@@ -166,6 +186,10 @@
     <message>
         <source>KLLOC_DOC_SOURCE_PL</source>
         <translation>Sources: %1</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_STATUT</source>
+        <translation>Status</translation>
     </message>
 </context>
 </TS>

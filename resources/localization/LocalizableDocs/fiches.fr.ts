@@ -124,6 +124,18 @@
         <translation>Est citée :</translation>
     </message>
     <message>
+        <source>KLLOC_DOC_EVENTS_COUPLE</source>
+        <translation>Événements du couple</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_EVENTS_PERSO</source>
+        <translation>Événements</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_FILIATION</source>
+        <translation>Filiation</translation>
+    </message>
+    <message>
         <source>KLLOC_DOC_FORMAT_EVT</source>
         <translation>%1 : %2</translation>
     </message>
@@ -136,12 +148,20 @@
         <translation>Sobre</translation>
     </message>
     <message>
+        <source>KLLOC_DOC_NOTE_DE</source>
+        <translation>Note sur %1</translation>
+    </message>
+    <message>
         <source>KLLOC_DOC_NOTE_FAM</source>
         <translation>Note sur l'union</translation>
     </message>
     <message>
         <source>KLLOC_DOC_NOTE_INDI</source>
         <translation>Note sur la personne</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_NUM_GEN_SHORT</source>
+        <translation>gén. %1</translation>
     </message>
     <message>
         <source>KLLOC_DOC_SANS_DESC</source>
@@ -166,6 +186,10 @@
     <message>
         <source>KLLOC_DOC_SOURCE_PL</source>
         <translation>Sources : %1</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_STATUT</source>
+        <translation>Statut</translation>
     </message>
 </context>
 </TS>
