@@ -191,6 +191,9 @@ protected:
     void addEspaceur(KLDocTarget target, bool modeTbl);
     // The key of the signature code: 1 signed, 2 did not sign, else may have.
     static const char *cleSignature(int signature);
+    // Every word with a capital first letter and its other letters in lower
+    // case.
+    static QString motsCapitalises(const QString &text);
     // The summary of a listed person's descendants: without posterity, no
     // known child, or the count and the usual first names of the children.
     QString strResumeDescendance(KLIndividu &person) const;

@@ -34,7 +34,8 @@ QString docText(const char *key)
 QString KLDocFicheIndiCouple::strLigneEvenementSynthese(const KLEvenement &event) const
 {
     const KLModeleFiche &m = modele();
-    const QString date = event.strDateWithFormat(int(m.formatDates()) + 1, false, m.datesGregorien(), 3, false);
+    const QString date
+        = event.strDateWithFormat(int(m.formatDates()) + 1, false, m.datesGregorien(), 3, false);
     const QString lieu
         = event.strLieuWithFormat(KLLieu::formatLieuByMenuIndex(m.formatLieux()), 0, m.withSubdivision());
     QString valeur;
@@ -94,7 +95,8 @@ void KLDocFicheIndiCouple::addEvenementSynthese(KLEvenement &event, KLDocTarget 
         bool toutesFemmes = true;
         for (const qint64 lienID : KLRequeteLiens(mMainDocument()).arrayCodeIDLiensIndis(event.codeID())) {
             liens.append(KLLienIndividu(lienID, mMainDocument()));
-            if (KLIndividu(liens.last().xrefDestination(), mMainDocument()).sexe() != KLIndividu::kSexeFeminin)
+            if (KLIndividu(liens.last().xrefDestination(), mMainDocument()).sexe()
+                != KLIndividu::kSexeFeminin)
                 toutesFemmes = false;
         }
         if (!liens.isEmpty()) {
@@ -150,7 +152,8 @@ void KLDocFicheIndiCouple::addChampsSynthese(const KLIndividu &person, KLDocTarg
     if (!doc || !mMainDocument())
         return;
     bool ecrit = false;
-    for (const KLPrefsChampUtilisateur &champ : KLRequeteAdresses(mMainDocument()).loadChampsUtilisateurTexte(true)) {
+    for (const KLPrefsChampUtilisateur &champ :
+        KLRequeteAdresses(mMainDocument()).loadChampsUtilisateurTexte(true)) {
         if (champ.numOrdre() < 0 || champ.numOrdre() >= KLIndividu::kNombreChamps)
             continue;
         const QString valeur = person.champ(champ.numOrdre());
@@ -204,4 +207,20 @@ const char *KLDocFicheIndiCouple::cleSignature(int signature)
     return signature == 1 ? "KLLOC_DOC_SIGNE_OUI"
         : signature == 2  ? "KLLOC_DOC_SIGNE_NON"
                           : "KLLOC_DOC_SIGNE_PEUTETRE";
+}
+
+QString KLDocFicheIndiCouple::motsCapitalises(const QString &text)
+{
+    QString out = text.toLower();
+    bool debutMot = true;
+    for (QChar &c : out) {
+        if (c.isLetterOrNumber()) {
+            if (debutMot)
+                c = c.toUpper();
+            debutMot = false;
+        } else {
+            debutMot = true;
+        }
+    }
+    return out;
 }

@@ -35,8 +35,8 @@ QString formatEvt(const QString &label, const QString &value)
 
 // The date of a main event the card may show: none without the event, and
 // for a private one unless private data is printed.
-QString dateMontree(qint64 eventID, const std::optional<KLEvenement> &event, bool donneesPrivees,
-    const QString &date)
+QString dateMontree(
+    qint64 eventID, const std::optional<KLEvenement> &event, bool donneesPrivees, const QString &date)
 {
     if (eventID <= 0 || !event || (event->prive() && !donneesPrivees))
         return QString();
@@ -115,8 +115,8 @@ KLDocTarget KLDocFicheIndiSynth::blocIdentite(KLDocTarget table)
         vie = QStringLiteral("%1 %2").arg(
             deces->strSymbolForEventType(1), KLStringCat::capitalizedFirstLetterString(txtDeces));
     if (!vie.isEmpty()) {
-        doc->addText(vie, doc->addParagrapheTo(titre, kCenter, true, 0, true, 0), 0, kStyleGroupe, txtSizeBig(),
-            false, true, false);
+        doc->addText(vie, doc->addParagrapheTo(titre, kCenter, true, 0, true, 0), 0, kStyleGroupe,
+            txtSizeBig(), false, true, false);
     }
 
     // The information row, beside the picture when there is one to print.
@@ -136,7 +136,8 @@ KLDocTarget KLDocFicheIndiSynth::blocIdentite(KLDocTarget table)
             numeros, 0, QStringLiteral("styleSosa"), txtSizeNormal(), false, true, false);
     }
     if (!indi->strSosa().isEmpty()) {
-        normal(QStringLiteral(" (%1) ").arg(docText("KLLOC_DOC_NUM_GEN_SHORT")).arg(indi->strGenerationSosa()),
+        normal(
+            QStringLiteral(" (%1) ").arg(docText("KLLOC_DOC_NUM_GEN_SHORT")).arg(indi->strGenerationSosa()),
             numeros);
     }
     if (m_withParents)
@@ -157,8 +158,8 @@ KLDocTarget KLDocFicheIndiSynth::blocIdentite(KLDocTarget table)
         addEtiquettesSynthese(*indi, cellule);
     if (image) {
         KLDocTarget cellImage = doc->addTblCellTo(ligne, 40, 1, false, false, false, true, false);
-        doc->addImage(*image, doc->addParagrapheTo(cellImage, kCenter, true), 2, 0.38 * largeurUtileModele(),
-            false);
+        doc->addImage(
+            *image, doc->addParagrapheTo(cellImage, kCenter, true), 2, 0.38 * largeurUtileModele(), false);
     }
 
     // The events row: the person's own events; those of the unions come
@@ -184,8 +185,8 @@ void KLDocFicheIndiSynth::addParents(KLIndividu &indi, KLDocTarget cell)
     addEspaceur(cell, true);
     const auto ligneLabel = [&]() { return doc->addParagrapheTo(cell, kLeft, true, 0, false, kTabLigne); };
     if (modele().withFiliation()) {
-        doc->addText(QStringLiteral("%1\t%2").arg(docText("KLLOC_DOC_FILIATION"),
-                         indi.strFiliationWithPlaceFratrie(false)),
+        doc->addText(QStringLiteral("%1\t%2").arg(
+                         docText("KLLOC_DOC_FILIATION"), indi.strFiliationWithPlaceFratrie(false)),
             ligneLabel(), QString());
     }
     const auto parent = [&](const char *key, std::optional<KLIndividu> person) {

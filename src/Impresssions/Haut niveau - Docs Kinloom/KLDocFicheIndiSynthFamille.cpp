@@ -90,7 +90,8 @@ void KLDocFicheIndiSynth::indiConjointsDesc(KLIndividu *child, KLDocTarget parag
     }
     if (modele().descendanceEnfants()) {
         doc->addLineBreakTo(paragraph);
-        doc->addText(strResumeDescendance(*child), paragraph, 0, QString(), txtSizeSmall(), false, false, false);
+        doc->addText(
+            strResumeDescendance(*child), paragraph, 0, QString(), txtSizeSmall(), false, false, false);
     }
     doc->addLineBreakTo(paragraph);
 }
@@ -132,8 +133,9 @@ KLDocTarget KLDocFicheIndiSynth::blocPersonnesLiees(KLDocTarget cell)
     const QList<qint64> liens = indi->liensIndis();
     if (liens.isEmpty())
         return cell;
-    doc->addText(docText("KLLOC_DOC_BLOC_PERSONNES_LIEES_CAP"), doc->addParagrapheTo(cell, kLeft, true, 0, true, 0),
-        0, kStyleGroupe, txtSizeNormal(), false, true, false);
+    doc->addText(docText("KLLOC_DOC_BLOC_PERSONNES_LIEES_CAP"),
+        doc->addParagrapheTo(cell, kLeft, true, 0, true, 0), 0, kStyleGroupe, txtSizeNormal(), false, true,
+        false);
     for (const qint64 lienID : liens)
         addPersonneLiee(lienID, cell);
     addEspaceur(cell, false);

@@ -3,8 +3,7 @@
 // related-persons blocks in the events cell) and to text files.
 #include "Impresssions/Haut niveau - Docs Kinloom/KLDocFicheIndiSynth.h"
 
-#include "KLDocFicheIndiCoupleFixture.h"
-#include "KLDocFicheSynthRendu.h"
+#include "KLDocFicheSynthFixture.h"
 
 #include "Database/Objets DB/KLLieu.h"
 #include "Database/Requetes/KLRequeteLiens.h"
@@ -14,7 +13,7 @@ namespace
 
 using klsynth::paragraphsIn;
 
-class KLDocFicheIndiSynthTest : public KLDocFicheTest
+class KLDocFicheIndiSynthTest : public KLDocFicheSynthTest<KLDocFicheIndiSynth>
 {
 protected:
     // The card of the person over these blocks, recorded.
@@ -25,56 +24,11 @@ protected:
         synth->contentDoc();
         return *synth;
     }
-    // The paragraphs of a cell (by index of the cells written), rendered.
-    QStringList paragraphs(qsizetype cellIndex) const { return paragraphsIn(recorder->calls, cell(cellIndex)); }
-    // The paragraphs of the last cell: the events cell.
-    QStringList events() const
-    {
-        return paragraphsIn(recorder->calls, answered(recorder->callsOf(QStringLiteral("addTblCellTo")).last()));
-    }
-    // The name line of a person at that level, as the card writes it.
-    QString nameLine(qint64 person, int level, bool nameOnly = false)
-    {
-        KLDocFicheIndiSynth c(0);
-        auto out = std::make_unique<KLDocRecorder>();
-        KLDocRecorder *r = out.get();
-        c.setPrintDoc(std::move(out));
-        c.setModelProperties(modele);
-        c.setMMainDocument(&doc());
-        KLDocTarget body = r->getDocPart(QStringLiteral("main"));
-        KLIndividu p(person, &doc());
-        KLDocTarget paragraph = r->addParagrapheTo(body, KLDocImpression::kAlignLeft, true);
-        if (nameOnly)
-            c.addTxtNom(&p, paragraph, level, false);
-        else
-            c.addTxtNumNomDates(&p, paragraph, level, false);
-        return paragraphsIn(r->calls, r->nameOf(body)).value(0);
-    }
-    static QString evt(const QString &label, const QString &value)
-    {
-        return docText("KLLOC_DOC_FORMAT_EVT").arg(label, value);
-    }
+    // The paragraphs of the events cell, the last one.
+    QStringList events() const { return lastCell(); }
     static QString small(const QString &text) { return u'~' + text; }
     static QString smallItalic(const QString &text) { return QStringLiteral("~_%1_").arg(text); }
     static QString heading(const QString &text) { return QStringLiteral("=*%1*").arg(text); }
-    qint64 child(const QString &prenoms, qint64 pere, qint64 mere, qint64 sexe = 'm')
-    {
-        return newPerson(prenoms, sexe, pere, [mere](KLIndividu &p) { p.setCodeMere(mere); });
-    }
-    void edit(qint64 person, const std::function<void(KLIndividu &)> &change)
-    {
-        KLIndividu p(person, &doc());
-        change(p);
-        ASSERT_TRUE(p.saveIndividu().ok());
-    }
-    QString typeName(qint64 type)
-    {
-        KLEvenement e(&doc());
-        e.setEventType(type);
-        return e.strType();
-    }
-
-    std::unique_ptr<KLDocFicheIndiSynth> synth;
 };
 
 // --- The run ---------------------------------------------------------------------------------
@@ -89,7 +43,8 @@ TEST_F(KLDocFicheIndiSynthTest, TheCardIsOneTableAndTheDetailCodesWriteNothing)
 
     write(jean, { bloc("individu") });
     const QStringList alone = shapes(recorder->calls);
-    for (const char *code : { "chrono", "sources", "photos", "fratrie", "enfants", "conjoints", "couple", "parents" }) {
+    for (const char *code :
+        { "chrono", "sources", "photos", "fratrie", "enfants", "conjoints", "couple", "parents" }) {
         write(jean, { bloc(code), bloc("individu"), bloc(code) });
         if (QByteArrayView(code) == "parents")
             continue; // the switch of the identity block, below
@@ -99,8 +54,10 @@ TEST_F(KLDocFicheIndiSynthTest, TheCardIsOneTableAndTheDetailCodesWriteNothing)
         QStringList({ "addTableTo(#, [60, 40], \"TableKinloom\") -> #" }));
     // Three rows; only the first is a header row.
     EXPECT_LINES(shapes(recorder->callsOf(QStringLiteral("addTblLineTo"))),
-        QStringList({ "addTblLineTo(#, true) -> #", "addTblLineTo(#, false) -> #", "addTblLineTo(#, false) -> #" }));
-    EXPECT_TRUE(recorder->calls.last().startsWith(QStringLiteral("addFinSectionTo(#1, 1, 0, true, \"top\", false)")))
+        QStringList(
+            { "addTblLineTo(#, true) -> #", "addTblLineTo(#, false) -> #", "addTblLineTo(#, false) -> #" }));
+    EXPECT_TRUE(
+        recorder->calls.last().startsWith(QStringLiteral("addFinSectionTo(#1, 1, 0, true, \"top\", false)")))
         << str(recorder->calls.last());
 }
 
@@ -115,8 +72,10 @@ TEST_F(KLDocFicheIndiSynthTest, TheParentsEntryOnlyAddsTheParentsToTheIdentityWh
     const qint64 filsDuPere = child(QStringLiteral("Paul"), pere, 0);
 
     const QString filiation = docText("KLLOC_DOC_FILIATION") + u'\t';
-    const QString pereLine = QStringLiteral("[t2] ") + evt(ui("KLLOC_PERE_CAP"), QString()) + nameLine(pere, 1);
-    const QString mereLine = QStringLiteral("[t2] ") + evt(ui("KLLOC_MERE_CAP"), QString()) + nameLine(mere, 1);
+    const QString pereLine
+        = QStringLiteral("[t2] ") + evt(ui("KLLOC_PERE_CAP"), QString()) + nameLine(pere, 1);
+    const QString mereLine
+        = QStringLiteral("[t2] ") + evt(ui("KLLOC_MERE_CAP"), QString()) + nameLine(mere, 1);
     const QString spacer = QStringLiteral("__");
     struct Case {
         const char *name;
@@ -126,23 +85,29 @@ TEST_F(KLDocFicheIndiSynthTest, TheParentsEntryOnlyAddsTheParentsToTheIdentityWh
     };
     const Case cases[] = {
         { "after", jean, { bloc("individu"), bloc("parents") },
-            { spacer, QStringLiteral("[t2] ") + filiation + KLIndividu(jean, &doc()).strFiliationWithPlaceFratrie(false),
+            { spacer,
+                QStringLiteral("[t2] ") + filiation
+                    + KLIndividu(jean, &doc()).strFiliationWithPlaceFratrie(false),
                 pereLine, mereLine } },
         { "before", jean, { bloc("parents"), bloc("individu") },
-            { spacer, QStringLiteral("[t2] ") + filiation + KLIndividu(jean, &doc()).strFiliationWithPlaceFratrie(false),
+            { spacer,
+                QStringLiteral("[t2] ") + filiation
+                    + KLIndividu(jean, &doc()).strFiliationWithPlaceFratrie(false),
                 pereLine, mereLine } },
         { "inactive", jean, { bloc("individu"), bloc("parents", false) }, {} },
         { "absent", jean, { bloc("individu") }, {} },
         { "father only", filsDuPere, { bloc("individu"), bloc("parents") },
             { spacer,
-                QStringLiteral("[t2] ") + filiation + KLIndividu(filsDuPere, &doc()).strFiliationWithPlaceFratrie(false),
+                QStringLiteral("[t2] ") + filiation
+                    + KLIndividu(filsDuPere, &doc()).strFiliationWithPlaceFratrie(false),
                 pereLine } },
         { "neither", orphelin, { bloc("individu"), bloc("parents") }, {} },
     };
     for (const Case &k : cases) {
         write(k.person, k.blocs);
-        EXPECT_EQ(synth->withParents(), k.name == std::string("after") || k.name == std::string("before")
-                      || k.name == std::string("father only") || k.name == std::string("neither"))
+        EXPECT_EQ(synth->withParents(),
+            k.name == std::string("after") || k.name == std::string("before")
+                || k.name == std::string("father only") || k.name == std::string("neither"))
             << k.name;
         // The numbers line, the parents, then the two spacers around the
         // profession and title.
@@ -184,9 +149,12 @@ TEST_F(KLDocFicheIndiSynthTest, TheLifeLineOfTheHeaderRow)
     };
     const Case cases[] = {
         { "both", both, false,
-            KLStringCat::capitalizedFirstLetterString(dateOf(both, true) + QStringLiteral(" - ") + dateOf(both, false)) },
-        { "birth", born, false, symboleNaissance + u' ' + KLStringCat::capitalizedFirstLetterString(dateOf(born, true)) },
-        { "death", dead, false, symboleDeces + u' ' + KLStringCat::capitalizedFirstLetterString(dateOf(dead, false)) },
+            KLStringCat::capitalizedFirstLetterString(
+                dateOf(both, true) + QStringLiteral(" - ") + dateOf(both, false)) },
+        { "birth", born, false,
+            symboleNaissance + u' ' + KLStringCat::capitalizedFirstLetterString(dateOf(born, true)) },
+        { "death", dead, false,
+            symboleDeces + u' ' + KLStringCat::capitalizedFirstLetterString(dateOf(dead, false)) },
         { "none", none, false, QString() },
         { "private birth", secret, false, QString() },
         { "private birth shown", secret, true,
@@ -200,7 +168,9 @@ TEST_F(KLDocFicheIndiSynthTest, TheLifeLineOfTheHeaderRow)
             expected << QStringLiteral("[c,k] =^*%1*").arg(k.life);
         EXPECT_LINES(paragraphs(0), expected) << k.name;
         // The name at level 0, in the style of the sex.
-        EXPECT_TRUE(recorder->callsOf(QStringLiteral("addText")).value(0).contains(QStringLiteral("\"styleHomme\", 140")))
+        EXPECT_TRUE(recorder->callsOf(QStringLiteral("addText"))
+                        .value(0)
+                        .contains(QStringLiteral("\"styleHomme\", 140")))
             << k.name;
     }
 }
@@ -235,11 +205,12 @@ TEST_F(KLDocFicheIndiSynthTest, TheInformationRowInItsOrder)
             QStringLiteral("[t2] ") + evt(ui("KLLOC_MENU_TITRE"), QStringLiteral("sieur")), spacer,
             QStringLiteral("[t3] ") + small(evt(QStringLiteral("Cote"), QStringLiteral("AD 35"))), spacer,
             docText("KLLOC_DOC_SIGNE_PEUTETRE"), spacer,
-            small(ui("KLLOC_INDIVIDUS_SANS_ENFANT")) + u'|' + small(ui("KLLOC_INDIVIDUS_CONFIDENTIEL")) + u'|' }));
+            small(ui("KLLOC_INDIVIDUS_SANS_ENFANT")) + u'|' + small(ui("KLLOC_INDIVIDUS_CONFIDENTIEL"))
+                + u'|' }));
 
     // Signature values, and no field written: no spacer for the fields.
-    for (const auto &[signature, key] :
-        { std::pair { 1, "KLLOC_DOC_SIGNE_OUI" }, { 2, "KLLOC_DOC_SIGNE_NON" }, { 0, "KLLOC_DOC_SIGNE_PEUTETRE" } }) {
+    for (const auto &[signature, key] : { std::pair { 1, "KLLOC_DOC_SIGNE_OUI" },
+             { 2, "KLLOC_DOC_SIGNE_NON" }, { 0, "KLLOC_DOC_SIGNE_PEUTETRE" } }) {
         edit(id, [s = signature](KLIndividu &p) {
             p.setSignature(s);
             p.setChamp(2, QString());
@@ -278,7 +249,8 @@ TEST_F(KLDocFicheIndiSynthTest, ThePictureCellBesideTheInformation)
         expected << "addTblCellTo(#, 100, 2, false, false, false, true, false) -> #";
         EXPECT_LINES(cells, expected) << k.name;
         if (k.picture)
-            EXPECT_LINES(paragraphs(2), QStringList({ QStringLiteral("[c] [image %1]").arg(size, 0, 'g', 10) }))
+            EXPECT_LINES(
+                paragraphs(2), QStringList({ QStringLiteral("[c] [image %1]").arg(size, 0, 'g', 10) }))
                 << k.name;
     }
 }
@@ -303,13 +275,15 @@ TEST_F(KLDocFicheIndiSynthTest, TheEventLinesOfThePerson)
     (void)secret;
 
     write(jean, { bloc("individu") });
-    const auto date = [&](qint64 id) { return KLEvenement(id, &doc()).strDateWithFormat(7, false, false, 3, false); };
+    const auto date
+        = [&](qint64 id) { return KLEvenement(id, &doc()).strDateWithFormat(7, false, false, 3, false); };
     QStringList expected = { heading(docText("KLLOC_DOC_EVENTS_PERSO")) };
     for (qint64 id : KLIndividu(jean, &doc()).orderedEventsIndiUnions(true)) {
         const KLEvenement e(id, &doc());
         if (id == secret)
             continue;
-        QString line = QStringLiteral("[t2] ") + evt(e.strType(), e.dateGed().isEmpty() ? QStringLiteral(" ") : date(id) + u' ');
+        QString line = QStringLiteral("[t2] ")
+            + evt(e.strType(), e.dateGed().isEmpty() ? QStringLiteral(" ") : date(id) + u' ');
         if (id == deces)
             line += QStringLiteral("|~fièvre|~ligne 1|~ligne 2");
         expected << line;
@@ -364,13 +338,15 @@ TEST_F(KLDocFicheIndiSynthTest, TheWitnessWordings)
         const qint64 person = newPerson(QStringLiteral("Luc"), 'm');
         const qint64 event = newEvent(person, KLEvenement::kBapteme, QStringLiteral("1850"));
         for (qint64 w : k.witnesses)
-            addLienIndividu(event, w, KLLienIndividu::kTemoin, QStringLiteral("30"), QStringLiteral("voisin"));
+            addLienIndividu(
+                event, w, KLLienIndividu::kTemoin, QStringLiteral("30"), QStringLiteral("voisin"));
         write(person, { bloc("individu") });
-        QString line = QStringLiteral("[t2] ") + evt(typeName(KLEvenement::kBapteme), QStringLiteral("1850 ")) + u'|'
-            + smallItalic(docText(k.key));
+        QString line = QStringLiteral("[t2] ") + evt(typeName(KLEvenement::kBapteme), QStringLiteral("1850 "))
+            + u'|' + smallItalic(docText(k.key));
         for (qint64 lienID : KLRequeteLiens(&doc()).arrayCodeIDLiensIndis(event)) {
             const KLLienIndividu lien(lienID, &doc());
-            line += QStringLiteral("|~%1 (%2), 30 %3, voisin").arg(lien.bStrNomPrenoms(), lien.strType(), ui("KLLOC_ANS"));
+            line += QStringLiteral("|~%1 (%2), 30 %3, voisin")
+                        .arg(lien.bStrNomPrenoms(), lien.strType(), ui("KLLOC_ANS"));
         }
         EXPECT_LINES(events(), QStringList({ heading(docText("KLLOC_DOC_EVENTS_PERSO")), line })) << k.name;
     }
@@ -413,7 +389,8 @@ TEST_F(KLDocFicheIndiSynthTest, SourceCitationsCountOnlyThoseThatArePrinted)
         write(person, { bloc("individu") });
         EXPECT_LINES(events(),
             QStringList({ heading(docText("KLLOC_DOC_EVENTS_PERSO")),
-                QStringLiteral("[t2] ") + evt(typeName(KLEvenement::kBapteme), QStringLiteral("1850 ")) + k.details }))
+                QStringLiteral("[t2] ") + evt(typeName(KLEvenement::kBapteme), QStringLiteral("1850 "))
+                    + k.details }))
             << k.name;
     }
 }
@@ -470,7 +447,8 @@ TEST_F(KLDocFicheIndiSynthTest, TheUnionsWithTheirChildrenTheOneParentUnionLast)
             expected << QStringLiteral("__");
         }
     }
-    expected << QStringLiteral("*%1*").arg(docText("KLLOC_DOC_CONJOINT_NON_CITE")) << enfant + nameLine(naturel, 1) + u'|';
+    expected << QStringLiteral("*%1*").arg(docText("KLLOC_DOC_CONJOINT_NON_CITE"))
+             << enfant + nameLine(naturel, 1) + u'|';
     EXPECT_LINES(events(), expected);
     EXPECT_FALSE(KLUnion::strAdjForTypeUnion(1).isEmpty());
 
@@ -511,9 +489,9 @@ TEST_F(KLDocFicheIndiSynthTest, TheChildEntryWithSpousesAndDescendants)
     const auto entry = [&](qint64 person, const QString &spouses, const QString &summary) {
         return nameLine(person, 1) + spouses + QStringLiteral("|~") + summary + u'|';
     };
-    const QString trois = docText("KLLOC_DOC_DESC_NB")
-                              .arg(QStringLiteral("3"),
-                                  QStringLiteral("Anne, Louis %1 Lise").arg(docText("KLLOC_DOC_ET")));
+    const QString trois
+        = docText("KLLOC_DOC_DESC_NB")
+              .arg(QStringLiteral("3"), QStringLiteral("Anne, Louis %1 Lise").arg(docText("KLLOC_DOC_ET")));
     EXPECT_TEXT(entries,
         QStringLiteral("[k,t2] ") + evt(ui("KLLOC_ENFANT_PL_CAP"), QString())
             + entry(paul, u'|' + nameLine(rose, 3), trois)
@@ -538,13 +516,16 @@ TEST_F(KLDocFicheIndiSynthTest, TheNotesOfThePersonAndOfTheUnions)
     addNoteOf(u2, KLNote::kTypeNoteUnion, QStringLiteral("seconde"));
 
     const auto unionNote = [&](qint64 wife, const QString &text) {
-        return QStringList({ QStringLiteral("[k] ") + heading(QStringLiteral("%1 %2 %3").arg(docText("KLLOC_DOC_NOTE_FAM"),
-                                 docText("KLLOC_DOC_AVEC"), KLIndividu(wife, &doc()).strNom1PrenomSmall())),
+        return QStringList({ QStringLiteral("[k] ")
+                + heading(QStringLiteral("%1 %2 %3")
+                              .arg(docText("KLLOC_DOC_NOTE_FAM"), docText("KLLOC_DOC_AVEC"),
+                                  KLIndividu(wife, &doc()).strNom1PrenomSmall())),
             text, QString() });
     };
     QStringList unionNotes;
     for (const KLUnion &u : KLIndividu(jean, &doc()).unions())
-        unionNotes += unionNote(u.epouseID(), u.codeID() == u1 ? QStringLiteral("union") : QStringLiteral("seconde"));
+        unionNotes += unionNote(
+            u.epouseID(), u.codeID() == u1 ? QStringLiteral("union") : QStringLiteral("seconde"));
 
     write(jean, { bloc("individu"), bloc("notes") });
     EXPECT_LINES(events(), unionNotes);
@@ -575,7 +556,8 @@ TEST_F(KLDocFicheIndiSynthTest, TheRelatedPersons)
     const auto line = [&](const QString &label, qint64 person) {
         return QStringLiteral("[k,t2] ") + evt(label, QString()) + nameLine(person, 1);
     };
-    QStringList expected = { QStringLiteral("[k] ") + heading(docText("KLLOC_DOC_BLOC_PERSONNES_LIEES_CAP")) };
+    QStringList expected
+        = { QStringLiteral("[k] ") + heading(docText("KLLOC_DOC_BLOC_PERSONNES_LIEES_CAP")) };
     for (qint64 lienID : KLIndividu(jean, &doc()).liensIndis()) {
         const KLLienIndividu lien(lienID, &doc());
         if (lien.xrefOrigine() == anne)
@@ -586,7 +568,8 @@ TEST_F(KLDocFicheIndiSynthTest, TheRelatedPersons)
             expected << line(p.lienIndiIndiSens2(KLLienIndividu::kAmi), paul);
         else
             // An "other" link without a title keeps its label.
-            expected << line(p.lienIndiIndiSens2(KLLienIndividu::kAutreIndi), paul) + QStringLiteral("|~voisin de palier");
+            expected << line(p.lienIndiIndiSens2(KLLienIndividu::kAutreIndi), paul)
+                    + QStringLiteral("|~voisin de palier");
     }
     expected << QStringLiteral("[p] __");
     ASSERT_EQ(expected.size(), 6);
@@ -617,14 +600,16 @@ TEST_F(KLDocFicheIndiSynthTest, BlocksBeforeTheIdentityWriteNothingInEitherForma
 
     // In text, the blocks before the identity add their empty line alone.
     modele->setArrayListeBlocs(before);
-    const QString text = QString::fromUtf8(readFile(writeCardAs<KLDocFicheIndiSynth>(jean, 0, KLDocument::kFormatTexte)));
+    const QString text
+        = QString::fromUtf8(readFile(writeCardAs<KLDocFicheIndiSynth>(jean, 0, KLDocument::kFormatTexte)));
     EXPECT_FALSE(text.contains(QStringLiteral("union"))) << str(text);
     // (each run of text is followed by a blank)
     EXPECT_TRUE(text.startsWith(QStringLiteral(" \r\n \r\n \r\n"))) << str(text);
 
     // In docx, a card without its identity block holds no table.
     modele->setArrayListeBlocs({ bloc("individu", false), bloc("notes") });
-    const KLDocxReadBack package = klReadDocx(writeCardAs<KLDocFicheIndiSynth>(jean, 0, KLDocument::kFormatDocx));
+    const KLDocxReadBack package
+        = klReadDocx(writeCardAs<KLDocFicheIndiSynth>(jean, 0, KLDocument::kFormatDocx));
     ASSERT_TRUE(package.opened);
     EXPECT_TRUE(package.malformed.isEmpty()) << str(package.malformed.join(u'\n'));
     EXPECT_FALSE(package.bytes.value(QStringLiteral("word/document.xml")).contains("<w:tbl>"));
@@ -654,8 +639,8 @@ TEST_F(KLDocFicheIndiSynthTest, TheTextOutputWithItsEmptyLines)
     child(QStringLiteral("Paul"), jean, marie);
     addNoteOf(jean, KLNote::kTypeNoteIndividu, QStringLiteral("Meunier à Rennes"));
 
-    modele->setArrayListeBlocs({ bloc("individu"), bloc("parents"), bloc("chrono", false), bloc("conjoints_enfants"),
-        bloc("notes"), bloc("personnes_liees") });
+    modele->setArrayListeBlocs({ bloc("individu"), bloc("parents"), bloc("chrono", false),
+        bloc("conjoints_enfants"), bloc("notes"), bloc("personnes_liees") });
     const QByteArray text = readFile(writeCardAs<KLDocFicheIndiSynth>(jean, 0, KLDocument::kFormatTexte));
     // The rows on their lines, the paragraphs of a cell on the row's line,
     // each run followed by a blank; each entry of the block list, the
@@ -685,8 +670,7 @@ namespace
 
 TEST_F(KLDocFicheIndiSynthTest, TheShippedModelsOfTheCardHoldOnlyBlocksItKnows)
 {
-    const QStringList known
-        = { "individu", "parents", "conjoints_enfants", "notes", "personnes_liees" };
+    const QStringList known = { "individu", "parents", "conjoints_enfants", "notes", "personnes_liees" };
     const qint64 jean = newPerson(QStringLiteral("Jean"), 'm');
     const qint64 marie = newPerson(QStringLiteral("Marie"), 'f');
     const qint64 u = newUnion(jean, marie);

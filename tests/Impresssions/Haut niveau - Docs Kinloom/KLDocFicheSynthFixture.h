@@ -1,8 +1,8 @@
 #pragma once
 
-// The paragraphs that a card wrote into one target of the recording back
-// end, each as one readable line, for the tests of the synthesis cards,
-// whose whole content stands in a few cells:
+// The fixture of the tests of the synthesis cards, whose whole content
+// stands in a few cells, and the paragraphs that a card wrote into one
+// target of the recording back end, each as one readable line:
 //
 //   "[k,t2] Father: *MOREAU Jean*"
 //
@@ -12,6 +12,8 @@
 // bold *so*, italic _so_, small ~so, big ^so, very big ^^so, the style
 // "styleGroupRow" =so, "styleSosa" #so; neighbouring runs of the same look
 // are joined; a line break is "|", a picture "[image <size>]".
+
+#include "KLDocFicheIndiCoupleFixture.h"
 
 #include "support/KLDocRecorder.h"
 
@@ -60,11 +62,13 @@ inline QString renderRuns(const QList<Run> &runs)
 // Paragraph rendering of every paragraph whose parent is the target.
 inline QStringList paragraphsIn(const QStringList &calls, const QString &target)
 {
-    static const QRegularExpression para(QStringLiteral(
-        "^addParagrapheTo\\((\\S+), \"(\\w+)\", (true|false), (-?\\d+), (true|false), (-?\\d+), [^)]*\\) -> (#\\d+)$"));
-    static const QRegularExpression text(QStringLiteral("^addText\\(\"((?:[^\"\\\\]|\\\\.)*)\", (\\S+), (-?\\d+), "
-                                                        "\"((?:[^\"\\\\]|\\\\.)*)\", (\\d+), (true|false), "
-                                                        "(true|false), (true|false)\\)"));
+    static const QRegularExpression para(
+        QStringLiteral("^addParagrapheTo\\((\\S+), \"(\\w+)\", (true|false), (-?\\d+), (true|false), "
+                       "(-?\\d+), [^)]*\\) -> (#\\d+)$"));
+    static const QRegularExpression text(
+        QStringLiteral("^addText\\(\"((?:[^\"\\\\]|\\\\.)*)\", (\\S+), (-?\\d+), "
+                       "\"((?:[^\"\\\\]|\\\\.)*)\", (\\d+), (true|false), "
+                       "(true|false), (true|false)\\)"));
     static const QRegularExpression lineBreak(QStringLiteral("^addLineBreakTo\\((\\S+)\\)$"));
     static const QRegularExpression image(QStringLiteral("^addImage\\(media \\d+, (\\S+), \\d+, ([^,]+), "));
 
@@ -112,8 +116,8 @@ inline QStringList paragraphsIn(const QStringList &calls, const QString &target)
                 prefix += u'^';
             else if (size == 140)
                 prefix += QStringLiteral("^^");
-            const QString look = prefix + u'/' + (t.captured(7) == QStringLiteral("true") ? u'b' : u'-') + u'/'
-                + (t.captured(6) == QStringLiteral("true") ? u'i' : u'-');
+            const QString look = prefix + u'/' + (t.captured(7) == QStringLiteral("true") ? u'b' : u'-')
+                + u'/' + (t.captured(6) == QStringLiteral("true") ? u'i' : u'-');
             add(t.captured(2), { look, unquoted(t.captured(1)) });
         } else if (const auto b = lineBreak.match(line); b.hasMatch()) {
             add(b.captured(1), { QStringLiteral("|"), QString() });
@@ -128,3 +132,61 @@ inline QStringList paragraphsIn(const QStringList &calls, const QString &target)
 }
 
 } // namespace klsynth
+
+// The card tests' fixture with the helpers of the synthesis cards' tests.
+template <typename Card> class KLDocFicheSynthTest : public KLDocFicheTest
+{
+protected:
+    // The name line of a person at that level, as the card writes it: the
+    // numbers, name and dates, or the name alone.
+    QString nameLine(qint64 person, int level, bool nameOnly = false)
+    {
+        Card c(0);
+        auto out = std::make_unique<KLDocRecorder>();
+        KLDocRecorder *r = out.get();
+        c.setPrintDoc(std::move(out));
+        c.setModelProperties(modele);
+        c.setMMainDocument(&doc());
+        KLDocTarget body = r->getDocPart(QStringLiteral("main"));
+        KLIndividu p(person, &doc());
+        KLDocTarget paragraph = r->addParagrapheTo(body, KLDocImpression::kAlignLeft, true);
+        if (nameOnly)
+            c.addTxtNom(&p, paragraph, level, false);
+        else
+            c.addTxtNumNomDates(&p, paragraph, level, false);
+        return klsynth::paragraphsIn(r->calls, r->nameOf(body)).value(0);
+    }
+    static QString evt(const QString &label, const QString &value)
+    {
+        return docText("KLLOC_DOC_FORMAT_EVT").arg(label, value);
+    }
+    // The name of an event type.
+    QString typeName(qint64 type)
+    {
+        KLEvenement e(&doc());
+        e.setEventType(type);
+        return e.strType();
+    }
+    void edit(qint64 person, const std::function<void(KLIndividu &)> &change)
+    {
+        KLIndividu p(person, &doc());
+        change(p);
+        ASSERT_TRUE(p.saveIndividu().ok());
+    }
+    qint64 child(const QString &prenoms, qint64 pere, qint64 mere, qint64 sexe = 'm')
+    {
+        return newPerson(prenoms, sexe, pere, [mere](KLIndividu &p) { p.setCodeMere(mere); });
+    }
+    // The paragraphs of the last cell written.
+    QStringList lastCell() const
+    {
+        return klsynth::paragraphsIn(
+            recorder->calls, answered(recorder->callsOf(QStringLiteral("addTblCellTo")).last()));
+    }
+    QStringList paragraphs(qsizetype cellIndex) const
+    {
+        return klsynth::paragraphsIn(recorder->calls, cell(cellIndex));
+    }
+
+    std::unique_ptr<Card> synth;
+};
