@@ -125,7 +125,8 @@ KLDocTarget KLDocFicheCoupleSynth::blocCouple(KLDocTarget table)
         addEspaceur(body, false);
         tableChrono = doc->addTableTo(body, { 100.0 }, kTableStyle);
     }
-    KLDocTarget cellule = doc->addTblCellTo(doc->addTblLineTo(tableChrono, false), 100, separee ? 1 : 4, false);
+    KLDocTarget cellule
+        = doc->addTblCellTo(doc->addTblLineTo(tableChrono, false), 100, separee ? 1 : 4, false);
 
     const QList<qint64> events
         = KLRequeteEvenements(mMainDocument()).chronologieForUnion(*couple, m.eventsMineurs(), false, false);
@@ -157,11 +158,12 @@ KLDocTarget KLDocFicheCoupleSynth::blocEnfants(KLDocTarget cell)
     return cell;
 }
 
-void KLDocFicheCoupleSynth::addNoteBloc(KLDocTarget cell, const QString &titre, bool keepNext, const QString &note)
+void KLDocFicheCoupleSynth::addNoteBloc(
+    KLDocTarget cell, const QString &titre, bool keepNext, const QString &note)
 {
     KLDocImpression *doc = printDoc();
-    doc->addText(titre, doc->addParagrapheTo(cell, kLeft, true, 0, keepNext, 0), 0, kStyleGroupe, txtSizeNormal(),
-        false, true, false);
+    doc->addText(titre, doc->addParagrapheTo(cell, kLeft, true, 0, keepNext, 0), 0, kStyleGroupe,
+        txtSizeNormal(), false, true, false);
     addNote(note, doc->addParagrapheTo(cell, kLeft, true), txtSizeNormal());
     addEspaceur(cell, false);
 }
@@ -173,7 +175,8 @@ KLDocTarget KLDocFicheCoupleSynth::blocNotes(KLDocTarget cell)
     if (!doc || !couple || !m_cellule || !m_epoux || !m_epouse)
         return nullptr;
     const bool donneesPrivees = modele().donneesPrivees();
-    const auto imprimee = [&](auto &owner) { return owner.hasNote() && (donneesPrivees || !owner.note().notePrivee()); };
+    const auto imprimee
+        = [&](auto &owner) { return owner.hasNote() && (donneesPrivees || !owner.note().notePrivee()); };
     const bool noteUnion = imprimee(*couple);
     const bool noteEpoux = imprimee(*m_epoux);
     const bool noteEpouse = imprimee(*m_epouse);
@@ -184,10 +187,11 @@ KLDocTarget KLDocFicheCoupleSynth::blocNotes(KLDocTarget cell)
     if (noteUnion)
         addNoteBloc(cell, docText("KLLOC_DOC_NOTE_FAM"), false, couple->note().note());
     if (noteEpoux)
-        addNoteBloc(cell, docText("KLLOC_DOC_NOTE_DE").arg(m_epoux->strNom1PrenomSmall()), true, m_epoux->note().note());
+        addNoteBloc(cell, docText("KLLOC_DOC_NOTE_DE").arg(m_epoux->strNom1PrenomSmall()), true,
+            m_epoux->note().note());
     if (noteEpouse) {
-        addNoteBloc(
-            cell, docText("KLLOC_DOC_NOTE_DE").arg(m_epouse->strNom1PrenomSmall()), true, m_epouse->note().note());
+        addNoteBloc(cell, docText("KLLOC_DOC_NOTE_DE").arg(m_epouse->strNom1PrenomSmall()), true,
+            m_epouse->note().note());
     }
     return cell;
 }

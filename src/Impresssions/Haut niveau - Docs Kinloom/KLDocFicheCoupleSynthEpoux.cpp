@@ -51,8 +51,8 @@ void KLDocFicheCoupleSynth::addInfosEpoux(KLIndividu &spouse, KLDocTarget row)
             ligne(), 0, QStringLiteral("styleSosa"), txtSizeNormal(), false, true, false);
     }
     if (!spouse.strSosa().isEmpty()) {
-        doc->addText(
-            QStringLiteral("%1 %2").arg(motsCapitalises(uiText("KLLOC_GENERATION")), spouse.strGenerationSosa()),
+        doc->addText(QStringLiteral("%1 %2").arg(
+                         motsCapitalises(uiText("KLLOC_GENERATION")), spouse.strGenerationSosa()),
             ligne(), 0, QString(), txtSizeNormal(), false, false, false);
     }
     addEspaceur(cellule, true);
@@ -62,16 +62,16 @@ void KLDocFicheCoupleSynth::addInfosEpoux(KLIndividu &spouse, KLDocTarget row)
     if (m.withRubriquesPerso())
         addChampsSynthese(spouse, cellule);
     if (m.withSignature()) {
-        doc->addText(docText(cleSignature(spouse.signature())), ligne(), 0, QString(), txtSizeSmall(), false, false,
-            false);
+        doc->addText(docText(cleSignature(spouse.signature())), ligne(), 0, QString(), txtSizeSmall(), false,
+            false, false);
     }
     if (m.withEtiquettes())
         addEtiquettesSynthese(spouse, cellule);
 
     if (image) {
         KLDocTarget cellImage = doc->addTblCellTo(row, 15, 1, false, false, false, true, false);
-        doc->addImage(*image, doc->addParagrapheTo(cellImage, kCenter, true), 2, 0.14 * largeurUtileModele(),
-            false);
+        doc->addImage(
+            *image, doc->addParagrapheTo(cellImage, kCenter, true), 2, 0.14 * largeurUtileModele(), false);
     }
 }
 
@@ -92,14 +92,14 @@ void KLDocFicheCoupleSynth::addParentsEpoux(KLIndividu &spouse, KLDocTarget row)
     if (spouse.codeMere() > 0)
         parent("KLLOC_MERE_CAP", spouse.mere());
     if (modele().withFiliation()) {
-        doc->addText(QStringLiteral("%1\t%2").arg(docText("KLLOC_DOC_FILIATION"),
-                         spouse.strFiliationWithPlaceFratrie(false)),
+        doc->addText(QStringLiteral("%1\t%2").arg(
+                         docText("KLLOC_DOC_FILIATION"), spouse.strFiliationWithPlaceFratrie(false)),
             doc->addParagrapheTo(cellule, kLeft, true, 0, false, kTabLigne), QString());
     }
     // The cell is never left empty.
     if (spouse.codePere() <= 0 && spouse.codeMere() <= 0) {
-        doc->addText(QString(), doc->addParagrapheTo(cellule, kLeft, true), 0, QString(), txtSizeNormal(), false,
-            false, false);
+        doc->addText(QString(), doc->addParagrapheTo(cellule, kLeft, true), 0, QString(), txtSizeNormal(),
+            false, false, false);
     }
 }
 

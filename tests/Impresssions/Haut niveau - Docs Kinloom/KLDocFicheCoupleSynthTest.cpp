@@ -66,8 +66,8 @@ TEST_F(KLDocFicheCoupleSynthTest, TheFiveRowsOfTheCoupleTableForWord)
     EXPECT_LINES(shapes(recorder->callsOf(QStringLiteral("addTableTo"))),
         QStringList({ "addTableTo(#, [35, 15, 35, 15], \"TableKinloom\") -> #" }));
     EXPECT_LINES(shapes(recorder->callsOf(QStringLiteral("addTblLineTo"))),
-        QStringList({ "addTblLineTo(#, true) -> #", "addTblLineTo(#, false) -> #", "addTblLineTo(#, false) -> #",
-            "addTblLineTo(#, false) -> #", "addTblLineTo(#, false) -> #" }));
+        QStringList({ "addTblLineTo(#, true) -> #", "addTblLineTo(#, false) -> #",
+            "addTblLineTo(#, false) -> #", "addTblLineTo(#, false) -> #", "addTblLineTo(#, false) -> #" }));
     // The title, each spouse's information, parents and events, and the
     // chronology spanning the four columns.
     EXPECT_LINES(cells(),
@@ -82,15 +82,20 @@ TEST_F(KLDocFicheCoupleSynthTest, TheFiveRowsOfTheCoupleTableForWord)
     EXPECT_LINES(paragraphs(0),
         QStringList({ QStringLiteral("[c,k] =^^*%1*").arg(KLUnion(couple, &doc()).strNomsPrenoms()) }));
     // The chronology, then the children, then the notes, in the same cell.
-    const KLEvenement noces(KLRequeteEvenements(&doc()).chronologieForUnion(KLUnion(couple, &doc()), false, false, false).value(0), &doc());
+    const KLEvenement noces(KLRequeteEvenements(&doc())
+                                .chronologieForUnion(KLUnion(couple, &doc()), false, false, false)
+                                .value(0),
+        &doc());
     EXPECT_LINES(chrono(),
         QStringList({ QStringLiteral("=*%1*").arg(docText("KLLOC_DOC_EVENTS_COUPLE")),
-            QStringLiteral("[t2] ") + evt(noces.strType(), noces.strDateWithFormat(7, false, false, 3, false) + u' '),
+            QStringLiteral("[t2] ")
+                + evt(noces.strType(), noces.strDateWithFormat(7, false, false, 3, false) + u' '),
             QStringLiteral("[p] __"), QStringLiteral("[k] =*%1*").arg(docText("KLLOC_DOC_BLOC_ENFANTS")),
             QStringLiteral("[l2] ") + nameLine(paul, 1), QStringLiteral("[k] "),
             QStringLiteral("=*%1*").arg(docText("KLLOC_DOC_NOTE_FAM")), QStringLiteral("union"),
             QStringLiteral("[p] __") }));
-    EXPECT_TRUE(recorder->calls.last().startsWith(QStringLiteral("addFinSectionTo(#1, 1, 0, true, \"top\", false)")));
+    EXPECT_TRUE(
+        recorder->calls.last().startsWith(QStringLiteral("addFinSectionTo(#1, 1, 0, true, \"top\", false)")));
 }
 
 TEST_F(KLDocFicheCoupleSynthTest, TheParentsRowByItsEntryWhereverItStands)
@@ -145,7 +150,8 @@ TEST_F(KLDocFicheCoupleSynthTest, TheSplitLayoutForOtherReadersAndText)
     synth->setEditApp(KLDocument::kEditAppWord);
     synth->contentDoc();
     EXPECT_EQ(recorder->callsOf(QStringLiteral("addTableTo")).size(), 2);
-    EXPECT_EQ(starting(QStringLiteral("addParagrapheTo(%1, \"left\", false, 0, false, 0").arg(body())).size(), 3);
+    EXPECT_EQ(
+        starting(QStringLiteral("addParagrapheTo(%1, \"left\", false, 0, false, 0").arg(body())).size(), 3);
 }
 
 TEST_F(KLDocFicheCoupleSynthTest, AChronologyWithoutEventsHoldsOnlyItsSpacer)
@@ -155,10 +161,13 @@ TEST_F(KLDocFicheCoupleSynthTest, AChronologyWithoutEventsHoldsOnlyItsSpacer)
     modele->setEventsMineurs(false);
     write(couple, { bloc("couple") });
     const QStringList sans = chrono();
-    const qint64 autre = newUnion(newPerson(QStringLiteral("Luc"), 'm'), newPerson(QStringLiteral("Rose"), 'f'));
+    const qint64 autre
+        = newUnion(newPerson(QStringLiteral("Luc"), 'm'), newPerson(QStringLiteral("Rose"), 'f'));
     write(autre, { bloc("couple") });
     EXPECT_LINES(chrono(), QStringList({ QStringLiteral("[p] __") }));
-    if (KLRequeteEvenements(&doc()).chronologieForUnion(KLUnion(couple, &doc()), false, false, false).isEmpty())
+    if (KLRequeteEvenements(&doc())
+            .chronologieForUnion(KLUnion(couple, &doc()), false, false, false)
+            .isEmpty())
         EXPECT_LINES(sans, QStringList({ QStringLiteral("[p] __") }));
     modele->setEventsMineurs(true);
     write(couple, { bloc("couple") });
@@ -182,9 +191,11 @@ TEST_F(KLDocFicheCoupleSynthTest, TheNotesByPrivacy)
     };
     const QString unionNote = QStringLiteral("=*%1*").arg(docText("KLLOC_DOC_NOTE_FAM"));
     const QString mariNote
-        = QStringLiteral("[k] =*%1*").arg(docText("KLLOC_DOC_NOTE_DE").arg(KLIndividu(jean, &doc()).strNom1PrenomSmall()));
+        = QStringLiteral("[k] =*%1*")
+              .arg(docText("KLLOC_DOC_NOTE_DE").arg(KLIndividu(jean, &doc()).strNom1PrenomSmall()));
     const QString femmeNote
-        = QStringLiteral("[k] =*%1*").arg(docText("KLLOC_DOC_NOTE_DE").arg(KLIndividu(marie, &doc()).strNom1PrenomSmall()));
+        = QStringLiteral("[k] =*%1*")
+              .arg(docText("KLLOC_DOC_NOTE_DE").arg(KLIndividu(marie, &doc()).strNom1PrenomSmall()));
     const QStringList spacer = { QStringLiteral("[p] __") };
     write(couple, { bloc("couple"), bloc("notes") });
     EXPECT_LINES(chrono(), spacer);
@@ -192,15 +203,17 @@ TEST_F(KLDocFicheCoupleSynthTest, TheNotesByPrivacy)
     notes({ true, false, true });
     write(couple, { bloc("couple"), bloc("notes") });
     EXPECT_LINES(chrono(),
-        spacer + QStringList({ QStringLiteral("[k] "), mariNote, QStringLiteral("mari|en deux lignes"), QStringLiteral("[p] __") }));
+        spacer
+            + QStringList({ QStringLiteral("[k] "), mariNote, QStringLiteral("mari|en deux lignes"),
+                QStringLiteral("[p] __") }));
 
     modele->setDonneesPrivees(true);
     write(couple, { bloc("couple"), bloc("notes") });
     EXPECT_LINES(chrono(),
         spacer
-            + QStringList({ QStringLiteral("[k] "), unionNote, QStringLiteral("union"), QStringLiteral("[p] __"), mariNote,
-                QStringLiteral("mari|en deux lignes"), QStringLiteral("[p] __"), femmeNote, QStringLiteral("femme"),
-                QStringLiteral("[p] __") }));
+            + QStringList({ QStringLiteral("[k] "), unionNote, QStringLiteral("union"),
+                QStringLiteral("[p] __"), mariNote, QStringLiteral("mari|en deux lignes"),
+                QStringLiteral("[p] __"), femmeNote, QStringLiteral("femme"), QStringLiteral("[p] __") }));
 }
 
 TEST_F(KLDocFicheCoupleSynthTest, AllNotesPrivateLeaveNoTrace)
@@ -233,8 +246,9 @@ TEST_F(KLDocFicheCoupleSynthTest, TheStatusLine)
             const QString format = ui("KL_LOC_TYPE_STATUT_2PTS");
             const QString adj = KLUnion::strAdjForTypeUnion(k.type);
             expected << QStringLiteral("[c,k] ")
-                    + (format.contains(QStringLiteral("%1")) ? QString(format).replace(QStringLiteral("%1"), adj)
-                                                              : format + u' ' + adj);
+                    + (format.contains(QStringLiteral("%1"))
+                            ? QString(format).replace(QStringLiteral("%1"), adj)
+                            : format + u' ' + adj);
         }
         EXPECT_LINES(paragraphs(0), expected) << k.name;
     }
@@ -278,7 +292,8 @@ TEST_F(KLDocFicheCoupleSynthTest, ThePictureCellsOnTheirPageAndTheBorders)
 
     // A private picture: one cell of 50 over two columns, no picture.
     write(prive, { bloc("couple") });
-    EXPECT_TEXT(cells().value(1), QStringLiteral("addTblCellTo(#, 50, 2, false, false, false, true, false) -> #"));
+    EXPECT_TEXT(
+        cells().value(1), QStringLiteral("addTblCellTo(#, 50, 2, false, false, false, true, false) -> #"));
     EXPECT_TRUE(recorder->callsOf(QStringLiteral("addImage")).isEmpty());
     modele->setDonneesPrivees(true);
     write(prive, { bloc("couple") });
@@ -323,7 +338,8 @@ TEST_F(KLDocFicheCoupleSynthTest, TheSpouseInformationInItsOrder)
                 QStringLiteral("[t3] ~") + evt(QStringLiteral("Cote"), QStringLiteral("AD 35")), spacer,
                 u'~' + docText("KLLOC_DOC_SIGNE_NON"),
                 // The tags paragraph ends with a line break after its last tag.
-                u'~' + ui("KLLOC_INDIVIDUS_SANS_ENFANT") + QStringLiteral("|~") + ui("KLLOC_INDIVIDUS_MARQUE") + u'|' }))
+                u'~' + ui("KLLOC_INDIVIDUS_SANS_ENFANT") + QStringLiteral("|~") + ui("KLLOC_INDIVIDUS_MARQUE")
+                    + u'|' }))
             << k.name;
     }
     // Both empty: no paragraph, the two spacers remain; a signature code 0.
@@ -331,7 +347,8 @@ TEST_F(KLDocFicheCoupleSynthTest, TheSpouseInformationInItsOrder)
     modele->setWithTitre(false);
     write(couple, { bloc("couple") });
     EXPECT_LINES(paragraphs(2),
-        QStringList({ nameLine(marie, 1, true), spacer, spacer, u'~' + docText("KLLOC_DOC_SIGNE_PEUTETRE") }));
+        QStringList(
+            { nameLine(marie, 1, true), spacer, spacer, u'~' + docText("KLLOC_DOC_SIGNE_PEUTETRE") }));
 }
 
 TEST_F(KLDocFicheCoupleSynthTest, TheParentsAndTheMainEventsOfEachSpouse)
@@ -352,7 +369,8 @@ TEST_F(KLDocFicheCoupleSynthTest, TheParentsAndTheMainEventsOfEachSpouse)
     // Without parents: the filiation, and the empty line that keeps the
     // cell from being empty.
     EXPECT_LINES(paragraphs(4),
-        QStringList({ filiation + KLIndividu(marie, &doc()).strFiliationWithPlaceFratrie(false), QString() }));
+        QStringList(
+            { filiation + KLIndividu(marie, &doc()).strFiliationWithPlaceFratrie(false), QString() }));
 
     // A birth without date nor place prints its type with a one-space
     // value; the private death is left out; the spacer is out of the table.
@@ -361,7 +379,8 @@ TEST_F(KLDocFicheCoupleSynthTest, TheParentsAndTheMainEventsOfEachSpouse)
             QStringLiteral("[p] __") }));
     const KLEvenement d(deces, &doc());
     EXPECT_LINES(paragraphs(6),
-        QStringList({ QStringLiteral("[t2] ") + evt(d.strType(), d.strDateWithFormat(7, false, false, 3, false) + u' '),
+        QStringList({ QStringLiteral("[t2] ")
+                + evt(d.strType(), d.strDateWithFormat(7, false, false, 3, false) + u' '),
             QStringLiteral("[p] __") }));
 
     // A person without main events gets only the closing spacer.
@@ -386,22 +405,27 @@ TEST_F(KLDocFicheCoupleSynthTest, TheChronologyEventsWithWitnessesSourcesAndPriv
     addLienIndividu(noces, rose, KLLienIndividu::kTemoin, QStringLiteral("environ 20"));
     addNoteOf(noces, KLNote::kTypeNoteEvenement, QStringLiteral("au village"));
     addCitation(noces, addSource(QStringLiteral("Registre")));
-    const QString nature = QStringLiteral(" (%1)").arg(KLSource(addSource(QStringLiteral("x")), &doc()).strLocalizedNatureActe());
+    const QString nature = QStringLiteral(" (%1)").arg(
+        KLSource(addSource(QStringLiteral("x")), &doc()).strLocalizedNatureActe());
 
     write(couple, { bloc("couple") });
     const KLEvenement e(noces, &doc());
-    QString line = QStringLiteral("[t2] ") + evt(e.strType(), e.strDateWithFormat(7, false, false, 3, false) + u' ')
+    QString line = QStringLiteral("[t2] ")
+        + evt(e.strType(), e.strDateWithFormat(7, false, false, 3, false) + u' ')
         + QStringLiteral("|~au village|~_%1_").arg(docText("KLLOC_DOC_SONT_CITEES"));
     const QList<qint64> liens = KLRequeteLiens(&doc()).arrayCodeIDLiensIndis(noces);
     for (qint64 lienID : liens) {
         const KLLienIndividu lien(lienID, &doc());
-        line += QStringLiteral("|~%1 (%2), %3").arg(lien.bStrNomPrenoms(), lien.strType(),
-            lien.age() == QStringLiteral("30") ? QStringLiteral("30 ") + ui("KLLOC_ANS") : lien.age());
+        line += QStringLiteral("|~%1 (%2), %3")
+                    .arg(lien.bStrNomPrenoms(), lien.strType(),
+                        lien.age() == QStringLiteral("30") ? QStringLiteral("30 ") + ui("KLLOC_ANS")
+                                                           : lien.age());
     }
     line += QStringLiteral("|~_%1_~Registre%2").arg(docText("KLLOC_DOC_SOURCE").arg(QString()), nature);
     // The private religious marriage leaves no paragraph.
     EXPECT_LINES(chrono(),
-        QStringList({ QStringLiteral("=*%1*").arg(docText("KLLOC_DOC_EVENTS_COUPLE")), line, QStringLiteral("[p] __") }));
+        QStringList({ QStringLiteral("=*%1*").arg(docText("KLLOC_DOC_EVENTS_COUPLE")), line,
+            QStringLiteral("[p] __") }));
 
     // A man among three witnesses; three sources each on its own line.
     addLienIndividu(noces, paul, KLLienIndividu::kTemoin);
@@ -432,9 +456,11 @@ TEST_F(KLDocFicheCoupleSynthTest, BlocksBeforeTheCoupleWriteNothingAndAnEmptyTab
     EXPECT_LINES(before, shapes(recorder->calls));
 
     modele->setArrayListeBlocs({ bloc("couple", false), bloc("enfants"), bloc("notes") });
-    const QString text = QString::fromUtf8(readFile(writeCardAs<KLDocFicheCoupleSynth>(0, couple, KLDocument::kFormatTexte)));
+    const QString text = QString::fromUtf8(
+        readFile(writeCardAs<KLDocFicheCoupleSynth>(0, couple, KLDocument::kFormatTexte)));
     EXPECT_EQ(text, QStringLiteral(" \r\n \r\n ")) << str(text);
-    const KLDocxReadBack package = klReadDocx(writeCardAs<KLDocFicheCoupleSynth>(0, couple, KLDocument::kFormatDocx));
+    const KLDocxReadBack package
+        = klReadDocx(writeCardAs<KLDocFicheCoupleSynth>(0, couple, KLDocument::kFormatDocx));
     ASSERT_TRUE(package.opened);
     EXPECT_TRUE(package.malformed.isEmpty()) << str(package.malformed.join(u'\n'));
     EXPECT_FALSE(package.bytes.value(QStringLiteral("word/document.xml")).contains("<w:tbl>"));

@@ -258,10 +258,11 @@ protected:
 
     // --- Synthesis cards -------------------------------------------------------------------
     // A card of that class written by a whole run (see writeCard), for the
-    // person or the union; the file's path (empty when the run failed).
+    // person or the union, for that docx reader; the file's path (empty when
+    // the run failed).
     template <typename Card>
-    QString writeCardAs(
-        qint64 person, qint64 unionID, int format, const QString &name = QStringLiteral("Fiche"))
+    QString writeCardAs(qint64 person, qint64 unionID, int format,
+        const QString &name = QStringLiteral("Fiche"), int editApp = KLDocument::kEditAppAutre)
     {
         const QString prints = root.filePath(QStringLiteral("Impressions"));
         EXPECT_TRUE(QDir().mkpath(prints));
@@ -275,6 +276,7 @@ protected:
         c.setMMainDocument(&doc());
         c.setIdIndi(person);
         c.setIdUnion(unionID);
+        c.setEditApp(editApp);
         c.setMDocName(name);
         c.setClock([] { return QDate(2027, 1, 2); });
         const bool written = c.makeDoc().ok();
