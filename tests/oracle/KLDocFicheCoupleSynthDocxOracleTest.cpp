@@ -21,9 +21,8 @@ class KLDocFicheCoupleSynthDocxOracleTest : public KLDocFicheSynthTest<KLDocFich
 TEST_F(KLDocFicheCoupleSynthDocxOracleTest, TheCardReadsInBothLanguagesAndLayouts)
 {
     const qint64 pere = newPerson(QStringLiteral("Jacques"), 'm');
-    const qint64 jean = newPerson(QStringLiteral("Jean"), 'm', pere, [](KLIndividu &p) {
-        p.setProfession(QStringLiteral("meunier"));
-    });
+    const qint64 jean = newPerson(
+        QStringLiteral("Jean"), 'm', pere, [](KLIndividu &p) { p.setProfession(QStringLiteral("meunier")); });
     const qint64 marie = newPerson(QStringLiteral("Marie"), 'f');
     newEvent(jean, KLEvenement::kNaissance, QStringLiteral("3 JUN 1850"));
     newEvent(marie, KLEvenement::kNaissance, QStringLiteral("1852"));
@@ -34,11 +33,7 @@ TEST_F(KLDocFicheCoupleSynthDocxOracleTest, TheCardReadsInBothLanguagesAndLayout
     child(QStringLiteral("Paul"), jean, marie);
     addNoteOf(u, KLNote::kTypeNoteUnion, QStringLiteral("Mariés à Rennes"));
 
-    struct Written {
-        QString file;
-        QStringList expected;
-    };
-    QList<Written> written;
+    QList<KLOracleCard> written;
     for (const char *langue : { "en", "fr" }) {
         KLScopedLanguage scoped(QString::fromLatin1(langue));
         for (const char *nom : { "KLLOC_DOC_MODELE_CLASSIQUE", "KLLOC_DOC_MODELE_SOBRE" }) {
@@ -65,27 +60,13 @@ TEST_F(KLDocFicheCoupleSynthDocxOracleTest, TheCardReadsInBothLanguagesAndLayout
             // The text output in that language.
             const QString text = QString::fromUtf8(readFile(writeCardAs<KLDocFicheCoupleSynth>(
                 0, u, KLDocument::kFormatTexte, QStringLiteral("Couple-%1").arg(langue))));
-            for (const QString &e : expected)
-                EXPECT_TRUE(text.contains(e)) << langue << " " << str(e) << "\n" << str(text);
-            EXPECT_FALSE(text.contains(QStringLiteral("xxx"))) << str(text);
+            klOracleExpectTexts(text, expected, QString::fromLatin1(langue));
         }
     }
     EXPECT_NE(written.first().expected.at(2), written.last().expected.at(2));
 
-    QStringList files;
-    for (const Written &w : written)
-        files << w.file;
-    klOracleExpectSoundPackages(files);
-    const QMap<QString, QString> pages = klOraclePdfTexts(files, root.filePath(QStringLiteral("oracle")));
-    if (pages.isEmpty())
+    if (!klOracleExpectCardsRead(written, root.filePath(QStringLiteral("oracle"))))
         GTEST_SKIP() << "no LibreOffice or pdftotext";
-    for (const Written &w : written) {
-        const QString onPages = pages.value(w.file);
-        for (const QString &e : w.expected)
-            EXPECT_TRUE(onPages.contains(klOracleSqueezed(e))) << str(w.file) << " " << str(e) << "\n" << str(onPages);
-        EXPECT_FALSE(onPages.contains(QStringLiteral("xxx"))) << str(onPages);
-        EXPECT_FALSE(onPages.contains(QStringLiteral("KLLOC_"))) << str(onPages);
-    }
 }
 
 } // namespace

@@ -33,11 +33,7 @@ TEST_F(KLDocFicheIndiSynthDocxOracleTest, TheCardReadsInBothLanguages)
     addNoteOf(jean, KLNote::kTypeNoteIndividu, QStringLiteral("Meunier à Rennes"));
     addLienIndividu(jean, newPerson(QStringLiteral("Luc"), 'm'), KLLienIndividu::kAmi);
 
-    struct Written {
-        QString file;
-        QStringList expected;
-    };
-    QList<Written> written;
+    QList<KLOracleCard> written;
     for (const char *langue : { "en", "fr" }) {
         KLScopedLanguage scoped(QString::fromLatin1(langue));
         for (const char *nom : { "KLLOC_DOC_MODELE_CLASSIQUE", "KLLOC_DOC_MODELE_SOBRE" }) {
@@ -52,37 +48,23 @@ TEST_F(KLDocFicheIndiSynthDocxOracleTest, TheCardReadsInBothLanguages)
             for (const KLModeleFicheBloc &b : modele->arrayListeBlocs())
                 if (b.actif && b.code == QStringLiteral("parents"))
                     expected << names.strRedacNomPrenoms(KLIndividu(pere, &doc()));
-            expected << docText("KLLOC_DOC_EVENTS_PERSO") << docText("KLLOC_DOC_NOTE_INDI") << ui("KLLOC_UNION_CAP")
-                     << QStringLiteral("Registre paroissial");
-            const QString file = writeCardAs<KLDocFicheIndiSynth>(
-                jean, 0, KLDocument::kFormatDocx, QStringLiteral("Synthese-%1-%2").arg(langue).arg(written.size()));
+            expected << docText("KLLOC_DOC_EVENTS_PERSO") << docText("KLLOC_DOC_NOTE_INDI")
+                     << ui("KLLOC_UNION_CAP") << QStringLiteral("Registre paroissial");
+            const QString file = writeCardAs<KLDocFicheIndiSynth>(jean, 0, KLDocument::kFormatDocx,
+                QStringLiteral("Synthese-%1-%2").arg(langue).arg(written.size()));
             ASSERT_FALSE(file.isEmpty());
             written.append({ file, expected });
 
             // The text output in that language.
             const QString text = QString::fromUtf8(readFile(writeCardAs<KLDocFicheIndiSynth>(
                 jean, 0, KLDocument::kFormatTexte, QStringLiteral("Synthese-%1").arg(langue))));
-            for (const QString &e : expected)
-                EXPECT_TRUE(text.contains(e)) << langue << " " << str(e) << "\n" << str(text);
-            EXPECT_FALSE(text.contains(QStringLiteral("xxx"))) << str(text);
+            klOracleExpectTexts(text, expected, QString::fromLatin1(langue));
         }
     }
     EXPECT_NE(written.first().expected.at(2), written.last().expected.at(2));
 
-    QStringList files;
-    for (const Written &w : written)
-        files << w.file;
-    klOracleExpectSoundPackages(files);
-    const QMap<QString, QString> pages = klOraclePdfTexts(files, root.filePath(QStringLiteral("oracle")));
-    if (pages.isEmpty())
+    if (!klOracleExpectCardsRead(written, root.filePath(QStringLiteral("oracle"))))
         GTEST_SKIP() << "no LibreOffice or pdftotext";
-    for (const Written &w : written) {
-        const QString onPages = pages.value(w.file);
-        for (const QString &e : w.expected)
-            EXPECT_TRUE(onPages.contains(klOracleSqueezed(e))) << str(w.file) << " " << str(e) << "\n" << str(onPages);
-        EXPECT_FALSE(onPages.contains(QStringLiteral("xxx"))) << str(onPages);
-        EXPECT_FALSE(onPages.contains(QStringLiteral("KLLOC_"))) << str(onPages);
-    }
 }
 
 } // namespace

@@ -46,18 +46,57 @@ inline QMap<QString, QString> klOraclePdfTexts(const QStringList &files, const Q
     const QString outDir = workDir + QStringLiteral("/pdf");
     EXPECT_TRUE(QDir().mkpath(outDir));
     QStringList arguments { QStringLiteral("--headless"),
-        QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(workDir + QStringLiteral("/lo")).toString(),
+        QStringLiteral("-env:UserInstallation=")
+            + QUrl::fromLocalFile(workDir + QStringLiteral("/lo")).toString(),
         QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"), outDir };
     arguments << files;
     // LibreOffice answers 0 even when it converts nothing: the PDF tells.
     const KLOracleRun convert = klOracleRun(soffice, arguments, 240000);
     EXPECT_TRUE(convert.finished) << convert.output.toStdString();
     for (const QString &file : files) {
-        const QString pdf = outDir + QLatin1Char('/') + QFileInfo(file).completeBaseName() + QStringLiteral(".pdf");
+        const QString pdf
+            = outDir + QLatin1Char('/') + QFileInfo(file).completeBaseName() + QStringLiteral(".pdf");
         EXPECT_TRUE(QFileInfo::exists(pdf)) << file.toStdString() << convert.output.toStdString();
-        const KLOracleRun text = klOracleRun(pdftotext, { QStringLiteral("-raw"), pdf, QStringLiteral("-") }, 30000);
+        const KLOracleRun text
+            = klOracleRun(pdftotext, { QStringLiteral("-raw"), pdf, QStringLiteral("-") }, 30000);
         EXPECT_TRUE(text.finished);
         texts.insert(file, klOracleSqueezed(text.output));
     }
     return texts;
+}
+
+// A card written to docx, and the texts its pages show.
+struct KLOracleCard {
+    QString file;
+    QStringList expected;
+};
+
+// The text holds each expected text and no missing key.
+inline void klOracleExpectTexts(const QString &text, const QStringList &expected, const QString &what)
+{
+    for (const QString &e : expected)
+        EXPECT_TRUE(text.contains(e)) << what.toStdString() << ": " << e.toStdString() << "\n"
+                                      << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("xxx"))) << what.toStdString() << "\n" << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("KLLOC_"))) << what.toStdString() << "\n" << text.toStdString();
+}
+
+// Each card passes the structure check and its pages, through LibreOffice,
+// show its texts; false when LibreOffice or pdftotext is missing.
+inline bool klOracleExpectCardsRead(const QList<KLOracleCard> &cards, const QString &workDir)
+{
+    QStringList files;
+    for (const KLOracleCard &card : cards)
+        files << card.file;
+    klOracleExpectSoundPackages(files);
+    const QMap<QString, QString> pages = klOraclePdfTexts(files, workDir);
+    if (pages.isEmpty())
+        return false;
+    for (const KLOracleCard &card : cards) {
+        QStringList squeezed;
+        for (const QString &e : card.expected)
+            squeezed << klOracleSqueezed(e);
+        klOracleExpectTexts(pages.value(card.file), squeezed, card.file);
+    }
+    return true;
 }

@@ -405,6 +405,8 @@ TEST_F(KLDocFicheCoupleSynthTest, TheChronologyEventsWithWitnessesSourcesAndPriv
     addLienIndividu(noces, rose, KLLienIndividu::kTemoin, QStringLiteral("environ 20"));
     addNoteOf(noces, KLNote::kTypeNoteEvenement, QStringLiteral("au village"));
     addCitation(noces, addSource(QStringLiteral("Registre")));
+    // A private source hidden is not counted: the singular label stays.
+    addCitation(noces, addSource(QStringLiteral("Secrète"), true));
     const QString nature = QStringLiteral(" (%1)").arg(
         KLSource(addSource(QStringLiteral("x")), &doc()).strLocalizedNatureActe());
 
