@@ -31,6 +31,7 @@ class KLDocDocx;
 //   KLDocFicheIndiCoupleFamille.cpp   couple, spouses, children, parents, siblings
 //   KLDocFicheIndiCoupleChrono.cpp    chronology and source citations
 //   KLDocFicheIndiCoupleAnnexes.cpp   notes, sources, photos, related persons
+//   KLDocFicheIndiCoupleSynthese.cpp  the pieces the two synthesis cards share
 // Subclasses (the synthesis and couple cards, the narrative documents)
 // replace contentDoc or some block operations and reuse the rest.
 //
