@@ -71,16 +71,20 @@ KLBenchPrintedList &klBenchPrintedList(const QList<int> &colonnes, const QString
         out.rows = out.liste->arrayOfResultats(colonnes).size();
         out.document = &document;
         out.folder = KLBenchEnvironment::instance().newScratchFolder(scratchName);
-        QFile bookmark(KLVTL_URL::urlDirUserAppSupportBookmarks().toLocalFile()
-            + QStringLiteral("/bookmarkDirDocPrint"));
-        QDir().mkpath(QFileInfo(bookmark).absolutePath());
-        if (!bookmark.open(QIODevice::WriteOnly | QIODevice::Truncate)
-            || bookmark.write(out.folder.toUtf8()) < 0)
-            klBenchFail(QStringLiteral("cannot remember the print folder"));
+        klBenchRememberPrintFolder(out.folder);
         KLBenchEnvironment::instance().atExit([] { s.liste->free(); });
         return out;
     }();
     return s;
+}
+
+void klBenchRememberPrintFolder(const QString &folder)
+{
+    QFile bookmark(
+        KLVTL_URL::urlDirUserAppSupportBookmarks().toLocalFile() + QStringLiteral("/bookmarkDirDocPrint"));
+    QDir().mkpath(QFileInfo(bookmark).absolutePath());
+    if (!bookmark.open(QIODevice::WriteOnly | QIODevice::Truncate) || bookmark.write(folder.toUtf8()) < 0)
+        klBenchFail(QStringLiteral("cannot remember the print folder"));
 }
 
 QStringList klBenchColumnDescriptions(const QList<int> &colonnes)

@@ -37,5 +37,8 @@ struct KLBenchPrintedList {
     qsizetype rows = 0;
 };
 KLBenchPrintedList &klBenchPrintedList(const QList<int> &colonnes, const QString &scratchName);
+// Remembers the folder as the print folder, as the user chose it once: the
+// printed documents are written there.
+void klBenchRememberPrintFolder(const QString &folder);
 // The column descriptions of a printed list of those column types.
 QStringList klBenchColumnDescriptions(const QList<int> &colonnes);

@@ -1,7 +1,8 @@
 """Drives the built program through its accessibility tree, as assistive
 technology does: start on a family file, see its main window with its tabs
 and the centre person's name, type his first names and take the edit back
-and forth from the Edit menu and its key, make a new tree from the Document
+and forth from the Edit menu and its key, open his consistency window from
+the toolbar and close it, make a new tree from the Document
 menu, open a list from the tree window's Document menu and the new-tree
 chooser from the list window's, save the tree to a tree file, close those
 windows, open the tree file again from the File menu, open a damaged tree
@@ -444,6 +445,30 @@ def gedcom_exchange(pyatspi, app, frame):
     print("smoke: File > Export GEDCOM File... wrote the whole family file (%d bytes)" % len(text), flush=True)
 
 
+def consistency_window(pyatspi, app, frame):
+    """The toolbar's consistency button opens the consistency window of the
+    centre person, which finds nothing wrong with him; Close ends it."""
+    press(wait_for("the toolbar's consistency button", lambda: next(
+        (n for n in walk(frame) if role(n) == "push button" and name(n).startswith("Check the consistency")), None)))
+
+    def window():
+        for f in children(app):
+            if name(f) == "Consistency check" and f.getState().contains(pyatspi.STATE_SHOWING):
+                return f
+        return None
+
+    shown = wait_for("the consistency window", window)
+    wait_for("the consistency window's text that there is no problem", lambda: any(
+        text_of(n).startswith("No inconsistency") for n in walk(shown)))
+    if alert_with(app, ""):
+        fail("an alert came with the consistency window")
+    press(wait_for("the consistency window's Close button", lambda: next(
+        (n for n in walk(shown) if role(n) == "push button" and name(n) == "Close"), None)))
+    wait_for("the consistency window to close", lambda: not window())
+    print("smoke: the toolbar's consistency button opened the consistency window, which Close ended",
+          flush=True)
+
+
 def new_tree(pyatspi, app, frame):
     """Document > New Tree... opens the new-tree chooser; Create opens the
     chosen tree in a tree window with its View and Selection menus, which
@@ -514,6 +539,7 @@ def main():
                 print("  " * depth + "%s %r" % (role(node), name(node)), flush=True)
 
         edit_menu(pyatspi, frame)
+        consistency_window(pyatspi, app, frame)
         new_tree(pyatspi, app, frame)
         gedcom_exchange(pyatspi, app, frame)
 

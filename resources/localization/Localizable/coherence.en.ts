@@ -12,6 +12,10 @@
         <translation>year</translation>
     </message>
     <message>
+        <source>KLLOC_COHERENCE_AUCUNE_INCOHERENCE</source>
+        <translation>No inconsistency was found for this person.</translation>
+    </message>
+    <message>
         <source>KLLOC_COHERENCE_ECART_AGE_CONJOINT_FEMININ</source>
         <translation>Age gap of %2 with the wife, %1.</translation>
     </message>
@@ -74,6 +78,22 @@
     <message>
         <source>KLLOC_COHERENCE_EVENT_AVANT_NAISSANCE</source>
         <translation>%1 has an event dated before the birth: %2.</translation>
+    </message>
+    <message>
+        <source>KLLOC_COHERENCE_FENETRE_APPROUVEE</source>
+        <translation>Record reviewed and accepted as consistent</translation>
+    </message>
+    <message>
+        <source>KLLOC_COHERENCE_FENETRE_FERMER</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>KLLOC_COHERENCE_FENETRE_PROBLEMES</source>
+        <translation>Problems found by the check:</translation>
+    </message>
+    <message>
+        <source>KLLOC_COHERENCE_FENETRE_TITRE</source>
+        <translation>Consistency check</translation>
     </message>
     <message>
         <source>KLLOC_COHERENCE_FRERESOEUR_TROP_RAPPROCHES</source>

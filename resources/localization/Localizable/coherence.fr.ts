@@ -12,6 +12,10 @@
         <translation>an</translation>
     </message>
     <message>
+        <source>KLLOC_COHERENCE_AUCUNE_INCOHERENCE</source>
+        <translation>Aucune incohérence n’a été relevée pour cette personne.</translation>
+    </message>
+    <message>
         <source>KLLOC_COHERENCE_ECART_AGE_CONJOINT_FEMININ</source>
         <translation>Écart d'âge de %2 avec l'épouse, %1.</translation>
     </message>
@@ -74,6 +78,22 @@
     <message>
         <source>KLLOC_COHERENCE_EVENT_AVANT_NAISSANCE</source>
         <translation>%1 a un événement daté d'avant la naissance : %2.</translation>
+    </message>
+    <message>
+        <source>KLLOC_COHERENCE_FENETRE_APPROUVEE</source>
+        <translation>Fiche vérifiée et acceptée comme cohérente</translation>
+    </message>
+    <message>
+        <source>KLLOC_COHERENCE_FENETRE_FERMER</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>KLLOC_COHERENCE_FENETRE_PROBLEMES</source>
+        <translation>Incohérences relevées par le contrôle :</translation>
+    </message>
+    <message>
+        <source>KLLOC_COHERENCE_FENETRE_TITRE</source>
+        <translation>Contrôle de cohérence</translation>
     </message>
     <message>
         <source>KLLOC_COHERENCE_FRERESOEUR_TROP_RAPPROCHES</source>

@@ -12,12 +12,20 @@
         <translation>%1 and %2 already form a union.</translation>
     </message>
     <message>
+        <source>KLLOC_ELLE_CAP</source>
+        <translation>She</translation>
+    </message>
+    <message>
         <source>KLLOC_ELLE_CAP_2PTS</source>
         <translation>She:</translation>
     </message>
     <message>
         <source>KLLOC_INFOS_DUREE_UNION_INCONNUE</source>
         <translation>Length of the union unknown</translation>
+    </message>
+    <message>
+        <source>KLLOC_LUI_CAP</source>
+        <translation>He</translation>
     </message>
     <message>
         <source>KLLOC_LUI_CAP_2PTS</source>

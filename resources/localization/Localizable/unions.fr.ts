@@ -12,12 +12,20 @@
         <translation>%1 et %2 forment déjà une union.</translation>
     </message>
     <message>
+        <source>KLLOC_ELLE_CAP</source>
+        <translation>Elle</translation>
+    </message>
+    <message>
         <source>KLLOC_ELLE_CAP_2PTS</source>
         <translation>Elle :</translation>
     </message>
     <message>
         <source>KLLOC_INFOS_DUREE_UNION_INCONNUE</source>
         <translation>Durée de l'union inconnue</translation>
+    </message>
+    <message>
+        <source>KLLOC_LUI_CAP</source>
+        <translation>Lui</translation>
     </message>
     <message>
         <source>KLLOC_LUI_CAP_2PTS</source>

@@ -4,8 +4,16 @@
 <context>
     <name>LocalizableDocs</name>
     <message>
+        <source>KLLOC_DOC_AUCUN_AUTRE_CONJOINT</source>
+        <translation>%1 has no other spouse</translation>
+    </message>
+    <message>
         <source>KLLOC_DOC_BLOC_ASC</source>
         <translation>Ancestors</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_BLOC_AUTRE_CONJOINTS_ENFANTS_CAP</source>
+        <translation>OTHER SPOUSES AND CHILDREN</translation>
     </message>
     <message>
         <source>KLLOC_DOC_BLOC_CHRONO</source>
@@ -104,6 +112,10 @@
         <translation>Spouse not named</translation>
     </message>
     <message>
+        <source>KLLOC_DOC_COUPLE</source>
+        <translation>Couple</translation>
+    </message>
+    <message>
         <source>KLLOC_DOC_DESC_1</source>
         <translation>1 child: %1</translation>
     </message>
@@ -138,6 +150,14 @@
     <message>
         <source>KLLOC_DOC_FORMAT_EVT</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_INCONNU</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_INCONNUE</source>
+        <translation>Unknown</translation>
     </message>
     <message>
         <source>KLLOC_DOC_MODELE_CLASSIQUE</source>

@@ -4,8 +4,16 @@
 <context>
     <name>LocalizableDocs</name>
     <message>
+        <source>KLLOC_DOC_AUCUN_AUTRE_CONJOINT</source>
+        <translation>%1 n'a pas d'autre conjoint</translation>
+    </message>
+    <message>
         <source>KLLOC_DOC_BLOC_ASC</source>
         <translation>Ascendance</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_BLOC_AUTRE_CONJOINTS_ENFANTS_CAP</source>
+        <translation>AUTRES CONJOINTS ET ENFANTS</translation>
     </message>
     <message>
         <source>KLLOC_DOC_BLOC_CHRONO</source>
@@ -104,6 +112,10 @@
         <translation>Conjoint non cité</translation>
     </message>
     <message>
+        <source>KLLOC_DOC_COUPLE</source>
+        <translation>Couple</translation>
+    </message>
+    <message>
         <source>KLLOC_DOC_DESC_1</source>
         <translation>1 enfant : %1</translation>
     </message>
@@ -138,6 +150,14 @@
     <message>
         <source>KLLOC_DOC_FORMAT_EVT</source>
         <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_INCONNU</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_INCONNUE</source>
+        <translation>Inconnue</translation>
     </message>
     <message>
         <source>KLLOC_DOC_MODELE_CLASSIQUE</source>

@@ -23,6 +23,7 @@
 #include "Imports-Exports/Exports/GEDCOM/Fenetres/KLExportGedcomWinController.h"
 #include "Imports-Exports/Imports/GEDCOM/Fenetres/KLImportGedcomWindow.h"
 #include "Listes/Fenetres/KLListesController.h"
+#include "MainDocument/ControleCoherence/Fenetres/KLControleCoherenceController.h"
 #include "MainDocument/Fenetres/KLGestionPalMainDoc.h"
 #include "MainDocument/Fenetres/MyDocumentMainPalettes.h"
 #include "MainDocument/Fenetres/MyDocumentWindowController.h"
@@ -209,6 +210,7 @@ struct KLProgramServices::Installed {
     KLMaker<KLNotesWindowController::Maker, KLNotesWindowMaker> notesWindow;
     KLMaker<KLListesController::Maker, KLListesWindowMaker> listes;
     KLMaker<KLRechercheNumeroController::Maker, KLRechercheNumeroWindowMaker> rechercheNumero;
+    KLMaker<KLControleCoherenceController::Maker, KLControleCoherenceWindowMaker> controleCoherence;
     KLMaker<KLSaisieMediaModalWinController::Maker, KLSaisieMediaWindowMaker> saisieMedia;
     KLMaker<KLMediasLocaterController::Maker, KLMediasLocaterMaker> mediasLocater;
     KLMaker<KLSaisieMediasWinController::Maker, KLSaisieMediasWindowMaker> saisieMedias;

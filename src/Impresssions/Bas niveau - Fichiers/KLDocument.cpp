@@ -15,6 +15,8 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <QTextCharFormat>
 #include <QTextLayout>
 
@@ -22,6 +24,9 @@
 #include <unicode/locid.h>
 #include <unicode/smpdtfmt.h>
 #include <unicode/timezone.h>
+
+#include <memory>
+#include <optional>
 
 namespace
 {
@@ -109,6 +114,43 @@ QString applicationName(const QString &preference)
     if (preference == QLatin1String("finder") || preference == QLatin1String("txt") || name.isEmpty())
         return docText("KLLOC_DOC_OPEN_APPLI_DEFAUT");
     return name;
+}
+
+// The date as the locale writes a short numeric date with a full year (the
+// skeleton "yMMd"), at noon of that day in UTC so that no time zone moves
+// it; none when the library has no pattern for the locale. Making a
+// locale's pattern generator and formatter costs far more than a date:
+// each locale's formatter is made once and used under a lock.
+std::optional<QString> icuShortDate(const QDate &date, const QString &localeName)
+{
+    static QMutex lock;
+    static QHash<QString, std::shared_ptr<icu::SimpleDateFormat>> formats;
+    const QMutexLocker locker(&lock);
+    auto known = formats.constFind(localeName);
+    if (known == formats.constEnd()) {
+        UErrorCode status = U_ZERO_ERROR;
+        const icu::Locale icuLocale(localeName.toLatin1().constData());
+        const std::unique_ptr<icu::DateTimePatternGenerator> generator(
+            icu::DateTimePatternGenerator::createInstance(icuLocale, status));
+        icu::UnicodeString pattern;
+        if (U_SUCCESS(status))
+            pattern = generator->getBestPattern(icu::UnicodeString(u"yMMd"), status);
+        std::shared_ptr<icu::SimpleDateFormat> format;
+        if (U_SUCCESS(status)) {
+            format = std::make_shared<icu::SimpleDateFormat>(pattern, icuLocale, status);
+            if (U_FAILURE(status))
+                format.reset();
+            else
+                format->adoptTimeZone(icu::TimeZone::getGMT()->clone());
+        }
+        known = formats.insert(localeName, format);
+    }
+    if (!*known)
+        return std::nullopt;
+    const QDateTime noon(date, QTime(12, 0), Qt::UTC);
+    icu::UnicodeString text;
+    (*known)->format(static_cast<UDate>(noon.toMSecsSinceEpoch()), text);
+    return fromIcu(text);
 }
 
 } // namespace
@@ -354,22 +396,7 @@ QString KLDocument::dateDuJour() const
 
 QString KLDocument::dateInLocaleFormat(const QDate &date, const QLocale &locale)
 {
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::Locale icuLocale(locale.name().toLatin1().constData());
-    const std::unique_ptr<icu::DateTimePatternGenerator> generator(
-        icu::DateTimePatternGenerator::createInstance(icuLocale, status));
-    icu::UnicodeString pattern;
-    if (U_SUCCESS(status))
-        pattern = generator->getBestPattern(icu::UnicodeString(u"yMMd"), status);
-    if (U_FAILURE(status))
-        return locale.toString(date, QLocale::ShortFormat);
-    icu::SimpleDateFormat format(pattern, icuLocale, status);
-    if (U_FAILURE(status))
-        return locale.toString(date, QLocale::ShortFormat);
-    // The date alone, noon of that day in UTC: no time zone moves it.
-    format.adoptTimeZone(icu::TimeZone::getGMT()->clone());
-    const QDateTime noon(date, QTime(12, 0), Qt::UTC);
-    icu::UnicodeString text;
-    format.format(static_cast<UDate>(noon.toMSecsSinceEpoch()), text);
-    return fromIcu(text);
+    if (const std::optional<QString> text = icuShortDate(date, locale.name()))
+        return *text;
+    return locale.toString(date, QLocale::ShortFormat);
 }

@@ -42,8 +42,10 @@ void KLDocFicheCoupleSynth::contentDoc()
     if (!doc)
         return;
     KLDocTarget body = debutContenu(*doc);
-    m_epoux.reset();
-    m_epouse.reset();
+    const LectureFiche lecture(mMainDocument());
+    loadMainRecords();
+    setEpoux(std::nullopt);
+    setEpouse(std::nullopt);
     KLDocTarget table = doc->addTableTo(body, { 35.0, 15.0, 35.0, 15.0 }, kTableStyle);
 
     // A copy: a block never changes the list it is read from.
@@ -102,19 +104,21 @@ KLDocTarget KLDocFicheCoupleSynth::blocCouple(KLDocTarget table)
             QString());
     }
 
-    m_epoux.emplace(couple->epouxID(), mMainDocument());
-    m_epouse.emplace(couple->epouseID(), mMainDocument());
+    // A missing spouse is an empty person.
+    loadEpoux();
+    KLIndividu &mari = *epoux();
+    KLIndividu &femme = *epouse();
     KLDocTarget ligne = doc->addTblLineTo(table, false);
-    addInfosEpoux(*m_epoux, ligne);
-    addInfosEpoux(*m_epouse, ligne);
+    addInfosEpoux(mari, ligne, mari.codeID() > 0 ? imageImprimable(mari) : std::nullopt, true);
+    addInfosEpoux(femme, ligne, femme.codeID() > 0 ? imageImprimable(femme) : std::nullopt, true);
     if (m_withParents) {
         ligne = doc->addTblLineTo(table, false);
-        addParentsEpoux(*m_epoux, ligne);
-        addParentsEpoux(*m_epouse, ligne);
+        addParentsEpoux(mari, ligne);
+        addParentsEpoux(femme, ligne);
     }
     ligne = doc->addTblLineTo(table, false);
-    addEventsEpoux(*m_epoux, ligne);
-    addEventsEpoux(*m_epouse, ligne);
+    addEventsEpoux(mari, ligne, true);
+    addEventsEpoux(femme, ligne, true);
 
     // Word keeps the chronology in the couple table; other readers and the
     // text get it in a table of its own.
@@ -172,14 +176,17 @@ KLDocTarget KLDocFicheCoupleSynth::blocNotes(KLDocTarget cell)
 {
     KLDocImpression *doc = printDoc();
     KLUnion *couple = mainUnion();
-    if (!doc || !couple || !m_cellule || !m_epoux || !m_epouse)
+    if (!doc || !couple || !m_cellule || !epoux() || !epouse())
         return nullptr;
     const bool donneesPrivees = modele().donneesPrivees();
     const auto imprimee
         = [&](auto &owner) { return owner.hasNote() && (donneesPrivees || !owner.note().notePrivee()); };
     const bool noteUnion = imprimee(*couple);
-    const bool noteEpoux = imprimee(*m_epoux);
-    const bool noteEpouse = imprimee(*m_epouse);
+    KLIndividu &mari = *epoux();
+    KLIndividu &femme = *epouse();
+    // The empty person of a missing spouse has no note.
+    const bool noteEpoux = mari.codeID() > 0 && imprimee(mari);
+    const bool noteEpouse = femme.codeID() > 0 && imprimee(femme);
     if (!noteUnion && !noteEpoux && !noteEpouse)
         return nullptr;
 
@@ -187,11 +194,11 @@ KLDocTarget KLDocFicheCoupleSynth::blocNotes(KLDocTarget cell)
     if (noteUnion)
         addNoteBloc(cell, docText("KLLOC_DOC_NOTE_FAM"), false, couple->note().note());
     if (noteEpoux)
-        addNoteBloc(cell, docText("KLLOC_DOC_NOTE_DE").arg(m_epoux->strNom1PrenomSmall()), true,
-            m_epoux->note().note());
+        addNoteBloc(
+            cell, docText("KLLOC_DOC_NOTE_DE").arg(mari.strNom1PrenomSmall()), true, mari.note().note());
     if (noteEpouse) {
-        addNoteBloc(cell, docText("KLLOC_DOC_NOTE_DE").arg(m_epouse->strNom1PrenomSmall()), true,
-            m_epouse->note().note());
+        addNoteBloc(
+            cell, docText("KLLOC_DOC_NOTE_DE").arg(femme.strNom1PrenomSmall()), true, femme.note().note());
     }
     return cell;
 }

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "Impresssions/Haut niveau - Docs Kinloom/KLDocFicheIndiCouple.h"
+#include "Impresssions/Haut niveau - Docs Kinloom/KLDocFicheCoupleDetail.h"
 
 #include <optional>
 
 class KLEvenement;
 
-// The synthesis card of one union (card kind 8): the couple in one table of
+// The synthesis card of one union (card kind 8), a compact form of the
+// couple detail card whose spouses it takes: the couple in one table of
 // four columns (the husband's information and picture, the wife's): a
 // title row with the couple's names and, as the model asks, the union's
 // status; the spouses row; the parents row (when the model's block list has
@@ -27,10 +28,10 @@ class KLEvenement;
 //
 //   KLDocFicheCoupleSynth.cpp       run, couple, children and notes blocks
 //   KLDocFicheCoupleSynthEpoux.cpp  the spouses' cells and the event lines
-class KLDocFicheCoupleSynth : public KLDocFicheIndiCouple
+class KLDocFicheCoupleSynth : public KLDocFicheCoupleDetail
 {
 public:
-    using KLDocFicheIndiCouple::KLDocFicheIndiCouple;
+    using KLDocFicheCoupleDetail::KLDocFicheCoupleDetail;
 
     void contentDoc() override;
 
@@ -43,30 +44,25 @@ public:
 
     bool withParents() const { return m_withParents; }
     bool withNotes() const { return m_withNotes; }
-    // The husband and the wife, once the couple block has loaded them.
-    KLIndividu *epoux() { return m_epoux ? &*m_epoux : nullptr; }
-    KLIndividu *epouse() { return m_epouse ? &*m_epouse : nullptr; }
 
 protected:
-    // A spouse's cells in the row: the information, and the picture beside
-    // it when there is one to print.
-    void addInfosEpoux(KLIndividu &spouse, KLDocTarget row);
+    // A spouse's cells in the row: the information, and beside it the
+    // picture when there is one to print; each spouse has a picture column
+    // of its own, whatever photoMode says.
+    void addInfosEpoux(
+        KLIndividu &spouse, KLDocTarget row, const std::optional<KLMedia> &image, bool photoMode) override;
     // A spouse's parents and filiation in the row.
-    void addParentsEpoux(KLIndividu &spouse, KLDocTarget row);
-    // A spouse's birth and death in the row.
-    void addEventsEpoux(KLIndividu &spouse, KLDocTarget row);
+    void addParentsEpoux(KLIndividu &spouse, KLDocTarget row) override;
+    // A spouse's birth and death in the row (photoMode plays no part).
+    void addEventsEpoux(KLIndividu &spouse, KLDocTarget row, bool photoMode) override;
     // One event of the chronology, into the cell.
     void addInfosEvent(KLEvenement &event, KLDocTarget cell);
 
 private:
-    // Not the husband: the wife's cells have a rule on their left.
-    bool bordureGauche(const KLIndividu &spouse) const;
     void addNoteBloc(KLDocTarget cell, const QString &titre, bool keepNext, const QString &note);
 
     bool m_withParents = false;
     bool m_withNotes = false;
-    std::optional<KLIndividu> m_epoux;
-    std::optional<KLIndividu> m_epouse;
     // The chronology cell while the run has one.
     std::optional<KLDocTarget> m_cellule;
 };

@@ -27,19 +27,14 @@ QString docText(const char *key)
 
 } // namespace
 
-bool KLDocFicheCoupleSynth::bordureGauche(const KLIndividu &spouse) const
-{
-    return !m_epoux || spouse.codeID() != m_epoux->codeID();
-}
-
-void KLDocFicheCoupleSynth::addInfosEpoux(KLIndividu &spouse, KLDocTarget row)
+void KLDocFicheCoupleSynth::addInfosEpoux(
+    KLIndividu &spouse, KLDocTarget row, const std::optional<KLMedia> &image, bool)
 {
     KLDocImpression *doc = printDoc();
     if (!doc)
         return;
     const KLModeleFiche &m = modele();
-    const std::optional<KLMedia> image = imageImprimable(spouse);
-    const bool gauche = bordureGauche(spouse);
+    const bool gauche = isCoteEpouse(spouse);
     KLDocTarget cellule = image ? doc->addTblCellTo(row, 35, 1, false, false, gauche, true, false)
                                 : doc->addTblCellTo(row, 50, 2, false, false, gauche, true, false);
     const auto ligne = [&]() { return doc->addParagrapheTo(cellule, kLeft, true); };
@@ -80,7 +75,7 @@ void KLDocFicheCoupleSynth::addParentsEpoux(KLIndividu &spouse, KLDocTarget row)
     KLDocImpression *doc = printDoc();
     if (!doc)
         return;
-    KLDocTarget cellule = doc->addTblCellTo(row, 50, 2, false, false, bordureGauche(spouse), false, false);
+    KLDocTarget cellule = doc->addTblCellTo(row, 50, 2, false, false, isCoteEpouse(spouse), false, false);
     const auto parent = [&](const char *key, std::optional<KLIndividu> person) {
         KLDocTarget paragraph = doc->addParagrapheTo(cellule, kLeft, true);
         doc->addText(docText("KLLOC_DOC_FORMAT_EVT").arg(uiText(key), QString()), paragraph, 0, QString(),
@@ -103,12 +98,12 @@ void KLDocFicheCoupleSynth::addParentsEpoux(KLIndividu &spouse, KLDocTarget row)
     }
 }
 
-void KLDocFicheCoupleSynth::addEventsEpoux(KLIndividu &spouse, KLDocTarget row)
+void KLDocFicheCoupleSynth::addEventsEpoux(KLIndividu &spouse, KLDocTarget row, bool)
 {
     KLDocImpression *doc = printDoc();
     if (!doc)
         return;
-    KLDocTarget cellule = doc->addTblCellTo(row, 50, 2, false, false, bordureGauche(spouse), false, false);
+    KLDocTarget cellule = doc->addTblCellTo(row, 50, 2, false, false, isCoteEpouse(spouse), false, false);
     const bool donneesPrivees = modele().donneesPrivees();
     const auto ligne = [&](qint64 eventID, const std::optional<KLEvenement> &event) {
         if (eventID <= 0 || !event || (event->prive() && !donneesPrivees))
@@ -116,8 +111,11 @@ void KLDocFicheCoupleSynth::addEventsEpoux(KLIndividu &spouse, KLDocTarget row)
         doc->addText(strLigneEvenementSynthese(*event),
             doc->addParagrapheTo(cellule, kLeft, true, 0, false, kTabLigne), QString());
     };
-    ligne(spouse.mainEventNaissanceID(), spouse.mainEventNaissance());
-    ligne(spouse.mainEventDecesID(), spouse.mainEventDeces());
+    // The empty person of a missing spouse has no events to read.
+    if (spouse.codeID() > 0) {
+        ligne(spouse.mainEventNaissanceID(), spouse.mainEventNaissance());
+        ligne(spouse.mainEventDecesID(), spouse.mainEventDeces());
+    }
     addEspaceur(cellule, false);
 }
 

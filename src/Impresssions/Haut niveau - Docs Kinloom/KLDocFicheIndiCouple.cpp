@@ -1,7 +1,10 @@
 #include "Impresssions/Haut niveau - Docs Kinloom/KLDocFicheIndiCouple.h"
 
+#include "Database/Moteur SQL/KLTransaction.h"
+#include "Database/Objets DB/KLNameTextMemo.h"
 #include "Impresssions/Bas niveau - Fichiers/KLDocDocx.h"
 #include "Impresssions/Bas niveau - Fichiers/KLDocXmlNoeud.h"
+#include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Categories/KLUnites.h"
 
@@ -80,14 +83,36 @@ void KLDocFicheIndiCouple::miseEnPageDocx(KLDocDocx &docx, const KLModeleFiche &
 
 // --- The run ---------------------------------------------------------------------------------
 
+KLDocFicheIndiCouple::LectureFiche::LectureFiche(MyDocument *document)
+    : m_noms(std::make_unique<KLNameTextMemo>())
+{
+    if (document && document->connection())
+        m_lecture = std::make_unique<KLTransaction>(document->connection(), KLTransaction::Reading);
+}
+
+KLDocFicheIndiCouple::LectureFiche::~LectureFiche()
+{
+    // The snapshot ends before the memo that was taken in it.
+    m_lecture.reset();
+    m_noms.reset();
+}
+
 void KLDocFicheIndiCouple::loadMainRecords()
 {
     m_mainIndi.reset();
     m_mainUnion.reset();
+    m_unionsMainIndi.reset();
     if (m_idIndi > 0)
         m_mainIndi.emplace(m_idIndi, mMainDocument());
     if (m_idUnion > 0)
         m_mainUnion.emplace(m_idUnion, mMainDocument());
+}
+
+const QList<KLUnion> &KLDocFicheIndiCouple::unionsMainIndi()
+{
+    if (!m_unionsMainIndi)
+        m_unionsMainIndi = m_mainIndi ? m_mainIndi->unions() : QList<KLUnion>();
+    return *m_unionsMainIndi;
 }
 
 void KLDocFicheIndiCouple::contentDoc()
@@ -96,6 +121,8 @@ void KLDocFicheIndiCouple::contentDoc()
     if (!doc)
         return;
     KLDocTarget body = debutContenu(*doc);
+    const LectureFiche lecture(mMainDocument());
+    loadMainRecords();
 
     // A copy: a block never changes the list it is read from.
     const QList<KLModeleFicheBloc> blocs = modele().arrayListeBlocs();
@@ -117,7 +144,6 @@ KLDocTarget KLDocFicheIndiCouple::debutContenu(KLDocImpression &doc)
     doc.setModeListe(false);
     KLDocTarget body = doc.getDocPart(QStringLiteral("main"));
     doc.addNewSectionTo(body, QStringLiteral("header1"), kFooterCard);
-    loadMainRecords();
     return body;
 }
 

@@ -12,6 +12,9 @@
 #include <optional>
 
 class KLDocDocx;
+class KLNameTextMemo;
+class KLTransaction;
+class MyDocument;
 
 // The printed card of one individual or one couple, shaped by a card
 // model: the base of every kind of card and, by itself, the individual
@@ -130,6 +133,9 @@ protected:
     double largeurUtileModele() const;
     // Loads the card's individual and union from their identifiers.
     void loadMainRecords();
+    // The unions of the card's individual (KLIndividu::unions), read once
+    // per run; none without an individual.
+    const QList<KLUnion> &unionsMainIndi();
 
     const KLModeleFiche &modele() const { return *m_modelProperties; }
 
@@ -140,7 +146,7 @@ protected:
     // One group of the photo grid under its heading row: kind 0 the person's
     // own pictures, 7 or 8 those of all or of the main events, 1 one group
     // per union; the number of pictures written.
-    qint32 addMediasType(qint32 kind, KLDocTarget table, qint32 nbCols);
+    virtual qint32 addMediasType(qint32 kind, KLDocTarget table, qint32 nbCols);
     // The picture cells of the media in rows of nbCols, the last row filled
     // with empty cells; with infosEvents, the names of the card's events
     // each picture belongs to under its date. The number of pictures written.
@@ -162,10 +168,35 @@ protected:
     void addSourcesChrono(qint64 eventID, KLDocTarget cell);
     void addTemoinsChrono(qint64 eventID, KLDocTarget cell);
 
+    // --- Reading the card's records (card base) ------------------------------------------------
+    // While one lives, the card's statements read the family file as one
+    // snapshot, and the surname texts and first-name forms of the persons it
+    // names are read once each: a card names many persons over a short span.
+    // contentDoc holds one over its blocks; a subclass that replaces
+    // contentDoc holds its own.
+    class LectureFiche
+    {
+    public:
+        explicit LectureFiche(MyDocument *document);
+        ~LectureFiche();
+        LectureFiche(const LectureFiche &) = delete;
+        LectureFiche &operator=(const LectureFiche &) = delete;
+
+    private:
+        std::unique_ptr<KLTransaction> m_lecture;
+        std::unique_ptr<KLNameTextMemo> m_noms;
+    };
+
+    // --- Shared with the couple detail card (KLDocFicheIndiCoupleIdentite.cpp) ----------------
+    // The lines of a person's identity under the name, into the cell: the
+    // numbers, the generation, the profession and title between two empty
+    // lines (italic with italicSpacers), the signature, the labels of the
+    // person's flags and the user-defined fields, as the model shows them.
+    void addLignesIdentite(KLIndividu &person, KLDocTarget cell, bool italicSpacers);
     // --- Synthesis cards: KLDocFicheIndiSynth, KLDocFicheCoupleSynth (KLDocFicheIndiCoupleSynthese.cpp)
     // The start of a run: the character styles of the model's colours, list
-    // mode off, the card's section opened on the body, the card's records
-    // loaded; the body (KLDocFicheIndiCouple.cpp).
+    // mode off, the card's section opened on the body; the body
+    // (KLDocFicheIndiCouple.cpp).
     KLDocTarget debutContenu(KLDocImpression &doc);
     // The line of an event: the format of KLLOC_DOC_FORMAT_EVT filled with
     // its type and "date - place", or the one of them it has followed by a
@@ -221,6 +252,7 @@ private:
     std::shared_ptr<KLModeleFiche> m_modelProperties;
     std::optional<KLIndividu> m_mainIndi;
     std::optional<KLUnion> m_mainUnion;
+    std::optional<QList<KLUnion>> m_unionsMainIndi;
     qint64 m_txtSizeSmall = kTxtSizeSmall;
     qint64 m_txtSizeNormal = kTxtSizeNormal;
     qint64 m_txtSizeBig = kTxtSizeBig;

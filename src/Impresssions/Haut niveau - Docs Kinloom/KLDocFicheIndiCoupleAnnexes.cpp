@@ -83,7 +83,7 @@ KLDocTarget KLDocFicheIndiCouple::blocNotes(KLDocTarget target)
     const auto noteMontree
         = [&](auto &owner) { return owner.hasNote() && (donneesPrivees || !owner.note().notePrivee()); };
 
-    QList<KLUnion> unions = indi->unions();
+    QList<KLUnion> unions = unionsMainIndi();
     const bool noteIndi = noteMontree(*indi);
     QList<KLUnion *> unionsAvecNote;
     for (KLUnion &famille : unions) {
@@ -215,7 +215,7 @@ qint32 KLDocFicheIndiCouple::addMediasType(qint32 kind, KLDocTarget table, qint3
 
     if (kind == kMediasUnion) {
         qint32 count = 0;
-        for (const KLUnion &famille : indi->unions()) {
+        for (const KLUnion &famille : unionsMainIndi()) {
             const QList<qint64> medias = famille.mediaForType(kMediasUnion);
             if (medias.isEmpty())
                 continue;

@@ -19,6 +19,8 @@
 #include "Database/Requetes/KLRequeteSources.h"
 #include "Outils/Categories/KLStringCat.h"
 
+#include <QHash>
+
 namespace
 {
 
@@ -36,35 +38,74 @@ QString docText(const char *key)
     return KLStringCat::localizedStrDocForKey(QString::fromLatin1(key));
 }
 
-// An event neither of the person nor of one of the person's unions.
-bool isEventContraste(const KLEvenement &event, qint64 idIndi, MyDocument *document)
+// Whether events are contrasted: neither of the person nor of one of the
+// person's unions. Each owning union is read once for the block.
+class EventsContrastes
 {
-    if (event.isIndividualEvent())
-        return event.codeProprietaire() != idIndi;
-    const KLUnion owner(event.codeProprietaire(), document);
-    return owner.epouxID() != idIndi && owner.epouseID() != idIndi;
+public:
+    EventsContrastes(qint64 idIndi, MyDocument *document)
+        : m_idIndi(idIndi)
+        , m_document(document)
+    {
+    }
+    bool operator()(const KLEvenement &event)
+    {
+        if (event.isIndividualEvent())
+            return event.codeProprietaire() != m_idIndi;
+        const auto known = m_unions.constFind(event.codeProprietaire());
+        if (known != m_unions.constEnd())
+            return *known;
+        const KLUnion owner(event.codeProprietaire(), m_document);
+        const bool contraste = owner.epouxID() != m_idIndi && owner.epouseID() != m_idIndi;
+        m_unions.insert(event.codeProprietaire(), contraste);
+        return contraste;
+    }
+
+private:
+    qint64 m_idIndi;
+    MyDocument *m_document;
+    QHash<qint64, bool> m_unions;
+};
+
+// What the person's ages are counted from, read once for the block: the
+// main death's sort value and identifier, and the main birth's date, which
+// a private birth does not give unless private data is printed.
+struct AgesChrono {
+    double decesTri = 0;
+    qint64 decesID = 0;
+    bool naissanceCachee = false;
+    QString depuis;
+};
+
+AgesChrono agesChrono(KLIndividu &indi, bool donneesPrivees)
+{
+    AgesChrono ages;
+    ages.decesTri = indi.mainEventDecesTri();
+    ages.decesID = indi.mainEventDecesID();
+    const std::optional<KLEvenement> naissance = indi.mainEventNaissance();
+    ages.naissanceCachee = naissance && naissance->prive() && !donneesPrivees;
+    ages.depuis = naissance ? naissance->strDateWithoutComment() : QString();
+    return ages;
 }
 
 // The person's age at an event in an age style, from the main birth: none
 // after the death, nor at the person's own cremation, type-38 event or a
 // burial other than the main death event; none either when the birth is
 // private and private data is not printed, since an age would tell its date.
-QString strAgeChrono(KLIndividu &indi, const KLEvenement &event, int style, bool donneesPrivees)
+QString strAgeChrono(KLIndividu &indi, const KLEvenement &event, int style, const AgesChrono &ages)
 {
     const bool ownEvent = event.isIndividualEvent() && event.codeProprietaire() == indi.codeID();
-    if (indi.mainEventDecesTri() < event.dateTri())
+    if (ages.decesTri < event.dateTri())
         return QString();
     if (ownEvent) {
         if (event.eventType() == kTypeCremation || event.eventType() == kTypeSansAge)
             return QString();
-        if (event.eventType() == kTypeInhumation && event.codeID() != indi.mainEventDecesID())
+        if (event.eventType() == kTypeInhumation && event.codeID() != ages.decesID)
             return QString();
     }
-    const std::optional<KLEvenement> naissance = indi.mainEventNaissance();
-    if (naissance && naissance->prive() && !donneesPrivees)
+    if (ages.naissanceCachee)
         return QString();
-    const QString depuis = naissance ? naissance->strDateWithoutComment() : QString();
-    return indi.strAgeAtDate(event.strDateWithoutComment(), depuis, style);
+    return indi.strAgeAtDate(event.strDateWithoutComment(), ages.depuis, style);
 }
 
 } // namespace
@@ -88,12 +129,14 @@ KLDocTarget KLDocFicheIndiCouple::blocChrono(KLDocTarget target)
         0, QStringLiteral("styleGroupRow"), m_txtSizeNormal, false, true, false);
 
     const qint64 naissanceID = indi->mainEventNaissanceID();
+    const AgesChrono ages = agesChrono(*indi, m.donneesPrivees());
+    EventsContrastes isEventContraste(m_idIndi, mMainDocument());
     for (const qint64 eventID : events) {
         KLEvenement event(eventID, mMainDocument());
         if (event.prive() && !m.donneesPrivees())
             continue;
         KLDocTarget ligne = doc->addTblLineTo(table, false);
-        const bool contraste = isEventContraste(event, m_idIndi, mMainDocument());
+        const bool contraste = isEventContraste(event);
 
         // The age.
         KLDocTarget cellAge
@@ -101,13 +144,13 @@ KLDocTarget KLDocFicheIndiCouple::blocChrono(KLDocTarget target)
         if (eventID == naissanceID) {
             doc->addParagrapheTo(cellAge, KLDocImpression::kAlignCenter, true);
         } else {
-            const QString age = strAgeChrono(*indi, event, 6, modele().donneesPrivees());
+            const QString age = strAgeChrono(*indi, event, 6, ages);
             KLDocTarget paragraph = doc->addParagrapheTo(cellAge, KLDocImpression::kAlignCenter, true);
             if (age.isEmpty() || age == QStringLiteral("0")) {
                 doc->addText(QString(), paragraph, 0, QString(), m_txtSizeNormal, false, true, false);
             } else {
                 doc->addText(age, paragraph, 0, QString(), m_txtSizeNormal, false, true, false);
-                doc->addText(strAgeChrono(*indi, event, 7, modele().donneesPrivees()),
+                doc->addText(strAgeChrono(*indi, event, 7, ages),
                     doc->addParagrapheTo(cellAge, KLDocImpression::kAlignCenter, true), 0, QString(),
                     m_txtSizeSmall, false, false, false);
             }

@@ -124,8 +124,8 @@ KLDocTarget KLDocFicheIndiCouple::blocConjointsEnfants(KLDocTarget target)
     const KLModeleFiche &m = modele();
 
     QList<UnionConjoint> unions;
-    for (KLUnion &u : indi->unions())
-        unions.append({ std::move(u), std::nullopt, std::nullopt });
+    for (const KLUnion &u : unionsMainIndi())
+        unions.append({ u, std::nullopt, std::nullopt });
     if (std::optional<KLUnion> seul = indi->unionMonoparentale())
         unions.append({ std::move(*seul), std::nullopt, std::nullopt });
     if (unions.isEmpty())

@@ -84,9 +84,28 @@ KLDocTarget KLDocFicheIndiCouple::blocIdentite(KLDocTarget target)
     KLDocTarget corps = doc->addTblLineTo(table, false);
     KLDocTarget cellule
         = image ? doc->addTblCellTo(corps, 60, 1, false) : doc->addTblCellTo(corps, 100, 2, false);
+    addLignesIdentite(*indi, cellule, false);
+
+    if (image) {
+        KLDocTarget cellImage = doc->addTblCellTo(corps, 40, 1, false, false, false, true, false);
+        KLDocTarget paragraph = doc->addParagrapheTo(cellImage, KLDocImpression::kAlignCenter, true);
+        doc->addImage(*image, paragraph, 2, 0.38 * largeurUtileModele(), false);
+    }
+
+    doc->addText(QString(), doc->addParagrapheTo(target, kLeft, false), 0, QString(), m_txtSizeNormal, false,
+        false, false);
+    return table;
+}
+
+void KLDocFicheIndiCouple::addLignesIdentite(KLIndividu &person, KLDocTarget cellule, bool italicSpacers)
+{
+    KLDocImpression *doc = printDoc();
+    const KLModeleFiche &m = modele();
+    KLIndividu *indi = &person;
     auto ligne = [&]() { return doc->addParagrapheTo(cellule, kLeft, true); };
-    auto ligneVide
-        = [&]() { doc->addText(QString(), ligne(), 0, QString(), m_txtSizeNormal, false, false, false); };
+    auto ligneVide = [&]() {
+        doc->addText(QString(), ligne(), 0, QString(), m_txtSizeNormal, italicSpacers, false, false);
+    };
 
     if (m.withNumeros()) {
         const QString numeros = indi->strNumerosFromPrefs();
@@ -146,14 +165,4 @@ KLDocTarget KLDocFicheIndiCouple::blocIdentite(KLDocTarget target)
             doc->addText(valeur, paragraph, 0, QString(), m_txtSizeSmall, false, false, false);
         }
     }
-
-    if (image) {
-        KLDocTarget cellImage = doc->addTblCellTo(corps, 40, 1, false, false, false, true, false);
-        KLDocTarget paragraph = doc->addParagrapheTo(cellImage, KLDocImpression::kAlignCenter, true);
-        doc->addImage(*image, paragraph, 2, 0.38 * largeurUtileModele(), false);
-    }
-
-    doc->addText(QString(), doc->addParagrapheTo(target, kLeft, false), 0, QString(), m_txtSizeNormal, false,
-        false, false);
-    return table;
 }

@@ -158,12 +158,13 @@ QString KLDocFicheIndiCouple::strResumeDescendance(KLIndividu &person) const
 {
     if (person.sansPosterite())
         return docText("KLLOC_DOC_SANS_DESC");
-    const qint64 count = person.nombreEnfants();
+    // The children are read once: their number is that of the list.
+    const QList<KLIndividu> enfants = person.enfants();
+    const qsizetype count = enfants.size();
     if (count == 0)
         return docText("KLLOC_DOC_SANS_DESC_CONNUE");
-    const QList<KLIndividu> enfants = person.enfants();
     QString liste;
-    for (qsizetype i = 0; i < enfants.size(); ++i) {
+    for (qsizetype i = 0; i < count; ++i) {
         const QString prenom = strPrenomConfidentiel(enfants.at(i));
         if (liste.isEmpty())
             liste = prenom;

@@ -51,6 +51,8 @@ void KLDocFicheIndiSynth::contentDoc()
     if (!doc)
         return;
     KLDocTarget body = debutContenu(*doc);
+    const LectureFiche lecture(mMainDocument());
+    loadMainRecords();
     KLDocTarget table = doc->addTableTo(body, { 60.0, 40.0 }, QStringLiteral("TableKinloom"));
 
     // A copy: a block never changes the list it is read from.

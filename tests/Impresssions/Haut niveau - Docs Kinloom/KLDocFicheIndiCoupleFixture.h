@@ -33,6 +33,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -92,6 +93,63 @@ inline QString visibleText(const QByteArray &xml)
     text.replace(QRegularExpression(QStringLiteral("<w:tab/>")), QStringLiteral("\t"));
     text.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
     return text;
+}
+
+inline QString unquoted(QString text)
+{
+    text.replace(QStringLiteral("\\t"), QStringLiteral("\t"))
+        .replace(QStringLiteral("\\n"), QStringLiteral("\n"));
+    return text.replace(QStringLiteral("\\\""), QStringLiteral("\""))
+        .replace(QStringLiteral("\\\\"), QStringLiteral("\\"));
+}
+
+// The rows of the recorded tables, each its cells, each its
+// paragraphs joined by " | ": a bulleted paragraph begins with "• ",
+// bold runs are written *so*, italic runs _so_, runs at the small size
+// follow a "~" (so "~_Source: _~Register").
+inline QList<QStringList> markedRows(const KLDocRecorder &recorder)
+{
+    static const QRegularExpression lineRe(
+        QStringLiteral("^addTblLineTo\\((#\\d+), (true|false)\\) -> (#\\d+)$"));
+    static const QRegularExpression cellRe(QStringLiteral("^addTblCellTo\\((#\\d+), .* -> (#\\d+)$"));
+    static const QRegularExpression paraRe(
+        QStringLiteral("^addParagrapheTo\\((#\\d+), \"\\w+\", (?:true|false), (\\d+), .* -> (#\\d+)$"));
+    static const QRegularExpression textRe(
+        QStringLiteral("^addText\\(\"((?:[^\"\\\\]|\\\\.)*)\", (#\\d+), \\d+, \"[^\"]*\", (\\d+), "
+                       "(true|false), (true|false), (true|false)\\)"));
+    QList<QStringList> rows;
+    QHash<QString, QPair<qsizetype, qsizetype>> cells; // cell -> row, index
+    QHash<QString, QPair<QString, qsizetype>> paragraphs; // paragraph -> cell, index in the cell
+    QHash<QString, QStringList> cellParagraphs;
+    QHash<QString, QString> rowOf;
+    for (const QString &call : recorder.calls) {
+        if (const auto m = lineRe.match(call); m.hasMatch()) {
+            rowOf[m.captured(3)] = QString::number(rows.size());
+            rows.append(QStringList());
+        } else if (const auto m = cellRe.match(call); m.hasMatch() && rowOf.contains(m.captured(1))) {
+            const qsizetype row = rowOf.value(m.captured(1)).toLongLong();
+            cells[m.captured(2)] = { row, rows[row].size() };
+            rows[row].append(QString());
+        } else if (const auto m = paraRe.match(call); m.hasMatch() && cells.contains(m.captured(1))) {
+            QStringList &list = cellParagraphs[m.captured(1)];
+            paragraphs[m.captured(3)] = { m.captured(1), list.size() };
+            list.append(m.captured(2) == QStringLiteral("1") ? QStringLiteral("• ") : QString());
+        } else if (const auto m = textRe.match(call); m.hasMatch() && paragraphs.contains(m.captured(2))) {
+            QString run = unquoted(m.captured(1));
+            if (m.captured(5) == QStringLiteral("true"))
+                run = u'*' + run + u'*';
+            if (m.captured(4) == QStringLiteral("true"))
+                run = u'_' + run + u'_';
+            if (m.captured(3) == QStringLiteral("90"))
+                run = u'~' + run;
+            const auto [cell, index] = paragraphs.value(m.captured(2));
+            cellParagraphs[cell][index] += run;
+        }
+    }
+    for (auto it = cells.cbegin(); it != cells.cend(); ++it)
+        rows[it.value().first][it.value().second]
+            = cellParagraphs.value(it.key()).join(QStringLiteral(" | "));
+    return rows;
 }
 
 inline KLModeleFicheBloc bloc(const char *code, bool actif = true)

@@ -25,7 +25,7 @@
 namespace klsynth
 {
 
-inline QString unquoted(QString text)
+inline QString runText(QString text)
 {
     text.replace(QStringLiteral("\\t"), QStringLiteral("\t"))
         .replace(QStringLiteral("\\n"), QStringLiteral("\n"))
@@ -118,7 +118,7 @@ inline QStringList paragraphsIn(const QStringList &calls, const QString &target)
                 prefix += QStringLiteral("^^");
             const QString look = prefix + u'/' + (t.captured(7) == QStringLiteral("true") ? u'b' : u'-')
                 + u'/' + (t.captured(6) == QStringLiteral("true") ? u'i' : u'-');
-            add(t.captured(2), { look, unquoted(t.captured(1)) });
+            add(t.captured(2), { look, klsynth::runText(t.captured(1)) });
         } else if (const auto b = lineBreak.match(line); b.hasMatch()) {
             add(b.captured(1), { QStringLiteral("|"), QString() });
         } else if (const auto i = image.match(line); i.hasMatch()) {

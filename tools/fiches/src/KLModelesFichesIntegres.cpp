@@ -98,7 +98,8 @@ void styleClassique(KLModeleFiche &m)
     m.setClrFemme(rgb(0.7, 0.1, 0.3));
     m.setClrImplexe(rgb(0.1, 0.5, 0.1));
     m.setClrSosa(rgb(0.6, 0.3, 0.0));
-    m.setClrTitres(rgb(0.8, 0.87, 0.95));
+    // The titles are written in this colour on the band colour.
+    m.setClrTitres(rgb(0.1, 0.2, 0.45));
     m.setClrBandeaux(rgb(0.91, 0.94, 0.98));
     m.setClrCases(rgb(1, 1, 1));
     m.setClrBordures(rgb(0.6, 0.6, 0.6));
@@ -138,7 +139,7 @@ void styleSobre(KLModeleFiche &m)
     m.setClrFemme(rgb(0, 0, 0));
     m.setClrImplexe(rgb(0.3, 0.3, 0.3));
     m.setClrSosa(rgb(0.3, 0.3, 0.3));
-    m.setClrTitres(rgb(0.85, 0.85, 0.85));
+    m.setClrTitres(rgb(0.2, 0.2, 0.2));
     m.setClrBandeaux(rgb(0.93, 0.93, 0.93));
     m.setClrBordures(rgb(0, 0, 0));
     m.setEpaisseurBordures(2);
@@ -211,8 +212,9 @@ KLModeleFicheIntegre livre(qint32 type, const QList<KLModeleFicheBloc> &blocs)
     return { type, kClassique, modele };
 }
 
-// A small picture of the page: the header band, then one band per active
-// block in the model's colours; a book shows its cover.
+// A small picture of the page: the identity's title band, then one band per
+// active block, each with its title, in the model's colours; a book shows
+// its cover.
 QImage apercu(const KLModeleFiche &modele)
 {
     QImage image(170, 240, QImage::Format_ARGB32);
@@ -232,13 +234,16 @@ QImage apercu(const KLModeleFiche &modele)
         painter.fillRect(QRect(50, 205, 70, 8), homme);
         return image;
     }
-    painter.fillRect(QRect(12, 10, 146, 10), titres);
+    // The title on its band, then each block's title on its band.
+    painter.fillRect(QRect(12, 10, 146, 10), bandeaux);
+    painter.fillRect(QRect(50, 13, 70, 4), titres);
     int y = 28;
     for (const KLModeleFicheBloc &bloc : modele.arrayListeBlocs()) {
         if (!bloc.actif || y > 220)
             continue;
         const int hauteur = bloc.code == QLatin1String("chrono") ? 40 : 18;
         painter.fillRect(QRect(12, y, 146, 5), bandeaux);
+        painter.fillRect(QRect(14, y + 1, 30, 3), titres);
         painter.setPen(QPen(bordures, modele.bordureComplete() ? 1 : 0));
         painter.drawRect(QRect(12, y + 6, 145, hauteur - 8));
         painter.fillRect(QRect(16, y + 9, 50, 3), homme);

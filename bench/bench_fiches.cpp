@@ -1,0 +1,297 @@
+// Printed cards. Each kind of card of the table below, with its shipped
+// "classic" model and every block of the model on, written by whole runs
+// (the file settled in the print folder, the blocks written through the
+// output interface, the file put in place and announced) for 500 persons
+// (or unions, for a card of a couple) spread over the generated
+// 100,000-person file, in docx and in text. Against a floor made in the
+// same run: the records the card prints, loaded once each through the
+// program's records and requests with no document written — the person and
+// the persons the card names (parents, siblings, spouses, children, the
+// spouses and children of the siblings and children, the persons taking
+// part in the events, the related persons), the unions, the chronology
+// with each of its events, and the media lists of the person, of the
+// events and of the unions. A card of a couple loads its union and both
+// spouses so.
+//
+// The run turns the family file's statement cache off while it writes, and
+// a card reads the file as one snapshot; the floor loads its records in the
+// same state, those of each card in one snapshot. Each run writes into a
+// print folder of its own, made outside the time.
+//
+// Usage: bench_fiches [--reps=N] [--verbose] [--only=TEXT]
+#include "support/KLBenchEnvironment.h"
+#include "support/KLBenchFamily.h"
+#include "support/KLBenchListes.h"
+#include "support/KLBenchRunner.h"
+
+#include "Database/Moteur SQL/KLDatabase.h"
+#include "Database/Moteur SQL/KLResultSet.h"
+#include "Database/Moteur SQL/KLTransaction.h"
+#include "Database/Objets DB/KLEvenement.h"
+#include "Database/Objets DB/KLIndividu.h"
+#include "Database/Objets DB/KLLienIndividu.h"
+#include "Database/Objets DB/KLUnion.h"
+#include "Database/Requetes/KLRequeteEvenements.h"
+#include "Database/Requetes/KLRequeteLiens.h"
+#include "Impresssions/Bas niveau - Fichiers/KLDocDocx.h"
+#include "Impresssions/Bas niveau - Fichiers/KLDocument.h"
+#include "Impresssions/Haut niveau - Docs Kinloom/KLDocFicheIndiCouple.h"
+#include "Impresssions/Haut niveau - Docs Kinloom/KLModeleFiche.h"
+#include "MainDocument/MyDocument.h"
+#include "Outils/Plateforme/KLWarningPresenter.h"
+
+#include <QFile>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace
+{
+
+constexpr double kGoal = 1.5;
+constexpr int kCards = 500;
+const QString kModele = QStringLiteral("KLLOC_DOC_MODELE_CLASSIQUE");
+
+// Media kinds of the lists a card reads: the person's own, those of all
+// the person's events, those of a union.
+constexpr int kMediasIndividu = 0;
+constexpr int kMediasEvenements = 7;
+constexpr int kMediasEvenementsPrincipaux = 8;
+constexpr int kMediasUnion = 1;
+
+// A kind of card: its name in the table, the kind of its model, whether it
+// is the card of a union, and a new card of the kind for an output format.
+struct CardKind {
+    const char *name;
+    qint32 typeFiche;
+    bool couple;
+    std::function<std::unique_ptr<KLDocFicheIndiCouple>(int format)> make;
+};
+
+template <typename Card> std::unique_ptr<KLDocFicheIndiCouple> makeCard(int format)
+{
+    return std::make_unique<Card>(format);
+}
+
+// The kinds measured; one line each.
+const std::vector<CardKind> &cardKinds()
+{
+    static const std::vector<CardKind> kinds = {
+        { "individual detail card", 0, false, &makeCard<KLDocFicheIndiCouple> },
+    };
+    return kinds;
+}
+
+MyDocument &large()
+{
+    return KLBenchFamily::openedPackage(KLBenchFamily::kLarge);
+}
+
+// kCards identifiers spread evenly over the list.
+std::vector<qint64> spread(const std::vector<qint64> &all)
+{
+    if (all.size() < size_t(kCards))
+        klBenchFail(QStringLiteral("the file holds too few records for the cards"));
+    std::vector<qint64> out;
+    for (size_t i = 0; i < size_t(kCards); ++i)
+        out.push_back(all[i * all.size() / size_t(kCards)]);
+    return out;
+}
+
+// The persons and the unions the cards are written for.
+const std::vector<qint64> &persons()
+{
+    static const std::vector<qint64> ids = spread(KLBenchFamily::openedPackagePersons(KLBenchFamily::kLarge));
+    return ids;
+}
+const std::vector<qint64> &unions()
+{
+    static const std::vector<qint64> ids = [] {
+        std::vector<qint64> all;
+        auto rs
+            = large().connection()->executeQuery(QStringLiteral("SELECT CodeID FROM Unions ORDER BY CodeID"));
+        while (rs && rs->next())
+            all.push_back(rs->longLongIntForColumnIndex(0));
+        return spread(all);
+    }();
+    return ids;
+}
+
+// A new empty print folder, remembered as the user's: each run writes its
+// cards into its own, so that no run writes among the files of another nor
+// removes any (the scratch folder goes when the program ends).
+void newPrintFolder()
+{
+    klBenchRememberPrintFolder(KLBenchEnvironment::instance().newScratchFolder(QStringLiteral("fiches")));
+}
+
+// The model of each kind of card: its shipped model with every block on.
+std::shared_ptr<KLModeleFiche> modele(const CardKind &kind)
+{
+    auto m = std::make_shared<KLModeleFiche>();
+    m->loadModele(kModele, kind.typeFiche);
+    if (m->arrayListeBlocs().isEmpty())
+        klBenchFail(QStringLiteral("the shipped model of the card has no block"));
+    for (KLModeleFicheBloc &bloc : m->arrayListeBlocs())
+        bloc.actif = true;
+    return m;
+}
+
+qint64 s_bytes = 0;
+qint64 s_records = 0;
+
+// The notice each written card gives, counted instead of logged: the
+// program shows it on the desktop.
+class CountedNotices : public KLWarningPresenter
+{
+public:
+    void presentWarning(const QString &, const QString &) override { ++count; }
+    qint64 count = 0;
+};
+
+// The cards of one kind in one format, each by a whole run.
+void measureCards(benchmark::State &state, const CardKind &kind, int format)
+{
+    MyDocument &document = large();
+    const std::shared_ptr<KLModeleFiche> m = modele(kind);
+    const std::vector<qint64> &ids = kind.couple ? unions() : persons();
+    QStringList written;
+    for (auto _ : state) {
+        newPrintFolder();
+        const auto start = KLBenchClock::now();
+        for (const qint64 id : ids) {
+            const std::unique_ptr<KLDocFicheIndiCouple> card = kind.make(format);
+            if (auto *docx = dynamic_cast<KLDocDocx *>(card->printDoc()))
+                KLDocFicheIndiCouple::miseEnPageDocx(*docx, *m);
+            card->setModelProperties(m);
+            card->setMMainDocument(&document);
+            if (kind.couple)
+                card->setIdUnion(id);
+            else
+                card->setIdIndi(id);
+            card->setMDocName(QStringLiteral("Fiche %1").arg(id));
+            const KLResult<void> done = card->makeDoc();
+            if (!done.ok())
+                klBenchFail(QStringLiteral("a card was not written: ") + done.error().detail);
+            written << card->mFileURL().toLocalFile();
+        }
+        state.SetIterationTime(klBenchSeconds(KLBenchClock::now() - start));
+        for (const QString &path : std::as_const(written))
+            s_bytes += QFile(path).size();
+        written.clear();
+    }
+}
+
+// A person the card lists with its spouses and the count of its
+// children: the person's spouses and children.
+void loadListed(MyDocument &document, KLIndividu &person)
+{
+    for (const qint64 spouse : person.conjoints())
+        s_records += KLIndividu(spouse, &document).codeID() > 0;
+    s_records += person.enfants().size();
+}
+
+// The floor's records of one person: the person and every person the card
+// names (parents, siblings and spouses and children with their own spouses
+// and children, the persons taking part in the events, the related
+// persons), the unions, the chronology with each of its events, and the
+// media lists.
+void loadPerson(MyDocument &document, qint64 id, const KLModeleFiche &m)
+{
+    KLIndividu indi(id, &document);
+    for (const qint64 parent : { indi.codePere(), indi.codeMere() }) {
+        if (parent > 0)
+            s_records += KLIndividu(parent, &document).codeID() > 0;
+    }
+    for (KLIndividu &sibling : indi.fratrie())
+        loadListed(document, sibling);
+    QList<KLUnion> unions = indi.unions();
+    if (std::optional<KLUnion> seul = indi.unionMonoparentale())
+        unions.append(std::move(*seul));
+    for (const KLUnion &u : std::as_const(unions)) {
+        if (const qint64 spouse = u.conjointIdForIndiId(id); spouse > 0)
+            s_records += KLIndividu(spouse, &document).codeID() > 0;
+        for (KLIndividu &child : u.orderedEnfants())
+            loadListed(document, child);
+        s_records += u.mediaForType(kMediasUnion).size();
+    }
+    KLRequeteEvenements events(&document);
+    KLRequeteLiens liens(&document);
+    for (const qint64 eventID : events.chronologieForIndividu(indi, m.eventsMineurs(), m.eventsCroises())) {
+        s_records += KLEvenement(eventID, &document).codeID() > 0;
+        for (const qint64 lienID : liens.arrayCodeIDLiensIndis(eventID))
+            s_records
+                += KLIndividu(KLLienIndividu(lienID, &document).xrefDestination(), &document).codeID() > 0;
+    }
+    for (const qint64 lienID : indi.liensIndis()) {
+        const KLLienIndividu lien(lienID, &document);
+        s_records
+            += KLIndividu(lien.isXrefOrigine(id) ? lien.xrefDestination() : lien.xrefOrigine(), &document)
+                   .codeID()
+            > 0;
+    }
+    s_records += indi.mediaForType(kMediasIndividu).size();
+    s_records
+        += indi.mediaForType(m.eventsMineurs() ? kMediasEvenements : kMediasEvenementsPrincipaux).size();
+}
+
+void measureFloor(benchmark::State &state, const CardKind &kind)
+{
+    MyDocument &document = large();
+    const std::shared_ptr<KLModeleFiche> m = modele(kind);
+    const std::vector<qint64> &ids = kind.couple ? unions() : persons();
+    const std::shared_ptr<KLDatabase> &connection = document.connection();
+    for (auto _ : state) {
+        const auto start = KLBenchClock::now();
+        connection->setShouldCacheStatements(false);
+        for (const qint64 id : ids) {
+            // One snapshot per card, as a card reads.
+            const KLTransaction lecture(connection, KLTransaction::Reading);
+            if (!kind.couple) {
+                loadPerson(document, id, *m);
+                continue;
+            }
+            const KLUnion u(id, &document);
+            s_records += u.mediaForType(kMediasUnion).size();
+            for (const qint64 spouse : { u.epouxID(), u.epouseID() }) {
+                if (spouse > 0)
+                    loadPerson(document, spouse, *m);
+            }
+        }
+        connection->setShouldCacheStatements(true);
+        state.SetIterationTime(klBenchSeconds(KLBenchClock::now() - start));
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    KLBenchEnvironment environment(argc, argv, KLBenchEnvironment::guiApplication());
+    CountedNotices notices;
+    KLWarningPresenter::setCurrent(&notices);
+
+    std::vector<KLBenchPair> pairs;
+    for (const CardKind &kind : cardKinds()) {
+        for (const int format : { KLDocument::kFormatDocx, KLDocument::kFormatTexte }) {
+            KLBenchPair pair;
+            pair.title = std::string(kind.name) + ", every block, 500 " + (kind.couple ? "unions" : "persons")
+                + " of 100k, " + (format == KLDocument::kFormatDocx ? "docx" : "text");
+            pair.floorTitle = "the same records loaded through the model";
+            pair.goal = kGoal;
+            pair.measure = [&kind, format](benchmark::State &state) { measureCards(state, kind, format); };
+            pair.floor = [&kind](benchmark::State &state) { measureFloor(state, kind); };
+            pair.iterations = 1;
+            pair.repetitions = 5;
+            pair.unitsPerIteration = kCards;
+            pair.unit = "/card";
+            pairs.push_back(std::move(pair));
+        }
+    }
+    const int status = klBenchRun(argc, argv, std::move(pairs));
+    benchmark::DoNotOptimize(s_bytes);
+    benchmark::DoNotOptimize(s_records);
+    KLWarningPresenter::setCurrent(nullptr);
+    return status;
+}
