@@ -31,7 +31,7 @@ KLDocTarget KLDocFicheIndiSynth::blocConjointsEnfants(KLDocTarget cell)
     KLIndividu *indi = mainIndi();
     if (!doc || !indi || !hasCellule())
         return nullptr;
-    QList<KLUnion> unions = indi->unions();
+    QList<KLUnion> unions = unionsMainIndi();
     if (std::optional<KLUnion> seul = indi->unionMonoparentale())
         unions.append(std::move(*seul));
     if (unions.isEmpty())
@@ -112,7 +112,8 @@ KLDocTarget KLDocFicheIndiSynth::blocNotes(KLDocTarget cell)
     };
     if (indi->hasNote() && (donneesPrivees || !indi->note().notePrivee()))
         addNoteBloc(docText("KLLOC_DOC_NOTE_INDI"), indi->note().note());
-    for (KLUnion &famille : indi->unions()) {
+    QList<KLUnion> unions = unionsMainIndi();
+    for (KLUnion &famille : unions) {
         if (!famille.hasNote() || (!donneesPrivees && famille.note().notePrivee()))
             continue;
         const std::optional<KLIndividu> conjoint = conjointDe(famille);
