@@ -4,6 +4,10 @@
 <context>
     <name>Localizable</name>
     <message>
+        <source>KLLOC_ENFANT_CAP</source>
+        <translation>Child</translation>
+    </message>
+    <message>
         <source>KLLOC_ENFANT_PL_CAP</source>
         <translation>Children</translation>
     </message>

@@ -4,6 +4,10 @@
 <context>
     <name>Localizable</name>
     <message>
+        <source>KLLOC_ENFANT_CAP</source>
+        <translation>Enfant</translation>
+    </message>
+    <message>
         <source>KLLOC_ENFANT_PL_CAP</source>
         <translation>Enfants</translation>
     </message>

@@ -140,6 +140,14 @@
         <translation>Events of the couple</translation>
     </message>
     <message>
+        <source>KLLOC_DOC_EVENTS_PERSO</source>
+        <translation>Events</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_FILIATION</source>
+        <translation>Filiation</translation>
+    </message>
+    <message>
         <source>KLLOC_DOC_FORMAT_EVT</source>
         <translation>%1: %2</translation>
     </message>
@@ -172,6 +180,10 @@
         <translation>Note on the person</translation>
     </message>
     <message>
+        <source>KLLOC_DOC_NUM_GEN_SHORT</source>
+        <translation>gen. %1</translation>
+    </message>
+    <message>
         <source>KLLOC_DOC_SANS_DESC</source>
         <translation>No descendants</translation>
     </message>
@@ -194,6 +206,10 @@
     <message>
         <source>KLLOC_DOC_SOURCE_PL</source>
         <translation>Sources: %1</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_STATUT</source>
+        <translation>Status</translation>
     </message>
 </context>
 </TS>

@@ -120,16 +120,12 @@ void KLDocFicheIndiCouple::contentDoc()
     KLDocImpression *doc = printDoc();
     if (!doc)
         return;
-    const KLModeleFiche &m = modele();
-    doc->defineStylesWithMainColor(m.clrText(), m.clrHomme(), m.clrFemme(), m.clrSosa(), m.clrImplexe());
-    doc->setModeListe(false);
-    KLDocTarget body = doc->getDocPart(QStringLiteral("main"));
-    doc->addNewSectionTo(body, QStringLiteral("header1"), kFooterCard);
+    KLDocTarget body = debutContenu(*doc);
     const LectureFiche lecture(mMainDocument());
     loadMainRecords();
 
     // A copy: a block never changes the list it is read from.
-    const QList<KLModeleFicheBloc> blocs = m.arrayListeBlocs();
+    const QList<KLModeleFicheBloc> blocs = modele().arrayListeBlocs();
     for (const KLModeleFicheBloc &bloc : blocs) {
         if (bloc.actif)
             runBloc(bloc.code, body);
@@ -139,6 +135,16 @@ void KLDocFicheIndiCouple::contentDoc()
         }
     }
     doc->addFinSectionTo(body, 1, 0, true, QStringLiteral("top"), false);
+}
+
+KLDocTarget KLDocFicheIndiCouple::debutContenu(KLDocImpression &doc)
+{
+    const KLModeleFiche &m = modele();
+    doc.defineStylesWithMainColor(m.clrText(), m.clrHomme(), m.clrFemme(), m.clrSosa(), m.clrImplexe());
+    doc.setModeListe(false);
+    KLDocTarget body = doc.getDocPart(QStringLiteral("main"));
+    doc.addNewSectionTo(body, QStringLiteral("header1"), kFooterCard);
+    return body;
 }
 
 void KLDocFicheIndiCouple::runBloc(const QString &code, KLDocTarget target)

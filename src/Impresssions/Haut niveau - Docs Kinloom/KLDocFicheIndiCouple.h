@@ -34,6 +34,7 @@ class MyDocument;
 //   KLDocFicheIndiCoupleFamille.cpp   couple, spouses, children, parents, siblings
 //   KLDocFicheIndiCoupleChrono.cpp    chronology and source citations
 //   KLDocFicheIndiCoupleAnnexes.cpp   notes, sources, photos, related persons
+//   KLDocFicheIndiCoupleSynthese.cpp  the pieces the two synthesis cards share
 // Subclasses (the synthesis and couple cards, the narrative documents)
 // replace contentDoc or some block operations and reuse the rest.
 //
@@ -192,6 +193,46 @@ protected:
     // lines (italic with italicSpacers), the signature, the labels of the
     // person's flags and the user-defined fields, as the model shows them.
     void addLignesIdentite(KLIndividu &person, KLDocTarget cell, bool italicSpacers);
+    // --- Synthesis cards: KLDocFicheIndiSynth, KLDocFicheCoupleSynth (KLDocFicheIndiCoupleSynthese.cpp)
+    // The start of a run: the character styles of the model's colours, list
+    // mode off, the card's section opened on the body; the body
+    // (KLDocFicheIndiCouple.cpp).
+    KLDocTarget debutContenu(KLDocImpression &doc);
+    // The line of an event: the format of KLLOC_DOC_FORMAT_EVT filled with
+    // its type and "date - place", or the one of them it has followed by a
+    // space (a single space with neither).
+    QString strLigneEvenementSynthese(const KLEvenement &event) const;
+    // One event in a cell of a synthesis card: a paragraph holding its line
+    // and, each after a line break, its cause and note, its witnesses and
+    // its cited sources as the model asks; nothing for a private event
+    // unless private data is printed.
+    void addEvenementSynthese(KLEvenement &event, KLDocTarget cell);
+    // The citations of a record that a card prints, in order: those citing
+    // a source, a private source's only with private data.
+    QList<qint64> citationsImprimees(qint64 codeID) const;
+    // The person's main picture when the model prints pictures and this one
+    // may be printed (private only with private data, printable).
+    std::optional<KLMedia> imageImprimable(const KLIndividu &person) const;
+    // The user-defined fields in use that the person fills, one tabbed line
+    // each, then an empty line when one was written.
+    void addChampsSynthese(const KLIndividu &person, KLDocTarget cell);
+    // One paragraph of the labels of the person's set flags, each followed
+    // by a line break; nothing without a set flag.
+    void addEtiquettesSynthese(const KLIndividu &person, KLDocTarget cell);
+    // A paragraph holding one empty italic run at the normal size.
+    void addEspaceur(KLDocTarget target, bool modeTbl);
+    // The key of the signature code: 1 signed, 2 did not sign, else may have.
+    static const char *cleSignature(int signature);
+    // Every word with a capital first letter and its other letters in lower
+    // case.
+    static QString motsCapitalises(const QString &text);
+    // The summary of a listed person's descendants: without posterity, no
+    // known child, or the count and the usual first names of the children.
+    QString strResumeDescendance(KLIndividu &person) const;
+    // One related person into a cell: a kept tabbed line with the relation
+    // and the person, then the link's comment after a line break
+    // (KLDocFicheIndiCoupleAnnexes.cpp; the summary above in ...Noms.cpp).
+    void addPersonneLiee(qint64 lienID, KLDocTarget cell);
 
 private:
     struct Niveau {

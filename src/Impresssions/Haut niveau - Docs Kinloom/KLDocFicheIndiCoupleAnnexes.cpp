@@ -313,25 +313,32 @@ KLDocTarget KLDocFicheIndiCouple::blocPersonnesLiees(KLDocTarget target)
 
     KLDocTarget table = addTableBloc(target, { 100 }, docKey("KLLOC_DOC_BLOC_PERSONNES_LIEES_CAP"));
     KLDocTarget cell = doc->addTblCellTo(doc->addTblLineTo(table, false), 100);
-    for (qint64 lienID : liens) {
-        const KLLienIndividu lien(lienID, mMainDocument());
-        const qint64 type = lien.typeLienIndividu();
-        const bool origine = lien.isXrefOrigine(m_idIndi);
-        KLIndividu autre(origine ? lien.xrefDestination() : lien.xrefOrigine(), mMainDocument());
-        QString relation = origine ? autre.lienIndiIndiSens2(type) : autre.lienIndiIndiSens1(type);
-        if (type == kLienAutre && !lien.titre().isEmpty())
-            relation = lien.titre();
-
-        KLDocTarget paragraph = doc->addParagrapheTo(cell, kLeft, true, 0, true, 2);
-        doc->addText(docKey("KLLOC_DOC_FORMAT_EVT").arg(relation, QString()), paragraph, 0, QString(),
-            m_txtSizeNormal, false, false, false);
-        addTxtNumNomDates(&autre, paragraph, 1, false);
-        if (!lien.commentaire().isEmpty()) {
-            doc->addLineBreakTo(paragraph);
-            doc->addText(lien.commentaire(), paragraph, 0, QString(), m_txtSizeSmall, false, false, false);
-        }
-    }
+    for (qint64 lienID : liens)
+        addPersonneLiee(lienID, cell);
     doc->addText(QString(), doc->addParagrapheTo(target, kLeft, false), 0, QString(), m_txtSizeNormal, true,
         false, false);
     return table;
+}
+
+void KLDocFicheIndiCouple::addPersonneLiee(qint64 lienID, KLDocTarget cell)
+{
+    KLDocImpression *doc = printDoc();
+    if (!doc)
+        return;
+    const KLLienIndividu lien(lienID, mMainDocument());
+    const qint64 type = lien.typeLienIndividu();
+    const bool origine = lien.isXrefOrigine(m_idIndi);
+    KLIndividu autre(origine ? lien.xrefDestination() : lien.xrefOrigine(), mMainDocument());
+    QString relation = origine ? autre.lienIndiIndiSens2(type) : autre.lienIndiIndiSens1(type);
+    if (type == kLienAutre && !lien.titre().isEmpty())
+        relation = lien.titre();
+
+    KLDocTarget paragraph = doc->addParagrapheTo(cell, kLeft, true, 0, true, 2);
+    doc->addText(docKey("KLLOC_DOC_FORMAT_EVT").arg(relation, QString()), paragraph, 0, QString(),
+        m_txtSizeNormal, false, false, false);
+    addTxtNumNomDates(&autre, paragraph, 1, false);
+    if (!lien.commentaire().isEmpty()) {
+        doc->addLineBreakTo(paragraph);
+        doc->addText(lien.commentaire(), paragraph, 0, QString(), m_txtSizeSmall, false, false, false);
+    }
 }

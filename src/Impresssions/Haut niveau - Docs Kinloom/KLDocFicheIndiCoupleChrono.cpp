@@ -196,16 +196,7 @@ KLDocTarget KLDocFicheIndiCouple::blocChrono(KLDocTarget target)
 void KLDocFicheIndiCouple::addSourcesChrono(qint64 eventID, KLDocTarget cell)
 {
     KLDocImpression *doc = printDoc();
-    const bool donneesPrivees = modele().donneesPrivees();
-    QList<qint64> citations;
-    for (const qint64 lienID : KLRequeteSources(mMainDocument()).arrayCodeIDLiensSources(eventID)) {
-        // A citation of no source has nothing to show.
-        const KLLienSource lien(lienID, mMainDocument());
-        if (lien.xrefSource() <= 0)
-            continue;
-        if (donneesPrivees || !KLSource(lien.xrefSource(), mMainDocument()).sourcePrivee())
-            citations << lienID;
-    }
+    const QList<qint64> citations = citationsImprimees(eventID);
     if (citations.isEmpty())
         return;
     KLDocTarget paragraph = doc->addParagrapheTo(cell, kLeft, true);

@@ -27,23 +27,6 @@ QString docText(const char *key)
     return KLStringCat::localizedStrDocForKey(QString::fromLatin1(key));
 }
 
-// Every word with a capital first letter and the other letters in lower case.
-QString capitalizedWords(const QString &text)
-{
-    QString out = text.toLower();
-    bool debutMot = true;
-    for (QChar &c : out) {
-        if (c.isLetterOrNumber()) {
-            if (debutMot)
-                c = c.toUpper();
-            debutMot = false;
-        } else {
-            debutMot = true;
-        }
-    }
-    return out;
-}
-
 // The date text of a main event the card may show: none for a missing
 // event, and for a private one unless private data is printed.
 QString dateImprimable(const std::optional<KLEvenement> &event, bool donneesPrivees, const QString &date)
@@ -133,7 +116,7 @@ void KLDocFicheIndiCouple::addLignesIdentite(KLIndividu &person, KLDocTarget cel
     }
     if (!indi->strSosa().isEmpty()) {
         doc->addText(
-            capitalizedWords(uiText("KLLOC_GENERATION")) + QLatin1Char(' ') + indi->strGenerationSosa(),
+            motsCapitalises(uiText("KLLOC_GENERATION")) + QLatin1Char(' ') + indi->strGenerationSosa(),
             ligne(), 0, QString(), m_txtSizeNormal, false, false, false);
     }
     ligneVide();

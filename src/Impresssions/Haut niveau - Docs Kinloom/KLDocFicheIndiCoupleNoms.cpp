@@ -150,26 +150,29 @@ void KLDocFicheIndiCouple::indiConjointsDesc(KLIndividu *person, KLDocTarget cel
     if (!modele().descendanceEnfants())
         return;
     KLDocTarget paragraph = doc->addParagrapheTo(cell, left, true, 1, false, 1);
-    QString text;
-    // The children are read once: their number is that of the list.
-    const QList<KLIndividu> enfants = person->sansPosterite() ? QList<KLIndividu>() : person->enfants();
-    if (person->sansPosterite()) {
-        text = docText("KLLOC_DOC_SANS_DESC");
-    } else if (const qint64 count = enfants.size(); count != 0) {
-        QString liste;
-        for (qsizetype i = 0; i < enfants.size(); ++i) {
-            const QString prenom = strPrenomConfidentiel(enfants.at(i));
-            if (liste.isEmpty())
-                liste = prenom;
-            else if (i == count - 1)
-                liste += QLatin1Char(' ') + docText("KLLOC_DOC_ET") + QLatin1Char(' ') + prenom;
-            else
-                liste += QStringLiteral(", ") + prenom;
-        }
-        text = count == 1 ? docText("KLLOC_DOC_DESC_1").arg(liste)
-                          : docText("KLLOC_DOC_DESC_NB").arg(QString::number(count), liste);
-    } else {
-        text = docText("KLLOC_DOC_SANS_DESC_CONNUE");
-    }
+    const QString text = strResumeDescendance(*person);
     doc->addText(text, paragraph, 0, QString(), m_txtSizeSmall, false, false, false);
+}
+
+QString KLDocFicheIndiCouple::strResumeDescendance(KLIndividu &person) const
+{
+    if (person.sansPosterite())
+        return docText("KLLOC_DOC_SANS_DESC");
+    // The children are read once: their number is that of the list.
+    const QList<KLIndividu> enfants = person.enfants();
+    const qsizetype count = enfants.size();
+    if (count == 0)
+        return docText("KLLOC_DOC_SANS_DESC_CONNUE");
+    QString liste;
+    for (qsizetype i = 0; i < count; ++i) {
+        const QString prenom = strPrenomConfidentiel(enfants.at(i));
+        if (liste.isEmpty())
+            liste = prenom;
+        else if (i == count - 1)
+            liste += QLatin1Char(' ') + docText("KLLOC_DOC_ET") + QLatin1Char(' ') + prenom;
+        else
+            liste += QStringLiteral(", ") + prenom;
+    }
+    return count == 1 ? docText("KLLOC_DOC_DESC_1").arg(liste)
+                      : docText("KLLOC_DOC_DESC_NB").arg(QString::number(count), liste);
 }

@@ -11,8 +11,12 @@
 
 #include "Database/Objets DB/KLEvenement.h"
 #include "Database/Objets DB/KLIndividu.h"
+#include "Database/Objets DB/KLLienIndividu.h"
+#include "Database/Objets DB/KLLienSource.h"
 #include "Database/Objets DB/KLMedia.h"
 #include "Database/Objets DB/KLNom.h"
+#include "Database/Objets DB/KLNote.h"
+#include "Database/Objets DB/KLSource.h"
 #include "Database/Objets DB/KLUnion.h"
 #include "Dates/CV5Date.h"
 #include "Outils/Categories/KLStringCat.h"
@@ -309,6 +313,70 @@ protected:
     }
     // The texts of the title cell and of the body cells of the identity table.
     QList<QStringList> rows() const { return recorder->rowTexts(); }
+
+    // --- Synthesis cards -------------------------------------------------------------------
+    // A card of that class written by a whole run (see writeCard), for the
+    // person or the union, for that docx reader; the file's path (empty when
+    // the run failed).
+    template <typename Card>
+    QString writeCardAs(qint64 person, qint64 unionID, int format,
+        const QString &name = QStringLiteral("Fiche"), int editApp = KLDocument::kEditAppAutre)
+    {
+        const QString prints = root.filePath(QStringLiteral("Impressions"));
+        EXPECT_TRUE(QDir().mkpath(prints));
+        const QString bookmark = KLVTL_URL::urlDirUserAppSupportBookmarks().toLocalFile()
+            + QStringLiteral("/bookmarkDirDocPrint");
+        writeFile(bookmark, prints.toUtf8());
+        Card c(format);
+        if (auto *docx = dynamic_cast<KLDocDocx *>(c.printDoc()))
+            KLDocFicheIndiCouple::miseEnPageDocx(*docx, *modele);
+        c.setModelProperties(modele);
+        c.setMMainDocument(&doc());
+        c.setIdIndi(person);
+        c.setIdUnion(unionID);
+        c.setEditApp(editApp);
+        c.setMDocName(name);
+        c.setClock([] { return QDate(2027, 1, 2); });
+        const bool written = c.makeDoc().ok();
+        QFile::remove(bookmark);
+        EXPECT_TRUE(written);
+        return written ? c.mFileURL().toLocalFile() : QString();
+    }
+    qint64 addSource(const QString &titre, bool privee = false)
+    {
+        KLSource s(&doc());
+        s.setTitre(titre);
+        s.setSourcePrivee(privee);
+        EXPECT_TRUE(s.saveSource().ok());
+        return s.codeID();
+    }
+    void addCitation(qint64 owner, qint64 source)
+    {
+        KLLienSource l(&doc());
+        l.setXrefProprietaire(owner);
+        l.setXrefSource(source);
+        EXPECT_TRUE(l.saveLienSource().ok());
+    }
+    void addLienIndividu(qint64 origine, qint64 destination, qint64 type, const QString &age = {},
+        const QString &commentaire = {}, const QString &titre = {})
+    {
+        KLLienIndividu l(&doc());
+        l.setXrefOrigine(origine);
+        l.setXrefDestination(destination);
+        l.setTypeLienIndividu(type);
+        l.setAge(age);
+        l.setCommentaire(commentaire);
+        l.setTitre(titre);
+        EXPECT_TRUE(l.saveLienIndividu().ok());
+    }
+    void addNoteOf(qint64 owner, qint64 type, const QString &text, bool privee = false)
+    {
+        KLNote note(&doc(), type);
+        note.setCodeProprietaire(owner);
+        note.setNote(text);
+        note.setNotePrivee(privee);
+        EXPECT_TRUE(note.saveNote().ok());
+    }
 
     KLScopedAppSupport appSupport;
     KLScriptedWarningPresenter notices;
