@@ -360,3 +360,46 @@ TEST_F(PelkoStubsTest, StopClosesConnectionsWithoutLossRelaysAndRelaysTheShutdow
 }
 
 } // namespace
+
+namespace
+{
+
+// The system's discovery: with the avahi daemon, a server is published
+// and a client finds it and connects; without one, the server listens all
+// the same and the problem is relayed.
+TEST(PelkoSystemDiscoveryTest, PublishesThroughTheDaemonOrListensWithoutIt)
+{
+    Recorder serverSide;
+    Recorder clientSide;
+    PelkoServerStub server(QStringLiteral("KinloomTest"));
+    server.setDelegate(&serverSide);
+    PelkoClientStub client(QStringLiteral("KinloomTest"));
+    client.setDelegate(&clientSide);
+    server.start();
+    client.start();
+    ASSERT_TRUE(
+        klWaitFor([&] { return !serverSide.problems.isEmpty() || !server.publishedName().isEmpty(); }));
+    ASSERT_TRUE(server.isListening());
+    EXPECT_NE(server.listenPort(), 0);
+    if (!serverSide.problems.isEmpty()) {
+        EXPECT_TRUE(serverSide.problems.first().startsWith(QStringLiteral("Our Netservice did not publish.")))
+            << serverSide.problems.first().toStdString();
+        EXPECT_TRUE(client.offeredNetServices().isEmpty());
+        return;
+    }
+    ASSERT_TRUE(
+        klWaitFor([&] { return client.offeredNetServices().contains(server.publishedName()); }, 10000));
+    const QString port = QStringLiteral(":%1").arg(server.listenPort());
+    ASSERT_TRUE(klWaitFor([&] { return !clientSide.connected.filter(port).isEmpty(); }, 10000));
+    EXPECT_EQ(client.serviceNameForKey(clientSide.connected.filter(port).first()), server.publishedName());
+
+    // A second program of the same host is renamed.
+    Recorder secondSide;
+    PelkoServerStub second(QStringLiteral("KinloomTest"));
+    second.setDelegate(&secondSide);
+    second.start();
+    ASSERT_TRUE(klWaitFor([&] { return !second.publishedName().isEmpty(); }, 10000));
+    EXPECT_NE(second.publishedName(), server.publishedName());
+}
+
+} // namespace
