@@ -113,6 +113,7 @@ void PelkoNetworkStub::teardown()
         delete connection;
     }
     m_connections.clear();
+    m_expectedPayloads.clear();
 }
 
 void PelkoNetworkStub::runOnNetworkThread(std::function<void()> work)
@@ -204,6 +205,7 @@ QString PelkoNetworkStub::forget(PelkoTCPConnection *connection)
     {
         QMutexLocker locker(&m_lock);
         m_connections.remove(key);
+        m_expectedPayloads.remove(key);
     }
     connection->setDelegate(nullptr);
     connection->deleteLater();
@@ -230,13 +232,31 @@ void PelkoNetworkStub::sendFileDataWithSizeToConnection(const QString &path, qui
     runOnNetworkThread([this, entry] { sendDataWithInfoDict(entry); });
 }
 
-void PelkoNetworkStub::expectPayloadWithSizeFromConnection(quint32 size, const QString &key)
+void PelkoNetworkStub::expectPayloadWithSizeFromConnection(quint32 size, const QString &keyOrAddress)
 {
-    runOnNetworkThread([this, size, key] {
-        QMutexLocker locker(&m_lock);
-        if (PelkoTCPConnection *connection = m_connections.value(key))
-            connection->expectPayloadOfSize(size);
-    });
+    QMutexLocker locker(&m_lock);
+    m_expectedPayloads[keyOrAddress].append(size);
+}
+
+void PelkoNetworkStub::forgetExpectedPayloadsFrom(const QString &keyOrAddress)
+{
+    QMutexLocker locker(&m_lock);
+    m_expectedPayloads.remove(keyOrAddress);
+}
+
+bool PelkoNetworkStub::acceptsLargePayload(quint32 length, PelkoTCPConnection *connection)
+{
+    QMutexLocker locker(&m_lock);
+    const QString key = keyForConnection(connection);
+    for (const QString &from : { key, key.section(QLatin1Char(':'), 0, 0) }) {
+        const auto it = m_expectedPayloads.find(from);
+        if (it == m_expectedPayloads.end() || !it->removeOne(length))
+            continue;
+        if (it->isEmpty())
+            m_expectedPayloads.erase(it);
+        return true;
+    }
+    return false;
 }
 
 void PelkoNetworkStub::sendDataWithInfoDict(const PelkoSendEntry &entry)

@@ -84,9 +84,13 @@ public:
     // Callable from any thread; each returns at once.
     void sendByteDataToConnection(const QByteArray &bytes, const QString &key);
     void sendFileDataWithSizeToConnection(const QString &path, quint32 size, const QString &key);
-    // The next frame of `size` bytes from that connection is a file asked
-    // of the peer, and may be longer than the frame bound.
-    void expectPayloadWithSizeFromConnection(quint32 size, const QString &key);
+    // The next frame of `size` bytes from that connection ("a.b.c.d:port"),
+    // or from any connection of that address ("a.b.c.d"), is a file asked
+    // of the peer and may be longer than the frame bound. Takes effect at
+    // once, so a request sent afterwards cannot be answered too early.
+    void expectPayloadWithSizeFromConnection(quint32 size, const QString &keyOrAddress);
+    // Drops what is still expected from that key or address.
+    void forgetExpectedPayloadsFrom(const QString &keyOrAddress);
 
     // "a.b.c.d:port"; empty when the address is not IPv4.
     static QString keyStringFromAddress(const QHostAddress &address, quint16 port);
@@ -135,6 +139,7 @@ protected:
     void streamErrorEncountered(
         int code, const QString &description, PelkoTCPConnection *connection) override;
     void connectionProblem(const QString &text, PelkoTCPConnection *connection) override;
+    bool acceptsLargePayload(quint32 length, PelkoTCPConnection *connection) override;
 
 private:
     void networkThreadEnd();
@@ -144,6 +149,7 @@ private:
         void (PelkoNetworkStub::*method)(const QVariantMap &));
 
     QHash<QString, PelkoTCPConnection *> m_connections;
+    QHash<QString, QList<quint32>> m_expectedPayloads; // by key or address, under the lock
     QString m_protocolIdentifier;
     std::unique_ptr<QThread> m_networkThread;
     QObject *m_context = nullptr;

@@ -59,9 +59,10 @@ public:
     {
         sendFileDataWithSizeToConnection(path, size, key);
     }
-    void expectFileWithSizeFromClient(quint32 size, const QString &key)
+    // A file over the frame bound asked of that peer: its key, or its address alone.
+    void expectFileWithSizeFromClient(quint32 size, const QString &keyOrAddress)
     {
-        expectPayloadWithSizeFromConnection(size, key);
+        expectPayloadWithSizeFromConnection(size, keyOrAddress);
     }
 
 protected:

@@ -198,11 +198,12 @@ bool PelkoTCPConnection::processBufferAndPrepNextRead()
         }
         if (length > m_tuning.largestFrame) {
             const qsizetype expected = m_expectedLargePayloads.indexOf(length);
-            if (expected < 0) {
+            if (expected >= 0) {
+                m_expectedLargePayloads.removeAt(expected);
+            } else if (!m_delegate->acceptsLargePayload(length, this)) {
                 fail(-3, QStringLiteral("A frame of %1 bytes was not asked for").arg(length));
                 return false;
             }
-            m_expectedLargePayloads.removeAt(expected);
         }
         const QString folder = KLVTL_URL::folderTemporary();
         const QString path = folder + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();

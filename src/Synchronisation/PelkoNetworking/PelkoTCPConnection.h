@@ -47,6 +47,9 @@ public:
     virtual void streamEndEncountered(PelkoTCPConnection *connection) = 0;
     virtual void streamErrorEncountered(int code, const QString &description, PelkoTCPConnection *connection)
         = 0;
+    // A frame longer than the bound has come: answers whether it is a file
+    // asked of that peer at that length (used up when it is).
+    virtual bool acceptsLargePayload(quint32, PelkoTCPConnection *) { return false; }
     // A programming error or a refused input, told to the main thread's log.
     virtual void connectionProblem(const QString &text, PelkoTCPConnection *connection) = 0;
 };
@@ -58,8 +61,9 @@ public:
 // Created, opened and driven on its stub's network thread only.
 //
 // Received frames are bounded: one longer than `largestFrame` is taken only
-// when its length was announced beforehand with expectPayloadOfSize (a
-// file asked of that peer), else the connection ends as failed. A payload
+// when its length was announced beforehand, to the connection with
+// expectPayloadOfSize or to its delegate (a file asked of that peer), else
+// the connection ends as failed. A payload
 // cut by the end of the connection, or whose spool file could not be
 // written whole, is deleted and never handed over.
 class PelkoTCPConnection : public QObject

@@ -225,6 +225,37 @@ TEST_F(PelkoStubsTest, ClientFindsTheServerAndPayloadsGoBothWays)
     EXPECT_EQ(clientSide.received.at(0).bytes, QByteArray("back"));
 }
 
+// A file over the frame bound passes when the receiver asked for it at that
+// size, from the peer's address; the same file unasked ends the connection.
+TEST_F(PelkoStubsTest, AFileOverTheBoundPassesOnlyWhenAskedOfThatPeer)
+{
+    tuning.largestFrame = 4096;
+    auto server = makeServer();
+    auto client = makeClient();
+    server->start();
+    client->start();
+    ASSERT_TRUE(
+        klWaitFor([&] { return clientSide.connected.size() == 1 && serverSide.connected.size() == 1; }));
+    const QString serverKey = clientSide.connected.first();
+    const QString path = dir.filePath(QStringLiteral("Family.kinloom"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const QByteArray data(6000, 'd');
+    file.write(data);
+    file.close();
+
+    server->expectFileWithSizeFromClient(6000, QStringLiteral("127.0.0.1"));
+    client->sendFileWithSizeToServer(path, 6000, serverKey);
+    ASSERT_TRUE(klWaitFor([&] { return serverSide.received.size() == 1; }));
+    EXPECT_EQ(serverSide.received.first().bytes, data);
+
+    client->sendFileWithSizeToServer(path, 6000, serverKey);
+    ASSERT_TRUE(klWaitFor([&] { return serverSide.lost.size() == 1; }));
+    EXPECT_TRUE(serverSide.lostMessages.first().contains(QStringLiteral("6000 bytes was not asked for")))
+        << serverSide.lostMessages.first().toStdString();
+    EXPECT_EQ(serverSide.received.size(), 1);
+}
+
 TEST_F(PelkoStubsTest, AServiceFoundTwiceGetsOneConnection)
 {
     offerRawPeer();

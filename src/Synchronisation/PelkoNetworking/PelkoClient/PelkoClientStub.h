@@ -49,9 +49,10 @@ public:
     {
         sendFileDataWithSizeToConnection(path, size, key);
     }
-    void expectFileWithSizeFromServer(quint32 size, const QString &key)
+    // A file over the frame bound asked of that peer: its key, or its address alone.
+    void expectFileWithSizeFromServer(quint32 size, const QString &keyOrAddress)
     {
-        expectPayloadWithSizeFromConnection(size, key);
+        expectPayloadWithSizeFromConnection(size, keyOrAddress);
     }
 
     // The name of the connected service under the key, else the key itself.
