@@ -326,7 +326,6 @@ void PelkoNetworkStub::streamErrorEncountered(
     const QString message = QStringLiteral("Error %1: \"%2\" on stream to %3! Terminating connection.")
                                 .arg(code)
                                 .arg(description, keyForConnection(connection));
-    reportProblem(message);
     lostConnection(connection, message, &PelkoNetworkStub::connectionLostRelayMethod);
 }
 

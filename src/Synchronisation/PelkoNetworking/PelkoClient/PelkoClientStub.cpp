@@ -111,13 +111,16 @@ void PelkoClientStub::serviceResolved(const QString &name, const QHostAddress &a
     socket->connectToHost(address, port);
 }
 
-void PelkoClientStub::connectionGone(const QString &key)
+// A connection that had opened is made again a second later while its
+// service is offered; one that never opened (the peer could not be
+// reached) waits for the browse to report the service anew.
+void PelkoClientStub::connectionGone(const QString &key, bool opened)
 {
     QString name;
     {
         QMutexLocker locker(&m_servicesMutex);
         name = m_connectedNetServices.take(key);
-        if (name.isEmpty() || !m_offeredNetServices.contains(name))
+        if (!opened || name.isEmpty() || !m_offeredNetServices.contains(name))
             return;
     }
     QTimer::singleShot(kReconnectDelayMs, networkContext(), [this, name] { resolveNetService(name); });
@@ -126,16 +129,18 @@ void PelkoClientStub::connectionGone(const QString &key)
 void PelkoClientStub::streamEndEncountered(PelkoTCPConnection *connection)
 {
     const QString key = keyForConnection(connection);
+    const bool opened = connection->isOpenNotified();
     PelkoNetworkStub::streamEndEncountered(connection);
-    connectionGone(key);
+    connectionGone(key, opened);
 }
 
 void PelkoClientStub::streamErrorEncountered(
     int code, const QString &description, PelkoTCPConnection *connection)
 {
     const QString key = keyForConnection(connection);
+    const bool opened = connection->isOpenNotified();
     PelkoNetworkStub::streamErrorEncountered(code, description, connection);
-    connectionGone(key);
+    connectionGone(key, opened);
 }
 
 // --- Relays -----------------------------------------------------------------

@@ -87,7 +87,7 @@ private:
     void serviceRemoved(const QString &name);
     void serviceResolved(const QString &name, const QHostAddress &address, quint16 port);
     void resolveNetService(const QString &name);
-    void connectionGone(const QString &key);
+    void connectionGone(const QString &key, bool opened);
 
     PelkoClientDelegateProtocol *m_delegate = nullptr;
     std::unique_ptr<KLServiceDiscovery> m_browser; // network thread
