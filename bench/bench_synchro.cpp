@@ -82,18 +82,21 @@ struct Transport : PelkoServerDelegateProtocol, PelkoClientDelegateProtocol {
         runUntil([this] { return !serverKey.isEmpty() && !clientKey.isEmpty(); }, "the connection");
     }
 
-    void serverAcceptedConnectionFromClient(PelkoServerStub *, const QString &key) override { clientKey = key; }
+    void serverAcceptedConnectionFromClient(PelkoServerStub *, const QString &key) override
+    {
+        clientKey = key;
+    }
     void serverDidReceiveDataFromClient(PelkoServerStub *, const QByteArray &data, const QString &) override
     {
         received = data;
     }
-    void didReceiveAvancementDataFromClient(quint32, quint32, const QString &) override {}
+    void didReceiveAvancementDataFromClient(quint32, quint32, const QString &) override { }
     void clientDidConnectToServer(PelkoClientStub *, const QString &key) override { serverKey = key; }
     void clientDidReceiveDataFromServer(PelkoClientStub *, const QByteArray &data, const QString &) override
     {
         QFile::remove(QString::fromUtf8(data));
     }
-    void didReceiveAvancementDataFromServer(quint32, quint32, const QString &) override {}
+    void didReceiveAvancementDataFromServer(quint32, quint32, const QString &) override { }
 };
 
 Transport &transport()
@@ -199,5 +202,5 @@ int main(int argc, char **argv)
     send.floor = timePlainPair;
     send.repetitions = 3;
     send.iterations = 1;
-    return klBenchRun(argc, argv, {send});
+    return klBenchRun(argc, argv, { send });
 }
