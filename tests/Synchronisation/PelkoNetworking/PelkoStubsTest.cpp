@@ -1,0 +1,436 @@
+// The server and client stubs on their network threads, over loopback, with
+// the in-process service discovery in place of the local network's.
+#include "Synchronisation/PelkoNetworking/KLServiceDiscoveryFake.h"
+#include "Synchronisation/PelkoNetworking/PelkoClient/PelkoClientStub.h"
+#include "Synchronisation/PelkoNetworking/PelkoServerStub.h"
+
+#include "Outils/Plateforme/KLUserDefaults.h"
+#include "support/KLWaitFor.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include <memory>
+#include <vector>
+
+namespace
+{
+
+const QString kType = QStringLiteral("_Kinloom._tcp.");
+
+QByteArray fileBytes(const QByteArray &path)
+{
+    QFile file(QString::fromUtf8(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+struct Received {
+    QString key;
+    QByteArray bytes;
+};
+
+// Both delegates, recording what they are told.
+struct Recorder : PelkoServerDelegateProtocol, PelkoClientDelegateProtocol {
+    QStringList connected;
+    QStringList lost;
+    QStringList lostMessages;
+    QList<Received> received;
+    QStringList problems;
+    int shutdowns = 0;
+
+    ~Recorder() override
+    {
+        for (const Received &r : std::as_const(received))
+            QFile::remove(r.key);
+    }
+    void take(const QByteArray &data, const QString &key)
+    {
+        received.append({ key, fileBytes(data) });
+        QFile::remove(QString::fromUtf8(data));
+    }
+
+    void serverAcceptedConnectionFromClient(PelkoServerStub *, const QString &key) override
+    {
+        connected.append(key);
+    }
+    void serverDidReceiveDataFromClient(
+        PelkoServerStub *, const QByteArray &data, const QString &key) override
+    {
+        take(data, key);
+    }
+    void didReceiveAvancementDataFromClient(quint32, quint32, const QString &) override { }
+    void serverLostConnectionToClient(PelkoServerStub *, const QString &key, const QString &message) override
+    {
+        lost.append(key);
+        lostMessages.append(message);
+    }
+    void netServiceProblemEncounteredOnServer(const QString &message, PelkoServerStub *) override
+    {
+        problems.append(message);
+    }
+    void serverDidShutDown(PelkoServerStub *) override { ++shutdowns; }
+
+    void clientDidConnectToServer(PelkoClientStub *, const QString &key) override { connected.append(key); }
+    void clientDidReceiveDataFromServer(
+        PelkoClientStub *, const QByteArray &data, const QString &key) override
+    {
+        take(data, key);
+    }
+    void didReceiveAvancementDataFromServer(quint32, quint32, const QString &) override { }
+    void clientDidDisconnectFromServer(PelkoClientStub *, const QString &key, const QString &message) override
+    {
+        lost.append(key);
+        lostMessages.append(message);
+    }
+    void netServiceProblemEncounteredOnClient(const QString &message, PelkoClientStub *) override
+    {
+        problems.append(message);
+    }
+    void clientDidShutDown(PelkoClientStub *) override { ++shutdowns; }
+};
+
+class PelkoStubsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        tuning.chunkSize = 1024;
+        tuning.progressIntervalMs = 0;
+    }
+
+    std::unique_ptr<PelkoServerStub> makeServer()
+    {
+        auto stub = std::make_unique<PelkoServerStub>(QStringLiteral("Kinloom"));
+        stub->setTuning(tuning);
+        stub->setDiscoveryFactory(network->factory(QStringLiteral("Host")));
+        stub->setListenAddress(QHostAddress::LocalHost);
+        stub->setDelegate(&serverSide);
+        return stub;
+    }
+
+    std::unique_ptr<PelkoClientStub> makeClient()
+    {
+        auto stub = std::make_unique<PelkoClientStub>(QStringLiteral("Kinloom"));
+        stub->setTuning(tuning);
+        stub->setDiscoveryFactory(network->factory(QStringLiteral("Other")));
+        stub->setDelegate(&clientSide);
+        return stub;
+    }
+
+    // A peer that the test plays itself: a plain listening socket offered
+    // on the fake network.
+    void offerRawPeer()
+    {
+        ASSERT_TRUE(rawPeer.listen(QHostAddress::LocalHost));
+        network->announce(QStringLiteral("Peer"), kType, QHostAddress::LocalHost, rawPeer.serverPort());
+    }
+
+    QTcpSocket *nextRawConnection(int ms = 5000)
+    {
+        if (!klWaitFor([&] { return rawPeer.hasPendingConnections(); }, ms))
+            return nullptr;
+        return rawPeer.nextPendingConnection();
+    }
+
+    std::shared_ptr<KLServiceDiscoveryFakeNetwork> network = KLServiceDiscoveryFakeNetwork::create();
+    PelkoTransportTuning tuning;
+    Recorder serverSide;
+    Recorder clientSide;
+    QTcpServer rawPeer;
+    QTemporaryDir dir;
+};
+
+TEST_F(PelkoStubsTest, IdentifierTakesTheScopePrefixAndAtMostFourteenCharacters)
+{
+    KLUserDefaults &defaults = KLUserDefaults::standardUserDefaults();
+    const QString key = QStringLiteral("kPelkoNetworkPrefScopeSpecifierKey");
+    EXPECT_EQ(PelkoServerStub(QStringLiteral("Kinloom")).protocolIdentifier(), QStringLiteral("Kinloom"));
+    EXPECT_EQ(PelkoClientStub(QStringLiteral("Kinloom")).serviceType(), QStringLiteral("_Kinloom._tcp."));
+    defaults.setString(QStringLiteral("abc"), key);
+    EXPECT_EQ(PelkoClientStub(QStringLiteral("Kinloom")).protocolIdentifier(), QStringLiteral("abc-Kinloom"));
+    defaults.removeObjectForKey(key);
+
+    try {
+        PelkoServerStub refused(QStringLiteral("FifteenLetters1"));
+        FAIL() << "an identifier of 15 characters was taken";
+    } catch (const PelkoInvalidArgumentException &error) {
+        EXPECT_EQ(QString::fromStdString(error.what()),
+            QStringLiteral(
+                "The protocol identifier plus the optional scoping prefix (\"FifteenLetters1\") exceed "
+                "Bonjour's maximum allowed length of fourteen characters!"));
+    }
+}
+
+TEST_F(PelkoStubsTest, StartsOnceAndPublishesThePortTheSystemChose)
+{
+    auto server = makeServer();
+    server->start();
+    EXPECT_THROW(server->start(), PelkoStubAlreadyRunningException);
+    ASSERT_TRUE(klWaitFor([&] { return !server->publishedName().isEmpty(); }));
+    EXPECT_NE(server->listenPort(), 0);
+    const auto services = network->services();
+    ASSERT_EQ(services.size(), 1);
+    EXPECT_EQ(services.first().name, QStringLiteral("Host"));
+    EXPECT_EQ(services.first().type, QStringLiteral("_Kinloom._tcp"));
+    EXPECT_EQ(services.first().port, server->listenPort());
+
+    // A second program on the same network is published under another name.
+    auto second = makeServer();
+    second->start();
+    ASSERT_TRUE(klWaitFor([&] { return !second->publishedName().isEmpty(); }));
+    EXPECT_NE(second->publishedName(), server->publishedName());
+}
+
+// The client finds the published server and connects; each side names the
+// other by its address and port; payloads go both ways as spool files.
+TEST_F(PelkoStubsTest, ClientFindsTheServerAndPayloadsGoBothWays)
+{
+    auto server = makeServer();
+    auto client = makeClient();
+    server->start();
+    client->start();
+    ASSERT_TRUE(
+        klWaitFor([&] { return clientSide.connected.size() == 1 && serverSide.connected.size() == 1; }));
+    const QString serverKey = clientSide.connected.first();
+    const QString clientKey = serverSide.connected.first();
+    EXPECT_EQ(serverKey, QStringLiteral("127.0.0.1:%1").arg(server->listenPort()));
+    EXPECT_TRUE(clientKey.startsWith(QStringLiteral("127.0.0.1:")));
+    EXPECT_NE(clientKey, serverKey);
+    EXPECT_EQ(client->connectedServers(), QStringList { serverKey });
+    EXPECT_EQ(server->connectedClients(), QStringList { clientKey });
+    EXPECT_EQ(client->serviceNameForKey(serverKey), QStringLiteral("Host"));
+    EXPECT_EQ(client->serviceNameForKey(QStringLiteral("10.0.0.9:7")), QStringLiteral("10.0.0.9:7"));
+
+    client->sendBytesToServer("<message/>", serverKey);
+    const QString path = dir.filePath(QStringLiteral("media.jpg"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const QByteArray media(5000, 'm');
+    file.write(media);
+    file.close();
+    client->sendFileWithSizeToServer(path, quint32(media.size()), serverKey);
+    server->sendBytesToClient("back", clientKey);
+
+    ASSERT_TRUE(
+        klWaitFor([&] { return serverSide.received.size() == 2 && clientSide.received.size() == 1; }));
+    EXPECT_EQ(serverSide.received.at(0).key, clientKey);
+    EXPECT_EQ(serverSide.received.at(0).bytes, QByteArray("<message/>"));
+    EXPECT_EQ(serverSide.received.at(1).bytes, media);
+    EXPECT_EQ(clientSide.received.at(0).key, serverKey);
+    EXPECT_EQ(clientSide.received.at(0).bytes, QByteArray("back"));
+}
+
+// A file over the frame bound passes when the receiver asked for it at that
+// size, from the peer's address; the same file unasked ends the connection.
+TEST_F(PelkoStubsTest, AFileOverTheBoundPassesOnlyWhenAskedOfThatPeer)
+{
+    tuning.largestFrame = 4096;
+    auto server = makeServer();
+    auto client = makeClient();
+    server->start();
+    client->start();
+    ASSERT_TRUE(
+        klWaitFor([&] { return clientSide.connected.size() == 1 && serverSide.connected.size() == 1; }));
+    const QString serverKey = clientSide.connected.first();
+    const QString path = dir.filePath(QStringLiteral("Family.kinloom"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const QByteArray data(6000, 'd');
+    file.write(data);
+    file.close();
+
+    server->expectFileWithSizeFromClient(6000, QStringLiteral("127.0.0.1"));
+    client->sendFileWithSizeToServer(path, 6000, serverKey);
+    ASSERT_TRUE(klWaitFor([&] { return serverSide.received.size() == 1; }));
+    EXPECT_EQ(serverSide.received.first().bytes, data);
+
+    client->sendFileWithSizeToServer(path, 6000, serverKey);
+    ASSERT_TRUE(klWaitFor([&] { return serverSide.lost.size() == 1; }));
+    EXPECT_TRUE(serverSide.lostMessages.first().contains(QStringLiteral("6000 bytes was not asked for")))
+        << serverSide.lostMessages.first().toStdString();
+    EXPECT_EQ(serverSide.received.size(), 1);
+}
+
+TEST_F(PelkoStubsTest, AServiceFoundTwiceGetsOneConnection)
+{
+    offerRawPeer();
+    network->announce(QStringLiteral("Peer"), kType, QHostAddress::LocalHost, rawPeer.serverPort());
+    auto client = makeClient();
+    client->start();
+    std::unique_ptr<QTcpSocket> first(nextRawConnection());
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(klWaitFor([&] { return clientSide.connected.size() == 1; }));
+    EXPECT_EQ(nextRawConnection(300), nullptr);
+    EXPECT_EQ(client->connectedServers().size(), 1);
+}
+
+// A lost connection to a service still offered is made again a second
+// later; once the service is withdrawn, it is not.
+TEST_F(PelkoStubsTest, ReconnectsAfterALossWhileTheServiceIsOffered)
+{
+    offerRawPeer();
+    auto client = makeClient();
+    client->start();
+    std::unique_ptr<QTcpSocket> first(nextRawConnection());
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(klWaitFor([&] { return clientSide.connected.size() == 1; }));
+    const QString key = clientSide.connected.first();
+
+    first->close();
+    ASSERT_TRUE(klWaitFor([&] { return clientSide.lost.size() == 1; }));
+    EXPECT_EQ(clientSide.lost.first(), key);
+    EXPECT_EQ(clientSide.lostMessages.first(),
+        QStringLiteral("Stream end event encountered on stream to %1! Closing connection.").arg(key));
+    EXPECT_TRUE(client->connectedServers().isEmpty());
+    std::unique_ptr<QTcpSocket> second(nextRawConnection());
+    ASSERT_NE(second, nullptr);
+    ASSERT_TRUE(klWaitFor([&] { return clientSide.connected.size() == 2; }));
+
+    network->withdraw(QStringLiteral("Peer"));
+    ASSERT_TRUE(klWaitFor([&] { return client->offeredNetServices().isEmpty(); }));
+    second->close();
+    ASSERT_TRUE(klWaitFor([&] { return clientSide.lost.size() == 2; }));
+    EXPECT_EQ(nextRawConnection(2 * PelkoClientStub::kReconnectDelayMs), nullptr);
+    EXPECT_TRUE(client->connectedNetServices().isEmpty());
+}
+
+// A send to a connection that is gone is dropped and logged on the main
+// thread; the network thread goes on with the others.
+TEST_F(PelkoStubsTest, ASendToAGoneConnectionIsLoggedAndTheThreadGoesOn)
+{
+    offerRawPeer();
+    auto client = makeClient();
+    QStringList problems;
+    QObject::connect(client.get(), &PelkoNetworkStub::networkThreadProblem,
+        [&problems](const QString &text) { problems.append(text); });
+    client->start();
+    std::unique_ptr<QTcpSocket> peer(nextRawConnection());
+    ASSERT_NE(peer, nullptr);
+    ASSERT_TRUE(klWaitFor([&] { return clientSide.connected.size() == 1; }));
+
+    client->sendBytesToServer("lost", QStringLiteral("10.1.2.3:4"));
+    client->sendBytesToServer("kept", clientSide.connected.first());
+    ASSERT_TRUE(klWaitFor([&] { return problems.size() == 1; }));
+    EXPECT_EQ(problems.first(), QStringLiteral("No connection found for id 10.1.2.3:4"));
+    QByteArray read;
+    ASSERT_TRUE(klWaitFor([&] {
+        read += peer->readAll();
+        return read.size() >= 8;
+    }));
+    EXPECT_EQ(read.mid(4, 4), QByteArray("kept"));
+}
+
+// Peers from one address on different ports are told apart; a ninth at a
+// time is refused.
+TEST_F(PelkoStubsTest, ServerTakesAtMostEightPeersEachUnderItsOwnKey)
+{
+    auto server = makeServer();
+    server->start();
+    ASSERT_TRUE(klWaitFor([&] { return server->isListening(); }));
+    std::vector<std::unique_ptr<QTcpSocket>> peers;
+    for (int i = 0; i < 8; ++i) {
+        peers.push_back(std::make_unique<QTcpSocket>());
+        peers.back()->connectToHost(QHostAddress::LocalHost, server->listenPort());
+    }
+    ASSERT_TRUE(klWaitFor([&] { return serverSide.connected.size() == 8; }));
+    EXPECT_EQ(QSet<QString>(serverSide.connected.begin(), serverSide.connected.end()).size(), 8);
+    for (const auto &peer : peers)
+        EXPECT_TRUE(serverSide.connected.contains(QStringLiteral("127.0.0.1:%1").arg(peer->localPort())));
+
+    QTcpSocket ninth;
+    ninth.connectToHost(QHostAddress::LocalHost, server->listenPort());
+    ASSERT_TRUE(klWaitFor([&] { return ninth.state() == QAbstractSocket::UnconnectedState; }));
+    EXPECT_EQ(server->connectedClients().size(), 8);
+
+    // One leaves: a new one is taken.
+    peers.front()->close();
+    ASSERT_TRUE(klWaitFor([&] { return serverSide.lost.size() == 1; }));
+    QTcpSocket next;
+    next.connectToHost(QHostAddress::LocalHost, server->listenPort());
+    ASSERT_TRUE(klWaitFor([&] { return serverSide.connected.size() == 9; }));
+}
+
+TEST_F(PelkoStubsTest, ServerListensWithoutDiscoveryAndRelaysTheProblem)
+{
+    network->setPublicationFails(true);
+    auto server = makeServer();
+    server->start();
+    ASSERT_TRUE(klWaitFor([&] { return serverSide.problems.size() == 1; }));
+    EXPECT_TRUE(serverSide.problems.first().startsWith(QStringLiteral("Our Netservice did not publish.")));
+    EXPECT_TRUE(network->services().isEmpty());
+    QTcpSocket peer;
+    peer.connectToHost(QHostAddress::LocalHost, server->listenPort());
+    ASSERT_TRUE(klWaitFor([&] { return serverSide.connected.size() == 1; }));
+}
+
+// Stopping closes every connection without a loss relay, then relays the
+// shutdown; the peer sees its connection end.
+TEST_F(PelkoStubsTest, StopClosesConnectionsWithoutLossRelaysAndRelaysTheShutdown)
+{
+    auto server = makeServer();
+    auto client = makeClient();
+    server->start();
+    client->start();
+    ASSERT_TRUE(
+        klWaitFor([&] { return clientSide.connected.size() == 1 && serverSide.connected.size() == 1; }));
+
+    client->stop();
+    ASSERT_TRUE(klWaitFor([&] { return clientSide.shutdowns == 1; }));
+    EXPECT_TRUE(klWaitFor([&] { return !client->isRunning(); }));
+    EXPECT_TRUE(clientSide.lost.isEmpty());
+    ASSERT_TRUE(klWaitFor([&] { return serverSide.lost.size() == 1; }));
+
+    server->stop();
+    ASSERT_TRUE(klWaitFor([&] { return serverSide.shutdowns == 1; }));
+    EXPECT_TRUE(network->services().isEmpty());
+}
+
+} // namespace
+
+namespace
+{
+
+// The system's discovery: with the avahi daemon, a server is published
+// and a client finds it and connects; without one, the server listens all
+// the same and the problem is relayed.
+TEST(PelkoSystemDiscoveryTest, PublishesThroughTheDaemonOrListensWithoutIt)
+{
+    Recorder serverSide;
+    Recorder clientSide;
+    PelkoServerStub server(QStringLiteral("KinloomTest"));
+    server.setDelegate(&serverSide);
+    PelkoClientStub client(QStringLiteral("KinloomTest"));
+    client.setDelegate(&clientSide);
+    server.start();
+    client.start();
+    ASSERT_TRUE(
+        klWaitFor([&] { return !serverSide.problems.isEmpty() || !server.publishedName().isEmpty(); }));
+    ASSERT_TRUE(server.isListening());
+    EXPECT_NE(server.listenPort(), 0);
+    if (!serverSide.problems.isEmpty()) {
+        EXPECT_TRUE(serverSide.problems.first().startsWith(QStringLiteral("Our Netservice did not publish.")))
+            << serverSide.problems.first().toStdString();
+        EXPECT_TRUE(client.offeredNetServices().isEmpty());
+        return;
+    }
+    ASSERT_TRUE(
+        klWaitFor([&] { return client.offeredNetServices().contains(server.publishedName()); }, 10000));
+    const QString port = QStringLiteral(":%1").arg(server.listenPort());
+    ASSERT_TRUE(klWaitFor([&] { return !clientSide.connected.filter(port).isEmpty(); }, 10000));
+    EXPECT_EQ(client.serviceNameForKey(clientSide.connected.filter(port).first()), server.publishedName());
+
+    // A second program of the same host is renamed.
+    Recorder secondSide;
+    PelkoServerStub second(QStringLiteral("KinloomTest"));
+    second.setDelegate(&secondSide);
+    second.start();
+    ASSERT_TRUE(klWaitFor([&] { return !second.publishedName().isEmpty(); }, 10000));
+    EXPECT_NE(second.publishedName(), server.publishedName());
+}
+
+} // namespace
