@@ -172,11 +172,13 @@ bool KLAppController::openKinloomURL(const QUrl &url, MyDocument *document)
             text("KLLOC_KINLOOM_MAJ_OLD_FILE"), {}, info.completeBaseName());
         if (package.isEmpty())
             return false;
-        preparePackagePath(package, [this, working, package](bool ready) {
-            if (!ready)
+        // The conversion builds its package under another name and puts it
+        // in place only once it is complete: what is at the path stays until
+        // then, and nothing is made for the run beforehand.
+        confirmPackagePath(package, [this, working, package](bool agreed) {
+            if (!agreed)
                 return;
-            const QString destination = KLVTL_URL::createPackageAtPath(package);
-            m_services.convertOlderFormat(working, destination,
+            m_services.convertOlderFormat(working, KLVTL_URL::pathDatabaseFromPathFile(package),
                 [this, package](const QString &converted) { finishConversion(package, converted); });
         });
         return false;
@@ -236,10 +238,10 @@ bool KLAppController::copyIntoPackage(const QString &working, const QString &pac
 
 void KLAppController::finishConversion(const QString &packagePath, const QString &converted)
 {
-    if (converted.isEmpty()) {
-        QDir(packagePath).removeRecursively();
+    // A conversion that gave nothing has left nothing: a package that was
+    // at the path before is still there, untouched.
+    if (converted.isEmpty())
         return;
-    }
     openPackage(packagePath, true, nullptr);
 }
 
