@@ -1,5 +1,6 @@
 #include "Application/Fenetres/KLAppWindows.h"
 
+#include "Imports-Exports/Imports/XversKLTessel/Fenetres/KLXversKLTesselController.h"
 #include "MainDocument/MyDocument.h"
 
 #include <QPointer>
@@ -47,5 +48,27 @@ void KLAppWindows::runGedcomImport(
         }
         if (done)
             done(imported);
+    });
+}
+
+void KLAppWindows::convertOlderFormat(
+    const QString &sourcePath, const QString &destinationDatabase, std::function<void(QString)> done)
+{
+    auto window = std::make_unique<KLXversKLTesselController>(sourcePath, 1, destinationDatabase);
+    KLXversKLTesselController *opened = window.get();
+    m_conversions.push_back(std::move(window));
+    opened->centre();
+    opened->open([this, opened, done](const QString &filePath) {
+        // The window is done with once it has answered; it goes once the
+        // event loop turns again, its completion having returned.
+        const auto found = std::find_if(m_conversions.begin(), m_conversions.end(),
+            [opened](const auto &running) { return running.get() == opened; });
+        if (found != m_conversions.end()) {
+            (*found)->close();
+            found->release()->deleteLater();
+            m_conversions.erase(found);
+        }
+        if (done)
+            done(filePath);
     });
 }
