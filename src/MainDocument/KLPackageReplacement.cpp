@@ -55,6 +55,11 @@ bool heldElsewhere(const QString &packagePath)
 
 } // namespace
 
+bool KLPackageReplacement::isOpen(const QString &packagePath)
+{
+    return openHere(packagePath) || heldElsewhere(packagePath);
+}
+
 void KLPackageReplacement::ask(
     const QString &packagePath, const QString &informativeKey, std::function<void(Answer)> answer)
 {
@@ -64,7 +69,7 @@ void KLPackageReplacement::ask(
         return;
     }
     // An open family file is never replaced, nor a folder that holds one.
-    if (openHere(packagePath) || heldElsewhere(packagePath)) {
+    if (isOpen(packagePath)) {
         alertWithName("KLLOC_NOM_FICHER_KINLOOM_ALREADY_OPEN", packagePath);
         answer(Answer::Refused);
         return;

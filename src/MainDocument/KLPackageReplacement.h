@@ -30,6 +30,9 @@ public:
     // what is there.
     static void ask(
         const QString &packagePath, const QString &informativeKey, std::function<void(Answer)> answer);
+    // A package open in this process (or a folder that holds one), or one
+    // whose working copy another process holds.
+    static bool isOpen(const QString &packagePath);
     // Removes what is at the path, a folder with what it holds; false, after
     // the cannot-be-replaced alert, when something stays.
     static bool removeExisting(const QString &packagePath);

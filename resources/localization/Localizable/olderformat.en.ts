@@ -12,6 +12,10 @@
         <translation>“%1” is damaged: its records run past the end of the file.</translation>
     </message>
     <message>
+        <source>KLLOC_XVERS_ERR_DESTINATION_OPEN</source>
+        <translation>“%1” is open: the converted file cannot replace it. Close it first.</translation>
+    </message>
+    <message>
         <source>KLLOC_XVERS_ERR_DUPLICATE</source>
         <translation>Record %1 (%2) of the file is damaged: its number %3 is already another record’s.</translation>
     </message>
@@ -42,6 +46,10 @@
     <message>
         <source>KLLOC_XVERS_ERR_UNREADABLE</source>
         <translation>“%1” cannot be read: it is not a file, or it cannot be opened.</translation>
+    </message>
+    <message>
+        <source>KLLOC_XVERS_ERR_WRITE</source>
+        <translation>The converted family file “%1” could not be written.</translation>
     </message>
 </context>
 </TS>

@@ -12,6 +12,10 @@
         <translation>« %1 » est endommagé : ses fiches dépassent la fin du fichier.</translation>
     </message>
     <message>
+        <source>KLLOC_XVERS_ERR_DESTINATION_OPEN</source>
+        <translation>« %1 » est ouvert : le fichier converti ne peut pas le remplacer. Fermez-le d’abord.</translation>
+    </message>
+    <message>
         <source>KLLOC_XVERS_ERR_DUPLICATE</source>
         <translation>La fiche %1 (%2) du fichier est endommagée : son numéro %3 est déjà celui d’une autre fiche.</translation>
     </message>
@@ -42,6 +46,10 @@
     <message>
         <source>KLLOC_XVERS_ERR_UNREADABLE</source>
         <translation>« %1 » ne peut pas être lu : ce n’est pas un fichier, ou il ne peut pas être ouvert.</translation>
+    </message>
+    <message>
+        <source>KLLOC_XVERS_ERR_WRITE</source>
+        <translation>Le fichier familial converti « %1 » n’a pas pu être écrit.</translation>
     </message>
 </context>
 </TS>

@@ -33,10 +33,3 @@ QString KLXversKLTessel::folderForKey(const QString &key, const QString &baseFol
     m_dicoDossiersParentsMedias.insert(key, folder);
     return folder;
 }
-
-KLResult<QString> KLXversKLTessel::lanceConversion(KLXversKLTesselProgress &progress)
-{
-    (void)progress;
-    return klError(KLErrorCode::OlderFormatUnreadable, QStringLiteral("KLLOC_XVERS_ERR_UNREADABLE"),
-        QStringLiteral("conversion not built yet"), { fileName() });
-}

@@ -2,12 +2,17 @@
 
 #include "Imports-Exports/Imports/XversKLTessel/KLXversKLTesselFile.h"
 #include "Imports-Exports/Imports/XversKLTessel/KLXversKLTesselProgress.h"
+#include "Imports-Exports/Imports/XversKLTessel/KLXversKLTesselRecords.h"
 
 #include <QHash>
 #include <QList>
 #include <QMap>
 #include <QSet>
 #include <QString>
+
+#include <utility>
+
+class MyDocument;
 
 // The converter of one file of the older format into a new family file: the
 // older file mapped and checked (KLXversKLTesselFile), and the working
@@ -65,6 +70,36 @@ public:
     void setCurrentStep(qint64 value) { m_currentStep = value; }
 
 private:
+    // The run's steps (KLXversKLTesselRun.cpp): the identifiers of every
+    // block claimed before anything is written, the two passes, the
+    // completion of what the passes leave open.
+    KLResult<void> claimIdentifiers();
+    KLResult<void> runPasses(KLXversKLTesselProgress &progress);
+    KLResult<void> decodeEnteteInitial(const KLXversKLTesselBlock &block, KLXversKLTesselProgress &progress);
+    KLResult<void> decodeEntete(const KLXversKLTesselBlock &block, KLXversKLTesselProgress &progress);
+    void countStep(KLXversKLTesselProgress &progress);
+    KLResult<void> majFinale();
+
+    // The writers of the decoded records into the new family file
+    // (KLXversKLTesselWrite.cpp).
+    KLResult<void> writeNom(const KLXversKLTesselRecords::Nom &record);
+    KLResult<void> writeLieu(const KLXversKLTesselRecords::Lieu &record);
+    KLResult<void> writeIndividu(const KLXversKLTesselRecords::Individu &record);
+    KLResult<void> writeUnion(const KLXversKLTesselRecords::Union &record);
+    KLResult<void> writeEvenement(const KLXversKLTesselRecords::Evenement &record);
+    KLResult<void> writeLienIndividu(const KLXversKLTesselRecords::LienIndividu &record);
+    KLResult<void> writeRepository(const KLXversKLTesselRecords::Repository &record);
+    KLResult<void> writeSource(const KLXversKLTesselRecords::Source &record);
+    KLResult<void> writeLienSource(const KLXversKLTesselRecords::LienSource &record);
+    KLResult<void> writeNote(const KLXversKLTesselRecords::Note &record);
+    KLResult<void> writeMedia(const KLXversKLTesselRecords::Media &record);
+    // A note made from a text of another record, under a new identifier.
+    KLResult<void> writeOwnedNote(const QString &text, qint64 owner, qint64 typeNote);
+    // The creation and modification stamps of the persons, written last.
+    KLResult<void> writeStamps();
+    // The surname entry of a person that names none ("without surname").
+    KLResult<qint64> sansNomID();
+
     static void addOnce(QList<qint64> &list, QSet<qint64> &set, qint64 codeID);
 
     QString m_url;
@@ -81,4 +116,14 @@ private:
     QSet<qint64> m_masterLieuxSet;
     qint64 m_maxStep = 0;
     qint64 m_currentStep = 0;
+
+    // During a run: the new family file, the folder that holds it (where the
+    // media files are looked for), the spouses of each union written, the
+    // user fields put in use, and the surname entry of persons without one.
+    MyDocument *m_mainDocument = nullptr;
+    QString m_baseFolder;
+    QHash<qint64, std::pair<qint64, qint64>> m_spouses;
+    quint32 m_champsActives = 0;
+    qint64 m_sansNomID = 0;
+    QHash<qint64, std::pair<QString, QString>> m_stamps;
 };
