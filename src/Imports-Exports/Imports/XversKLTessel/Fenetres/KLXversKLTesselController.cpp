@@ -184,7 +184,7 @@ void KLXversKLTesselController::lanceImportX()
         const QString failure
             = converted ? QString() : KLXversKLTesselWindowState::failureText(result.error());
         const bool cancelled = !converted && KLXversKLTesselWindowState::isCancel(result.error());
-        if (!converted)
+        if (!converted && !cancelled && !result.error().detail.isEmpty())
             qWarning().noquote() << "Conversion of an older file:" << result.error().detail;
         // The window learns the end from the event loop; a window that has
         // gone by then gets nothing.

@@ -155,3 +155,22 @@ TEST_F(KLXversKLTesselControllerTest, OneRunWhateverTheActivationsAndAFailureIsA
         KLFamilyFileAlerts::withArguments(text("KLLOC_XVERS_ERR_UNREADABLE"), { QStringLiteral("Absent") }));
     EXPECT_FALSE(QFileInfo::exists(root.filePath(QStringLiteral("Converti.kmw"))));
 }
+
+// A cancel during the run stops it at its next block: the user is told, no file is given and
+// nothing is left beside the older file.
+TEST_F(KLXversKLTesselControllerTest, CancelGivesNoFileAndLeavesNothing)
+{
+    const QString older = olderFile(QStringLiteral("Famille"), 600);
+    const QStringList before = entries();
+    const auto shown = window(older);
+    std::optional<QString> converted;
+    shown->open([&converted](const QString &path) { converted = path; });
+    ASSERT_TRUE(shown->isRunning());
+    shown->cancelButton()->click();
+    EXPECT_FALSE(shown->cancelButton()->isEnabled());
+    ASSERT_TRUE(klWaitFor([&] { return converted.has_value(); }, 60000));
+    EXPECT_EQ(*converted, QString());
+    ASSERT_EQ(alerts.requests.size(), 1);
+    EXPECT_EQ(alerts.requests.first().style, KLAlertRequest::Style::Informational);
+    EXPECT_EQ(entries(), before);
+}
