@@ -5,6 +5,7 @@
 #include "Application/KLOlderFormatFile.h"
 #include "Database/Moteur SQL/KLDatabaseFiler.h"
 #include "MainDocument/KLFamilyFileAlerts.h"
+#include "MainDocument/KLPackageReplacement.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Plateforme/KLAlertService.h"
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace
 {
@@ -205,8 +207,9 @@ bool KLAppController::openKinloomURL(const QUrl &url, MyDocument *document)
     // when the user answers later, the file opens then and the call has
     // answered false.
     auto opened = std::make_shared<bool>(false);
-    preparePackagePath(package, [this, working, package, suffix, info, document, opened](bool ready) {
-        if (ready)
+    // The copy takes the place of what is at the path only once complete.
+    confirmPackagePath(package, [this, working, package, suffix, info, document, opened](bool agreed) {
+        if (agreed)
             *opened = copyIntoPackage(working, package, suffix == QLatin1String("kmx"), info, document);
     });
     return *opened;
@@ -225,11 +228,25 @@ bool KLAppController::copyIntoPackage(const QString &working, const QString &pac
             source = renamed;
         m_registry.noteNewRecentDocumentURL(QUrl::fromLocalFile(source));
     }
-    const QString destination = KLVTL_URL::createPackageAtPath(package);
-    const KLResult<void> copied = KLDatabaseFiler::CPItemAtPath(source, destination, false);
+    // The new package is made in a folder of its own beside the chosen one,
+    // which goes with whatever is left in it.
+    const QFileInfo chosen(package);
+    const QString name = chosen.completeBaseName();
+    QTemporaryDir folder(
+        chosen.absolutePath() + QStringLiteral("/.") + chosen.fileName() + QStringLiteral(".copie-XXXXXX"));
+    KLResult<void> copied;
+    if (!folder.isValid()) {
+        copied = klError(KLErrorCode::FileCopyFailed, {},
+            QStringLiteral("no temporary folder beside the package: ") + folder.errorString(), { name });
+    } else {
+        const QString made = folder.filePath(chosen.fileName());
+        copied = KLDatabaseFiler::CPItemAtPath(source, KLVTL_URL::createPackageAtPath(made), false);
+        if (copied
+            && !KLPackageReplacement::putInPlace(made, package, folder.filePath(QStringLiteral("aside"))))
+            copied = klError(KLErrorCode::FileCopyFailed, {},
+                QStringLiteral("the new package could not take the place of ") + package, { name });
+    }
     if (!copied) {
-        // The package was made for this copy alone.
-        QDir(package).removeRecursively();
         KLFamilyFileAlerts::show(copied.error());
         return false;
     }
