@@ -95,8 +95,6 @@ private:
     KLResult<void> writeMedia(const KLXversKLTesselRecords::Media &record);
     // A note made from a text of another record, under a new identifier.
     KLResult<void> writeOwnedNote(const QString &text, qint64 owner, qint64 typeNote);
-    // The creation and modification stamps of the persons, written last.
-    KLResult<void> writeStamps();
     // The surname entry of a person that names none ("without surname").
     KLResult<qint64> sansNomID();
 
@@ -118,12 +116,18 @@ private:
     qint64 m_currentStep = 0;
 
     // During a run: the new family file, the folder that holds it (where the
-    // media files are looked for), the spouses of each union written, the
+    // media files are looked for), the spouses of each union of the file, the
     // user fields put in use, and the surname entry of persons without one.
     MyDocument *m_mainDocument = nullptr;
     QString m_baseFolder;
     QHash<qint64, std::pair<qint64, qint64>> m_spouses;
     quint32 m_champsActives = 0;
     qint64 m_sansNomID = 0;
-    QHash<qint64, std::pair<QString, QString>> m_stamps;
+    // The persons, the unions and the sources of the file, by identifier.
+    KLXversKLTesselIdSet m_personsAndUnions;
+    KLXversKLTesselIdSet m_sources;
+    // The owners, written after the other blocks: the unions as decoded in
+    // the first pass, the persons' blocks by number.
+    QList<KLXversKLTesselRecords::Union> m_unions;
+    QList<qsizetype> m_personBlocks;
 };

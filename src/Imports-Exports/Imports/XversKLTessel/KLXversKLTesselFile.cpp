@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -230,15 +231,37 @@ KLResult<void> checkFixedPart(const KLXversKLTesselBlock &block, qint64 fixedSiz
 
 } // namespace KLXversKLTesselErrors
 
+bool KLXversKLTesselIdSet::insert(qint64 codeID)
+{
+    if (codeID < 0 || codeID >= kDenseLimit) {
+        const qsizetype before = m_sparse.size();
+        m_sparse.insert(codeID);
+        return m_sparse.size() != before;
+    }
+    const size_t bit = size_t(codeID);
+    if (bit >= m_dense.size())
+        m_dense.resize(std::min(size_t(kDenseLimit), std::max(bit + 1, m_dense.size() * 2)));
+    if (m_dense[bit])
+        return false;
+    m_dense[bit] = true;
+    return true;
+}
+
+bool KLXversKLTesselIdSet::contains(qint64 codeID) const
+{
+    if (codeID < 0 || codeID >= kDenseLimit)
+        return m_sparse.contains(codeID);
+    return size_t(codeID) < m_dense.size() && m_dense[size_t(codeID)];
+}
+
 KLResult<void> KLXversKLTesselIdentifiers::claim(qint64 codeID, const KLXversKLTesselBlock &block)
 {
     if (codeID <= 0)
         return KLXversKLTesselErrors::blockError(
             "KLLOC_XVERS_ERR_NO_ID", block, QStringLiteral("identifier 0"));
-    if (m_ids.contains(codeID))
+    if (!m_ids.insert(codeID))
         return KLXversKLTesselErrors::blockError("KLLOC_XVERS_ERR_DUPLICATE", block,
             QStringLiteral("identifier %1 met twice").arg(codeID), QString::number(codeID));
-    m_ids.insert(codeID);
     m_highest = qMax(m_highest, codeID);
     return {};
 }

@@ -8,6 +8,8 @@
 #include <QSet>
 #include <QString>
 
+#include <vector>
+
 // The kinds of record block of a file of the older format, by their
 // four-character code.
 enum class KLXversKLTesselKind {
@@ -114,6 +116,22 @@ KLError blockError(const char *messageKey, const KLXversKLTesselBlock &block, co
 KLResult<void> checkFixedPart(const KLXversKLTesselBlock &block, qint64 fixedSize);
 } // namespace KLXversKLTesselErrors
 
+// A set of record identifiers, compact for those of a file: identifiers
+// below a bound (those a counter hands out) as bits, any other in a set.
+class KLXversKLTesselIdSet
+{
+public:
+    // True when the identifier was not in the set.
+    bool insert(qint64 codeID);
+    bool contains(qint64 codeID) const;
+
+private:
+    // 2^26 identifiers at most as bits: 8 MB.
+    static constexpr qint64 kDenseLimit = qint64(1) << 26;
+    std::vector<bool> m_dense;
+    QSet<qint64> m_sparse;
+};
+
 // The record identifiers met so far in a run: every record of the file has
 // its own, above 0; a second record with one already met is a fault.
 class KLXversKLTesselIdentifiers
@@ -125,6 +143,6 @@ public:
     bool contains(qint64 codeID) const { return m_ids.contains(codeID); }
 
 private:
-    QSet<qint64> m_ids;
+    KLXversKLTesselIdSet m_ids;
     qint64 m_highest = 0;
 };

@@ -9,18 +9,17 @@
 #include "Database/Moteur SQL/KLDeferredIndexes.h"
 #include "Database/Moteur SQL/KLTransaction.h"
 #include "Database/Moteur SQL/KLWorkingCopyLock.h"
-#include "Imports-Exports/Imports/XversKLTessel/KLXversKLTesselBytes.h"
 #include "Database/Objets DB/KLIndividu.h"
 #include "Database/Objets DB/KLLieu.h"
 #include "Database/Objets DB/KLNom.h"
 #include "Database/Objets DB/KLNote.h"
 #include "Database/Objets DB/KLSource.h"
-#include "Database/Requetes/KLIndividusFullTextBatch.h"
 #include "Database/Requetes/KLRequete.h"
 #include "Database/Requetes/KLRequeteEvenements.h"
 #include "Database/Requetes/KLRequeteIndividus.h"
 #include "Database/Requetes/KLRequeteMaintenance.h"
 #include "Database/Requetes/KLRequeteNoms.h"
+#include "Imports-Exports/Imports/XversKLTessel/KLXversKLTesselBytes.h"
 #include "MainDocument/KLPackageReplacement.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCat.h"
@@ -46,11 +45,12 @@ constexpr qint64 kStatementCacheEvery = 500;
 
 // The largest tables the passes fill: their secondary indexes are built
 // once after the rows, but for those the saves look rows up by (the persons
-// of a surname, the events of an owner).
+// of a surname, the events of an owner, the unions of a spouse).
 const QStringList kDeferredIndexTables { QStringLiteral("Individus"), QStringLiteral("Unions"),
     QStringLiteral("Evenements") };
 const QStringList kIndexesLookedUp { QStringLiteral("idx_Individus_CodeNom"),
-    QStringLiteral("idx_Evenements_CodeProprietaire") };
+    QStringLiteral("idx_Evenements_CodeProprietaire"), QStringLiteral("idx_Unions_Epoux"),
+    QStringLiteral("idx_Unions_Epouse") };
 
 // The fixed part of each converted record and where its identifier lies.
 struct IdentifierField {
@@ -151,8 +151,8 @@ public:
     KLResult<void> create(const QString &destination)
     {
         const QFileInfo info(destination);
-        m_folder = std::make_unique<QTemporaryDir>(
-            info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".conversion-XXXXXX"));
+        m_folder = std::make_unique<QTemporaryDir>(info.absolutePath() + QStringLiteral("/.")
+            + info.fileName() + QStringLiteral(".conversion-XXXXXX"));
         if (!m_folder->isValid())
             return destinationError(KLErrorCode::FileCreateFailed, "KLLOC_XVERS_ERR_WRITE", destination,
                 QStringLiteral("no temporary folder beside the destination: ") + m_folder->errorString());
@@ -167,10 +167,11 @@ public:
             return destinationError(KLErrorCode::FileCreateFailed, "KLLOC_XVERS_ERR_WRITE", destination,
                 QStringLiteral("no lock for the working copy"));
         }
-        KLResult<std::shared_ptr<KLDatabase>> made = KLDatabaseFiler::CreateNewFamilyFile(m_package, m_workingPath);
+        KLResult<std::shared_ptr<KLDatabase>> made
+            = KLDatabaseFiler::CreateNewFamilyFile(m_package, m_workingPath);
         if (!made)
-            return destinationError(KLErrorCode::FileCreateFailed, "KLLOC_XVERS_ERR_WRITE", destination,
-                made.error().detail);
+            return destinationError(
+                KLErrorCode::FileCreateFailed, "KLLOC_XVERS_ERR_WRITE", destination, made.error().detail);
         m_document.setHiddenMainWindow(true);
         m_document.setFileURL(QUrl::fromLocalFile(m_package));
         m_document.setConnection(made.takeValue());
@@ -255,7 +256,6 @@ KLResult<QString> KLXversKLTessel::lanceConversion(KLXversKLTesselProgress &prog
         // fails fails the run, which is rolled back whole.
         KLFlatSavepoints flatSavepoints(db);
         KLPrenomsCache prenoms(document);
-        KLIndividusFullTextBatch fullText(document);
         KLShowInTypesListCache shownTypes(document);
         KLDeferredIndexes deferredIndexes(db, kDeferredIndexTables, kIndexesLookedUp);
         if (!deferredIndexes.isValid())
@@ -264,8 +264,6 @@ KLResult<QString> KLXversKLTessel::lanceConversion(KLXversKLTesselProgress &prog
             return passes.error();
         if (!deferredIndexes.rebuild())
             return failed(QStringLiteral("indexes"));
-        if (!fullText.write())
-            return failed(QStringLiteral("full text"));
 
         progress.showWaiting(KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_KINLOOM_FICHIER_MAJ")));
         if (auto derived = KLRequeteMaintenance(document).nettoyageChampsCalcules(nullptr); !derived)
@@ -274,8 +272,6 @@ KLResult<QString> KLXversKLTessel::lanceConversion(KLXversKLTesselProgress &prog
             return completed.error();
         if (auto cleaned = KLRequeteMaintenance(document).nettoyageUnions(); !cleaned)
             return cleaned.error();
-        if (auto stamped = writeStamps(); !stamped)
-            return stamped.error();
         if (m_file.sosaRoot() > 0 && !requete.setNum1Sosa(m_file.sosaRoot()))
             return failed(QStringLiteral("root person"));
         // The counter ends above every identifier written, whatever the
@@ -294,8 +290,8 @@ KLResult<QString> KLXversKLTessel::lanceConversion(KLXversKLTesselProgress &prog
             return failed(QStringLiteral("commit"));
     }
     if (auto saved = file.save(); !saved)
-        return destinationError(KLErrorCode::FileCopyFailed, "KLLOC_XVERS_ERR_WRITE", destination,
-            saved.error().detail);
+        return destinationError(
+            KLErrorCode::FileCopyFailed, "KLLOC_XVERS_ERR_WRITE", destination, saved.error().detail);
     if (progress.isCancelled())
         return klError(KLErrorCode::ImportCancelled);
     if (!file.handOver(destination))
@@ -313,9 +309,14 @@ KLResult<void> KLXversKLTessel::claimIdentifiers()
             continue;
         if (auto fixed = checkFixedPart(block, field->fixedSize); !fixed)
             return fixed;
-        if (auto claimed = m_identifiers.claim(KLXversKLTesselBytes::readInt32WithRange(field->offset, block.bytes), block);
-            !claimed)
+        const qint64 codeID = KLXversKLTesselBytes::readInt32WithRange(field->offset, block.bytes);
+        if (auto claimed = m_identifiers.claim(codeID, block); !claimed)
             return claimed;
+        // The kinds of owner a note tells apart.
+        if (block.kind() == KLXversKLTesselKind::Individu || block.kind() == KLXversKLTesselKind::Union)
+            m_personsAndUnions.insert(codeID);
+        else if (block.kind() == KLXversKLTesselKind::Source)
+            m_sources.insert(codeID);
     }
     return {};
 }
@@ -349,6 +350,23 @@ KLResult<void> KLXversKLTessel::runPasses(KLXversKLTesselProgress &progress)
         if (k % kCancelEvery == 0 && progress.isCancelled())
             return klError(KLErrorCode::ImportCancelled);
     }
+    // The owners last, each written once after everything that hangs on it:
+    // its save takes its main events from the events written, its sort
+    // name from its surname entry, and no event writes it again.
+    for (const Union &union_ : std::as_const(m_unions)) {
+        if (auto written = writeUnion(union_); !written)
+            return written;
+    }
+    m_unions.clear();
+    for (qsizetype n = 0; n < m_personBlocks.size(); ++n) {
+        if (auto done = decodeAndWrite(decodeIndividu(m_file.block(m_personBlocks.at(n))),
+                [this](const Individu &r) { return writeIndividu(r); });
+            !done)
+            return done;
+        if (n % kCancelEvery == 0 && progress.isCancelled())
+            return klError(KLErrorCode::ImportCancelled);
+    }
+    m_personBlocks.clear();
     return {};
 }
 
@@ -358,7 +376,13 @@ KLResult<void> KLXversKLTessel::decodeEnteteInitial(
     switch (block.kind()) {
     case KLXversKLTesselKind::Union:
         countStep(progress);
-        return decodeAndWrite(decodeUnion(block), [this](const Union &r) { return writeUnion(r); });
+        // Its spouses are the parents of the persons that name it, wherever
+        // they stand in the file; it is written after its events.
+        return decodeAndWrite(decodeUnion(block), [this](const Union &r) -> KLResult<void> {
+            m_spouses.insert(r.codeID, { r.epouxID, r.epouseID });
+            m_unions.append(r);
+            return {};
+        });
     case KLXversKLTesselKind::Repository:
         countStep(progress);
         return decodeAndWrite(
@@ -368,7 +392,8 @@ KLResult<void> KLXversKLTessel::decodeEnteteInitial(
     }
 }
 
-KLResult<void> KLXversKLTessel::decodeEntete(const KLXversKLTesselBlock &block, KLXversKLTesselProgress &progress)
+KLResult<void> KLXversKLTessel::decodeEntete(
+    const KLXversKLTesselBlock &block, KLXversKLTesselProgress &progress)
 {
     const KLXversKLTesselKind kind = block.kind();
     // Unions were written in the first pass and are not counted again;
@@ -380,7 +405,9 @@ KLResult<void> KLXversKLTessel::decodeEntete(const KLXversKLTesselBlock &block, 
     case KLXversKLTesselKind::Nom:
         return decodeAndWrite(decodeNom(block), [this](const Nom &r) { return writeNom(r); });
     case KLXversKLTesselKind::Individu:
-        return decodeAndWrite(decodeIndividu(block), [this](const Individu &r) { return writeIndividu(r); });
+        // Written after the blocks that hang on it.
+        m_personBlocks.append(block.number);
+        return {};
     case KLXversKLTesselKind::Lieu:
         return decodeAndWrite(decodeLieu(block), [this](const Lieu &r) { return writeLieu(r); });
     case KLXversKLTesselKind::Evenement:
@@ -420,13 +447,14 @@ KLResult<void> KLXversKLTessel::majFinale()
         KLSource source(it.key(), m_mainDocument);
         KLNote &note = source.note();
         const QString former = note.note();
-        note.setNote(former.isEmpty() ? it.value() : QStringLiteral("%1\n------\n%2").arg(it.value(), former));
+        note.setNote(
+            former.isEmpty() ? it.value() : QStringLiteral("%1\n------\n%2").arg(it.value(), former));
         if (auto saved = note.saveNote(); !saved)
             return saved;
     }
     // The head of every variant group points to itself.
-    const auto heads = [this]<typename Record>(const QList<qint64> &codeIDs,
-                           KLResult<void> (Record::*save)()) -> KLResult<void> {
+    const auto heads = [this]<typename Record>(
+                           const QList<qint64> &codeIDs, KLResult<void> (Record::*save)()) -> KLResult<void> {
         for (const qint64 codeID : codeIDs) {
             Record record(codeID, m_mainDocument);
             if (!record.isStored())
@@ -442,13 +470,19 @@ KLResult<void> KLXversKLTessel::majFinale()
     if (auto done = heads(m_masterLieux, &KLLieu::saveLieu); !done)
         return done;
     // A person written before its surname entry takes its sort name now.
-    const QList<qint64> sansNomTri = KLRequeteIndividus(m_mainDocument)
-                                         .arrayCodeIDIndividusWithParams(
-                                             QVariantMap { { QStringLiteral("NomTriVide"), QString() } });
+    const QList<qint64> sansNomTri
+        = KLRequeteIndividus(m_mainDocument)
+              .arrayCodeIDIndividusWithParams(QVariantMap { { QStringLiteral("NomTriVide"), QString() } });
+    KLRequeteIndividus requete(m_mainDocument);
     for (const qint64 codeID : sansNomTri) {
         KLIndividu individu(codeID, m_mainDocument);
+        const QString creation = individu.dateCreation();
+        const QString modification = individu.dateModification();
         if (auto saved = individu.saveIndividu(); !saved)
             return saved;
+        // The older file's stamps stay.
+        if (!requete.updateDateCreation(creation, modification, codeID))
+            return klError(KLErrorCode::RecordWriteFailed, {}, QStringLiteral("stamps of a person"));
     }
     return {};
 }

@@ -141,27 +141,17 @@ KLResult<void> KLXversKLTessel::writeIndividu(const Individu &record)
         individu.setChamp(k, champ);
         // Each field is put in use once, with the label "Champ" and its number.
         if ((m_champsActives & (1u << k)) == 0) {
-            if (auto activated = KLRequeteAdresses(m_mainDocument).activateChampUtilisateurFromR7(k); !activated)
+            if (auto activated = KLRequeteAdresses(m_mainDocument).activateChampUtilisateurFromR7(k);
+                !activated)
                 return activated;
             m_champsActives |= 1u << k;
         }
     }
     if (auto saved = individu.saveIndividuKeepingID(); !saved)
         return saved;
-    // The older file's stamps go over the row's once nothing writes the
-    // person again (the main events its events give it, the sort name).
-    m_stamps.insert(record.codeID, { record.dateCreation, record.dateModification });
-    return {};
-}
-
-KLResult<void> KLXversKLTessel::writeStamps()
-{
-    KLRequeteIndividus requete(m_mainDocument);
-    for (auto it = m_stamps.cbegin(); it != m_stamps.cend(); ++it) {
-        if (!requete.updateDateCreation(it.value().first, it.value().second, it.key()))
-            return writeFailed(QStringLiteral("stamps of a person"), m_mainDocument);
-    }
-    m_stamps.clear();
+    if (!KLRequeteIndividus(m_mainDocument)
+             .updateDateCreation(record.dateCreation, record.dateModification, record.codeID))
+        return writeFailed(QStringLiteral("stamps of a person"), m_mainDocument);
     return {};
 }
 
@@ -173,10 +163,7 @@ KLResult<void> KLXversKLTessel::writeUnion(const Union &record)
     union_.setEpouseID(record.epouseID);
     if (record.typeUnion)
         union_.setTypeUnion(*record.typeUnion);
-    if (auto saved = union_.saveUnionKeepingID(); !saved)
-        return saved;
-    m_spouses.insert(record.codeID, { record.epouxID, record.epouseID });
-    return {};
+    return union_.saveUnionKeepingID();
 }
 
 KLResult<void> KLXversKLTessel::writeEvenement(const Evenement &record)
@@ -197,7 +184,8 @@ KLResult<void> KLXversKLTessel::writeEvenement(const Evenement &record)
     evenement.setAgeElle(record.ageElle);
     evenement.setCause(record.cause);
     evenement.setSubdivision(record.subdivision);
-    return evenement.saveEvenement();
+    // Its owner is written after it and takes its main events then.
+    return evenement.saveEvenementLeavingOwner();
 }
 
 KLResult<void> KLXversKLTessel::writeLienIndividu(const LienIndividu &record)
@@ -275,14 +263,12 @@ KLResult<void> KLXversKLTessel::writeNote(const Note &record)
     note.setCodeID(record.codeID);
     note.setNotePrivee(record.notePrivee);
     note.decodeGedcom(record.texte, false);
-    // The owner's kind, among the records written so far: a person or a
-    // union (every union is), else a source; any other owner (an event
-    // among them) leaves the free-standing kind.
-    KLRequete requete(m_mainDocument);
-    if (requete.isCodeIDInTable(QStringLiteral("Individus"), record.codeProprietaire)
-        || m_spouses.contains(record.codeProprietaire))
+    // The owner's kind, among the records of the file: a person or a union,
+    // else a source; any other owner (an event among them) leaves the
+    // free-standing kind.
+    if (m_personsAndUnions.contains(record.codeProprietaire))
         note.setTypeNote(KLNote::kTypeNoteIndividu);
-    else if (requete.isCodeIDInTable(QStringLiteral("Sources"), record.codeProprietaire))
+    else if (m_sources.contains(record.codeProprietaire))
         note.setTypeNote(KLNote::kTypeNoteSource);
     return note.saveNote();
 }

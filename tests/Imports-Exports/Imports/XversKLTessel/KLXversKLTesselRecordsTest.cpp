@@ -459,6 +459,15 @@ TEST(KLXversKLTesselRecords, RefusesAnIdentifierMetTwiceOrNone)
     EXPECT_EQ(twice.error().arguments,
         (QStringList { QStringLiteral("4"), QStringLiteral("Ωfam"), QStringLiteral("7") }));
 
+    // Large identifiers and those just below them are told apart all the same.
+    for (const qint64 large : { 4294967295LL, (qint64(1) << 26) - 1, qint64(1) << 26 }) {
+        if (large != 4294967295LL)
+            EXPECT_TRUE(identifiers.claim(large, blockOf(nom, 4)).ok()) << large;
+        EXPECT_EQ(identifiers.claim(large, blockOf(nom, 4)).error().messageKey,
+            QStringLiteral("KLLOC_XVERS_ERR_DUPLICATE"))
+            << large;
+    }
+
     const KLResult<void> none = identifiers.claim(0, blockOf(nom, 5));
     EXPECT_EQ(none.error().messageKey, QStringLiteral("KLLOC_XVERS_ERR_NO_ID"));
     EXPECT_EQ(none.error().arguments, (QStringList { QStringLiteral("6"), QStringLiteral("Ωnom") }));

@@ -22,8 +22,8 @@ namespace
 
 using Writer = KLXversKLTesselWriter;
 
-const QString kExpected
-    = QStringLiteral(KINLOOM_TEST_DATA_DIR "/Imports-Exports/Imports/XversKLTessel/golden/converted.expected");
+const QString kExpected = QStringLiteral(
+    KINLOOM_TEST_DATA_DIR "/Imports-Exports/Imports/XversKLTessel/golden/converted.expected");
 
 // What a window hears of a run; cancels at the check that the test names.
 class Recorder : public KLXversKLTesselProgress
@@ -156,18 +156,22 @@ TEST_F(KLXversKLTesselRunTest, CompletesWhatThePassesLeaveOpen)
     writer.highestID = 10; // below the identifiers the file uses
     // The children and their events before their parents' union, a person
     // before her surname entry.
-    writer.add(Writer::individu({ .codeID = 501, .codeUnionParents = 900, .codeNom = 700,
-        .prenoms = QStringLiteral("Jeanne") }));
-    writer.add(Writer::evenement({ .typePlusUn = 5, .codeProprietaire = 501, .codeID = 601,
-        .date = Writer::date(2, 3, 1850), .note = QStringLiteral("Née au bourg") }));
+    writer.add(Writer::individu(
+        { .codeID = 501, .codeUnionParents = 900, .codeNom = 700, .prenoms = QStringLiteral("Jeanne") }));
+    writer.add(Writer::evenement({ .typePlusUn = 5,
+        .codeProprietaire = 501,
+        .codeID = 601,
+        .date = Writer::date(2, 3, 1850),
+        .note = QStringLiteral("Née au bourg") }));
     writer.add(Writer::nom({ .codeID = 700, .nomSeul = QStringLiteral("Aubry") }));
     writer.add(Writer::individu({ .codeID = 502, .codeNom = 700, .prenoms = QStringLiteral("Pierre") }));
-    writer.add(Writer::individu(
-        { .codeID = 503, .sexe = 'F', .codeNom = 700, .prenoms = QStringLiteral("Marie") }));
+    writer.add(
+        Writer::individu({ .codeID = 503, .sexe = 'F', .codeNom = 700, .prenoms = QStringLiteral("Marie") }));
     writer.add(Writer::union_({ .codeID = 900, .epouxID = 502, .epouseID = 503 }));
     // Sources whose comment is joined to their note at the end.
-    writer.add(Writer::source(
-        { .codeID = 800, .titre = QStringLiteral("Registre"), .commentaire = QStringLiteral("Voir registre") }));
+    writer.add(Writer::source({ .codeID = 800,
+        .titre = QStringLiteral("Registre"),
+        .commentaire = QStringLiteral("Voir registre") }));
     writer.add(Writer::source(
         { .codeID = 801, .titre = QStringLiteral("Acte"), .commentaire = QStringLiteral("Voir registre") }));
     writer.add(Writer::note({ .codeProprietaire = 801, .codeID = 802, .texte = "Copie" }));
@@ -177,23 +181,26 @@ TEST_F(KLXversKLTesselRunTest, CompletesWhatThePassesLeaveOpen)
     const Database db = converted();
 
     EXPECT_EQ(dumpTable(db, QStringLiteral("Individus")).size(), 3);
-    EXPECT_EQ(scalar(db, QStringLiteral("SELECT CodePere || ',' || CodeMere FROM Individus WHERE CodeID = 501")),
+    EXPECT_EQ(
+        scalar(db, QStringLiteral("SELECT CodePere || ',' || CodeMere FROM Individus WHERE CodeID = 501")),
         QStringLiteral("502,503"));
     EXPECT_EQ(
         scalar(db, QStringLiteral("SELECT count(*) FROM Individus WHERE NomTri = '' OR NomTri IS NULL")),
         QStringLiteral("0"));
-    EXPECT_EQ(scalar(db,
-                  QStringLiteral("SELECT group_concat(Note, '|') FROM (SELECT Note FROM Notes WHERE "
-                                 "CodeProprietaire IN (800, 801) AND TypeNote = 7 ORDER BY CodeProprietaire)")),
+    EXPECT_EQ(
+        scalar(db,
+            QStringLiteral("SELECT group_concat(Note, '|') FROM (SELECT Note FROM Notes WHERE "
+                           "CodeProprietaire IN (800, 801) AND TypeNote = 7 ORDER BY CodeProprietaire)")),
         QStringLiteral("Voir registre|Voir registre\n------\nCopie"));
     // The note made from the event's text took an identifier of its own,
     // and the counter ends above every identifier written.
-    const qint64 noteID = scalar(db, QStringLiteral("SELECT CodeID FROM Notes WHERE TypeNote = 3")).toLongLong();
+    const qint64 noteID
+        = scalar(db, QStringLiteral("SELECT CodeID FROM Notes WHERE TypeNote = 3")).toLongLong();
     EXPECT_GT(noteID, 900);
-    const qint64 highest
-        = scalar(db, QStringLiteral("SELECT max(CodeID) FROM (SELECT CodeID FROM Notes UNION ALL SELECT "
-                                    "CodeID FROM Individus UNION ALL SELECT CodeID FROM Unions)"))
-              .toLongLong();
+    const qint64 highest = scalar(db,
+        QStringLiteral("SELECT max(CodeID) FROM (SELECT CodeID FROM Notes UNION ALL SELECT "
+                       "CodeID FROM Individus UNION ALL SELECT CodeID FROM Unions)"))
+                               .toLongLong();
     EXPECT_GT(scalar(db, QStringLiteral("SELECT NextID FROM Preferences")).toLongLong(), highest);
     // The main birth of the child is its event, though written before her.
     EXPECT_EQ(scalar(db, QStringLiteral("SELECT CodeMainEventNaissance FROM Individus WHERE CodeID = 501")),
@@ -212,57 +219,130 @@ Writer fixtureFile()
         .tel = QStringLiteral("02 32 00 00 00"),
         .note = QStringLiteral("Fermées le lundi") }));
     writer.add(Writer::repository({ .codeID = 41, .nom = QStringLiteral("Mairie") }));
-    writer.add(Writer::nom({ .codeID = 1, .nomSeul = QStringLiteral("Aubry"), .particule = QStringLiteral("d'") }));
+    writer.add(
+        Writer::nom({ .codeID = 1, .nomSeul = QStringLiteral("Aubry"), .particule = QStringLiteral("d'") }));
     writer.add(Writer::nom({ .codeID = 2, .principal = 3, .nomSeul = QStringLiteral("Lefèvre") }));
-    writer.add(Writer::nom({ .codeID = 3, .nomSeul = QStringLiteral("Lefebvre"), .note = QStringLiteral("Forme ancienne") }));
-    writer.add(Writer::nom({ .codeID = 4, .principal = 3, .uppercaseByUser = true, .nomSeul = QStringLiteral("Lefeuvre") }));
-    writer.add(Writer::lieu({ .codeID = 20, .ville = QStringLiteral("Évreux"), .codeLieu = QStringLiteral("27229"),
-        .departement = QStringLiteral("Eure"), .region = QStringLiteral("Normandie"), .pays = QStringLiteral("France") }));
-    writer.add(Writer::lieu({ .codeID = 21, .principal = 20, .ville = QStringLiteral("Evreux"),
+    writer.add(Writer::nom(
+        { .codeID = 3, .nomSeul = QStringLiteral("Lefebvre"), .note = QStringLiteral("Forme ancienne") }));
+    writer.add(Writer::nom(
+        { .codeID = 4, .principal = 3, .uppercaseByUser = true, .nomSeul = QStringLiteral("Lefeuvre") }));
+    writer.add(Writer::lieu({ .codeID = 20,
+        .ville = QStringLiteral("Évreux"),
+        .codeLieu = QStringLiteral("27229"),
+        .departement = QStringLiteral("Eure"),
+        .region = QStringLiteral("Normandie"),
+        .pays = QStringLiteral("France") }));
+    writer.add(Writer::lieu({ .codeID = 21,
+        .principal = 20,
+        .ville = QStringLiteral("Evreux"),
         .note = QStringLiteral("Graphie sans accent") }));
-    writer.add(Writer::individu({ .codeID = 11, .codeUnionParents = 30, .sexe = 'M', .codeNom = 1,
-        .creation = 86400, .modification = 3661, .signaturePlusUn = 2, .marque = true,
-        .prenoms = QStringLiteral("Jean Pierre"), .profession = QStringLiteral("Laboureur"),
+    writer.add(Writer::individu({ .codeID = 11,
+        .codeUnionParents = 30,
+        .sexe = 'M',
+        .codeNom = 1,
+        .creation = 86400,
+        .modification = 3661,
+        .signaturePlusUn = 2,
+        .marque = true,
+        .prenoms = QStringLiteral("Jean Pierre"),
+        .profession = QStringLiteral("Laboureur"),
         .champs = { QStringLiteral("Conscrit"), {}, {}, QStringLiteral("Classe 1870") } }));
-    writer.add(Writer::individu({ .codeID = 12, .sexe = 'M', .codeNom = 2, .prenoms = QStringLiteral("Louis"),
+    writer.add(Writer::individu({ .codeID = 12,
+        .sexe = 'M',
+        .codeNom = 2,
+        .prenoms = QStringLiteral("Louis"),
         .titre = QStringLiteral("Maître") }));
-    writer.add(Writer::individu({ .codeID = 13, .sexe = 'F', .codeNom = 4, .confidentiel = true,
-        .prenoms = QStringLiteral("Anne"), .surnom = QStringLiteral("Nanette") }));
-    writer.add(Writer::individu({ .codeID = 14, .sexe = 'x', .codeNom = 0, .prenoms = QStringLiteral("Enfant") }));
-    writer.add(Writer::evenement({ .typePlusUn = 5, .codeProprietaire = 11, .codeID = 50, .codeLieu = 20,
-        .date = Writer::date(14, 7, 1850), .acte = 2, .titre = QStringLiteral("Naissance au bourg"),
-        .note = QStringLiteral("Acte 12"), .cause = {}, .subdivision = QStringLiteral("Saint-Taurin") }));
-    writer.add(Writer::evenement({ .typePlusUn = 13, .codeProprietaire = 12, .codeID = 51, .codeLieu = 21,
-        .date = Writer::date(0, 3, 1900, 'G', 4), .prive = true, .cause = QStringLiteral("Fièvre") }));
-    writer.add(Writer::evenement({ .typePlusUn = 62, .codeProprietaire = 30, .codeID = 52,
-        .date = Writer::date(2, 1, 1849, 'G', 0, 9, 5), .ageLui = QStringLiteral("25"), .ageElle = QStringLiteral("20") }));
-    writer.add(Writer::evenement({ .typePlusUn = 0, .codeProprietaire = 13, .codeID = 53,
-        .titre = QStringLiteral("Départ") }));
+    writer.add(Writer::individu({ .codeID = 13,
+        .sexe = 'F',
+        .codeNom = 4,
+        .confidentiel = true,
+        .prenoms = QStringLiteral("Anne"),
+        .surnom = QStringLiteral("Nanette") }));
+    writer.add(
+        Writer::individu({ .codeID = 14, .sexe = 'x', .codeNom = 0, .prenoms = QStringLiteral("Enfant") }));
+    writer.add(Writer::evenement({ .typePlusUn = 5,
+        .codeProprietaire = 11,
+        .codeID = 50,
+        .codeLieu = 20,
+        .date = Writer::date(14, 7, 1850),
+        .acte = 2,
+        .titre = QStringLiteral("Naissance au bourg"),
+        .note = QStringLiteral("Acte 12"),
+        .cause = {},
+        .subdivision = QStringLiteral("Saint-Taurin") }));
+    writer.add(Writer::evenement({ .typePlusUn = 13,
+        .codeProprietaire = 12,
+        .codeID = 51,
+        .codeLieu = 21,
+        .date = Writer::date(0, 3, 1900, 'G', 4),
+        .prive = true,
+        .cause = QStringLiteral("Fièvre") }));
+    writer.add(Writer::evenement({ .typePlusUn = 62,
+        .codeProprietaire = 30,
+        .codeID = 52,
+        .date = Writer::date(2, 1, 1849, 'G', 0, 9, 5),
+        .ageLui = QStringLiteral("25"),
+        .ageElle = QStringLiteral("20") }));
+    writer.add(Writer::evenement(
+        { .typePlusUn = 0, .codeProprietaire = 13, .codeID = 53, .titre = QStringLiteral("Départ") }));
     writer.add(Writer::union_({ .codeID = 30, .epouxID = 12, .epouseID = 13, .kind = 4 }));
     writer.add(Writer::union_({ .codeID = 31, .epouxID = 12, .kind = 9 }));
-    writer.add(Writer::source({ .codeID = 60, .date = Writer::date(14, 7, 1850), .type = 4, .nature = 1,
-        .repositoryID = 40, .certitude = 3, .titre = QStringLiteral("État civil d'Évreux"),
-        .document = QStringLiteral("Registre"), .auteur = QStringLiteral("Maire"), .cote = QStringLiteral("4E 12"),
-        .suite = QStringLiteral("Acte"), .archivage = QStringLiteral("Salle 2"),
-        .commentaire = QStringLiteral("Voir registre"), .url = QStringLiteral("https://archives.example") }));
-    writer.add(Writer::source({ .codeID = 61, .type = 2, .nature = 0, .repositoryID = 41, .prive = true,
+    writer.add(Writer::source({ .codeID = 60,
+        .date = Writer::date(14, 7, 1850),
+        .type = 4,
+        .nature = 1,
+        .repositoryID = 40,
+        .certitude = 3,
+        .titre = QStringLiteral("État civil d'Évreux"),
+        .document = QStringLiteral("Registre"),
+        .auteur = QStringLiteral("Maire"),
+        .cote = QStringLiteral("4E 12"),
+        .suite = QStringLiteral("Acte"),
+        .archivage = QStringLiteral("Salle 2"),
+        .commentaire = QStringLiteral("Voir registre"),
+        .url = QStringLiteral("https://archives.example") }));
+    writer.add(Writer::source({ .codeID = 61,
+        .type = 2,
+        .nature = 0,
+        .repositoryID = 41,
+        .prive = true,
         .titre = QStringLiteral("Registre paroissial") }));
-    writer.add(Writer::lienSource({ .codeID = 70, .xrefSource = 60, .xrefProprietaire = 50,
-        .citation = QStringLiteral("Folio 3") }));
-    writer.add(Writer::lienEvt({ .code = 4, .codeID = 80, .xrefOrigine = 50, .xrefDestination = 12,
-        .commentaire = QStringLiteral("Oncle"), .titre = QStringLiteral("Témoin") }));
-    writer.add(Writer::lienIndi({ .code = 1, .codeID = 81, .xrefOrigine = 11, .xrefDestination = 13,
+    writer.add(Writer::lienSource(
+        { .codeID = 70, .xrefSource = 60, .xrefProprietaire = 50, .citation = QStringLiteral("Folio 3") }));
+    writer.add(Writer::lienEvt({ .code = 4,
+        .codeID = 80,
+        .xrefOrigine = 50,
+        .xrefDestination = 12,
+        .commentaire = QStringLiteral("Oncle"),
+        .titre = QStringLiteral("Témoin") }));
+    writer.add(Writer::lienIndi({ .code = 1,
+        .codeID = 81,
+        .xrefOrigine = 11,
+        .xrefDestination = 13,
         .commentaire = QStringLiteral("Marraine") }));
-    writer.add(Writer::note({ .codeProprietaire = 11, .codeID = 90, .texte = QByteArray("Laboureur\0aise", 14) }));
+    writer.add(
+        Writer::note({ .codeProprietaire = 11, .codeID = 90, .texte = QByteArray("Laboureur\0aise", 14) }));
     writer.add(Writer::note({ .codeProprietaire = 30, .codeID = 91, .prive = true, .texte = "Contrat" }));
     writer.add(Writer::note({ .codeProprietaire = 52, .codeID = 92, .texte = "Banns" }));
     writer.add(Writer::note({ .codeProprietaire = 60, .codeID = 93, .texte = "Copie" }));
-    writer.add(Writer::media({ .codeID = 100, .xrefProprietaire = 11, .cle1 = 1, .cle2 = 7, .attache = 3,
-        .date = Writer::date(1, 1, 1900), .commentaire = QStringLiteral("Portrait"),
+    writer.add(Writer::media({ .codeID = 100,
+        .xrefProprietaire = 11,
+        .cle1 = 1,
+        .cle2 = 7,
+        .attache = 3,
+        .date = Writer::date(1, 1, 1900),
+        .commentaire = QStringLiteral("Portrait"),
         .fileName = QStringLiteral("jean.jpg") }));
-    writer.add(Writer::media({ .codeID = 101, .xrefProprietaire = 30, .cle1 = 2, .cle2 = 7, .attache = 2,
+    writer.add(Writer::media({ .codeID = 101,
+        .xrefProprietaire = 30,
+        .cle1 = 2,
+        .cle2 = 7,
+        .attache = 2,
         .fileName = QStringLiteral("../../noces.jpg") }));
-    writer.add(Writer::media({ .codeID = 102, .xrefProprietaire = 50, .cle1 = 1, .cle2 = 7,
+    writer.add(Writer::media({ .codeID = 102,
+        .xrefProprietaire = 50,
+        .cle1 = 1,
+        .cle2 = 7,
         .fileName = QStringLiteral("Disque:acte.png") }));
     writer.add(Writer::Block("\xBDmel", 30).bytes());
     return writer;
@@ -284,13 +364,15 @@ QStringList extraLines(const std::shared_ptr<KLDatabase> &db)
              5))
         out << QStringLiteral("NOM ") + row;
     for (const QString &row : rows(db,
-             QStringLiteral("SELECT l.Ville, l.CodeLieu, l.Departement, l.Region, l.Pays, ifnull((SELECT p.Ville "
-                            "FROM Lieux p WHERE p.CodeID = l.Rattachement), ''), l.UppercaseByUser, ")
+             QStringLiteral(
+                 "SELECT l.Ville, l.CodeLieu, l.Departement, l.Region, l.Pays, ifnull((SELECT p.Ville "
+                 "FROM Lieux p WHERE p.CodeID = l.Rattachement), ''), l.UppercaseByUser, ")
                  + note("l.CodeID") + QStringLiteral(" FROM Lieux l"),
              8))
         out << QStringLiteral("LIEU ") + row;
     for (const QString &row : rows(db,
-             QStringLiteral("SELECT a.NomsIndividus, a.Adresse1, a.Adresse2, a.Ville, a.Tel, a.PageWeb, a.Email, ")
+             QStringLiteral(
+                 "SELECT a.NomsIndividus, a.Adresse1, a.Adresse2, a.Ville, a.Tel, a.PageWeb, a.Email, ")
                  + note("a.CodeID") + QStringLiteral(" FROM Adresses a"),
              8))
         out << QStringLiteral("REPO ") + row;
@@ -299,14 +381,15 @@ QStringList extraLines(const std::shared_ptr<KLDatabase> &db)
                             "i.Marque, i.FicheComplete FROM Individus i"),
              7))
         out << QStringLiteral("STAMPS ") + row;
-    for (const QString &row : rows(db,
-             QStringLiteral("SELECT NumOrdre, Intitule, Tag FROM ChampsUtilisateur WHERE InUse != 0"), 3))
+    for (const QString &row :
+        rows(db, QStringLiteral("SELECT NumOrdre, Intitule, Tag FROM ChampsUtilisateur WHERE InUse != 0"), 3))
         out << QStringLiteral("CHAMP ") + row;
-    for (const QString &row : rows(db,
-             QStringLiteral("SELECT s.Titre, s.Archivage, s.DateGED, s.Email FROM Sources s"), 4))
+    for (const QString &row :
+        rows(db, QStringLiteral("SELECT s.Titre, s.Archivage, s.DateGED, s.Email FROM Sources s"), 4))
         out << QStringLiteral("SOUR_MORE ") + row;
     for (const QString &row : rows(db,
-             QStringLiteral("SELECT NextID, (SELECT Prenoms FROM Individus WHERE CodeID = Num1Sosa) FROM Preferences"),
+             QStringLiteral(
+                 "SELECT NextID, (SELECT Prenoms FROM Individus WHERE CodeID = Num1Sosa) FROM Preferences"),
              2))
         out << QStringLiteral("PREFS ") + row;
     std::sort(out.begin(), out.end());
@@ -379,7 +462,8 @@ TEST_F(KLXversKLTesselRunTest, DamagedFilesLeaveNothingAndKeepWhatWasThere)
             "KLLOC_XVERS_ERR_DATA" },
         { "falling index", falling, false, KLErrorCode::OlderFormatDamaged, "KLLOC_XVERS_ERR_ORDER" },
         { "a text past its area", textPast, false, KLErrorCode::OlderFormatDamaged, "KLLOC_XVERS_ERR_TEXT" },
-        { "an area past its block", areaPast, false, KLErrorCode::OlderFormatDamaged, "KLLOC_XVERS_ERR_TEXT" },
+        { "an area past its block", areaPast, false, KLErrorCode::OlderFormatDamaged,
+            "KLLOC_XVERS_ERR_TEXT" },
         { "an identifier twice", twice, false, KLErrorCode::OlderFormatDamaged, "KLLOC_XVERS_ERR_DUPLICATE" },
     };
     const QString olderFile = root.filePath(QStringLiteral("Famille"));
