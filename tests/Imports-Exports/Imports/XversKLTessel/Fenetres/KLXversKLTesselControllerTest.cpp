@@ -173,4 +173,14 @@ TEST_F(KLXversKLTesselControllerTest, CancelGivesNoFileAndLeavesNothing)
     ASSERT_EQ(alerts.requests.size(), 1);
     EXPECT_EQ(alerts.requests.first().style, KLAlertRequest::Style::Informational);
     EXPECT_EQ(entries(), before);
+
+    // A window that goes while its run is under way stops the run, and what
+    // the run reported after it is dropped.
+    auto gone = window(older);
+    gone->open([](const QString &) { ADD_FAILURE() << "a window that went gives nothing"; });
+    ASSERT_TRUE(gone->isRunning());
+    gone.reset();
+    klEndTurn();
+    EXPECT_EQ(entries(), before);
+    EXPECT_EQ(alerts.requests.size(), 1);
 }
