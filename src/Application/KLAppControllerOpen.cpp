@@ -88,9 +88,10 @@ void KLAppController::openKinloom()
     KLFileChooserRequest request;
     request.mode = KLFileChooserRequest::Mode::OpenFile;
     request.title = text("KLLOC_LOCALISATION_MEDIAS_TITLE");
-    request.nameFilters = { text("KLLOC_FILTRE_FICHIERS_OUVRABLES")
-            + QStringLiteral(" (*.kmw *.kinloom *.KINLOOM *.kmx *.KMX *.kax *.KAX *.ged *.GED *.Ged)"),
-        text("KLLOC_FILTRE_TOUS_FICHIERS") + QStringLiteral(" (*)") };
+    // The panel's filter decides which files show: files of the older
+    // format have no extension of their own, so no name pattern would let
+    // them through.
+    request.nameFilters = { text("KLLOC_FILTRE_FICHIERS_OUVRABLES") + QStringLiteral(" (*)") };
     request.packagesAsFiles = true;
     request.acceptsPath = &KLAppController::panelShouldEnableURL;
     const QString chosen = KLFileChooser::chooseOne(request);
