@@ -732,8 +732,11 @@ TEST_F(KLProgramServicesTest, AnOlderFormatFileConvertsIntoANewFamilyFileShownIn
     chooser.answer(older);
     chooser.answer(root.filePath(QStringLiteral("Ouvert.kmw")));
     controller().openKinloom();
+    // The run holds the program fake-modal until its window has answered.
+    EXPECT_TRUE(KLFauxModal::fauxModalEnCours());
     MyDocument *opened = converted(QStringLiteral("Ouvert"));
     ASSERT_TRUE(opened) << "the file chosen with File > Open, converted";
+    EXPECT_FALSE(KLFauxModal::fauxModalEnCours());
     EXPECT_EQ(
         scalar(opened->connection(), QStringLiteral("SELECT count(*) FROM Individus")), QStringLiteral("1"));
 
