@@ -8,6 +8,7 @@
 
 #include "ui_ImportKMX.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDialog>
 #include <QEvent>
@@ -17,10 +18,11 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QThread>
+#include <QThreadPool>
 #include <QVBoxLayout>
 
 #include <atomic>
+#include <memory>
 
 namespace
 {
@@ -73,28 +75,77 @@ struct KLXversKLTesselController::Private {
     QPointer<Dialog> dialog;
     Ui::ImportKMX form;
     Completion done;
-    // The converter of the run under way, on the worker; null before and after.
-    std::unique_ptr<KLXversKLTessel> convertisseur;
-    std::unique_ptr<QThread> worker;
+    std::shared_ptr<Relay> relay;
+    // The converter of the run under way, held by the worker until its run
+    // returns; null before and after.
+    std::shared_ptr<KLXversKLTessel> convertisseur;
     bool opened = false;
     bool started = false;
     bool closed = false;
-    std::atomic<bool> cancelled { false };
-    // The bar's maximum as the worker last gave it, for clamping its steps.
-    std::atomic<int> maximum { 1 };
 };
 
-template <class F> void KLXversKLTesselController::toWindow(F f)
+// What the run reports to and reads, shared by the window and the worker:
+// it outlives a window that goes while the run is under way, so that the GUI
+// thread never waits for the worker (which itself may wait for the GUI
+// thread). The window pointer is read and cleared on the GUI thread only.
+class KLXversKLTesselController::Relay : public KLXversKLTesselProgress,
+                                         public std::enable_shared_from_this<Relay>
 {
-    QPointer<KLXversKLTesselController> self(this);
-    QMetaObject::invokeMethod(
-        this,
-        [self, f] {
-            if (self && !self->d->closed)
-                f(*self->d);
-        },
-        Qt::QueuedConnection);
-}
+public:
+    explicit Relay(KLXversKLTesselController *window)
+        : window(window)
+    {
+    }
+
+    void setProgressbarMaxValue(double value) override
+    {
+        const int barMaximum = KLXversKLTesselWindowState::barMaximum(value);
+        maximum = barMaximum;
+        toWindow([barMaximum](Private &p) {
+            p.form.progressBar->setRange(0, barMaximum);
+            p.form.progressBar->repaint();
+        });
+    }
+    void setProgressbarCurrentValue(double value) override
+    {
+        if (!KLXversKLTesselWindowState::movesBar(value))
+            return;
+        const int shown = KLXversKLTesselWindowState::barValue(value, maximum);
+        toWindow([shown](Private &p) {
+            if (p.form.progressBar->maximum() == 0)
+                return; // already waiting for the end
+            p.form.progressBar->setValue(qMin(shown, p.form.progressBar->maximum()));
+            p.form.progressBar->repaint();
+        });
+    }
+    void showWaiting(const QString &label) override
+    {
+        toWindow([label](Private &p) {
+            p.form.progressBar->setRange(0, 0);
+            p.form.label->setText(label);
+        });
+    }
+    bool isCancelled() const override { return cancelled; }
+
+    // Runs f on the GUI thread with the window, unless it has closed or gone.
+    template <class F> void toWindow(F f)
+    {
+        std::shared_ptr<Relay> self = shared_from_this();
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, f] {
+                KLXversKLTesselController *shown = self->window.data();
+                if (shown && !shown->d->closed)
+                    f(*shown->d);
+            },
+            Qt::QueuedConnection);
+    }
+
+    QPointer<KLXversKLTesselController> window;
+    std::atomic<bool> cancelled { false };
+    // The bar's maximum as the run last gave it, for clamping its steps.
+    std::atomic<int> maximum { 1 };
+};
 
 KLXversKLTesselController::KLXversKLTesselController(
     const QString &absoluteURL, int typeKMX, const QString &destURL, QWidget *owner)
@@ -103,6 +154,7 @@ KLXversKLTesselController::KLXversKLTesselController(
     d->absoluteURL = absoluteURL;
     d->typeKMX = typeKMX;
     d->destFilePath = destURL;
+    d->relay = std::make_shared<Relay>(this);
     d->dialog = new Dialog(this, owner);
     d->dialog->setObjectName(QStringLiteral("ImportKMX"));
     d->dialog->setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
@@ -121,11 +173,10 @@ KLXversKLTesselController::KLXversKLTesselController(
 
 KLXversKLTesselController::~KLXversKLTesselController()
 {
-    // The run calls back into this window until it returns: it stops at its
-    // next block, and what it queued goes with the window.
-    d->cancelled = true;
-    if (d->worker)
-        d->worker->wait();
+    // A run under way stops at its next block and leaves nothing; what it
+    // reports from now on, and its end, reach no window.
+    d->relay->cancelled = true;
+    d->relay->window = nullptr;
     if (d->dialog) {
         d->dialog->detach();
         d->dialog->hide();
@@ -172,13 +223,14 @@ void KLXversKLTesselController::windowDidBecomeKey()
 
 void KLXversKLTesselController::lanceImportX()
 {
-    d->convertisseur = std::make_unique<KLXversKLTessel>(d->absoluteURL, 1, d->destFilePath);
+    d->convertisseur = std::make_shared<KLXversKLTessel>(d->absoluteURL, 1, d->destFilePath);
     d->form.label->setText(KLXversKLTesselWindowState::labelText(d->convertisseur->fileName()));
     d->form.progressBar->setRange(0, 1);
     d->form.progressBar->setValue(0);
-    KLXversKLTessel *converter = d->convertisseur.get();
-    d->worker.reset(QThread::create([this, converter] {
-        const KLResult<QString> result = converter->lanceConversion(*this);
+    // The worker holds the converter and the relay until the run returns,
+    // whatever becomes of the window meanwhile.
+    QThreadPool::globalInstance()->start([relay = d->relay, converter = d->convertisseur] {
+        const KLResult<QString> result = converter->lanceConversion(*relay);
         const bool converted = result.ok();
         const QString path = converted ? result.value() : QString();
         const QString failure
@@ -189,18 +241,18 @@ void KLXversKLTesselController::lanceImportX()
         // The window learns the end from the event loop; a window that has
         // gone by then gets nothing.
         QMetaObject::invokeMethod(
-            this,
-            [this, converted, path, failure, cancelled] { runReturned(converted, path, failure, cancelled); },
+            QCoreApplication::instance(),
+            [relay, converted, path, failure, cancelled] {
+                if (KLXversKLTesselController *window = relay->window.data())
+                    window->runReturned(converted, path, failure, cancelled);
+            },
             Qt::QueuedConnection);
-    }));
-    d->worker->start();
+    });
 }
 
 void KLXversKLTesselController::runReturned(
     bool converted, const QString &path, const QString &failure, bool cancelled)
 {
-    d->worker->wait();
-    d->worker.reset();
     d->convertisseur.reset();
     d->filePath = converted ? path : QString();
     emit runEnded();
@@ -220,9 +272,9 @@ void KLXversKLTesselController::runReturned(
 
 void KLXversKLTesselController::cancelImport()
 {
-    if (d->worker) {
+    if (d->convertisseur) {
         // The run stops at its next block and leaves nothing behind.
-        d->cancelled = true;
+        d->relay->cancelled = true;
         d->form.btnAnnuler->setEnabled(false);
         return;
     }
@@ -243,38 +295,22 @@ void KLXversKLTesselController::end()
 
 void KLXversKLTesselController::setProgressbarMaxValue(double value)
 {
-    const int maximum = KLXversKLTesselWindowState::barMaximum(value);
-    d->maximum = maximum;
-    toWindow([maximum](Private &p) {
-        p.form.progressBar->setRange(0, maximum);
-        p.form.progressBar->repaint();
-    });
+    d->relay->setProgressbarMaxValue(value);
 }
 
 void KLXversKLTesselController::setProgressbarCurrentValue(double value)
 {
-    if (!KLXversKLTesselWindowState::movesBar(value))
-        return;
-    const int shown = KLXversKLTesselWindowState::barValue(value, d->maximum);
-    toWindow([shown](Private &p) {
-        if (p.form.progressBar->maximum() == 0)
-            return; // already waiting for the end
-        p.form.progressBar->setValue(qMin(shown, p.form.progressBar->maximum()));
-        p.form.progressBar->repaint();
-    });
+    d->relay->setProgressbarCurrentValue(value);
 }
 
 void KLXversKLTesselController::showWaiting(const QString &label)
 {
-    toWindow([label](Private &p) {
-        p.form.progressBar->setRange(0, 0);
-        p.form.label->setText(label);
-    });
+    d->relay->showWaiting(label);
 }
 
 bool KLXversKLTesselController::isCancelled() const
 {
-    return d->cancelled;
+    return d->relay->isCancelled();
 }
 
 QString KLXversKLTesselController::filePath() const
@@ -284,7 +320,7 @@ QString KLXversKLTesselController::filePath() const
 
 bool KLXversKLTesselController::isRunning() const
 {
-    return d->worker != nullptr;
+    return d->convertisseur != nullptr;
 }
 
 QDialog *KLXversKLTesselController::dialog() const

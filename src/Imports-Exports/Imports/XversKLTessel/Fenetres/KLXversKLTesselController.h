@@ -22,7 +22,9 @@ class QWidget;
 // run starts when the window is first shown and goes on a worker, which
 // reports here (from its thread) and reads the cancel flag between blocks.
 // Every value reaches the widgets on the GUI thread, queued, and a window
-// that has closed gets nothing. When the run has returned, the completion
+// that has closed gets nothing. Nothing on the GUI thread waits for the
+// worker: a window that goes during its run stops the run, which ends on its
+// own and reaches no window. When the run has returned, the completion
 // gets the path of the converted database file, or an empty path once the
 // alert of a failure or a cancel has been answered; nothing is then left at
 // the destination.
@@ -76,12 +78,11 @@ signals:
 
 private:
     class Dialog;
+    class Relay;
     struct Private;
     std::unique_ptr<Private> d;
 
     void lanceImportX();
     void runReturned(bool converted, const QString &path, const QString &failure, bool cancelled);
     void end();
-    // Runs f on the GUI thread with the window, unless it has closed or gone.
-    template <class F> void toWindow(F f);
 };

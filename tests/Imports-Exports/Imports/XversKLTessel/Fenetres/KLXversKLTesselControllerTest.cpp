@@ -20,6 +20,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QThread>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -174,12 +175,13 @@ TEST_F(KLXversKLTesselControllerTest, CancelGivesNoFileAndLeavesNothing)
     EXPECT_EQ(alerts.requests.first().style, KLAlertRequest::Style::Informational);
     EXPECT_EQ(entries(), before);
 
-    // A window that goes while its run is under way stops the run, and what
-    // the run reported after it is dropped.
+    // A window that goes while its run is under way waits for nothing: the
+    // run stops at its next block, ends on its own and reaches no window.
     auto gone = window(older);
     gone->open([](const QString &) { ADD_FAILURE() << "a window that went gives nothing"; });
     ASSERT_TRUE(gone->isRunning());
     gone.reset();
+    ASSERT_TRUE(klWaitFor([] { return QThreadPool::globalInstance()->activeThreadCount() == 0; }, 60000));
     klEndTurn();
     EXPECT_EQ(entries(), before);
     EXPECT_EQ(alerts.requests.size(), 1);
