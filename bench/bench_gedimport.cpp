@@ -42,8 +42,6 @@
 #include <QStringDecoder>
 #include <QUrl>
 
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -165,38 +163,22 @@ int importChild(const QString &ged, const QString &out, const QString &keep)
 
 // --- Child: the floor -------------------------------------------------------------------------
 
-using KLBenchRawInserts::check;
-
 int floorChild(const QString &ged, const QString &out, const QString &rows, const QString &tablesFile)
 {
-    // The tables and indexes of a family file, without its triggers.
-    const QString folder = KLBenchEnvironment::instance().newScratchFolder(QStringLiteral("floor"));
-    const QString path = folder + QStringLiteral("/floor.sqlite");
-    KLBenchRawInserts::makeFloorTables(path);
-    const std::vector<std::pair<QString, qint64>> tables = KLBenchRawInserts::readMadeRows(tablesFile);
-    sqlite3 *db = nullptr;
-    check(db, sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr),
-        SQLITE_OK, "cannot open");
-    sqlite3 *source = nullptr;
-    check(source,
-        sqlite3_open_v2(QFile::encodeName(rows).constData(), &source, SQLITE_OPEN_READONLY, nullptr),
-        SQLITE_OK, "cannot open the imported rows");
-
-    KLBenchClock::duration spent {};
-    auto start = KLBenchClock::now();
-    // Reading, decoding and cutting into lines.
-    QFile file(ged);
-    if (!file.open(QIODevice::ReadOnly))
-        klBenchFail(QStringLiteral("cannot read ") + ged);
-    QByteArray bytes = file.readAll();
-    file.close();
-    // An ANSEL file is read a byte a character, the plainest decoding.
-    const bool ansel = bytes.left(1024).contains("1 CHAR ANSEL");
-    QStringDecoder decoder(ansel ? QStringDecoder::Latin1 : QStringDecoder::Utf8);
-    const QString text = decoder.decode(bytes);
-    bytes = QByteArray();
+    // Reading, decoding and cutting into lines, kept to the end.
+    QString text;
     std::vector<qint64> lineStarts;
-    {
+    const double seconds = KLBenchRawInserts::writeFloor(rows, tablesFile, [&] {
+        QFile file(ged);
+        if (!file.open(QIODevice::ReadOnly))
+            klBenchFail(QStringLiteral("cannot read ") + ged);
+        QByteArray bytes = file.readAll();
+        file.close();
+        // An ANSEL file is read a byte a character, the plainest decoding.
+        const bool ansel = bytes.left(1024).contains("1 CHAR ANSEL");
+        QStringDecoder decoder(ansel ? QStringDecoder::Latin1 : QStringDecoder::Utf8);
+        text = decoder.decode(bytes);
+        bytes = QByteArray();
         const QChar *c = text.constData();
         const qsizetype n = text.size();
         bool atStart = true;
@@ -209,26 +191,15 @@ int floorChild(const QString &ged, const QString &out, const QString &rows, cons
                 atStart = false;
             }
         }
-    }
-    check(db, sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), SQLITE_OK, "cannot begin");
-    spent += KLBenchClock::now() - start;
-
-    spent += KLBenchRawInserts::insertRows(db, source, tables);
-    start = KLBenchClock::now();
-    check(db, sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK, "cannot commit");
-    spent += KLBenchClock::now() - start;
-    sqlite3_close(source);
-    sqlite3_close(db);
+    });
     if (lineStarts.empty() || text.isEmpty())
         klBenchFail(QStringLiteral("the file has no lines"));
 
     QFile result(out);
     if (!result.open(QIODevice::WriteOnly | QIODevice::Truncate))
         klBenchFail(QStringLiteral("cannot write ") + out);
-    result.write(QStringLiteral("seconds %1\nlines %2\n")
-                     .arg(klBenchSeconds(spent), 0, 'g', 9)
-                     .arg(lineStarts.size())
-                     .toUtf8());
+    result.write(
+        QStringLiteral("seconds %1\nlines %2\n").arg(seconds, 0, 'g', 9).arg(lineStarts.size()).toUtf8());
     return 0;
 }
 

@@ -247,48 +247,22 @@ int convertChild(const QString &older, const QString &out, const QString &keep)
 
 // --- Child: the floor -------------------------------------------------------------------------
 
-using KLBenchRawInserts::check;
-
 int floorChild(const QString &older, const QString &out, const QString &rows, const QString &tablesFile)
 {
-    const QString folder = KLBenchEnvironment::instance().newScratchFolder(QStringLiteral("floor"));
-    const QString path = folder + QStringLiteral("/floor.sqlite");
-    KLBenchRawInserts::makeFloorTables(path);
-    const std::vector<std::pair<QString, qint64>> tables = KLBenchRawInserts::readMadeRows(tablesFile);
-    sqlite3 *db = nullptr;
-    check(db, sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr),
-        SQLITE_OK, "cannot open");
-    sqlite3 *source = nullptr;
-    check(source,
-        sqlite3_open_v2(QFile::encodeName(rows).constData(), &source, SQLITE_OPEN_READONLY, nullptr),
-        SQLITE_OK, "cannot open the converted rows");
-
-    KLBenchClock::duration spent {};
-    auto start = KLBenchClock::now();
     // The older file read whole, kept to the end.
-    QFile file(older);
-    if (!file.open(QIODevice::ReadOnly))
-        klBenchFail(QStringLiteral("cannot read ") + older);
-    const QByteArray bytes = file.readAll();
-    file.close();
-    check(db, sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), SQLITE_OK, "cannot begin");
-    spent += KLBenchClock::now() - start;
-    spent += KLBenchRawInserts::insertRows(db, source, tables);
-    start = KLBenchClock::now();
-    check(db, sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK, "cannot commit");
-    spent += KLBenchClock::now() - start;
-    sqlite3_close(source);
-    sqlite3_close(db);
+    QByteArray bytes;
+    const double seconds = KLBenchRawInserts::writeFloor(rows, tablesFile, [&] {
+        QFile file(older);
+        if (!file.open(QIODevice::ReadOnly))
+            klBenchFail(QStringLiteral("cannot read ") + older);
+        bytes = file.readAll();
+    });
     if (bytes.size() < Writer::kHeaderSize)
         klBenchFail(QStringLiteral("the older file is empty"));
-
     QFile result(out);
     if (!result.open(QIODevice::WriteOnly | QIODevice::Truncate))
         klBenchFail(QStringLiteral("cannot write ") + out);
-    result.write(QStringLiteral("seconds %1\nbytes %2\n")
-                     .arg(klBenchSeconds(spent), 0, 'g', 9)
-                     .arg(bytes.size())
-                     .toUtf8());
+    result.write(QStringLiteral("seconds %1\nbytes %2\n").arg(seconds, 0, 'g', 9).arg(bytes.size()).toUtf8());
     return 0;
 }
 

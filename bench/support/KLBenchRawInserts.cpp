@@ -165,4 +165,33 @@ KLBenchClock::duration insertRows(
     return spent;
 }
 
+double writeFloor(
+    const QString &rowsDatabase, const QString &tablesFile, const std::function<void()> &readInput)
+{
+    const QString folder = KLBenchEnvironment::instance().newScratchFolder(QStringLiteral("floor"));
+    const QString path = folder + QStringLiteral("/floor.sqlite");
+    makeFloorTables(path);
+    const std::vector<std::pair<QString, qint64>> tables = readMadeRows(tablesFile);
+    sqlite3 *db = nullptr;
+    check(db, sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr),
+        SQLITE_OK, "cannot open");
+    sqlite3 *source = nullptr;
+    check(source,
+        sqlite3_open_v2(QFile::encodeName(rowsDatabase).constData(), &source, SQLITE_OPEN_READONLY, nullptr),
+        SQLITE_OK, "cannot open the rows written");
+
+    KLBenchClock::duration spent {};
+    auto start = KLBenchClock::now();
+    readInput();
+    check(db, sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), SQLITE_OK, "cannot begin");
+    spent += KLBenchClock::now() - start;
+    spent += insertRows(db, source, tables);
+    start = KLBenchClock::now();
+    check(db, sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK, "cannot commit");
+    spent += KLBenchClock::now() - start;
+    sqlite3_close(source);
+    sqlite3_close(db);
+    return klBenchSeconds(spent);
+}
+
 } // namespace KLBenchRawInserts

@@ -6,6 +6,7 @@
 
 #include <sqlite3.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <utility>
@@ -38,6 +39,13 @@ void makeFloorTables(const QString &path);
 // in chunks between the writes).
 KLBenchClock::duration insertRows(
     sqlite3 *db, sqlite3 *source, std::vector<std::pair<QString, qint64>> tables);
+
+// The whole floor: a new database of the floor's tables in a scratch
+// folder, then, timed, the writer's input read (readInput), one
+// transaction and the rows of the tables file written from the rows
+// database (reading them left out). Gives the seconds spent.
+double writeFloor(
+    const QString &rowsDatabase, const QString &tablesFile, const std::function<void()> &readInput);
 
 // Stops the program with the database's message when rc is not expected.
 void check(sqlite3 *db, int rc, int expected, const char *what);

@@ -23,6 +23,7 @@
 #include "MainDocument/KLPackageReplacement.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCat.h"
+#include "Outils/Plateforme/KLGuiThread.h"
 #include "Outils/Plateforme/KLVTL_URL.h"
 
 #include <QDir>
@@ -134,10 +135,17 @@ bool replacePackage(const QString &made, const QString &destination, const QStri
 // registered with the application, never shown), its connection on a
 // working copy of its own and the temporary folder beside the destination
 // that holds the package until it is complete. Whatever is not handed over
-// goes with it.
+// goes with it. The document lives on the GUI thread, as every document
+// does, whatever thread the run works on.
 class NewFamilyFile
 {
 public:
+    NewFamilyFile()
+        : m_owned(KLGuiThread::run([] { return std::make_unique<MyDocument>(); }))
+        , m_document(*m_owned)
+    {
+    }
+
     ~NewFamilyFile()
     {
         if (m_document.connection())
@@ -146,6 +154,7 @@ public:
         if (!m_workingPath.isEmpty())
             QFile::remove(m_workingPath);
         m_lock.reset();
+        KLGuiThread::run([this] { m_owned.reset(); });
     }
 
     KLResult<void> create(const QString &destination)
@@ -197,7 +206,8 @@ public:
     }
 
 private:
-    MyDocument m_document;
+    std::unique_ptr<MyDocument> m_owned;
+    MyDocument &m_document;
     std::unique_ptr<QTemporaryDir> m_folder;
     QString m_package;
     QString m_workingPath;
@@ -236,10 +246,23 @@ KLResult<QString> KLXversKLTessel::lanceConversion(KLXversKLTesselProgress &prog
         return destinationError(KLErrorCode::RecordWriteFailed, "KLLOC_XVERS_ERR_WRITE", destination,
             what + QStringLiteral(": ") + db->lastErrorMessage());
     };
+    // A fault of the file or a cancel as it is; a write that failed as the
+    // file that could not be written.
+    const auto stopped = [&](const KLError &error) {
+        switch (error.code) {
+        case KLErrorCode::OlderFormatDamaged:
+        case KLErrorCode::OlderFormatUnreadable:
+        case KLErrorCode::ImportCancelled:
+            return error;
+        default:
+            return destinationError(KLErrorCode::RecordWriteFailed, "KLLOC_XVERS_ERR_WRITE", destination,
+                error.detail.isEmpty() ? error.messageKey : error.detail);
+        }
+    };
 
     KLRequete requete(document);
     if (auto localized = KLRequeteEvenements(document).localizeTriEvenement(false); !localized)
-        return localized.error();
+        return stopped(localized.error());
     // New notes take identifiers above every one of the file's records.
     const qint64 firstFree = qMax(m_file.highestID(), m_identifiers.highest()) + 1;
     if (requete.setNextID(firstFree) != firstFree)
@@ -261,17 +284,17 @@ KLResult<QString> KLXversKLTessel::lanceConversion(KLXversKLTesselProgress &prog
         if (!deferredIndexes.isValid())
             return failed(QStringLiteral("indexes"));
         if (auto passes = runPasses(progress); !passes)
-            return passes.error();
+            return stopped(passes.error());
         if (!deferredIndexes.rebuild())
             return failed(QStringLiteral("indexes"));
 
         progress.showWaiting(KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_KINLOOM_FICHIER_MAJ")));
         if (auto derived = KLRequeteMaintenance(document).nettoyageChampsCalcules(nullptr); !derived)
-            return derived.error();
+            return stopped(derived.error());
         if (auto completed = majFinale(); !completed)
-            return completed.error();
+            return stopped(completed.error());
         if (auto cleaned = KLRequeteMaintenance(document).nettoyageUnions(); !cleaned)
-            return cleaned.error();
+            return stopped(cleaned.error());
         if (m_file.sosaRoot() > 0 && !requete.setNum1Sosa(m_file.sosaRoot()))
             return failed(QStringLiteral("root person"));
         // The counter ends above every identifier written, whatever the

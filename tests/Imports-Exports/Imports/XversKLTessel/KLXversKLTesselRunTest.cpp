@@ -14,7 +14,9 @@
 #include "support/KLXversKLTesselWriter.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
+#include <QThread>
 #include <QtEndian>
 
 namespace
@@ -532,6 +534,43 @@ TEST_F(KLXversKLTesselRunTest, CancelStopsAtTheNextBlockLeavingNothing)
     EXPECT_EQ(scalar(converted(), QStringLiteral("SELECT count(*) FROM Noms WHERE Nom LIKE 'Nom %'")),
         QStringLiteral("600"));
     EXPECT_EQ(destinationEntries(), QStringList { QStringLiteral("Famille.kmw") });
+}
+
+TEST_F(KLXversKLTesselRunTest, AFolderThatCannotHoldTheFileGivesTheWriteError)
+{
+    Writer writer;
+    writer.add(Writer::nom({ .codeID = 7, .nomSeul = QStringLiteral("Aubry") }));
+    const QString absent = root.filePath(QStringLiteral("Absent/Famille.kmw/Famille.kinloom"));
+    Recorder recorder;
+    const KLResult<QString> result
+        = KLXversKLTessel(writeOlderFile(writer.bytes()), 1, absent).lanceConversion(recorder);
+    ASSERT_FALSE(result.ok());
+    EXPECT_EQ(result.code(), KLErrorCode::FileCreateFailed);
+    EXPECT_EQ(result.error().messageKey, QStringLiteral("KLLOC_XVERS_ERR_WRITE"));
+    EXPECT_EQ(result.error().arguments, QStringList { QStringLiteral("Famille.kmw") });
+    EXPECT_FALSE(QFileInfo::exists(root.filePath(QStringLiteral("Absent"))));
+}
+
+// The window runs the conversion on a worker thread while its own thread
+// goes on: the run's document is made and let go on the GUI thread.
+TEST_F(KLXversKLTesselRunTest, RunsOnAWorkerThread)
+{
+    Writer writer;
+    writer.add(Writer::nom({ .codeID = 7, .nomSeul = QStringLiteral("Aubry") }));
+    writer.add(Writer::individu({ .codeID = 8, .codeNom = 7, .prenoms = QStringLiteral("Jean") }));
+    const QString older = writeOlderFile(writer.bytes());
+    Recorder recorder;
+    KLResult<QString> result = klError(KLErrorCode::ImportCancelled);
+    std::unique_ptr<QThread> worker(QThread::create([&] { result = convert(older, recorder); }));
+    QEventLoop loop;
+    QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    worker->start();
+    loop.exec();
+    worker->wait();
+    ASSERT_TRUE(result.ok()) << result.error().detail.toStdString();
+    EXPECT_EQ(scalar(converted(), QStringLiteral("SELECT Prenoms FROM Individus WHERE CodeID = 8")),
+        QStringLiteral("Jean"));
+    EXPECT_TRUE(MyDocument::openDocuments().isEmpty());
 }
 
 TEST_F(KLXversKLTesselRunTest, RefusesTheDestinationOfAnOpenDocument)
