@@ -511,6 +511,10 @@ private:
     // existing package is replaced whole once the user agrees. Ready gets
     // true once the path is free for the new package.
     void preparePackagePath(const QString &packagePath, std::function<void(bool)> ready);
+    // The same question for a road that puts its package in place itself,
+    // once complete: nothing at the path is touched; agreed gets true when
+    // the path is free or the user agreed to replace what is there.
+    void confirmPackagePath(const QString &packagePath, std::function<void(bool)> agreed);
     bool openPackage(const QString &packagePath, bool fromConversion, MyDocument *document);
     void finishConversion(const QString &packagePath, const QString &converted);
     void resetPreferencesAfterConfirmation();

@@ -61,6 +61,14 @@ void KLAppController::preparePackagePath(const QString &packagePath, std::functi
         });
 }
 
+void KLAppController::confirmPackagePath(const QString &packagePath, std::function<void(bool)> agreed)
+{
+    KLPackageReplacement::ask(packagePath, QStringLiteral("KLLOC_REMPLACER_FICHIER_KINLOOM_CONVERSION_INFO"),
+        [agreed](KLPackageReplacement::Answer answer) {
+            agreed(answer != KLPackageReplacement::Answer::Refused);
+        });
+}
+
 void KLAppController::newSQLDocument()
 {
     const QString package = askPackagePath(text("KLLOC_NOM_FICHIER_KINLOOM"), {}, {}, {});

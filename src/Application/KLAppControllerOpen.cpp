@@ -5,6 +5,7 @@
 #include "Application/KLOlderFormatFile.h"
 #include "Database/Moteur SQL/KLDatabaseFiler.h"
 #include "MainDocument/KLFamilyFileAlerts.h"
+#include "MainDocument/KLPackageReplacement.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Plateforme/KLAlertService.h"
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace
 {
@@ -86,9 +88,10 @@ void KLAppController::openKinloom()
     KLFileChooserRequest request;
     request.mode = KLFileChooserRequest::Mode::OpenFile;
     request.title = text("KLLOC_LOCALISATION_MEDIAS_TITLE");
-    request.nameFilters = { text("KLLOC_FILTRE_FICHIERS_OUVRABLES")
-            + QStringLiteral(" (*.kmw *.kinloom *.KINLOOM *.kmx *.KMX *.kax *.KAX *.ged *.GED *.Ged)"),
-        text("KLLOC_FILTRE_TOUS_FICHIERS") + QStringLiteral(" (*)") };
+    // The panel's filter decides which files show: files of the older
+    // format have no extension of their own, so no name pattern would let
+    // them through.
+    request.nameFilters = { text("KLLOC_FILTRE_FICHIERS_OUVRABLES") + QStringLiteral(" (*)") };
     request.packagesAsFiles = true;
     request.acceptsPath = &KLAppController::panelShouldEnableURL;
     const QString chosen = KLFileChooser::chooseOne(request);
@@ -172,11 +175,13 @@ bool KLAppController::openKinloomURL(const QUrl &url, MyDocument *document)
             text("KLLOC_KINLOOM_MAJ_OLD_FILE"), {}, info.completeBaseName());
         if (package.isEmpty())
             return false;
-        preparePackagePath(package, [this, working, package](bool ready) {
-            if (!ready)
+        // The conversion builds its package under another name and puts it
+        // in place only once it is complete: what is at the path stays until
+        // then, and nothing is made for the run beforehand.
+        confirmPackagePath(package, [this, working, package](bool agreed) {
+            if (!agreed)
                 return;
-            const QString destination = KLVTL_URL::createPackageAtPath(package);
-            m_services.convertOlderFormat(working, destination,
+            m_services.convertOlderFormat(working, KLVTL_URL::pathDatabaseFromPathFile(package),
                 [this, package](const QString &converted) { finishConversion(package, converted); });
         });
         return false;
@@ -203,8 +208,9 @@ bool KLAppController::openKinloomURL(const QUrl &url, MyDocument *document)
     // when the user answers later, the file opens then and the call has
     // answered false.
     auto opened = std::make_shared<bool>(false);
-    preparePackagePath(package, [this, working, package, suffix, info, document, opened](bool ready) {
-        if (ready)
+    // The copy takes the place of what is at the path only once complete.
+    confirmPackagePath(package, [this, working, package, suffix, info, document, opened](bool agreed) {
+        if (agreed)
             *opened = copyIntoPackage(working, package, suffix == QLatin1String("kmx"), info, document);
     });
     return *opened;
@@ -223,11 +229,25 @@ bool KLAppController::copyIntoPackage(const QString &working, const QString &pac
             source = renamed;
         m_registry.noteNewRecentDocumentURL(QUrl::fromLocalFile(source));
     }
-    const QString destination = KLVTL_URL::createPackageAtPath(package);
-    const KLResult<void> copied = KLDatabaseFiler::CPItemAtPath(source, destination, false);
+    // The new package is made in a folder of its own beside the chosen one,
+    // which goes with whatever is left in it.
+    const QFileInfo chosen(package);
+    const QString name = chosen.completeBaseName();
+    QTemporaryDir folder(
+        chosen.absolutePath() + QStringLiteral("/.") + chosen.fileName() + QStringLiteral(".copie-XXXXXX"));
+    KLResult<void> copied;
+    if (!folder.isValid()) {
+        copied = klError(KLErrorCode::FileCopyFailed, {},
+            QStringLiteral("no temporary folder beside the package: ") + folder.errorString(), { name });
+    } else {
+        const QString made = folder.filePath(chosen.fileName());
+        copied = KLDatabaseFiler::CPItemAtPath(source, KLVTL_URL::createPackageAtPath(made), false);
+        if (copied
+            && !KLPackageReplacement::putInPlace(made, package, folder.filePath(QStringLiteral("aside"))))
+            copied = klError(KLErrorCode::FileCopyFailed, {},
+                QStringLiteral("the new package could not take the place of ") + package, { name });
+    }
     if (!copied) {
-        // The package was made for this copy alone.
-        QDir(package).removeRecursively();
         KLFamilyFileAlerts::show(copied.error());
         return false;
     }
@@ -236,10 +256,10 @@ bool KLAppController::copyIntoPackage(const QString &working, const QString &pac
 
 void KLAppController::finishConversion(const QString &packagePath, const QString &converted)
 {
-    if (converted.isEmpty()) {
-        QDir(packagePath).removeRecursively();
+    // A conversion that gave nothing has left nothing: a package that was
+    // at the path before is still there, untouched.
+    if (converted.isEmpty())
         return;
-    }
     openPackage(packagePath, true, nullptr);
 }
 

@@ -98,3 +98,22 @@ bool KLPackageReplacement::removeExisting(const QString &packagePath)
     }
     return true;
 }
+
+bool KLPackageReplacement::putInPlace(const QString &made, const QString &packagePath, const QString &aside)
+{
+    const QFileInfo existing(packagePath);
+    if (!existing.exists() && !existing.isSymLink())
+        return QDir().rename(made, packagePath);
+    if (!QDir().rename(packagePath, aside))
+        return false;
+    if (!QDir().rename(made, packagePath)) {
+        QDir().rename(aside, packagePath);
+        return false;
+    }
+    const QFileInfo old(aside);
+    if (old.isDir() && !old.isSymLink())
+        QDir(aside).removeRecursively();
+    else
+        QFile::remove(aside);
+    return true;
+}

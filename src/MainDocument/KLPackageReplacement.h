@@ -36,4 +36,9 @@ public:
     // Removes what is at the path, a folder with what it holds; false, after
     // the cannot-be-replaced alert, when something stays.
     static bool removeExisting(const QString &packagePath);
+    // Puts a complete new package (made beside the path, on the same
+    // volume) in the place of what is at the path: that is set aside under
+    // `aside` first and removed only once the new package has taken its
+    // place, else put back; false when the new package could not take it.
+    static bool putInPlace(const QString &made, const QString &packagePath, const QString &aside);
 };

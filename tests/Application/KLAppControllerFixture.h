@@ -71,6 +71,13 @@ public:
         log << QStringLiteral("import ") + gedPath + QStringLiteral(" into ") + document->description();
         pendingImport = std::move(done);
     }
+    bool hasOlderFormatConversion() const override { return olderFormatConversion; }
+    void convertOlderFormat(const QString &sourcePath, const QString &destinationDatabase,
+        std::function<void(QString)> done) override
+    {
+        log << QStringLiteral("convert ") + sourcePath + QStringLiteral(" to ") + destinationDatabase;
+        pendingConversion = std::move(done);
+    }
     void createHomePage() override { log << QStringLiteral("home page made"); }
     void autoHideHomePage(bool documentOpen) override
     {
@@ -118,6 +125,8 @@ public:
     QByteArray treeData;
     QStringList hostAddresses;
     std::function<void(bool)> pendingImport;
+    bool olderFormatConversion = false;
+    std::function<void(QString)> pendingConversion;
     int recentReloads = 0;
     QObject *optionsAffichageOwnerWindow = nullptr;
 };

@@ -8,8 +8,8 @@ chooser from the list window's, save the tree to a tree file, close those
 windows, open the tree file again from the File menu, open a damaged tree
 file and see it refused by name, close the window while reading the
 tree (a screen reader must never crash the program), open the file again from
-the home page's recent files and do the same there, then quit from the File
-menu.
+the home page's recent files and do the same there, convert a file of the
+older format opened from its File menu, then quit from the File menu.
 
 Usage (inside dbus-run-session): kinloom_smoke.py KINLOOM FAMILYFILE
 """
@@ -469,6 +469,56 @@ def consistency_window(pyatspi, app, frame):
           flush=True)
 
 
+def older_format_file(path, surnames):
+    """A file of the program's older format holding surname blocks: a
+    header of 770 bytes (highest identifier at 18, index offset at 28, index
+    and data-area sizes at 762 and 766), the block index, the data area."""
+    blocks = []
+    for number, surname in enumerate(surnames, 1):
+        text = surname.encode("mac_roman")
+        block = bytearray(24)
+        block[0:4] = "\u03a9nom".encode("mac_roman")
+        struct.pack_into(">IIB", block, 4, number, number, 0)
+        block[13] = len(text)
+        struct.pack_into(">I", block, 20, len(text))
+        blocks.append(bytes(block) + text)
+    index, data = b"", b""
+    for block in blocks:
+        index += struct.pack(">I", len(data))
+        data += block
+    index += struct.pack(">I", len(data))
+    header = bytearray(770)
+    struct.pack_into(">I", header, 18, len(surnames))
+    struct.pack_into(">I", header, 28, 770)
+    struct.pack_into(">II", header, 762, len(index), len(data))
+    with open(path, "wb") as f:
+        f.write(bytes(header) + index + data)
+
+
+def older_format_conversion(pyatspi, app, opener):
+    """File > Open... on a file of the older format asks where its family
+    file goes, converts it in the conversion window and opens it in its
+    main window, which its File menu closes."""
+    folder = os.path.dirname(os.path.abspath(sys.argv[2]))
+    older = os.path.join(folder, "Ancien Martin")
+    older_format_file(older, ["Martin", "Reed"])
+    press_opening_a_chooser(wait_for("the main window's File > Open...", lambda: menu_item(opener, "File", "Open")))
+    file_chooser(pyatspi, app, "Open", older)
+    file_chooser(pyatspi, app, "Save", os.path.join(folder, "Converti.kmw"))
+
+    def converted():
+        for f in children(app):
+            if role(f) == "frame" and "Converti" in name(f) and menu_item(f, "File", "Close"):
+                return f
+        return None
+
+    frame = wait_for("the main window of the converted family file", converted)
+    wait_for("the converted package", lambda: os.path.isfile(os.path.join(folder, "Converti.kmw", "Converti.kinloom")))
+    print("smoke: File > Open... converted a file of the older format and opened it", flush=True)
+    press(wait_for("the converted file's File > Close Window", lambda: menu_item(frame, "File", "Close")))
+    wait_for("the converted file's window closed", lambda: converted() is None)
+
+
 def new_tree(pyatspi, app, frame):
     """Document > New Tree... opens the new-tree chooser; Create opens the
     chosen tree in a tree window with its View and Selection menus, which
@@ -585,6 +635,7 @@ def main():
             (n for n in walk(frame) if "REED" in name(n)), None))
         edit_menu(pyatspi, frame)
         print("smoke: the file opened again from the home page works as at its first opening", flush=True)
+        older_format_conversion(pyatspi, app, frame)
         press(wait_for("File > Close Window", lambda: menu_item(frame, "File", "Close")))
         home = wait_for("the home page", home_page)
         press(menu_item(home, "File", "Quit"))

@@ -52,6 +52,10 @@
         <translation>Cancel</translation>
     </message>
     <message>
+        <source>KLLOC_REMPLACER_FICHIER_KINLOOM_CONVERSION_INFO</source>
+        <translation>The family file there, with its media folder, is replaced by the converted file once the conversion is complete; until then it stays as it is.</translation>
+    </message>
+    <message>
         <source>KLLOC_REMPLACER_FICHIER_KINLOOM_INFO</source>
         <translation>The family file there is deleted with its media folder, and a new empty family file takes its place.</translation>
     </message>

@@ -52,6 +52,10 @@
         <translation>Annuler</translation>
     </message>
     <message>
+        <source>KLLOC_REMPLACER_FICHIER_KINLOOM_CONVERSION_INFO</source>
+        <translation>Le fichier familial qui s'y trouve est remplacé avec son dossier de médias par le fichier converti une fois la conversion achevée ; jusque-là, il reste tel quel.</translation>
+    </message>
+    <message>
         <source>KLLOC_REMPLACER_FICHIER_KINLOOM_INFO</source>
         <translation>Le fichier familial qui s'y trouve est supprimé avec son dossier de médias, et un nouveau fichier familial vide prend sa place.</translation>
     </message>

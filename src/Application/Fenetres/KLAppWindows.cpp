@@ -12,6 +12,7 @@
 #include "Application/KLCommunicationLogiciel.h"
 #include "Application/KLFauxModal.h"
 #include "Arbres/Fenetres/KLArbreWindowController.h"
+#include "Imports-Exports/Imports/XversKLTessel/Fenetres/KLXversKLTesselController.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
 
 #include <QApplication>

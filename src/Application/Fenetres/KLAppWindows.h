@@ -14,6 +14,7 @@ class KLCommunicationLogiciel;
 class KLHomePageController;
 class KLMenuFactory;
 class KLPrefsWinController;
+class KLXversKLTesselController;
 class QComboBox;
 class QMenu;
 
@@ -112,6 +113,15 @@ public:
     void runGedcomImport(
         MyDocument *document, const QString &gedPath, std::function<void(bool)> done) override;
 
+    // --- Files of the older format -------------------------------------------------------
+    // Converted in the conversion window.
+    bool hasOlderFormatConversion() const override { return true; }
+    // Runs the conversion window (modal to the application) over the older
+    // file; done gets the converted database's path, empty when the run
+    // failed or was cancelled (it then leaves nothing at the destination).
+    void convertOlderFormat(const QString &sourcePath, const QString &destinationDatabase,
+        std::function<void(QString)> done) override;
+
 private:
     // The main window of the document has closed: the document leaves the
     // application once the event loop turns again, and the home page comes
@@ -124,6 +134,8 @@ private:
     bool m_quitting = false;
     // The GEDCOM import windows that run, until each ends.
     std::vector<std::unique_ptr<KLImportGedcomController>> m_gedcomImports;
+    // The conversion windows that run, until each ends.
+    std::vector<std::unique_ptr<KLXversKLTesselController>> m_conversions;
     std::unique_ptr<KLHomePageController> m_homePage;
     std::unique_ptr<QMenu> m_menuFormatLieux;
     std::unique_ptr<KLMenuFactory> m_menuFactory;

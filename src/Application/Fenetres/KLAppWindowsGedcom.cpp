@@ -1,7 +1,10 @@
 #include "Application/Fenetres/KLAppWindows.h"
 
+#include "Application/KLFauxModal.h"
+#include "Imports-Exports/Imports/XversKLTessel/Fenetres/KLXversKLTesselController.h"
 #include "MainDocument/MyDocument.h"
 
+#include <QDialog>
 #include <QPointer>
 
 #include <algorithm>
@@ -47,5 +50,36 @@ void KLAppWindows::runGedcomImport(
         }
         if (done)
             done(imported);
+    });
+}
+
+void KLAppWindows::convertOlderFormat(
+    const QString &sourcePath, const QString &destinationDatabase, std::function<void(QString)> done)
+{
+    auto window = std::make_unique<KLXversKLTesselController>(sourcePath, 1, destinationDatabase);
+    KLXversKLTesselController *opened = window.get();
+    m_conversions.push_back(std::move(window));
+    opened->centre();
+    // The run holds the application fake-modal: files to open, commands and
+    // a quit wait for its end, as for an entry window.
+    QPointer<QObject> holder;
+    if (!KLFauxModal::modalWindow()) {
+        holder = opened->dialog();
+        KLFauxModal::setModalWindow(holder);
+    }
+    opened->open([this, opened, holder, done](const QString &filePath) {
+        if (holder && KLFauxModal::modalWindow() == holder.data())
+            KLFauxModal::setModalWindow(nullptr);
+        // The window is done with once it has answered; it goes once the
+        // event loop turns again, its completion having returned.
+        const auto found = std::find_if(m_conversions.begin(), m_conversions.end(),
+            [opened](const auto &running) { return running.get() == opened; });
+        if (found != m_conversions.end()) {
+            (*found)->close();
+            found->release()->deleteLater();
+            m_conversions.erase(found);
+        }
+        if (done)
+            done(filePath);
     });
 }

@@ -35,6 +35,7 @@
 #include "support/KLLoggedWarnings.h"
 #include "support/KLTestSupport.h"
 #include "support/KLWaitFor.h"
+#include "support/KLXversKLTesselWriter.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -687,6 +688,60 @@ TEST_F(KLProgramServicesTest, AGedcomFileImportsIntoANewFamilyFileShownInItsMain
     ASSERT_TRUE(document) << "the imported file in its main window";
     EXPECT_EQ(mainWindow(document)->windowTitle(), QStringLiteral("Cousins"));
     EXPECT_EQ(scalar(document->connection(), QStringLiteral("SELECT count(*) FROM Individus")), "2");
+}
+
+// A file of the older format, given at start or chosen with File > Open,
+// asks where its family file goes, converts in the conversion window and
+// opens in its main window; the road no longer says it is not available.
+TEST_F(KLProgramServicesTest, AnOlderFormatFileConvertsIntoANewFamilyFileShownInItsMainWindow)
+{
+    const QString older = root.filePath(QStringLiteral("Ancien"));
+    KLXversKLTesselWriter writer;
+    writer.highestID = 2;
+    writer.add(KLXversKLTesselWriter::nom({ 1, {}, false, QStringLiteral("Martin") }));
+    KLXversKLTesselWriter::Individu jeanMartin;
+    jeanMartin.codeID = 2;
+    jeanMartin.codeNom = 1;
+    jeanMartin.prenoms = QStringLiteral("Jean");
+    writer.add(KLXversKLTesselWriter::individu(jeanMartin));
+    ASSERT_TRUE(writer.write(older));
+    const auto converted = [this](const QString &name) -> MyDocument * {
+        MyDocument *found = nullptr;
+        klWaitFor(
+            [&] {
+                for (MyDocument *document : documents()) {
+                    if (document->description() == name + QStringLiteral(".kmw")
+                        && document->mainWindowBuilt() && mainWindow(document)
+                        && mainWindow(document)->isVisible())
+                        found = document;
+                }
+                return found != nullptr;
+            },
+            kPatienceMs);
+        return found;
+    };
+
+    chooser.answer(root.filePath(QStringLiteral("Converti.kmw")));
+    start({ older });
+    MyDocument *atStart = converted(QStringLiteral("Converti"));
+    ASSERT_TRUE(atStart) << "the converted file in its main window";
+    EXPECT_EQ(mainWindow(atStart)->windowTitle(), QStringLiteral("Converti"));
+    EXPECT_EQ(scalar(atStart->connection(), QStringLiteral("SELECT Prenoms FROM Individus WHERE CodeID = 2")),
+        QStringLiteral("Jean"));
+
+    chooser.answer(older);
+    chooser.answer(root.filePath(QStringLiteral("Ouvert.kmw")));
+    controller().openKinloom();
+    // The run holds the program fake-modal until its window has answered.
+    EXPECT_TRUE(KLFauxModal::fauxModalEnCours());
+    MyDocument *opened = converted(QStringLiteral("Ouvert"));
+    ASSERT_TRUE(opened) << "the file chosen with File > Open, converted";
+    EXPECT_FALSE(KLFauxModal::fauxModalEnCours());
+    EXPECT_EQ(
+        scalar(opened->connection(), QStringLiteral("SELECT count(*) FROM Individus")), QStringLiteral("1"));
+
+    for (const KLAlertRequest &request : alerts.requests)
+        EXPECT_NE(request.informativeText, text("KL_LOC_DEV_EN_COURS")) << "the not-yet-available notice";
 }
 
 TEST_F(KLProgramServicesTest, AListCommandOpensItsListWithTheFileRows)
