@@ -109,28 +109,6 @@ KLError destinationError(KLErrorCode code, const char *key, const QString &packa
     return klError(code, QString::fromLatin1(key), detail, { QFileInfo(package).fileName() });
 }
 
-// Puts the complete new package in the place of the destination: what is
-// there is set aside first and removed only once the new package has taken
-// its place, else put back.
-bool replacePackage(const QString &made, const QString &destination, const QString &aside)
-{
-    const QFileInfo existing(destination);
-    if (!existing.exists() && !existing.isSymLink())
-        return QDir().rename(made, destination);
-    if (!QDir().rename(destination, aside))
-        return false;
-    if (!QDir().rename(made, destination)) {
-        QDir().rename(aside, destination);
-        return false;
-    }
-    const QFileInfo old(aside);
-    if (old.isDir() && !old.isSymLink())
-        QDir(aside).removeRecursively();
-    else
-        QFile::remove(aside);
-    return true;
-}
-
 // The new family file of a run, private to it: its document (never
 // registered with the application, never shown), its connection on a
 // working copy of its own and the temporary folder beside the destination
@@ -202,7 +180,8 @@ public:
         if (!m_document.connection()->close())
             return false;
         m_document.setConnection(nullptr);
-        return replacePackage(m_package, destination, m_folder->filePath(QStringLiteral("replaced")));
+        return KLPackageReplacement::putInPlace(
+            m_package, destination, m_folder->filePath(QStringLiteral("replaced")));
     }
 
 private:
