@@ -63,15 +63,22 @@ QString KLDocRecorder::nameOf(KLDocTarget target) const
 {
     if (!target)
         return QStringLiteral("null");
-    const auto *node = dynamic_cast<const Node *>(target);
+    const auto *node = nodeOf(target);
     return node ? QStringLiteral("#%1").arg(node->id) : QStringLiteral("?");
 }
 
 KLDocTarget KLDocRecorder::newTarget()
 {
     m_nodes.push_back(std::make_unique<Node>());
-    m_nodes.back()->id = int(m_nodes.size());
-    return m_nodes.back().get();
+    Node *node = m_nodes.back().get();
+    node->id = int(m_nodes.size());
+    m_nodesByTarget.insert(node, node);
+    return node;
+}
+
+KLDocRecorder::Node *KLDocRecorder::nodeOf(KLDocTarget target) const
+{
+    return m_nodesByTarget.value(target);
 }
 
 void KLDocRecorder::record(const QString &operation, const QStringList &arguments)
@@ -83,7 +90,7 @@ KLDocTarget KLDocRecorder::recordWithTarget(
     const QString &operation, KLDocTarget parent, const QStringList &arguments)
 {
     KLDocTarget target = newTarget();
-    static_cast<Node *>(target)->parent = dynamic_cast<Node *>(parent);
+    static_cast<Node *>(target)->parent = nodeOf(parent);
     record(operation, arguments);
     calls.last() += QLatin1String(" -> ") + nameOf(target);
     return target;
@@ -138,7 +145,7 @@ KLDocTarget KLDocRecorder::addText(const QString &text, KLDocTarget paragraph, i
     const QString &styleId, qint64 sizePercent, bool isItalic, bool isBold, bool isUnderlined)
 {
     // The run joins the text of the cell it was written in.
-    for (const Node *node = dynamic_cast<const Node *>(paragraph); node; node = node->parent) {
+    for (const Node *node = nodeOf(paragraph); node; node = node->parent) {
         if (node->cell >= 0) {
             m_rows[node->row][node->cell] += text;
             break;
@@ -228,7 +235,7 @@ KLDocTarget KLDocRecorder::addTblCellTo(KLDocTarget row, double width, qint64 sp
     KLDocTarget cell = recordWithTarget(QStringLiteral("addTblCellTo"), row,
         { nameOf(row), number(width), QString::number(span), flag(isHeader), flag(isContrasted),
             flag(withLeftBorder), flag(withTopBorder), flag(isVCentered) });
-    const auto *line = dynamic_cast<const Node *>(row);
+    const auto *line = nodeOf(row);
     if (line && line->row >= 0) {
         auto *node = static_cast<Node *>(cell);
         node->row = line->row;

@@ -86,11 +86,14 @@ public:
 private:
     class Node;
     KLDocTarget newTarget();
+    // The recorder's node behind a target; null for any other target.
+    Node *nodeOf(KLDocTarget target) const;
     void record(const QString &operation, const QStringList &arguments);
     // A new target added to the parent, and the call's line.
     KLDocTarget recordWithTarget(const QString &operation, KLDocTarget parent, const QStringList &arguments);
 
     std::vector<std::unique_ptr<Node>> m_nodes;
+    QHash<KLDocTarget, Node *> m_nodesByTarget;
     QHash<QString, KLDocTarget> m_parts;
     QList<QStringList> m_rows;
 };

@@ -242,6 +242,7 @@ void KLDocDocx::clearParts()
     m_footers.clear();
     m_dicoImages.clear();
     m_imagePixelSizes.clear();
+    m_sharedValues.clear();
     m_drawingCount = 0;
     m_curBookmarkId = 0;
     m_bookmarkNames.clear();

@@ -262,6 +262,10 @@ protected:
     // The colour as six lower-case hexadecimal digits; an absent colour
     // gives the fallback (the default of its role).
     static QString hexColor(const QColor &color, const QString &fallback);
+    // The value as the one string the document keeps for it, so that the
+    // values every row of a list repeats (widths, sizes, colours) are held
+    // once instead of once per cell; kept until the parts are dropped.
+    const QString &sharedValue(const QString &value) const;
 
 private:
     KLDocXmlElement *storePart(const QString &path, std::unique_ptr<KLDocXmlElement> root);
@@ -289,6 +293,9 @@ private:
     // so that a media placed again is sized without being read again. Read
     // only for a key that m_dicoImages holds.
     QHash<QString, QSize> m_imagePixelSizes;
+
+    // The values of sharedValue().
+    mutable QSet<QString> m_sharedValues;
 
     // --- Paragraphs, runs, notes, fields and bookmarks ---
     // The names of the bookmarks started so far, and the ids of those still

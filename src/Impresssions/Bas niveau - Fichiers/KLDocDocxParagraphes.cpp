@@ -2,6 +2,8 @@
 
 #include "Outils/Categories/KLStringCat.h"
 
+#include <algorithm>
+
 // Paragraphs, text runs, notes, page-number fields, placeholder blocks and
 // bookmarks.
 //
@@ -134,8 +136,10 @@ void appendRunText(KLDocXmlElement *run, const QString &text)
         t->setAttribute(kXmlSpace, kPreserve);
         t->appendText(piece);
     };
-    if (text.isEmpty()) {
-        // A run always holds its text, even an empty one.
+    // A run always holds its text, even an empty one. A text without tabs
+    // nor line breaks (most texts) is held as it came, without a copy.
+    const auto isBreak = [](QChar c) { return c == u'\t' || c == u'\n' || c == u'\r'; };
+    if (std::none_of(text.cbegin(), text.cend(), isBreak)) {
         appendPiece(text);
         return;
     }

@@ -29,6 +29,14 @@ QString KLDocDocx::hexColor(const QColor &color, const QString &fallback)
     return color.isValid() ? KLColorCat::strRedGreenBlue(color) : fallback;
 }
 
+const QString &KLDocDocx::sharedValue(const QString &value) const
+{
+    auto found = m_sharedValues.constFind(value);
+    if (found == m_sharedValues.constEnd())
+        found = m_sharedValues.insert(value);
+    return *found;
+}
+
 KLDocXmlElement *KLDocDocx::appendRunProperties(KLDocXmlElement *parent, qint64 sizePercent, bool isBold,
     bool isItalic, bool isUnderline, const QString &color) const
 {
@@ -43,8 +51,9 @@ KLDocXmlElement *KLDocDocx::appendRunProperties(KLDocXmlElement *parent, qint64 
     if (isItalic)
         rPr->appendElement(kI);
     if (!color.isEmpty())
-        rPr->appendElement(kColor)->setAttribute(kVal, color);
-    rPr->appendElement(kSz)->setAttribute(kVal, QString::number(m_fontSize * sizePercent * 2 / 100));
+        rPr->appendElement(kColor)->setAttribute(kVal, sharedValue(color));
+    rPr->appendElement(kSz)->setAttribute(
+        kVal, sharedValue(QString::number(m_fontSize * sizePercent * 2 / 100)));
     if (isUnderline)
         rPr->appendElement(kU)->setAttribute(kVal, QStringLiteral("single"));
     rPr->appendElement(kLang)->setAttribute(kVal, m_lang);

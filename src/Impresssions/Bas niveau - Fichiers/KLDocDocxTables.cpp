@@ -50,10 +50,10 @@ const QString kPct = QStringLiteral("pct");
 const QString kCenter = QStringLiteral("center");
 
 // Width of a table or a cell in fiftieths of a percent.
-void appendPctWidth(KLDocXmlElement *parent, KLDocXmlNom name, qint64 fiftieths)
+void appendPctWidth(KLDocXmlElement *parent, KLDocXmlNom name, const QString &fiftieths)
 {
     KLDocXmlElement *width = parent->appendElement(name);
-    width->setAttribute(kW, QString::number(fiftieths));
+    width->setAttribute(kW, fiftieths);
     width->setAttribute(kType, kPct);
 }
 
@@ -82,7 +82,7 @@ KLDocXmlElement *appendTable(KLDocXmlElement *parent, const QString &style, cons
     KLDocXmlElement *tblPr = table->appendElement(kTblPr);
     if (!style.isEmpty())
         tblPr->appendElement(kTblStyle)->setAttribute(kVal, style);
-    appendPctWidth(tblPr, kTblW, 5000);
+    appendPctWidth(tblPr, kTblW, QStringLiteral("5000"));
     tblPr->appendElement(kJc)->setAttribute(kVal, align);
     tblPr->appendElement(kTblLayout)->setAttribute(kType, QStringLiteral("fixed"));
     return table;
@@ -177,15 +177,17 @@ KLDocTarget KLDocDocx::addTblCellTo(KLDocTarget row, double width, qint64 span, 
         return nullptr;
     KLDocXmlElement *cell = parent->appendElement(kTc);
     KLDocXmlElement *tcPr = cell->appendElement(kTcPr);
+    // A list repeats its widths, sizes and colours on every row: the
+    // values are shared (sharedValue).
     if (width > 0)
-        appendPctWidth(tcPr, kTcW, qint64(std::trunc(width * 50)));
+        appendPctWidth(tcPr, kTcW, sharedValue(QString::number(qint64(std::trunc(width * 50)))));
     if (span > 1)
-        tcPr->appendElement(kGridSpan)->setAttribute(kVal, QString::number(span));
+        tcPr->appendElement(kGridSpan)->setAttribute(kVal, sharedValue(QString::number(span)));
 
     if (withTopBorder || withLeftBorder) {
         KLDocXmlElement *borders = tcPr->appendElement(kTcBorders);
-        const QString size = QString::number(m_epaisseurBordures * 8);
-        const QString color = hexColor(m_clrBordures, QStringLiteral("000000"));
+        const QString &size = sharedValue(QString::number(m_epaisseurBordures * 8));
+        const QString &color = sharedValue(hexColor(m_clrBordures, QStringLiteral("000000")));
         const auto border = [&](KLDocXmlNom side) {
             KLDocXmlElement *line = borders->appendElement(side);
             line->setAttribute(kVal, QStringLiteral("single"));
@@ -212,7 +214,7 @@ KLDocTarget KLDocDocx::addTblCellTo(KLDocTarget row, double width, qint64 span, 
         KLDocXmlElement *shd = tcPr->appendElement(kShd);
         shd->setAttribute(kVal, QStringLiteral("clear"));
         shd->setAttribute(kColor, QStringLiteral("auto"));
-        shd->setAttribute(kFill, fill);
+        shd->setAttribute(kFill, sharedValue(fill));
     }
 
     // A narrow cell gets a wider left margin; a wide header cell a

@@ -2,8 +2,6 @@
 
 #include <QtGlobal>
 
-KLDocCible::~KLDocCible() = default;
-
 KLDocImpression::~KLDocImpression() = default;
 
 void KLDocImpression::reportProgrammingError(const QString &message)

@@ -13,11 +13,11 @@ class KLMedia;
 // back end hands out elements of its XML trees). Documents never look
 // inside a target; they pass back what an earlier operation answered,
 // starting from getDocPart(). Null is a valid target that every operation
-// accepts.
+// accepts. Only the back end that made a target knows what it is: the
+// class has no virtual member, so that the millions of nodes of a long
+// list carry no table pointer.
 class KLDocCible
 {
-public:
-    virtual ~KLDocCible();
 };
 using KLDocTarget = KLDocCible *;
 

@@ -1,8 +1,37 @@
 #include "Impresssions/Bas niveau - Fichiers/KLDocXmlNoeud.h"
 
 #include "Impresssions/Bas niveau - Fichiers/KLDocXml.h"
+#include "Impresssions/Bas niveau - Fichiers/KLDocXmlBlocs.h"
 
-KLDocXmlNoeud::~KLDocXmlNoeud() = default;
+#include <limits>
+#include <utility>
+
+// What a list costs is mostly the size of these two.
+static_assert(sizeof(KLDocXmlElement) <= 48);
+static_assert(sizeof(KLDocXmlTexte) <= 48);
+
+void *KLDocXmlNoeud::operator new(std::size_t size)
+{
+    return KLDocXmlBlocs::allocate(size);
+}
+
+void KLDocXmlNoeud::operator delete(KLDocXmlNoeud *node, std::destroying_delete_t)
+{
+    if (node->m_isElement) {
+        auto *element = static_cast<KLDocXmlElement *>(node);
+        element->~KLDocXmlElement();
+        KLDocXmlBlocs::release(element, sizeof(KLDocXmlElement));
+    } else {
+        auto *text = static_cast<KLDocXmlTexte *>(node);
+        text->~KLDocXmlTexte();
+        KLDocXmlBlocs::release(text, sizeof(KLDocXmlTexte));
+    }
+}
+
+void KLDocXmlNoeud::operator delete(void *node, std::size_t size) noexcept
+{
+    KLDocXmlBlocs::release(node, size);
+}
 
 std::unique_ptr<KLDocXmlNoeud> KLDocXmlNoeud::detach()
 {
@@ -25,7 +54,15 @@ KLDocXmlElement::KLDocXmlElement(KLDocXmlNom name)
 
 KLDocXmlElement::~KLDocXmlElement()
 {
-    KLDocXmlNoeud *child = m_first;
+    for (quint16 i = 0; i < m_attributeCount; ++i)
+        m_attributes[i].~KLDocXmlAttribut();
+    if (m_attributes)
+        KLDocXmlBlocs::release(m_attributes, m_attributeCount * sizeof(KLDocXmlAttribut));
+    if (!m_last)
+        return;
+    // The ring of children opened at the last one.
+    KLDocXmlNoeud *child = m_last->m_next;
+    m_last->m_next = nullptr;
     while (child) {
         KLDocXmlNoeud *next = child->m_next;
         delete child;
@@ -35,7 +72,7 @@ KLDocXmlElement::~KLDocXmlElement()
 
 QString KLDocXmlElement::attribute(KLDocXmlNom name) const
 {
-    for (const KLDocXmlAttribut &attribute : m_attributes) {
+    for (const KLDocXmlAttribut &attribute : attributes()) {
         if (attribute.name == name)
             return attribute.value;
     }
@@ -44,7 +81,7 @@ QString KLDocXmlElement::attribute(KLDocXmlNom name) const
 
 bool KLDocXmlElement::hasAttribute(KLDocXmlNom name) const
 {
-    for (const KLDocXmlAttribut &attribute : m_attributes) {
+    for (const KLDocXmlAttribut &attribute : attributes()) {
         if (attribute.name == name)
             return true;
     }
@@ -55,19 +92,36 @@ void KLDocXmlElement::setAttribute(KLDocXmlNom name, const QString &value)
 {
     if (name.isNull())
         return;
-    for (KLDocXmlAttribut &attribute : m_attributes) {
-        if (attribute.name == name) {
-            attribute.value = KLDocXml::validText(value);
+    QString valid = KLDocXml::validText(value);
+    for (quint16 i = 0; i < m_attributeCount; ++i) {
+        if (m_attributes[i].name == name) {
+            m_attributes[i].value = std::move(valid);
             return;
         }
     }
-    m_attributes.push_back({ name, KLDocXml::validText(value) });
+    Q_ASSERT(m_attributeCount < std::numeric_limits<quint16>::max());
+    const std::size_t size = m_attributeCount * sizeof(KLDocXmlAttribut);
+    const std::size_t grown = size + sizeof(KLDocXmlAttribut);
+    if (!m_attributes || !KLDocXmlBlocs::extend(m_attributes, size, grown)) {
+        // Moved to an array of the new size (the element was not the last
+        // thing made, or had no attributes yet).
+        auto *moved = static_cast<KLDocXmlAttribut *>(KLDocXmlBlocs::allocate(grown));
+        for (quint16 i = 0; i < m_attributeCount; ++i) {
+            new (moved + i) KLDocXmlAttribut(std::move(m_attributes[i]));
+            m_attributes[i].~KLDocXmlAttribut();
+        }
+        if (m_attributes)
+            KLDocXmlBlocs::release(m_attributes, size);
+        m_attributes = moved;
+    }
+    new (m_attributes + m_attributeCount) KLDocXmlAttribut { name, std::move(valid) };
+    ++m_attributeCount;
 }
 
 QList<KLDocXmlElement *> KLDocXmlElement::childElements() const
 {
     QList<KLDocXmlElement *> elements;
-    for (KLDocXmlNoeud *child = m_first; child; child = child->m_next) {
+    for (KLDocXmlNoeud *child = firstChild(); child; child = child->nextSibling()) {
         if (child->isElement())
             elements.append(static_cast<KLDocXmlElement *>(child));
     }
@@ -76,7 +130,7 @@ QList<KLDocXmlElement *> KLDocXmlElement::childElements() const
 
 KLDocXmlElement *KLDocXmlElement::firstChildElement(KLDocXmlNom name) const
 {
-    for (KLDocXmlNoeud *child = m_first; child; child = child->m_next) {
+    for (KLDocXmlNoeud *child = firstChild(); child; child = child->nextSibling()) {
         if (child->isElement() && static_cast<KLDocXmlElement *>(child)->m_name == name)
             return static_cast<KLDocXmlElement *>(child);
     }
@@ -99,11 +153,12 @@ KLDocXmlNoeud *KLDocXmlElement::appendChild(std::unique_ptr<KLDocXmlNoeud> node)
         return nullptr;
     KLDocXmlNoeud *child = node.release();
     child->m_parent = this;
-    child->m_next = nullptr;
-    if (m_last)
+    if (m_last) {
+        child->m_next = m_last->m_next;
         m_last->m_next = child;
-    else
-        m_first = child;
+    } else {
+        child->m_next = child;
+    }
     m_last = child;
     ++m_childCount;
     return child;
@@ -113,15 +168,17 @@ std::unique_ptr<KLDocXmlNoeud> KLDocXmlElement::removeChild(KLDocXmlNoeud *child
 {
     if (!child || child->m_parent != this)
         return nullptr;
-    KLDocXmlNoeud *previous = nullptr;
-    for (KLDocXmlNoeud *node = m_first; node != child; node = node->m_next)
-        previous = node;
-    if (previous)
+    // The child before it in the ring (the last child for the first one).
+    KLDocXmlNoeud *previous = m_last;
+    while (previous->m_next != child)
+        previous = previous->m_next;
+    if (previous == child) {
+        m_last = nullptr;
+    } else {
         previous->m_next = child->m_next;
-    else
-        m_first = child->m_next;
-    if (m_last == child)
-        m_last = previous;
+        if (m_last == child)
+            m_last = previous;
+    }
     --m_childCount;
     child->m_parent = nullptr;
     child->m_next = nullptr;
@@ -131,7 +188,7 @@ std::unique_ptr<KLDocXmlNoeud> KLDocXmlElement::removeChild(KLDocXmlNoeud *child
 QString KLDocXmlElement::text() const
 {
     QString text;
-    for (KLDocXmlNoeud *child = m_first; child; child = child->m_next) {
+    for (KLDocXmlNoeud *child = firstChild(); child; child = child->nextSibling()) {
         if (!child->isElement())
             text += static_cast<KLDocXmlTexte *>(child)->text();
     }

@@ -6,19 +6,26 @@
 #include <QList>
 #include <QString>
 
+#include <cstddef>
 #include <memory>
-#include <vector>
+#include <new>
+#include <span>
 
 class KLDocXmlElement;
 
 // A node of the XML trees that the docx back end builds for the parts of a
-// package: an element (KLDocXmlElement) or a text (KLDocXmlTexte).
+// package: an element (KLDocXmlElement) or a text (KLDocXmlTexte), the only
+// two kinds.
 //
 // The trees are lean, because a printed list of 100,000 persons makes
-// millions of nodes: a node holds its parent and its next sibling; an
-// element adds its interned name, its first and last children, their count
-// and its attributes in order; a text holds its string. A parent owns its
-// children and deletes them with itself.
+// millions of nodes that all live until the package is written: a node
+// holds its parent and its next sibling; an element adds its interned name,
+// its last child (whose next sibling, inside the element, is the first
+// one), the count of its children and its attributes in one array; a text
+// holds its string. Nodes have no virtual member: delete looks at the kind
+// of the node. Nodes made with new and the arrays of attributes are cut
+// from the blocks of KLDocXmlBlocs. A parent owns its children and deletes
+// them with itself.
 //
 // Nodes are writing targets of the output interface (KLDocCible); the back
 // end hands out elements only, never texts, so a target that comes back is
@@ -26,40 +33,49 @@ class KLDocXmlElement;
 class KLDocXmlNoeud : public KLDocCible
 {
 public:
-    ~KLDocXmlNoeud() override;
     KLDocXmlNoeud(const KLDocXmlNoeud &) = delete;
     KLDocXmlNoeud &operator=(const KLDocXmlNoeud &) = delete;
 
     bool isElement() const { return m_isElement; }
     // Null for a root or a detached node.
     KLDocXmlElement *parent() const { return m_parent; }
-    KLDocXmlNoeud *nextSibling() const { return m_next; }
+    // Null for the last child, a root or a detached node.
+    inline KLDocXmlNoeud *nextSibling() const;
 
     // Takes the node out of its parent and gives it to the caller; null (and
     // nothing changes) for a node without a parent, which someone else owns.
     std::unique_ptr<KLDocXmlNoeud> detach();
+
+    // The room of a node made with new comes from the blocks; deleting a
+    // node destroys it as the element or the text it is and gives its room
+    // back. (The plain form gives back the room of a node whose making failed.)
+    static void *operator new(std::size_t size);
+    static void operator delete(KLDocXmlNoeud *node, std::destroying_delete_t);
+    static void operator delete(void *node, std::size_t size) noexcept;
 
 protected:
     explicit KLDocXmlNoeud(bool isElement)
         : m_isElement(isElement)
     {
     }
+    ~KLDocXmlNoeud() = default;
 
 private:
     friend class KLDocXmlElement;
 
     KLDocXmlElement *m_parent = nullptr;
+    // Inside a parent, the last child's is the first child.
     KLDocXmlNoeud *m_next = nullptr;
     bool m_isElement;
 };
 
 // A text between tags. Its string holds only characters that XML 1.0 allows.
-class KLDocXmlTexte : public KLDocXmlNoeud
+class KLDocXmlTexte final : public KLDocXmlNoeud
 {
 public:
     // The text as KLDocXml::validText leaves it.
     explicit KLDocXmlTexte(const QString &text);
-    ~KLDocXmlTexte() override;
+    ~KLDocXmlTexte();
 
     const QString &text() const { return m_text; }
 
@@ -75,11 +91,11 @@ struct KLDocXmlAttribut {
 
 // An element: a name, attributes in the order they were first set, and
 // ordered children (elements and texts).
-class KLDocXmlElement : public KLDocXmlNoeud
+class KLDocXmlElement final : public KLDocXmlNoeud
 {
 public:
     explicit KLDocXmlElement(KLDocXmlNom name);
-    ~KLDocXmlElement() override;
+    ~KLDocXmlElement();
 
     // The element behind a writing target; null for the null target. Only
     // elements are handed out as targets.
@@ -91,7 +107,7 @@ public:
     KLDocXmlNom name() const { return m_name; }
 
     // --- Attributes -------------------------------------------------------------------------
-    const std::vector<KLDocXmlAttribut> &attributes() const { return m_attributes; }
+    std::span<const KLDocXmlAttribut> attributes() const { return { m_attributes, m_attributeCount }; }
     // The value, or a null string when the element has no such attribute.
     QString attribute(KLDocXmlNom name) const;
     bool hasAttribute(KLDocXmlNom name) const;
@@ -101,7 +117,7 @@ public:
 
     // --- Children ---------------------------------------------------------------------------
     qsizetype childCount() const { return m_childCount; }
-    KLDocXmlNoeud *firstChild() const { return m_first; }
+    KLDocXmlNoeud *firstChild() const { return m_last ? m_last->m_next : nullptr; }
     KLDocXmlNoeud *lastChild() const { return m_last; }
     // The child elements, in order.
     QList<KLDocXmlElement *> childElements() const;
@@ -123,9 +139,18 @@ public:
     QString text() const;
 
 private:
+    friend class KLDocXmlNoeud;
+
+    quint16 m_attributeCount = 0;
     quint32 m_childCount = 0;
     KLDocXmlNom m_name;
-    KLDocXmlNoeud *m_first = nullptr;
     KLDocXmlNoeud *m_last = nullptr;
-    std::vector<KLDocXmlAttribut> m_attributes;
+    // Cut from the blocks, grown in place while the element is the last
+    // thing made (its attributes are set right after it).
+    KLDocXmlAttribut *m_attributes = nullptr;
 };
+
+KLDocXmlNoeud *KLDocXmlNoeud::nextSibling() const
+{
+    return m_parent && m_parent->m_last != this ? m_next : nullptr;
+}

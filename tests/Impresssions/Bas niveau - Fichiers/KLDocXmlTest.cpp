@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <thread>
+
 namespace
 {
 
@@ -156,6 +159,81 @@ TEST(KLDocXmlTest, ChildrenAreFoundByNameAndDetached)
     EXPECT_EQ(body.firstChild()->nextSibling(), first);
     EXPECT_EQ(body.childCount(), 2);
     EXPECT_EQ(body.lastChild(), first);
+}
+
+// The attributes of an element stay in their order and keep their values
+// however the element was made: on the stack, set right after it was made,
+// set after other nodes were made, set in turns with another element's, or
+// more of them than a small array holds.
+TEST(KLDocXmlTest, AttributesKeepTheirOrderHoweverTheyWereSet)
+{
+    KLDocXmlElement root("w:document");
+    KLDocXmlElement *first = root.appendElement("w:p");
+    first->setAttribute("w:a", QStringLiteral("1"));
+    KLDocXmlElement *second = root.appendElement("w:p");
+    second->setAttribute("w:a", QStringLiteral("x"));
+    second->appendElement("w:r")->setAttribute("w:b", QStringLiteral("y"));
+    first->setAttribute("w:b", QStringLiteral("2"));
+    second->setAttribute("w:c", QStringLiteral("z"));
+    first->setAttribute("w:a", QStringLiteral("one"));
+    first->setAttribute("w:c", QStringLiteral("3"));
+    EXPECT_EQ(klDescribe(first), QStringLiteral("w:p w:a=one w:b=2 w:c=3"));
+    EXPECT_EQ(klDescribe(second), QStringLiteral("w:p w:a=x w:c=z"));
+
+    // The root of a part declares many namespaces.
+    QString expected = QStringLiteral("w:document");
+    for (int i = 0; i < 40; ++i) {
+        const QString name = QStringLiteral("xmlns:n%1").arg(i);
+        root.setAttribute(KLDocXmlNom(name), QString::number(i));
+        expected += QLatin1Char(' ') + name + QLatin1Char('=') + QString::number(i);
+    }
+    root.setAttribute("xmlns:n7", QStringLiteral("seven"));
+    expected.replace(QStringLiteral("xmlns:n7=7 "), QStringLiteral("xmlns:n7=seven "));
+    EXPECT_EQ(klDescribe(&root), expected);
+    EXPECT_EQ(root.attributes().size(), 40u);
+    EXPECT_TRUE(KLDocXml::serialized(root).contains("<w:p w:a=\"one\" w:b=\"2\" w:c=\"3\"/>"));
+}
+
+// A node lives as long as its owner keeps it, wherever and on whichever
+// thread it was made: a subtree detached from a tree made on a thread that
+// has ended stays whole once that tree is deleted.
+TEST(KLDocXmlTest, DetachedNodesOutliveTheirTreeAndTheThreadThatMadeIt)
+{
+    auto root = std::make_unique<KLDocXmlElement>("w:document");
+    KLDocXmlElement *table = nullptr;
+    std::thread maker([&] {
+        KLDocXmlElement *body = root->appendElement("w:body");
+        for (int i = 0; i < 20000; ++i)
+            body->appendElement("w:p")->appendElement("w:r")->appendElement("w:t")->appendText(
+                QString::number(i));
+        table = body->appendElement("w:tbl");
+        KLDocXmlElement *cell = table->appendElement("w:tr")->appendElement("w:tc");
+        cell->setAttribute("w:w", QStringLiteral("5000"));
+        cell->appendText(QStringLiteral("Dupont"));
+    });
+    maker.join();
+    std::unique_ptr<KLDocXmlNoeud> detached = table->detach();
+    root.reset();
+
+    ASSERT_EQ(detached.get(), table);
+    EXPECT_EQ(table->parent(), nullptr);
+    EXPECT_EQ(table->nextSibling(), nullptr);
+    KLDocXmlElement *cell = table->firstChildElement("w:tr")->firstChildElement("w:tc");
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->attribute("w:w"), QStringLiteral("5000"));
+    EXPECT_EQ(cell->text(), QStringLiteral("Dupont"));
+    EXPECT_TRUE(KLDocXml::serialized(*table).endsWith(
+        "<w:tbl><w:tr><w:tc w:w=\"5000\">Dupont</w:tc></w:tr></w:tbl>\n"));
+
+    // The only child out and back: the element is empty in between.
+    KLDocXmlElement *row = table->firstChildElement("w:tr");
+    std::unique_ptr<KLDocXmlNoeud> onlyChild = table->removeChild(row);
+    EXPECT_EQ(table->childCount(), 0);
+    EXPECT_EQ(table->firstChild(), nullptr);
+    EXPECT_EQ(table->lastChild(), nullptr);
+    EXPECT_EQ(table->appendChild(std::move(onlyChild)), row);
+    EXPECT_EQ(table->firstChild(), row);
+    EXPECT_EQ(row->nextSibling(), nullptr);
 }
 
 TEST(KLDocXmlTest, NamesAreInternedAndElementsAreTargets)
