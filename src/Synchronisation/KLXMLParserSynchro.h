@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArray>
+#include <QVariantMap>
+
+// Reads a received synchronisation message into a dictionary from element
+// name to value (the service keeps it as its current tags):
+//  - an element with one attribute gives that attribute's text, whatever
+//    its name;
+//  - an element with several attributes gives the dictionary of them all;
+//  - every "media" element goes into the dictionary "dicoMedia", under its
+//    "value" attribute (one without it is skipped);
+//  - elements without attributes are ignored, and a later element of a name
+//    replaces an earlier one.
+// Values are texts; the companion's quote, written "&#130;" on the wire,
+// reads back as "’".
+//
+// A peer is not trusted: a message with a document type, an entity
+// declaration or any error of form is discarded whole (the dictionary is
+// empty), as is one with more elements than a message can sensibly hold.
+class KLXMLParserSynchro
+{
+public:
+    explicit KLXMLParserSynchro(QByteArray data);
+
+    // Reads the message once; false when it was discarded.
+    bool parse();
+
+    QVariantMap dicoTag() const { return m_dicoTag; }
+    void setDicoTag(const QVariantMap &dicoTag) { m_dicoTag = dicoTag; }
+
+    // The most elements a message is read with (a description of a package
+    // of many media stays well under it).
+    static constexpr int kMaxElements = 1'000'000;
+
+private:
+    QByteArray m_data;
+    QVariantMap m_dicoTag;
+};
