@@ -56,6 +56,22 @@ QString fileInFolder(const QString &folder, const QString &name)
     return found;
 }
 
+QString fileForReceivedPath(const QString &path)
+{
+    if (!path.startsWith(QLatin1Char('/')))
+        return {};
+    if (QFileInfo::exists(path) && QDir::cleanPath(path) == path)
+        return path;
+    QString current = QStringLiteral("/");
+    const QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QString &part : parts) {
+        current = fileInFolder(current, part);
+        if (current.isEmpty())
+            return {};
+    }
+    return current;
+}
+
 namespace
 {
 

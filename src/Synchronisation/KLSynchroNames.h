@@ -31,6 +31,12 @@ std::optional<MediaEntry> mediaEntry(const QString &folderMedia);
 // in, is the received name, when one file alone has it. Empty when none.
 QString fileInFolder(const QString &folder, const QString &name);
 
+// The file that a received absolute path means, each of its components
+// mapped as fileInFolder maps a name (the full name, else the one name
+// whose reduced form it is). Empty when none, or for a path that is not
+// absolute or has a step that is no base name.
+QString fileForReceivedPath(const QString &path);
+
 // The path of a file a peer asks for, inside the package: the media file
 // of the entry (mapped as fileInFolder does), with links resolved, a
 // regular file that stays inside the package. Empty otherwise.

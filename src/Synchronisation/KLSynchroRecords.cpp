@@ -1,5 +1,6 @@
 #include "Synchronisation/KLSynchroRecords.h"
 
+#include "Outils/Categories/KLStringCatEncodings.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
 #include "Synchronisation/KLSynchroNames.h"
 
@@ -65,8 +66,10 @@ QString localPathFromDistantPath(KLUserDefaults &defaults, const QString &distan
         const QString recorded
             = peers.value(serviceName).toMap().value(QStringLiteral("pathDistant")).toString();
         if (disk) {
-            if (lastComponent(recorded) == name && KLSynchroNames::isPathInside(recorded, volumePath)
-                && QFileInfo::exists(recorded))
+            // The name came back from the disk's messages, perhaps reduced.
+            const QString recordedName = lastComponent(recorded);
+            if ((recordedName == name || KLStringCat::convertMacRomanToUTF8(recordedName) == name)
+                && KLSynchroNames::isPathInside(recorded, volumePath) && QFileInfo::exists(recorded))
                 return recorded;
             continue;
         }
@@ -78,11 +81,8 @@ QString localPathFromDistantPath(KLUserDefaults &defaults, const QString &distan
         if (!documents.isEmpty() && recorded.endsWith(documents))
             return it.key();
     }
-    if (disk && includeNotSynchronizedUSB) {
-        const QString copy = QDir(volumePath).filePath(QStringLiteral("KinloomSync/") + name);
-        if (QFileInfo::exists(copy))
-            return copy;
-    }
+    if (disk && includeNotSynchronizedUSB)
+        return KLSynchroNames::fileInFolder(QDir(volumePath).filePath(QStringLiteral("KinloomSync")), name);
     return {};
 }
 

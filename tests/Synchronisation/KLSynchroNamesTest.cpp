@@ -90,6 +90,23 @@ TEST(KLSynchroNames, AReceivedNameFindsItsFileInFullOrReducedForm)
     EXPECT_EQ(fileInFolder(dir.path(), full), dir.filePath(full));
 }
 
+TEST(KLSynchroNames, AReceivedPathFindsItsFileInFullOrReducedForm)
+{
+    QTemporaryDir dir;
+    const QString full = dir.filePath(QStringLiteral("Łódź 中/Famille 丁.kmw"));
+    ASSERT_TRUE(QDir().mkpath(full));
+    // The path as this machine wrote it into a message, read back.
+    KLXMLParserSynchro parser(KLSynchroMessages::xmlForDemandeInformationForFile(full).toUtf8());
+    ASSERT_TRUE(parser.parse());
+    const QString reduced = receivedName(parser.dicoTag().value(QStringLiteral("pathFile")).toString());
+    ASSERT_NE(reduced, full);
+    EXPECT_EQ(fileForReceivedPath(reduced), full);
+    EXPECT_EQ(fileForReceivedPath(full), full);
+    EXPECT_TRUE(fileForReceivedPath(dir.filePath(QStringLiteral("Absent/Famille.kmw"))).isEmpty());
+    EXPECT_TRUE(fileForReceivedPath(QStringLiteral("relative/Famille.kmw")).isEmpty());
+    EXPECT_TRUE(fileForReceivedPath(dir.filePath(QStringLiteral("x/../Łódź 中"))).isEmpty());
+}
+
 TEST(KLSynchroNames, ServedPathsStayInsideTheirPackage)
 {
     QTemporaryDir dir;

@@ -110,6 +110,14 @@ TEST_F(KLSynchroRecordsTest, ExternalDiskPaths)
     EXPECT_EQ(localPathFromDistantPath(defaults, QStringLiteral("/x/Seul.kmw"), volume2, volume2, false),
         QString());
 
+    // A copy whose name lies outside the 8-bit set, named back by the
+    // disk's messages in its reduced form.
+    const QString polish = make(QStringLiteral("media/Disk/KinloomSync/Łódź.kmw"));
+    const QString reducedName = QStringLiteral("/x/?ódz.kmw");
+    EXPECT_EQ(localPathFromDistantPath(defaults, reducedName, volume, volume, true), polish);
+    recordSynchronisation(defaults, dir.filePath(QStringLiteral("home/Łódź.kmw")), volume, polish, 1, {});
+    EXPECT_EQ(localPathFromDistantPath(defaults, reducedName, volume, volume, false), polish);
+
     // The copy is gone from the disk: the record does not match, the flag
     // finds nothing either.
     ASSERT_TRUE(QDir(copy).removeRecursively());
