@@ -113,7 +113,10 @@ KLResult<QString> descFileForFichier(
                     continue;
                 if (size > kMaxFramedSize)
                     return notFramable(file.filePath());
-                block += QStringLiteral("<media value='") + folderName
+                // The program names these folders "#" and a number; any
+                // other name is escaped so that the message stays well formed.
+                block += QStringLiteral("<media value='")
+                    + KLSynchroMessages::echappeXMLFromString(folderName)
                     + QStringLiteral("' timeIntervalModif='") + QString::number(time, 'f', 6)
                     + QStringLiteral("' name='") + KLSynchroMessages::echappeXMLFromFileName(name)
                     + QStringLiteral("' size='") + QString::number(size) + QStringLiteral("'/>");

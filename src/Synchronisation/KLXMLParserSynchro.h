@@ -29,9 +29,9 @@ public:
     QVariantMap dicoTag() const { return m_dicoTag; }
     void setDicoTag(const QVariantMap &dicoTag) { m_dicoTag = dicoTag; }
 
-    // The most elements a message is read with (a description of a package
-    // of many media stays well under it).
-    static constexpr int kMaxElements = 1'000'000;
+    // The most elements a message is read with: a description lists one
+    // element per media file, and a package of 200,000 media stays under it.
+    static constexpr int kMaxElements = 250'000;
 
 private:
     QByteArray m_data;

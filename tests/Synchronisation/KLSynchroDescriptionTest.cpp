@@ -86,8 +86,21 @@ TEST_F(KLSynchroDescriptionBlockTest, TheWholePackage)
     EXPECT_FALSE(block.value().contains(QStringLiteral("c.png")));
 
     const QVariantMap read = readBlock(block.value());
+    EXPECT_EQ(read.value(QStringLiteral("dicoMedia")).toMap().keys(),
+        QStringList({ QStringLiteral("#1"), QStringLiteral("#2") }));
     EXPECT_EQ(read.value(QStringLiteral("dicoDataFile")).toMap().value(QStringLiteral("size")),
         QStringLiteral("4000"));
+}
+
+TEST_F(KLSynchroDescriptionBlockTest, AFolderNameThatXmlMustEscape)
+{
+    ASSERT_TRUE(QDir().mkpath(package + QStringLiteral("/Media/#l'a & <b>")));
+    writeFile(package + QStringLiteral("/Media/#l'a & <b>/c.jpg"), 5);
+    const auto block = descFileForFichier(package);
+    ASSERT_TRUE(block.ok());
+    const QVariantMap media = readBlock(block.value()).value(QStringLiteral("dicoMedia")).toMap();
+    EXPECT_EQ(media.value(QStringLiteral("#l'a & <b>")).toMap().value(QStringLiteral("name")),
+        QStringLiteral("c.jpg"));
 }
 
 TEST_F(KLSynchroDescriptionBlockTest, ExclusionsOfWhatThePeerHas)

@@ -74,6 +74,18 @@ TEST(KLXMLParserSynchro, HostileOrBrokenXmlIsDiscardedWhole)
         EXPECT_FALSE(parser.parse()) << text;
         EXPECT_TRUE(parser.dicoTag().isEmpty()) << text;
     }
+    // More elements than a message holds, however small each is.
+    QByteArray many;
+    for (int i = 0; i < KLXMLParserSynchro::kMaxElements - 1; ++i) // and "params"
+        many += "<media value='#" + QByteArray::number(i) + "'/>";
+    KLXMLParserSynchro atBound(msg(many.constData()));
+    EXPECT_TRUE(atBound.parse());
+    EXPECT_EQ(atBound.dicoTag().value(QStringLiteral("dicoMedia")).toMap().size(),
+        KLXMLParserSynchro::kMaxElements - 1);
+    KLXMLParserSynchro overBound(msg((many + "<a value='1'/>").constData()));
+    EXPECT_FALSE(overBound.parse());
+    EXPECT_TRUE(overBound.dicoTag().isEmpty());
+
     // Bytes that are not UTF-8.
     KLXMLParserSynchro binary(msg("<nomFichier value='\xff\xfe'/>"));
     EXPECT_FALSE(binary.parse());
