@@ -1,5 +1,7 @@
 #include "Synchronisation/KLXMLParserSynchro.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QXmlStreamReader>
 
 #include <utility>
@@ -76,4 +78,23 @@ bool KLXMLParserSynchro::parse()
         tags.insert(QStringLiteral("dicoMedia"), media);
     m_dicoTag = std::move(tags);
     return true;
+}
+
+KLXMLParserSynchro::Received KLXMLParserSynchro::readPayloadFile(const QString &path)
+{
+    Received received;
+    const QFileInfo info(path);
+    if (info.isSymLink() || !info.isFile())
+        return received;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return received;
+    received.kind = KLSynchroMessages::payloadKind(file.read(KLSynchroMessages::kHeaderSize));
+    if (received.kind != KLSynchroMessages::Payload::Message || file.size() > kMaxMessageSize)
+        return received;
+    file.seek(0);
+    KLXMLParserSynchro parser(file.readAll());
+    if (parser.parse())
+        received.dicoTag = parser.dicoTag();
+    return received;
 }

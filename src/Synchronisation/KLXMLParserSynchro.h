@@ -1,6 +1,9 @@
 #pragma once
 
+#include "Synchronisation/KLSynchroMessages.h"
+
 #include <QByteArray>
+#include <QString>
 #include <QVariantMap>
 
 // Reads a received synchronisation message into a dictionary from element
@@ -32,6 +35,21 @@ public:
     // The most elements a message is read with: a description lists one
     // element per media file, and a package of 200,000 media stays under it.
     static constexpr int kMaxElements = 250'000;
+
+    // The largest message read from a payload file (the transport takes no
+    // larger frame for a message).
+    static constexpr qint64 kMaxMessageSize = 64LL * 1024 * 1024;
+
+    // A payload file the transport spooled, told apart and, for a message,
+    // read: its kind by its first 65 bytes (a file that cannot be read, is
+    // not a regular file or is shorter is to be deleted), and the tags of a
+    // message that could be read (empty for one discarded, or larger than a
+    // message may be).
+    struct Received {
+        KLSynchroMessages::Payload kind = KLSynchroMessages::Payload::Discard;
+        QVariantMap dicoTag;
+    };
+    static Received readPayloadFile(const QString &path);
 
 private:
     QByteArray m_data;

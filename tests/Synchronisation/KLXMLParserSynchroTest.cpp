@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+
 namespace
 {
 
@@ -90,6 +93,41 @@ TEST(KLXMLParserSynchro, HostileOrBrokenXmlIsDiscardedWhole)
     KLXMLParserSynchro binary(msg("<nomFichier value='\xff\xfe'/>"));
     EXPECT_FALSE(binary.parse());
     EXPECT_TRUE(binary.dicoTag().isEmpty());
+}
+
+TEST(KLXMLParserSynchro, PayloadFilesToldApartAndRead)
+{
+    QTemporaryDir dir;
+    const auto payload = [&](const char *name, const QByteArray &bytes) {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    };
+    using KLSynchroMessages::Payload;
+    const auto message = KLXMLParserSynchro::readPayloadFile(payload(
+        "message", KLSynchroMessages::xmlForDemandeInformationForFile(QStringLiteral("/a.kmw")).toUtf8()));
+    EXPECT_EQ(message.kind, Payload::Message);
+    EXPECT_EQ(message.dicoTag.value(QStringLiteral("pathFile")), QStringLiteral("/a.kmw"));
+
+    // The 4-byte length that comes before each message and file.
+    EXPECT_EQ(KLXMLParserSynchro::readPayloadFile(payload("length", QByteArray("\x40\0\0\0", 4))).kind,
+        Payload::Discard);
+    const auto data = KLXMLParserSynchro::readPayloadFile(
+        payload("data", QByteArray("SQLite format 3").leftJustified(200, '\0')));
+    EXPECT_EQ(data.kind, Payload::DataFile);
+    EXPECT_TRUE(data.dicoTag.isEmpty());
+    const auto hostile = KLXMLParserSynchro::readPayloadFile(
+        payload("hostile", msg("") + "<!DOCTYPE p [<!ENTITY a 'a'>]><p v='&a;'/>"));
+    EXPECT_EQ(hostile.kind, Payload::Message);
+    EXPECT_TRUE(hostile.dicoTag.isEmpty());
+    EXPECT_EQ(
+        KLXMLParserSynchro::readPayloadFile(dir.filePath(QStringLiteral("absent"))).kind, Payload::Discard);
+    EXPECT_EQ(KLXMLParserSynchro::readPayloadFile(dir.path()).kind, Payload::Discard);
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("message")), dir.filePath(QStringLiteral("link"))));
+    EXPECT_EQ(
+        KLXMLParserSynchro::readPayloadFile(dir.filePath(QStringLiteral("link"))).kind, Payload::Discard);
 }
 
 } // namespace
