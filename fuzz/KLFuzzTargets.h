@@ -23,6 +23,7 @@ int klFuzzImage(const uint8_t *data, size_t size);
 int klFuzzMediameta(const uint8_t *data, size_t size);
 int klFuzzDate(const uint8_t *data, size_t size);
 int klFuzzGedcom(const uint8_t *data, size_t size);
+int klFuzzSynchro(const uint8_t *data, size_t size);
 
 using KLFuzzBody = int (*)(const uint8_t *data, size_t size);
 
@@ -45,4 +46,5 @@ inline constexpr KLFuzzTarget kKLFuzzTargets[] = {
     { "mediameta", klFuzzMediameta },
     { "date", klFuzzDate },
     { "gedcom", klFuzzGedcom },
+    { "synchro", klFuzzSynchro },
 };

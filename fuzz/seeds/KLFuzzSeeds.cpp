@@ -14,6 +14,7 @@
 #include "Outils/Categories/KLKeyedArchive.h"
 #include "Outils/Categories/KLPropertyList.h"
 #include "Outils/Plateforme/KLRtfWriter.h"
+#include "Synchronisation/KLSynchroMessages.h"
 #include "support/KLArbreFirstTheme.h"
 #include "support/KLArbreTestPersons.h"
 #include "support/KLRecordingArbreHost.h"
@@ -328,6 +329,40 @@ TEST(KLFuzzSeeds, TypedDates)
             writeSeed("date", QStringLiteral("fr-%1-other-order").arg(n, 2, 10, QLatin1Char('0')),
                 withSelector(3, date));
     }
+}
+
+TEST(KLFuzzSeeds, SynchroMessages)
+{
+    KL_SEEDS_ASKED();
+    using namespace KLSynchroMessages;
+    const QString block = QStringLiteral(
+        "<dicoDataFile value='Famille.kinloom' timeIntervalModif='1700000000.000000' size='4096'/>"
+        "<media value='#1' timeIntervalModif='1700000000.000000' name='Photo d&#130;été.jpg' size='120'/>"
+        "<sizeFileTotale value='4216'/>");
+    Avancement avancement;
+    avancement.nombreFichierTotal = 2;
+    avancement.tailleFichierEnCours = 120;
+    avancement.tailleTotaleFichierSynchro = 4216;
+    const QString messages[] = {
+        xmlForDemandeEnvoieSynchroForFichier(QStringLiteral("/home/u/Famille.kmw"), QStringLiteral("GUID")),
+        xmlForReponseDemandeSynchro(QStringLiteral("/var/mobile/L'arbre.kmw"), 3, true, QString(), block),
+        xmlForDemandeReceptionSynchroForFichier(QStringLiteral("/home/u/Famille.kmw"), QString(), block),
+        xmlForDemandeEnvoieFichier(
+            7, QStringLiteral("/var/mobile/Famille.kmw"), avancement, QStringLiteral("#1/a.jpg")),
+        xmlForFinSynchro(3, QStringLiteral("2024-03-05 14:07:00 +0100"), QStringLiteral("/home/u/a.kmw"),
+            QStringLiteral("/var/mobile/a.kmw"), 1700000000),
+        xmlForDemandeInformationForFile(QStringLiteral("/home/u/<a> & b.kmw")),
+        xmlForSendInformationForFile(
+            { { QStringLiteral("dateModif"), QStringLiteral("1|VTL_SEP|1|VTL_SEP|2024|VTL_SEP|9|VTL_SEP|0") },
+                { QStringLiteral("nombreIndividus"), 2 },
+                { QStringLiteral("lstIndividus"), QStringLiteral("A|VTL_SEP|B") },
+                { QStringLiteral("timeIntervalModif"), 1.5 } }),
+        xmlForBadVersion(1.1, 9),
+    };
+    int n = 0;
+    for (const QString &message : messages)
+        writeSeed(
+            "synchro", QStringLiteral("message-%1").arg(++n, 2, 10, QLatin1Char('0')), message.toUtf8());
 }
 
 TEST(KLFuzzSeeds, GedcomFiles)

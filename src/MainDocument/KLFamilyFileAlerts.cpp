@@ -66,8 +66,8 @@ bool textsFor(KLErrorCode code, AlertTexts *texts)
     case KLErrorCode::ReferenceEntryUnknown:
         *texts = { Style::Warning, "KLLOC_RECORD_SAVE_FAILED", "KLLOC_REFDB_ENTRY_UNKNOWN_INFO" };
         return true;
-    // Searches, numberings, imports, exports and printed documents report to the window that
-    // runs them, with texts of their own.
+    // Searches, numberings, imports, exports, printed documents and the synchronisation report
+    // to the window or service that runs them, with texts of their own.
     case KLErrorCode::SearchNotAccepted:
     case KLErrorCode::SearchInvalidFilter:
     case KLErrorCode::SearchFailed:
@@ -84,6 +84,7 @@ bool textsFor(KLErrorCode code, AlertTexts *texts)
     case KLErrorCode::PrintCancelled:
     case KLErrorCode::OlderFormatUnreadable:
     case KLErrorCode::OlderFormatDamaged:
+    case KLErrorCode::SynchroFileNotFramable:
     case KLErrorCode::None:
         break;
     }

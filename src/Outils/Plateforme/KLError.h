@@ -49,6 +49,9 @@ enum class KLErrorCode {
     OlderFormatUnreadable, // not a regular file, or unreadable (argument: the file name)
     OlderFormatDamaged, // a field, block or text lies outside its bounds, or an identifier comes twice
                         // (message key: which; arguments: the file name or the block's number and code)
+    // Synchronisation.
+    SynchroFileNotFramable, // a file of 4 GiB or more, or an empty data file, cannot be sent (argument:
+                            // its path); the pass ends with cause 4
 };
 
 struct KLError {

@@ -34,6 +34,13 @@ inline constexpr QLatin1String KLCoordChanged("coordChanged");
 inline constexpr QLatin1String KLSynchroStart("KLSynchroStart");
 inline constexpr QLatin1String KLSynchroAvance("KLSynchroAvance");
 inline constexpr QLatin1String KLSynchroFinished("KLSynchroFinished");
+// A transport connection to a peer opened or closed (the service as sender,
+// no user information).
+inline constexpr QLatin1String KLListeSynchroHasChanged("KLListeSynchroHasChanged");
+// A peer's description of a family file, or its refusal of the request,
+// arrived (the service as sender; user information "serverKey" and the
+// answer's tags, or "badVersion" and "versionDistante").
+inline constexpr QLatin1String KLSynchroReceiveDescription("KLSynchroReceiveDescription");
 inline constexpr QLatin1String KLProgress("KLProgress");
 inline constexpr QLatin1String KLEndProgress("KLEndProgress");
 
