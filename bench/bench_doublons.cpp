@@ -25,9 +25,11 @@
 #include "Dates/KLDate.h"
 #include "Doublons/KLGestionDoublons.h"
 #include "Doublons/KLGestionDoublonsCascade.h"
+#include "Doublons/KLGestionDoublonsLecture.h"
 #include "MainDocument/MyDocument.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <algorithm>
@@ -91,15 +93,14 @@ void makeCopies()
             Person p { rs->longLongIntForColumnIndex(0), rs->longLongIntForColumnIndex(1),
                 rs->longLongIntForColumnIndex(2), rs->doubleForColumnIndex(3), rs->doubleForColumnIndex(4),
                 rs->stringForColumnIndex(5), rs->stringForColumnIndex(6) };
-            // Exact dates of a day, so that a copy's dates count as exact too.
-            if (KLDate::isDateGedcomApproximative(p.naissanceGed)
-                || KLDate::isDateGedcomApproximative(p.decesGed))
+            // Exact Gregorian dates of a day, and a life that the criteria
+            // find plausible (the generated file also has persons born after
+            // their death or living two centuries, whom the criteria on
+            // crossed dates rightly drop, copy or not).
+            static const QRegularExpression jour(QStringLiteral("^\\d{1,2} [A-Z]{3} \\d{4}$"));
+            if (!jour.match(p.naissanceGed).hasMatch() || !jour.match(p.decesGed).hasMatch())
                 continue;
-            KLDate n;
-            n.setDateGed(p.naissanceGed);
-            KLDate d;
-            d.setDateGed(p.decesGed);
-            if (!n.isValide() || !d.isValide() || n.day() == 0 || d.day() == 0)
+            if (p.deces <= p.naissance || p.deces - p.naissance > 90 * 365.25 * 1440)
                 continue;
             persons.push_back(p);
         }
@@ -124,10 +125,8 @@ void makeCopies()
         QString naissanceGed = p.naissanceGed;
         double naissance = p.naissance;
         if (kind == 1) {
-            KLDate n;
-            n.setDateGed(p.naissanceGed);
-            naissanceGed = QStringLiteral("ABT %1").arg(n.year());
-            naissance = KLDate::sdnFromGedcom(naissanceGed, QString()) * KLDate::minutesPerDay();
+            naissanceGed = QStringLiteral("ABT ") + p.naissanceGed.right(4);
+            naissance = KLDate::sdnFromGedcom(naissanceGed, QString()); // already in minutes
         } else if (kind == 2) {
             // Another entry of the surname's group (made a group when alone).
             const qint64 groupe
@@ -200,6 +199,30 @@ void checkRecall(const KLGestionDoublons &engine)
             ++s_wrongLikelihoods;
     }
     s_recall = double(hits) / double(s_copies.size());
+    if (qEnvironmentVariableIsSet("KL_BENCH_DOUBLONS_DIAG")) {
+        int shown = 0;
+        for (const Copie &c : s_copies) {
+            if (found.contains({ c.original, c.copie }) || shown++ > 12)
+                continue;
+            QList<KLGestionDoublonsDescIndi> two;
+            for (const auto &d : KLRequeteIndividus(&document()).arrayOfDescIndiForPatronyme(QString(), true))
+                if (d.idIndi == c.original || d.idIndi == c.copie)
+                    two << d;
+            KLGestionDoublonsLecture lecture(document().connection(), &two);
+            KLGestionDoublonsReglages r;
+            KLGestionDoublonsCascade cascade(r, &lecture);
+            const qint64 q = cascade.compare(two[1], two[0]);
+            int critere = 0;
+            for (size_t i = 0; i < 16; ++i)
+                if (cascade.compteurs().nbCompare[i])
+                    critere = int(i) + 1;
+            std::printf("missed %lld-%lld (kind %lld): %lld, dropped at %d; births %.0f %.0f deaths %.0f "
+                        "%.0f sexes %lld %lld\n",
+                (long long)c.original, (long long)c.copie, (long long)c.attendue, (long long)q, critere,
+                two[0].dateNaissanceTri, two[1].dateNaissanceTri, two[0].dateDecesTri, two[1].dateDecesTri,
+                (long long)two[0].sexeIndi, (long long)two[1].sexeIndi);
+        }
+    }
     s_pairs = engine.nombreDoublonTotal();
 }
 
@@ -232,9 +255,9 @@ void floorWholeFile(benchmark::State &state)
             cols.push_back(KLGestionDoublonsColonnes::of(d));
         const qint64 n = qint64(cols.size());
         std::atomic<qint64> next { 0 };
-        std::atomic<qint64> total { 0 };
+        std::atomic<quint64> total { 0 };
         auto work = [&] {
-            qint64 sum = 0;
+            quint64 sum = 0;
             for (;;) {
                 const qint64 p = next.fetch_add(1);
                 if (p >= n - 1)
@@ -243,9 +266,10 @@ void floorWholeFile(benchmark::State &state)
                 const KLGestionDoublonsColonnes ca = cols[size_t(a)];
                 for (qint64 b = 0; b < a; ++b) {
                     const KLGestionDoublonsColonnes &cb = cols[size_t(b)];
-                    sum += (ca.idIndi ^ cb.idPereIndi) + (ca.idMereIndi ^ cb.idIndi)
-                        + (ca.sexeIndi ^ cb.sexeIndi) + qint64(ca.dateNaissanceTri - cb.dateNaissanceTri)
-                        + qint64(ca.dateDecesTri - cb.dateDecesTri);
+                    sum += quint64(ca.idIndi ^ cb.idPereIndi) + quint64(ca.idMereIndi ^ cb.idIndi)
+                        + quint64(ca.sexeIndi ^ cb.sexeIndi)
+                        + quint64(qint64(ca.dateNaissanceTri - cb.dateNaissanceTri))
+                        + quint64(qint64(ca.dateDecesTri - cb.dateDecesTri));
                 }
             }
             total.fetch_add(sum);
@@ -272,9 +296,61 @@ double median(std::vector<double> v)
 
 } // namespace
 
+// The loop over all pairs alone, on made-up columns: nanoseconds per pair.
+void micro()
+{
+    KLGestionDoublonsReglages r;
+    KLGestionDoublonsCascade c(r, nullptr);
+    KLGestionDoublonsTable t;
+    std::vector<KLGestionDoublonsColonnes> v;
+    quint64 g = 1;
+    auto next = [&g] {
+        g = g * 6364136223846793005ULL + 1442695040888963407ULL;
+        return g >> 20;
+    };
+    for (int i = 0; i < 20000; ++i) {
+        KLGestionDoublonsDescIndi x;
+        x.idIndi = qint64(next() % 1000000);
+        x.idPereIndi = qint64(next() % 1000000);
+        x.idMereIndi = qint64(next() % 1000000);
+        x.sexeIndi = next() % 2 ? 'm' : 'f';
+        x.dateNaissanceTri = next() % 3 ? double(1700 + next() % 200) * 525960.0 : 1e11;
+        x.dateDecesTri = next() % 3 ? x.dateNaissanceTri + 30 * 525960.0 : 1e11;
+        t.append(x);
+        t.idNom.push_back(qint64(next() % 5000));
+        t.idNomMaitre.push_back(0);
+        v.push_back(KLGestionDoublonsColonnes::of(x));
+    }
+    std::vector<KLGestionDoublonsCascade::Survivant> s;
+    for (bool noms : { false, true }) {
+        const auto start = KLBenchClock::now();
+        qint64 pairs = 0;
+        for (size_t a = 1; a < v.size(); ++a) {
+            s.clear();
+            c.passeTable(t, qsizetype(a), qsizetype(a), noms, s);
+            pairs += qint64(a);
+        }
+        std::printf("table%s: %.2f ns/pair\n", noms ? " with names" : "",
+            klBenchSeconds(KLBenchClock::now() - start) * 1e9 / double(pairs));
+    }
+    const auto start = KLBenchClock::now();
+    qint64 pairs = 0;
+    for (size_t a = 1; a < v.size(); ++a) {
+        s.clear();
+        c.passeColonnes(v[a], v.data(), qsizetype(a), s);
+        pairs += qint64(a);
+    }
+    std::printf("one pair at a time: %.2f ns/pair\n",
+        klBenchSeconds(KLBenchClock::now() - start) * 1e9 / double(pairs));
+}
+
 int main(int argc, char **argv)
 {
     KLBenchEnvironment environment(argc, argv);
+    if (qEnvironmentVariableIsSet("KL_BENCH_DOUBLONS_MICRO")) {
+        micro();
+        return 0;
+    }
     makeCopies();
 
     KLBenchPair whole;

@@ -180,10 +180,6 @@ void KLGestionDoublons::rechercheOperation(const std::shared_ptr<Recherche> &r)
     }
     // The list stays as it is from now on: the threads index it directly.
     KLGestionDoublonsDescIndi *const data = descs.data();
-    std::vector<KLGestionDoublonsColonnes> colonnes;
-    colonnes.reserve(size_t(n));
-    for (qsizetype i = 0; i < n; ++i)
-        colonnes.push_back(KLGestionDoublonsColonnes::of(data[i]));
 
     // Pass p tests the person at n - 1 - p against every person before it.
     const qint64 passes = n > 1 ? n - 1 : 0;
@@ -213,18 +209,27 @@ void KLGestionDoublons::rechercheOperation(const std::shared_ptr<Recherche> &r)
     };
     auto travaille = [&](bool coordinateur) {
         KLGestionDoublonsCascade cascade(r->reglages, &lecture);
+        std::vector<KLGestionDoublonsCascade::Survivant> survivants;
         while (!m_rechercheAnnulee.load(std::memory_order_relaxed)) {
             const qint64 p = prochainePasse.fetch_add(1);
             if (p >= passes)
                 break;
             const qsizetype a = n - 1 - p;
-            const KLGestionDoublonsColonnes colA = colonnes[size_t(a)];
             std::vector<Trouve> &pass = trouves[size_t(p)];
-            const KLGestionDoublonsColonnes *col = colonnes.data();
-            for (qsizetype b = 0; b < a; ++b) {
-                qint64 q = cascade.compareColonnes(colA, col[b]);
-                if (q > 0 && (q = cascade.compareSuite(data[a], data[b], q)) > 0)
-                    pass.push_back({ b, q });
+            survivants.clear();
+            // Once the surname part is read, the loop over the pairs tests
+            // the surnames too.
+            const bool nomsLus = lecture.estChargee(KLGestionDoublonsLecture::Noms);
+            cascade.passeTable(lecture.table(), a, a, nomsLus, survivants);
+            if (!survivants.empty()) {
+                const KLGestionDoublonsCles *cles = lecture.cles();
+                for (const KLGestionDoublonsCascade::Survivant &s : survivants) {
+                    const qsizetype b = s.b;
+                    qint64 q
+                        = cascade.compareCles(cles[a], cles[b], data[a], data[b], s.probabilite, nomsLus);
+                    if (q > 0 && (q = cascade.compareFin(data[a], data[b], q)) > 0)
+                        pass.push_back({ b, q });
+                }
             }
             fait.fetch_add(a, std::memory_order_relaxed);
             if (!pass.empty())
@@ -318,20 +323,20 @@ void KLGestionDoublons::rechercheDoublonsForIndividuId(qint64 codeID)
         QList<KLGestionDoublonsDescIndi> descs = requete.arrayOfDescIndiForPatronyme(QString(), true);
         // The first criteria read nothing: the others are read, in bulk, for
         // the persons that pass them.
-        const KLGestionDoublonsColonnes colA = KLGestionDoublonsColonnes::of(*a);
-        QList<Trouve> survivants;
+        std::vector<KLGestionDoublonsColonnes> colonnes;
+        colonnes.reserve(size_t(descs.size()));
+        for (const KLGestionDoublonsDescIndi &d : std::as_const(descs))
+            colonnes.push_back(KLGestionDoublonsColonnes::of(d));
+        std::vector<KLGestionDoublonsCascade::Survivant> survivants;
+        cascade.passeColonnes(
+            KLGestionDoublonsColonnes::of(*a), colonnes.data(), qsizetype(colonnes.size()), survivants);
         QList<qint64> portee;
-        for (qsizetype b = 0; b < descs.size(); ++b) {
-            const qint64 q = cascade.compareColonnes(colA, KLGestionDoublonsColonnes::of(descs[b]));
-            if (q > 0) {
-                survivants << Trouve { b, q };
-                portee << descs[b].idIndi;
-            }
-        }
+        for (const KLGestionDoublonsCascade::Survivant &s : survivants)
+            portee << descs[s.b].idIndi;
         KLGestionDoublonsLecture lecture(db, &descs);
         lecture.setPortee(portee);
         KLGestionDoublonsCascade suite(m_reglages, &lecture);
-        for (const Trouve &t : std::as_const(survivants)) {
+        for (const KLGestionDoublonsCascade::Survivant &t : survivants) {
             KLGestionDoublonsDescIndi &b = descs[t.b];
             if (const qint64 q = suite.compareSuite(*a, b, t.probabilite); q > 0) {
                 paires << std::make_shared<KLDoublonItem>(*a, b, q, lecture.estExclu(a->idIndi, b.idIndi));

@@ -4,6 +4,8 @@
 #include "Doublons/KLGestionDoublonsLecture.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
 
+#include <algorithm>
+
 namespace
 {
 
@@ -68,14 +70,218 @@ KLGestionDoublonsCompteurs &KLGestionDoublonsCompteurs::operator+=(const KLGesti
     return *this;
 }
 
+KLGestionDoublonsCascade::KLGestionDoublonsCascade(
+    const KLGestionDoublonsReglages &reglages, KLGestionDoublonsLecture *lecture)
+    : m_r(reglages)
+    , m_lecture(lecture)
+    , m_seuilNaissance(seuilDe(reglages.toleranceNaissance))
+    , m_seuilDeces(seuilDe(reglages.toleranceDeces))
+    , m_parentsCommuns { 0, reglages.parents1Identique, reglages.parents2Identique }
+{
+}
+
+namespace
+{
+
+// What the loop over a table needs, copied to locals so that nothing is
+// read again at each pair.
+struct Passe {
+    qint64 id, pere, mere, sexe, nom, maitre;
+    double naissance, deces;
+    qint64 filiation, parents1, parents2, debutVie, finVie, croisees, croiseesEcart, sexeDifferents, aucune,
+        patronyme;
+    double seuilNaissance, seuilDeces, limite;
+};
+
+// The columns of a table as plain pointers.
+struct Colonnes {
+    const qint64 *id, *pere, *mere, *sexe, *nom, *maitre;
+    const double *naissance, *deces;
+};
+
+// The outcome of one pair over criteria 1 to 6: whether it is the person
+// itself, whether it is still in after each criterion (0 or 1), and the
+// likelihood left after the last. Tests as 0 or 1, choices as masks: no
+// branch and no conditional expression, so that a loop of them runs on
+// vector lanes.
+struct Issue {
+    qint64 meme, v1, v2, v3, v4, v5, v6, c6;
+};
+
+template <bool avecNoms>
+[[gnu::always_inline]] inline Issue issue(const Passe &p, const Colonnes &t, qsizetype i)
+{
+    constexpr double sans = KLGestionDoublonsDescIndi::kSansDate;
+    auto choix = [](qint64 test, qint64 oui, qint64 non) { return non ^ ((oui ^ non) & -test); };
+    const qint64 aNaissance = p.naissance != sans;
+    const qint64 aDeces = p.deces != sans;
+    const qint64 memeIndi = t.id[i] == p.id;
+    // 1: direct filiation, shared parents.
+    const qint64 directe = qint64(t.pere[i] == p.id) | qint64(t.mere[i] == p.id) | qint64(p.pere == t.id[i])
+        | qint64(p.mere == t.id[i]);
+    const qint64 perePartage = qint64(p.pere > 0) & qint64(t.pere[i] == p.pere);
+    const qint64 merePartagee = qint64(p.mere > 0) & qint64(t.mere[i] == p.mere);
+    const qint64 partages
+        = choix(perePartage & merePartagee, p.parents2, choix(perePartage | merePartagee, p.parents1, 0));
+    const qint64 c1 = 100 - choix(directe, p.filiation, partages);
+    // 2 and 3: births, deaths.
+    const double naissance = t.naissance[i];
+    const double deces = t.deces[i];
+    const qint64 bNaissance = naissance != sans;
+    const qint64 bDeces = deces != sans;
+    const qint64 loinN = std::fabs(naissance - p.naissance) >= p.seuilNaissance;
+    const qint64 loinD = std::fabs(deces - p.deces) >= p.seuilDeces;
+    const qint64 c2 = c1 - choix(aNaissance & bNaissance, loinN * p.debutVie, p.aucune);
+    const qint64 c3 = c2 - choix(aDeces & bDeces, loinD * p.finVie, p.aucune);
+    // 4: crossed dates.
+    const qint64 x1 = aNaissance & bDeces;
+    const qint64 k1 = p.naissance > deces;
+    const qint64 e1 = deces - p.naissance > p.limite;
+    const qint64 x2 = bNaissance & aDeces;
+    const qint64 k2 = naissance > p.deces;
+    const qint64 e2 = p.deces - naissance > p.limite;
+    const qint64 pen2 = (x2 & (k2 | e2)) * choix(k2, p.croisees, p.croiseesEcart);
+    const qint64 c4 = c3 - choix(x1 & (k1 | e1), choix(k1, p.croisees, p.croiseesEcart), pen2);
+    // 5: sexes.
+    const qint64 inconnu = qint64(p.sexe == '?') | qint64(t.sexe[i] == '?');
+    const qint64 c5 = c4 - choix(inconnu, p.aucune, qint64(t.sexe[i] != p.sexe) * p.sexeDifferents);
+    // 6: surnames, once they are read.
+    qint64 c6 = c5;
+    if constexpr (avecNoms) {
+        const qint64 memes
+            = qint64(t.nom[i] == p.nom) | (qint64(p.maitre > 0) & qint64(t.maitre[i] == p.maitre));
+        c6 = c5 - (1 - memes) * p.patronyme;
+    }
+    Issue r;
+    r.meme = memeIndi;
+    r.v1 = (1 - memeIndi) & qint64(c1 > 0);
+    r.v2 = r.v1 & qint64(c2 > 0);
+    r.v3 = r.v2 & qint64(c3 > 0);
+    r.v4 = r.v3 & qint64(c4 > 0);
+    r.v5 = r.v4 & qint64(c5 > 0);
+    r.v6 = r.v5 & qint64(c6 > 0);
+    r.c6 = c6;
+    return r;
+}
+
+// Criteria 1 to 5 (and 6 with the surname keys) of one person against the n
+// first of the table: counted on vector lanes, the pairs kept marked in
+// `gardes`, then collected.
+// `drops` receives the pairs dropped by criteria 1 to 6 and, last, the pairs
+// of the person with itself.
+template <bool avecNoms>
+[[gnu::always_inline]] inline void passeLanes(const Passe &passe, const KLGestionDoublonsTable &table,
+    qsizetype n, qint64 *__restrict gardes, std::vector<KLGestionDoublonsCascade::Survivant> &survivants,
+    qint64 *drops)
+{
+    const Passe p = passe;
+    const Colonnes t { table.idIndi.data(), table.idPereIndi.data(), table.idMereIndi.data(),
+        table.sexeIndi.data(), avecNoms ? table.idNom.data() : nullptr,
+        avecNoms ? table.idNomMaitre.data() : nullptr, table.dateNaissanceTri.data(),
+        table.dateDecesTri.data() };
+    qint64 d0 = 0, d1 = 0, d2 = 0, d3 = 0, d4 = 0, d5 = 0, meme = 0;
+    // By blocks that the first cache holds.
+    constexpr qsizetype kBloc = 512;
+    for (qsizetype debut = 0; debut < n; debut += kBloc) {
+        const qsizetype m = std::min(kBloc, n - debut);
+        for (qsizetype j = 0; j < m; ++j) {
+            const Issue r = issue<avecNoms>(p, t, debut + j);
+            meme += r.meme;
+            d0 += (1 - r.meme) - r.v1;
+            d1 += r.v1 - r.v2;
+            d2 += r.v2 - r.v3;
+            d3 += r.v3 - r.v4;
+            d4 += r.v4 - r.v5;
+            d5 += r.v5 - r.v6;
+            gardes[j] = r.v6;
+        }
+        // The pairs kept, their likelihood computed again.
+        for (qsizetype j = 0; j < m; ++j)
+            if (gardes[j]) [[unlikely]]
+                survivants.push_back({ debut + j, issue<avecNoms>(p, t, debut + j).c6 });
+    }
+    drops[0] += d0;
+    drops[1] += d1;
+    drops[2] += d2;
+    drops[3] += d3;
+    drops[4] += d4;
+    drops[5] += d5;
+    drops[6] += meme;
+}
+
+__attribute__((target_clones("avx2", "default"))) void passeLanesSansNoms(const Passe &p,
+    const KLGestionDoublonsTable &t, qsizetype n, qint64 *gardes,
+    std::vector<KLGestionDoublonsCascade::Survivant> &survivants, qint64 *drops)
+{
+    passeLanes<false>(p, t, n, gardes, survivants, drops);
+}
+
+__attribute__((target_clones("avx2", "default"))) void passeLanesNoms(const Passe &p,
+    const KLGestionDoublonsTable &t, qsizetype n, qint64 *gardes,
+    std::vector<KLGestionDoublonsCascade::Survivant> &survivants, qint64 *drops)
+{
+    passeLanes<true>(p, t, n, gardes, survivants, drops);
+}
+
+} // namespace
+
+void KLGestionDoublonsCascade::passeTable(const KLGestionDoublonsTable &table, qsizetype aIndex, qsizetype n,
+    bool avecNoms, std::vector<Survivant> &survivants)
+{
+    const size_t a = size_t(aIndex);
+    const Passe p { table.idIndi[a], table.idPereIndi[a], table.idMereIndi[a], table.sexeIndi[a],
+        avecNoms ? table.idNom[a] : 0, avecNoms ? table.idNomMaitre[a] : 0, table.dateNaissanceTri[a],
+        table.dateDecesTri[a], m_r.filiationDirecte, m_r.parents1Identique, m_r.parents2Identique,
+        m_r.dateDebutVie, m_r.dateFinVie, m_r.debutVieCroiseFinVie, m_r.debutVieCroiseFinVieEcart,
+        m_r.sexeDifferents, m_r.aucuneInformations, m_r.patronymeDifferents, m_seuilNaissance, m_seuilDeces,
+        m_r.limiteDureeVie };
+    if (m_gardes.size() < 512)
+        m_gardes.resize(512);
+    qint64 drops[7] = { 0, 0, 0, 0, 0, 0, 0 };
+    if (avecNoms)
+        passeLanesNoms(p, table, n, m_gardes.data(), survivants, drops);
+    else
+        passeLanesSansNoms(p, table, n, m_gardes.data(), survivants, drops);
+    m_compteurs.nbComparaisonTotale += n;
+    m_compteurs.nbComparaisonMemeIndi += drops[6];
+    for (size_t k = 0; k < (avecNoms ? 6u : 5u); ++k)
+        m_compteurs.nbCompare[k] += drops[k];
+}
+
 qint64 KLGestionDoublonsCascade::compareSuite(
+    KLGestionDoublonsDescIndi &a, KLGestionDoublonsDescIndi &b, qint64 p)
+{
+    if ((p = CompareNomIndi2(a, b, p)) <= 0)
+        return sortie(5);
+    if ((p = ComparePrenomsIndi2(a, b, p)) <= 0)
+        return sortie(6);
+    return compareFin(a, b, p);
+}
+
+qint64 KLGestionDoublonsCascade::compareCles(const KLGestionDoublonsCles &a, const KLGestionDoublonsCles &b,
+    const KLGestionDoublonsDescIndi &da, const KLGestionDoublonsDescIndi &db, qint64 p, bool nomFait)
+{
+    if (!nomFait) {
+        m_lecture->assure(KLGestionDoublonsLecture::Noms);
+        if ((p -= penaliteNom(a.idNom, a.idNomMaitre, b.idNom, b.idNomMaitre, m_r.patronymeDifferents)) <= 0)
+            return sortie(5);
+    }
+    auto keys = [](const KLGestionDoublonsCles &c, const KLGestionDoublonsDescIndi &d) -> const qint64 * {
+        return c.nbPrenoms <= 3 ? c.prenoms : d.arrayIdPrenom->constData();
+    };
+    m_lecture->assure(KLGestionDoublonsLecture::Prenoms);
+    if ((p -= penalitePrenoms(keys(a, da), a.nbPrenoms, keys(b, db), b.nbPrenoms, m_r.prenomsDifferents))
+        <= 0)
+        return sortie(6);
+    return p;
+}
+
+qint64 KLGestionDoublonsCascade::compareFin(
     KLGestionDoublonsDescIndi &a, KLGestionDoublonsDescIndi &b, qint64 p)
 {
     using Critere = qint64 (KLGestionDoublonsCascade::*)(
         KLGestionDoublonsDescIndi &, KLGestionDoublonsDescIndi &, qint64);
     static constexpr Critere criteres[] = {
-        &KLGestionDoublonsCascade::CompareNomIndi2,
-        &KLGestionDoublonsCascade::ComparePrenomsIndi2,
         &KLGestionDoublonsCascade::CompareDateUnionDateDebutVieIndi2,
         &KLGestionDoublonsCascade::CompareDateUnionDateFinVieIndi2,
         &KLGestionDoublonsCascade::CompareDateUnionDateUnionIndi2,
@@ -86,7 +292,7 @@ qint64 KLGestionDoublonsCascade::compareSuite(
         &KLGestionDoublonsCascade::CompareLienRecursifIndi2,
         &KLGestionDoublonsCascade::CompareDateExacteIndi2,
     };
-    int critere = 5;
+    int critere = 7;
     for (Critere c : criteres) {
         if ((p = (this->*c)(a, b, p)) <= 0)
             return sortie(critere);
@@ -101,9 +307,25 @@ qint64 KLGestionDoublonsCascade::CompareNomIndi2(
 {
     a.majInformationsNomWithDoc(*m_lecture);
     b.majInformationsNomWithDoc(*m_lecture);
-    if (a.idNom == b.idNom || (a.idNomMaitre > 0 && a.idNomMaitre == b.idNomMaitre))
-        return p;
-    return p - m_r.patronymeDifferents;
+    return p - penaliteNom(a.idNom, a.idNomMaitre, b.idNom, b.idNomMaitre, m_r.patronymeDifferents);
+}
+
+qint64 KLGestionDoublonsCascade::penalitePrenoms(
+    const qint64 *a, qsizetype na, const qint64 *b, qsizetype nb, int penalite)
+{
+    // The shorter list (B's when both are as long) looked up in the other.
+    const bool bCourte = nb <= na;
+    const qint64 *courte = bCourte ? b : a;
+    const qint64 *autre = bCourte ? a : b;
+    const qsizetype nCourte = bCourte ? nb : na;
+    const qsizetype nAutre = bCourte ? na : nb;
+    qsizetype trouves = 0;
+    for (qsizetype i = 0; i < nCourte; ++i)
+        if (std::find(autre, autre + nAutre, courte[i]) != autre + nAutre)
+            ++trouves;
+    if (trouves == 0)
+        return penalite;
+    return trouves == nAutre ? 0 : penalite / 5;
 }
 
 qint64 KLGestionDoublonsCascade::ComparePrenomsIndi2(
@@ -114,19 +336,7 @@ qint64 KLGestionDoublonsCascade::ComparePrenomsIndi2(
     static const QList<qint64> aucun;
     const QList<qint64> &la = a.arrayIdPrenom ? *a.arrayIdPrenom : aucun;
     const QList<qint64> &lb = b.arrayIdPrenom ? *b.arrayIdPrenom : aucun;
-    // The shorter list (B's when both are as long) looked up in the other.
-    const bool bCourte = lb.size() <= la.size();
-    const QList<qint64> &courte = bCourte ? lb : la;
-    const QList<qint64> &autre = bCourte ? la : lb;
-    qsizetype trouves = 0;
-    for (qint64 cle : courte)
-        if (autre.contains(cle))
-            ++trouves;
-    if (trouves == 0)
-        return p - m_r.prenomsDifferents;
-    if (trouves == autre.size())
-        return p;
-    return p - m_r.prenomsDifferents / 5;
+    return p - penalitePrenoms(la.constData(), la.size(), lb.constData(), lb.size(), m_r.prenomsDifferents);
 }
 
 qint64 KLGestionDoublonsCascade::comparePresUnions(

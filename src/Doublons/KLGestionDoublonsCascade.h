@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 class KLGestionDoublonsLecture;
 
@@ -74,6 +75,44 @@ struct KLGestionDoublonsCompteurs {
     bool operator==(const KLGestionDoublonsCompteurs &other) const = default;
 };
 
+// The six columns of every descriptor of a search, a column per array, so
+// that the loop over all pairs runs on several pairs at once; the surname
+// keys join them once the surname part is read.
+struct KLGestionDoublonsTable {
+    std::vector<qint64> idIndi;
+    std::vector<qint64> idPereIndi;
+    std::vector<qint64> idMereIndi;
+    std::vector<qint64> sexeIndi;
+    std::vector<double> dateNaissanceTri;
+    std::vector<double> dateDecesTri;
+    std::vector<qint64> idNom;
+    std::vector<qint64> idNomMaitre;
+
+    void append(const KLGestionDoublonsDescIndi &d)
+    {
+        idIndi.push_back(d.idIndi);
+        idPereIndi.push_back(d.idPereIndi);
+        idMereIndi.push_back(d.idMereIndi);
+        sexeIndi.push_back(d.sexeIndi);
+        dateNaissanceTri.push_back(d.dateNaissanceTri);
+        dateDecesTri.push_back(d.dateDecesTri);
+    }
+    KLGestionDoublonsColonnes at(size_t i) const
+    {
+        return { idIndi[i], idPereIndi[i], idMereIndi[i], sexeIndi[i], dateNaissanceTri[i], dateDecesTri[i] };
+    }
+};
+
+// The surname and first-name keys of a descriptor, packed for the criteria
+// on names (filled by the reader when it loads those parts): up to three
+// first-name keys inline, more read from the descriptor.
+struct KLGestionDoublonsCles {
+    qint64 idNom = 0;
+    qint64 idNomMaitre = 0;
+    qint64 prenoms[3] = { 0, 0, 0 };
+    qint32 nbPrenoms = 0;
+};
+
 // The sixteen criteria applied to one pair, side A under test and side B.
 // Each subtracts its penalties from the running likelihood; the pair is
 // dropped as soon as it is 0 or less. Criteria 1 to 5 read only the columns
@@ -82,11 +121,7 @@ struct KLGestionDoublonsCompteurs {
 class KLGestionDoublonsCascade
 {
 public:
-    KLGestionDoublonsCascade(const KLGestionDoublonsReglages &reglages, KLGestionDoublonsLecture *lecture)
-        : m_r(reglages)
-        , m_lecture(lecture)
-    {
-    }
+    KLGestionDoublonsCascade(const KLGestionDoublonsReglages &reglages, KLGestionDoublonsLecture *lecture);
 
     // Compares the pair and counts the outcome; the likelihood left when the
     // pair is kept, else 0.
@@ -99,27 +134,37 @@ public:
     // likelihood left, or 0 when the pair was dropped (and counted).
     qint64 compareColonnes(const KLGestionDoublonsColonnes &a, const KLGestionDoublonsColonnes &b)
     {
-        ++m_compteurs.nbComparaisonTotale;
-        if (a.idIndi == b.idIndi) {
-            ++m_compteurs.nbComparaisonMemeIndi;
-            return 0;
-        }
-        qint64 p = 100;
-        if ((p = CompareFiliationDirecteIndi2(a, b, p)) <= 0)
-            return sortie(0);
-        if ((p = CompareDateDebutVieIndi2(a, b, p)) <= 0)
-            return sortie(1);
-        if ((p = CompareDateFinVieIndi2(a, b, p)) <= 0)
-            return sortie(2);
-        if ((p = CompareDateCroiseesDebutFinVieIndi2(a, b, p)) <= 0)
-            return sortie(3);
-        if ((p = CompareSexeIndi2(a, b, p)) <= 0)
-            return sortie(4);
-        return p;
+        std::vector<Survivant> out;
+        passeColonnes(a, &b, 1, out);
+        return out.empty() ? 0 : out.front().probabilite;
     }
+    // One pair left after the first criteria: side B's place and the likelihood.
+    struct Survivant {
+        qsizetype b;
+        qint64 probabilite;
+    };
+    // Criteria 1 to 5 of A against each of the n columns of `b`, counted;
+    // the pairs left are appended to `survivants`.
+    void passeColonnes(const KLGestionDoublonsColonnes &a, const KLGestionDoublonsColonnes *b, qsizetype n,
+        std::vector<Survivant> &survivants)
+    {
+        passe(a, b, n, survivants);
+    }
+    // The same (criteria 1 to 5, and 6 when the table holds the surname
+    // keys) for the person at `aIndex` against the n first of the table.
+    void passeTable(const KLGestionDoublonsTable &table, qsizetype aIndex, qsizetype n, bool avecNoms,
+        std::vector<Survivant> &survivants);
+
     // Criteria 6 to 16 from the likelihood left by the first five: the
     // likelihood left when the pair is kept (and counted), else 0.
     qint64 compareSuite(KLGestionDoublonsDescIndi &a, KLGestionDoublonsDescIndi &b, qint64 p);
+    // Criteria 6 (unless `nomFait`) and 7 on the packed keys (the
+    // descriptors give first names beyond three), counted when they drop
+    // the pair.
+    qint64 compareCles(const KLGestionDoublonsCles &a, const KLGestionDoublonsCles &b,
+        const KLGestionDoublonsDescIndi &da, const KLGestionDoublonsDescIndi &db, qint64 p,
+        bool nomFait = false);
+    qint64 compareFin(KLGestionDoublonsDescIndi &a, KLGestionDoublonsDescIndi &b, qint64 p);
 
     const KLGestionDoublonsCompteurs &compteurs() const { return m_compteurs; }
 
@@ -127,48 +172,27 @@ public:
     qint64 CompareFiliationDirecteIndi2(
         const KLGestionDoublonsColonnes &a, const KLGestionDoublonsColonnes &b, qint64 p) const
     {
-        if (b.idPereIndi == a.idIndi || b.idMereIndi == a.idIndi || a.idPereIndi == b.idIndi
-            || a.idMereIndi == b.idIndi)
-            return p - m_r.filiationDirecte;
-        const int communs = int(a.idPereIndi > 0 && b.idPereIndi == a.idPereIndi)
-            + int(a.idMereIndi > 0 && b.idMereIndi == a.idMereIndi);
-        return communs == 0 ? p : p - (communs == 1 ? m_r.parents1Identique : m_r.parents2Identique);
+        return p - penaliteFiliation(a, b);
     }
     qint64 CompareDateDebutVieIndi2(
         const KLGestionDoublonsColonnes &a, const KLGestionDoublonsColonnes &b, qint64 p) const
     {
-        return compareDates(
-            a.dateNaissanceTri, b.dateNaissanceTri, m_r.toleranceNaissance, m_r.dateDebutVie, p);
+        return p - penaliteDates(a.dateNaissanceTri, b.dateNaissanceTri, m_seuilNaissance, m_r.dateDebutVie);
     }
     qint64 CompareDateFinVieIndi2(
         const KLGestionDoublonsColonnes &a, const KLGestionDoublonsColonnes &b, qint64 p) const
     {
-        return compareDates(a.dateDecesTri, b.dateDecesTri, m_r.toleranceDeces, m_r.dateFinVie, p);
+        return p - penaliteDates(a.dateDecesTri, b.dateDecesTri, m_seuilDeces, m_r.dateFinVie);
     }
     qint64 CompareDateCroiseesDebutFinVieIndi2(
         const KLGestionDoublonsColonnes &a, const KLGestionDoublonsColonnes &b, qint64 p) const
     {
-        using D = KLGestionDoublonsDescIndi;
-        if (D::estDatee(a.dateNaissanceTri) && D::estDatee(b.dateDecesTri)) {
-            if (a.dateNaissanceTri > b.dateDecesTri)
-                return p - m_r.debutVieCroiseFinVie;
-            if (b.dateDecesTri - a.dateNaissanceTri > m_r.limiteDureeVie)
-                return p - m_r.debutVieCroiseFinVieEcart;
-        }
-        if (D::estDatee(b.dateNaissanceTri) && D::estDatee(a.dateDecesTri)) {
-            if (b.dateNaissanceTri > a.dateDecesTri)
-                return p - m_r.debutVieCroiseFinVie;
-            if (a.dateDecesTri - b.dateNaissanceTri > m_r.limiteDureeVie)
-                return p - m_r.debutVieCroiseFinVieEcart;
-        }
-        return p;
+        return p - penaliteCroisees(a, b);
     }
     qint64 CompareSexeIndi2(
         const KLGestionDoublonsColonnes &a, const KLGestionDoublonsColonnes &b, qint64 p) const
     {
-        if (a.sexeIndi == '?' || b.sexeIndi == '?')
-            return p - m_r.aucuneInformations;
-        return a.sexeIndi != b.sexeIndi ? p - m_r.sexeDifferents : p;
+        return p - penaliteSexe(a, b);
     }
     qint64 CompareNomIndi2(KLGestionDoublonsDescIndi &a, KLGestionDoublonsDescIndi &b, qint64 p);
     qint64 ComparePrenomsIndi2(KLGestionDoublonsDescIndi &a, KLGestionDoublonsDescIndi &b, qint64 p);
@@ -190,20 +214,99 @@ public:
     {
         return std::trunc(std::fabs(x - y)) > tolerance;
     }
+    // The same with the tolerance as a threshold (seuil): the whole part of
+    // the difference exceeds an integer-valued tolerance exactly when the
+    // difference reaches the next whole number.
+    static double seuilDe(double tolerance) { return std::floor(tolerance) + 1; }
+
+    // The criteria on names, over lists of keys.
+    static qint64 penaliteNom(qint64 idNomA, qint64 maitreA, qint64 idNomB, qint64 maitreB, int penalite)
+    {
+        const bool memes = (idNomA == idNomB) | ((maitreA > 0) & (maitreA == maitreB));
+        return qint64(!memes) * penalite;
+    }
+    static qint64 penalitePrenoms(const qint64 *a, qsizetype na, const qint64 *b, qsizetype nb, int penalite);
 
 private:
+    void passe(const KLGestionDoublonsColonnes &a, const KLGestionDoublonsColonnes *b, qsizetype n,
+        std::vector<Survivant> &survivants)
+    {
+        m_compteurs.nbComparaisonTotale += n;
+        qint64 drop[5] = { 0, 0, 0, 0, 0 };
+        for (qsizetype i = 0; i < n; ++i) {
+            const KLGestionDoublonsColonnes &y = b[i];
+            if (a.idIndi == y.idIndi) [[unlikely]] {
+                ++m_compteurs.nbComparaisonMemeIndi;
+                continue;
+            }
+            // Every criterion's penalty without a branch; then the first
+            // that takes the likelihood to 0 or less is counted.
+            const qint64 c1 = 100 - penaliteFiliation(a, y);
+            const qint64 c2 = c1
+                - penaliteDates(a.dateNaissanceTri, y.dateNaissanceTri, m_seuilNaissance, m_r.dateDebutVie);
+            const qint64 c3
+                = c2 - penaliteDates(a.dateDecesTri, y.dateDecesTri, m_seuilDeces, m_r.dateFinVie);
+            const qint64 c4 = c3 - penaliteCroisees(a, y);
+            const qint64 c5 = c4 - penaliteSexe(a, y);
+            const bool v1 = c1 > 0;
+            const bool v2 = v1 & (c2 > 0);
+            const bool v3 = v2 & (c3 > 0);
+            const bool v4 = v3 & (c4 > 0);
+            const bool v5 = v4 & (c5 > 0);
+            drop[0] += !v1;
+            drop[1] += v1 & !v2;
+            drop[2] += v2 & !v3;
+            drop[3] += v3 & !v4;
+            drop[4] += v4 & !v5;
+            if (v5) [[unlikely]]
+                survivants.push_back({ i, c5 });
+        }
+        for (size_t k = 0; k < 5; ++k)
+            m_compteurs.nbCompare[k] += drop[k];
+    }
     qint64 sortie(int critere)
     {
-        ++m_compteurs.nbCompare[critere];
+        ++m_compteurs.nbCompare[size_t(critere)];
         return 0;
+    }
+    // The penalties of the first criteria are computed with arithmetic on
+    // the tests' outcomes (0 or 1) rather than with branches: over billions
+    // of pairs whose outcomes the processor cannot foresee, a branch costs
+    // more than the whole computation.
+    static qint64 si(bool test, qint64 oui, qint64 non) { return non + qint64(test) * (oui - non); }
+    qint64 penaliteFiliation(const KLGestionDoublonsColonnes &a, const KLGestionDoublonsColonnes &b) const
+    {
+        const bool directe = (b.idPereIndi == a.idIndi) | (b.idMereIndi == a.idIndi)
+            | (a.idPereIndi == b.idIndi) | (a.idMereIndi == b.idIndi);
+        const int communs = int((a.idPereIndi > 0) & (b.idPereIndi == a.idPereIndi))
+            + int((a.idMereIndi > 0) & (b.idMereIndi == a.idMereIndi));
+        return si(directe, m_r.filiationDirecte, m_parentsCommuns[communs]);
     }
     // A missing date costs the no-information penalty, two dates too far
     // apart the criterion's.
-    qint64 compareDates(double x, double y, double tolerance, int penalite, qint64 p) const
+    qint64 penaliteDates(double x, double y, double seuil, int penalite) const
     {
-        if (!KLGestionDoublonsDescIndi::estDatee(x) || !KLGestionDoublonsDescIndi::estDatee(y))
-            return p - m_r.aucuneInformations;
-        return ecartSuperieur(x, y, tolerance) ? p - penalite : p;
+        const bool connues = KLGestionDoublonsDescIndi::estDatee(x) & KLGestionDoublonsDescIndi::estDatee(y);
+        const bool loin = std::fabs(x - y) >= seuil;
+        return si(connues, qint64(loin) * penalite, m_r.aucuneInformations);
+    }
+    qint64 penaliteCroisees(const KLGestionDoublonsColonnes &a, const KLGestionDoublonsColonnes &b) const
+    {
+        using D = KLGestionDoublonsDescIndi;
+        const bool x1 = D::estDatee(a.dateNaissanceTri) & D::estDatee(b.dateDecesTri);
+        const bool c1 = a.dateNaissanceTri > b.dateDecesTri;
+        const bool e1 = b.dateDecesTri - a.dateNaissanceTri > m_r.limiteDureeVie;
+        const bool x2 = D::estDatee(b.dateNaissanceTri) & D::estDatee(a.dateDecesTri);
+        const bool c2 = b.dateNaissanceTri > a.dateDecesTri;
+        const bool e2 = a.dateDecesTri - b.dateNaissanceTri > m_r.limiteDureeVie;
+        const qint64 p1 = si(c1, m_r.debutVieCroiseFinVie, m_r.debutVieCroiseFinVieEcart);
+        const qint64 p2 = si(c2, m_r.debutVieCroiseFinVie, m_r.debutVieCroiseFinVieEcart);
+        return si(x1 & (c1 | e1), p1, qint64(x2 & (c2 | e2)) * p2);
+    }
+    qint64 penaliteSexe(const KLGestionDoublonsColonnes &a, const KLGestionDoublonsColonnes &b) const
+    {
+        const bool inconnu = (a.sexeIndi == '?') | (b.sexeIndi == '?');
+        return si(inconnu, m_r.aucuneInformations, qint64(a.sexeIndi != b.sexeIndi) * m_r.sexeDifferents);
     }
     qint64 comparePresUnions(double date, KLGestionDoublonsDescIndi &autre, int penalite);
     // Spouses or children: no information, or none similar.
@@ -212,5 +315,10 @@ private:
 
     const KLGestionDoublonsReglages &m_r;
     KLGestionDoublonsLecture *m_lecture;
+    double m_seuilNaissance;
+    double m_seuilDeces;
+    qint64 m_parentsCommuns[3];
     KLGestionDoublonsCompteurs m_compteurs;
+    // Whether each pair of a pass of passeTable is kept.
+    std::vector<qint64> m_gardes;
 };

@@ -10,9 +10,14 @@ KLGestionDoublonsLecture::KLGestionDoublonsLecture(
     , m_descripteurs(descripteurs)
 {
     if (m_descripteurs) {
+        m_cles.resize(size_t(m_descripteurs->size()));
+        m_table.idNom.resize(size_t(m_descripteurs->size()));
+        m_table.idNomMaitre.resize(size_t(m_descripteurs->size()));
         m_index.reserve(m_descripteurs->size());
-        for (qsizetype i = 0; i < m_descripteurs->size(); ++i)
+        for (qsizetype i = 0; i < m_descripteurs->size(); ++i) {
             m_index.insert(m_descripteurs->at(i).idIndi, i);
+            m_table.append(m_descripteurs->at(i));
+        }
     }
 }
 
@@ -84,6 +89,11 @@ void KLGestionDoublonsLecture::charge(Partie partie)
                 if (KLGestionDoublonsDescIndi *d = at(codeID)) {
                     d->idNom = idNom;
                     d->idNomMaitre = idNomMaitre;
+                    KLGestionDoublonsCles &cles = m_cles[size_t(d - list.data())];
+                    cles.idNom = idNom;
+                    cles.idNomMaitre = idNomMaitre;
+                    m_table.idNom[size_t(d - list.data())] = idNom;
+                    m_table.idNomMaitre[size_t(d - list.data())] = idNomMaitre;
                     d->nomUCD = nomUCD;
                     d->prenomsUCD = prenomsUCD;
                 }
@@ -97,6 +107,12 @@ void KLGestionDoublonsLecture::charge(Partie partie)
         m_requete.prenomsForDescIndis(portee(), [&](qint64 codeID, qint64 cle) {
             if (KLGestionDoublonsDescIndi *d = at(codeID))
                 d->arrayIdPrenom->append(cle);
+        });
+        forEachInScope(list, [&](KLGestionDoublonsDescIndi &d) {
+            KLGestionDoublonsCles &cles = m_cles[size_t(&d - list.data())];
+            cles.nbPrenoms = qint32(d.arrayIdPrenom->size());
+            for (qsizetype i = 0; i < std::min<qsizetype>(3, d.arrayIdPrenom->size()); ++i)
+                cles.prenoms[i] = d.arrayIdPrenom->at(i);
         });
         break;
     case DatesUnions:

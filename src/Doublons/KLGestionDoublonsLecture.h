@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Database/Requetes/KLRequeteIndividus.h"
+#include "Doublons/KLGestionDoublonsCascade.h"
 #include "Doublons/KLGestionDoublonsDescIndi.h"
 
 #include <QHash>
@@ -12,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 class KLDatabase;
 
@@ -61,6 +63,15 @@ public:
     // Fills the part of the descriptor.
     void remplit(Partie partie, KLGestionDoublonsDescIndi &desc);
     bool estChargee(Partie partie) const { return m_chargees[partie].load(std::memory_order_acquire); }
+    // Loads the part for the whole list when it is not loaded yet.
+    void assure(Partie partie);
+    // The surname and first-name keys of the list's descriptors, packed, by
+    // place in the list: their surname fields once the surname part is
+    // loaded, their first names once that part is.
+    const KLGestionDoublonsCles *cles() const { return m_cles.data(); }
+    // The six columns of the list's descriptors by place, column by column,
+    // with the surname keys once the surname part is loaded.
+    const KLGestionDoublonsTable &table() const { return m_table; }
 
     // Whether `descendant` descends from `ancetre` through the parent links
     // of the file, walked as KLIndividu::estDescendantDe does.
@@ -76,7 +87,6 @@ public:
     KLRequeteIndividus &requete() { return m_requete; }
 
 private:
-    void assure(Partie partie);
     // The same, the lock held.
     void assureVerrouille(Partie partie);
     void charge(Partie partie);
@@ -92,6 +102,8 @@ private:
     KLRequeteIndividus m_requete;
     QList<KLGestionDoublonsDescIndi> *m_descripteurs;
     QHash<qint64, qsizetype> m_index;
+    std::vector<KLGestionDoublonsCles> m_cles;
+    KLGestionDoublonsTable m_table;
     std::optional<QList<qint64>> m_portee;
     bool m_fichierEntier = false;
     std::mutex m_lock;

@@ -267,3 +267,75 @@ TEST(KLDoublonItemTest, StarCodesByBand)
 }
 
 } // namespace
+
+namespace
+{
+
+// The loop over a whole table (several pairs at once) and the pair-by-pair
+// criteria agree on every outcome: counters, pairs kept, likelihoods.
+TEST(KLGestionDoublonsTableTest, TheLoopOverATableCountsAsPairByPair)
+{
+    KLGestionDoublonsReglages reglages;
+    quint64 g = 7;
+    auto next = [&g](quint64 modulo) {
+        g = g * 6364136223846793005ULL + 1442695040888963407ULL;
+        return qint64((g >> 20) % modulo);
+    };
+    QList<Desc> descs;
+    KLGestionDoublonsTable table;
+    for (int i = 0; i < 600; ++i) {
+        Desc d;
+        d.idIndi = 1 + i;
+        // Parents among the others, some shared, some the other person.
+        d.idPereIndi = next(4) ? 0 : 1 + next(600);
+        d.idMereIndi = next(4) ? 0 : 1 + next(600);
+        d.sexeIndi = QList<qint64> { 'm', 'f', '?' }[next(3)];
+        d.dateNaissanceTri = next(3) ? (1800 + next(12)) * kAn + next(3) * 3155760 : Desc::kSansDate;
+        d.dateDecesTri = next(3) ? d.dateNaissanceTri + next(110) * kAn : Desc::kSansDate;
+        if (next(10) == 0) // born after death
+            d.dateDecesTri = (1790 + next(5)) * kAn;
+        d.idNom = 1 + next(4);
+        d.idNomMaitre = next(2) ? 9 : 0;
+        descs << d;
+        table.append(d);
+        table.idNom.push_back(d.idNom);
+        table.idNomMaitre.push_back(d.idNomMaitre);
+    }
+    for (bool noms : { false, true }) {
+        SCOPED_TRACE(noms);
+        KLGestionDoublonsCascade parTable(reglages, nullptr);
+        KLGestionDoublonsCascade parPaire(reglages, nullptr);
+        std::vector<KLGestionDoublonsCascade::Survivant> a;
+        std::vector<KLGestionDoublonsCascade::Survivant> b;
+        qint64 droppedAtNames = 0;
+        for (qsizetype i = 0; i < descs.size(); ++i) {
+            // Against everyone, itself included.
+            parTable.passeTable(table, i, descs.size(), noms, a);
+            for (qsizetype j = 0; j < descs.size(); ++j) {
+                qint64 p = parPaire.compareColonnes(
+                    KLGestionDoublonsColonnes::of(descs[i]), KLGestionDoublonsColonnes::of(descs[j]));
+                if (p > 0 && noms) {
+                    p -= KLGestionDoublonsCascade::penaliteNom(
+                        descs[i].idNom, descs[i].idNomMaitre, descs[j].idNom, descs[j].idNomMaitre, 80);
+                    if (p <= 0) {
+                        ++droppedAtNames;
+                        continue;
+                    }
+                }
+                if (p > 0)
+                    b.push_back({ j, p });
+            }
+        }
+        KLGestionDoublonsCompteurs attendus = parPaire.compteurs();
+        attendus.nbCompare[5] = droppedAtNames;
+        EXPECT_EQ(parTable.compteurs(), attendus);
+        ASSERT_EQ(a.size(), b.size());
+        for (size_t k = 0; k < a.size(); ++k) {
+            EXPECT_EQ(a[k].b, b[k].b);
+            EXPECT_EQ(a[k].probabilite, b[k].probabilite);
+        }
+        EXPECT_GT(a.size(), 100u);
+    }
+}
+
+} // namespace
