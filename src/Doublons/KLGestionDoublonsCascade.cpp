@@ -344,7 +344,7 @@ qint64 KLGestionDoublonsCascade::comparePresUnions(
 {
     autre.majInformationsDatesUnionsWithDoc(*m_lecture);
     if (autre.arrayDateUnionTri)
-        for (double tri : *autre.arrayDateUnionTri)
+        for (double tri : std::as_const(*autre.arrayDateUnionTri))
             if (ecartSuperieur(date, tri, m_r.distanceUnion))
                 return penalite;
     return 0;
@@ -379,8 +379,8 @@ qint64 KLGestionDoublonsCascade::CompareDateUnionDateUnionIndi2(
     b.majInformationsDatesUnionsWithDoc(*m_lecture);
     if (!a.arrayDateUnionTri || !b.arrayDateUnionTri)
         return p;
-    for (double x : *a.arrayDateUnionTri)
-        for (double y : *b.arrayDateUnionTri)
+    for (double x : std::as_const(*a.arrayDateUnionTri))
+        for (double y : std::as_const(*b.arrayDateUnionTri))
             if (ecartSuperieur(x, y, m_r.distanceUnion))
                 return p - m_r.dateUnion;
     return p;

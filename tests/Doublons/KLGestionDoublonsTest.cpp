@@ -358,3 +358,37 @@ TEST(KLGestionDoublonsReport, DigitsAreGroupedWithASpaceAndTheTimeHasFourDecimal
 }
 
 } // namespace
+
+namespace
+{
+
+class KLGestionDoublonsThreadsTest : public KLDoublonsFixture
+{
+};
+
+// Look-alikes whose every pair goes through all the criteria: the threads of
+// one search read the same descriptors' parts at the same time.
+TEST_F(KLGestionDoublonsThreadsTest, LookAlikesAreReadBySeveralThreadsAtOnce)
+{
+    constexpr double ne = 1800 * kAn;
+    for (int i = 0; i < 160; ++i) {
+        person(2000 + i, 1, { 21 }, 'm', ne, ne + 60 * kAn);
+        person(3000 + i, 4, { 24 }, 'f', ne, ne + 60 * kAn);
+        unionOf(4000 + i, 2000 + i, 3000 + i, ne + 25 * kAn);
+    }
+    KLGestionDoublons single(&doc());
+    single.setNombreDeThreads(1);
+    KLGestionDoublons parallel(&doc());
+    parallel.setNombreDeThreads(4);
+    for (KLGestionDoublons *engine : { &single, &parallel }) {
+        bool ended = false;
+        QObject::connect(engine, &KLGestionDoublons::finRecherche, [&] { ended = true; });
+        ASSERT_TRUE(engine->rechercheDoublonsForPatronyme(QString(), true));
+        ASSERT_TRUE(klWaitFor([&] { return ended; }, 120000));
+    }
+    EXPECT_EQ(single.compteurs(), parallel.compteurs());
+    EXPECT_EQ(single.nombreDoublonTotal(), parallel.nombreDoublonTotal());
+    EXPECT_GT(single.nombreDoublonTotal(), 20000);
+}
+
+} // namespace
