@@ -315,23 +315,30 @@ void micro()
         x.idMereIndi = qint64(next() % 1000000);
         x.sexeIndi = next() % 2 ? 'm' : 'f';
         x.dateNaissanceTri = next() % 3 ? double(1700 + next() % 200) * 525960.0 : 1e11;
-        x.dateDecesTri = next() % 3 ? x.dateNaissanceTri + 30 * 525960.0 : 1e11;
+        x.dateDecesTri = next() % 3 ? double(1730 + next() % 200) * 525960.0 : 1e11;
         t.append(x);
         t.idNom.push_back(qint64(next() % 5000));
         t.idNomMaitre.push_back(0);
         v.push_back(KLGestionDoublonsColonnes::of(x));
     }
     std::vector<KLGestionDoublonsCascade::Survivant> s;
-    for (bool noms : { false, true }) {
-        const auto start = KLBenchClock::now();
-        qint64 pairs = 0;
-        for (size_t a = 1; a < v.size(); ++a) {
-            s.clear();
-            c.passeTable(t, qsizetype(a), qsizetype(a), noms, s);
-            pairs += qint64(a);
+    for (bool compacte : { false, true }) {
+        if (compacte) {
+            t.compacter();
+            t.compacterNoms();
+            std::printf("32-bit columns: %d\n", int(t.compacte.pret && t.compacte.nomsPrets));
         }
-        std::printf("table%s: %.2f ns/pair\n", noms ? " with names" : "",
-            klBenchSeconds(KLBenchClock::now() - start) * 1e9 / double(pairs));
+        for (bool noms : { false, true }) {
+            const auto start = KLBenchClock::now();
+            qint64 pairs = 0;
+            for (size_t a = 1; a < v.size(); ++a) {
+                s.clear();
+                c.passeTable(t, qsizetype(a), qsizetype(a), noms, s);
+                pairs += qint64(a);
+            }
+            std::printf("table%s: %.2f ns/pair\n", noms ? " with names" : "",
+                klBenchSeconds(KLBenchClock::now() - start) * 1e9 / double(pairs));
+        }
     }
     const auto start = KLBenchClock::now();
     qint64 pairs = 0;

@@ -85,18 +85,20 @@ namespace
 
 // What the loop over a table needs, copied to locals so that nothing is
 // read again at each pair.
-struct Passe {
-    qint64 id, pere, mere, sexe, nom, maitre;
-    double naissance, deces;
-    qint64 filiation, parents1, parents2, debutVie, finVie, croisees, croiseesEcart, sexeDifferents, aucune,
+// What the loop over a table needs, copied to locals so that nothing is
+// read again at each pair: I the type of identifiers, D that of dates.
+template <typename I, typename D> struct Passe {
+    I id, pere, mere, sexe, nom, maitre;
+    D naissance, deces, sans;
+    I filiation, parents1, parents2, debutVie, finVie, croisees, croiseesEcart, sexeDifferents, aucune,
         patronyme;
-    double seuilNaissance, seuilDeces, limite;
+    D seuilNaissance, seuilDeces, limite;
 };
 
 // The columns of a table as plain pointers.
-struct Colonnes {
-    const qint64 *id, *pere, *mere, *sexe, *nom, *maitre;
-    const double *naissance, *deces;
+template <typename I, typename D> struct Colonnes {
+    const I *id, *pere, *mere, *sexe, *nom, *maitre;
+    const D *naissance, *deces;
 };
 
 // The outcome of one pair over criteria 1 to 6: whether it is the person
@@ -104,144 +106,247 @@ struct Colonnes {
 // likelihood left after the last. Tests as 0 or 1, choices as masks: no
 // branch and no conditional expression, so that a loop of them runs on
 // vector lanes.
-struct Issue {
-    qint64 meme, v1, v2, v3, v4, v5, v6, c6;
+template <typename I> struct Issue {
+    I meme, v1, v2, v3, v4, v5, v6, c6;
 };
 
-template <bool avecNoms>
-[[gnu::always_inline]] inline Issue issue(const Passe &p, const Colonnes &t, qsizetype i)
+template <typename I, typename D, bool avecNoms>
+[[gnu::always_inline]] inline Issue<I> issue(const Passe<I, D> &p, const Colonnes<I, D> &t, qsizetype i)
 {
-    constexpr double sans = KLGestionDoublonsDescIndi::kSansDate;
-    auto choix = [](qint64 test, qint64 oui, qint64 non) { return non ^ ((oui ^ non) & -test); };
-    const qint64 aNaissance = p.naissance != sans;
-    const qint64 aDeces = p.deces != sans;
-    const qint64 memeIndi = t.id[i] == p.id;
+    auto choix = [](I test, I oui, I non) -> I { return non ^ ((oui ^ non) & -test); };
+    const I aNaissance = p.naissance != p.sans;
+    const I aDeces = p.deces != p.sans;
+    const I memeIndi = t.id[i] == p.id;
     // 1: direct filiation, shared parents.
-    const qint64 directe = qint64(t.pere[i] == p.id) | qint64(t.mere[i] == p.id) | qint64(p.pere == t.id[i])
-        | qint64(p.mere == t.id[i]);
-    const qint64 perePartage = qint64(p.pere > 0) & qint64(t.pere[i] == p.pere);
-    const qint64 merePartagee = qint64(p.mere > 0) & qint64(t.mere[i] == p.mere);
-    const qint64 partages
+    const I directe
+        = I(t.pere[i] == p.id) | I(t.mere[i] == p.id) | I(p.pere == t.id[i]) | I(p.mere == t.id[i]);
+    const I perePartage = I(p.pere > 0) & I(t.pere[i] == p.pere);
+    const I merePartagee = I(p.mere > 0) & I(t.mere[i] == p.mere);
+    const I partages
         = choix(perePartage & merePartagee, p.parents2, choix(perePartage | merePartagee, p.parents1, 0));
-    const qint64 c1 = 100 - choix(directe, p.filiation, partages);
+    const I c1 = I(100) - choix(directe, p.filiation, partages);
     // 2 and 3: births, deaths.
-    const double naissance = t.naissance[i];
-    const double deces = t.deces[i];
-    const qint64 bNaissance = naissance != sans;
-    const qint64 bDeces = deces != sans;
-    const qint64 loinN = std::fabs(naissance - p.naissance) >= p.seuilNaissance;
-    const qint64 loinD = std::fabs(deces - p.deces) >= p.seuilDeces;
-    const qint64 c2 = c1 - choix(aNaissance & bNaissance, loinN * p.debutVie, p.aucune);
-    const qint64 c3 = c2 - choix(aDeces & bDeces, loinD * p.finVie, p.aucune);
+    const D naissance = t.naissance[i];
+    const D deces = t.deces[i];
+    const I bNaissance = naissance != p.sans;
+    const I bDeces = deces != p.sans;
+    const I loinN = std::max(naissance, p.naissance) - std::min(naissance, p.naissance) >= p.seuilNaissance;
+    const I loinD = std::max(deces, p.deces) - std::min(deces, p.deces) >= p.seuilDeces;
+    const I c2 = c1 - choix(aNaissance & bNaissance, loinN * p.debutVie, p.aucune);
+    const I c3 = c2 - choix(aDeces & bDeces, loinD * p.finVie, p.aucune);
     // 4: crossed dates.
-    const qint64 x1 = aNaissance & bDeces;
-    const qint64 k1 = p.naissance > deces;
-    const qint64 e1 = deces - p.naissance > p.limite;
-    const qint64 x2 = bNaissance & aDeces;
-    const qint64 k2 = naissance > p.deces;
-    const qint64 e2 = p.deces - naissance > p.limite;
-    const qint64 pen2 = (x2 & (k2 | e2)) * choix(k2, p.croisees, p.croiseesEcart);
-    const qint64 c4 = c3 - choix(x1 & (k1 | e1), choix(k1, p.croisees, p.croiseesEcart), pen2);
+    const I x1 = aNaissance & bDeces;
+    const I k1 = p.naissance > deces;
+    const I e1 = deces - p.naissance > p.limite;
+    const I x2 = bNaissance & aDeces;
+    const I k2 = naissance > p.deces;
+    const I e2 = p.deces - naissance > p.limite;
+    const I pen2 = (x2 & (k2 | e2)) * choix(k2, p.croisees, p.croiseesEcart);
+    const I c4 = c3 - choix(x1 & (k1 | e1), choix(k1, p.croisees, p.croiseesEcart), pen2);
     // 5: sexes.
-    const qint64 inconnu = qint64(p.sexe == '?') | qint64(t.sexe[i] == '?');
-    const qint64 c5 = c4 - choix(inconnu, p.aucune, qint64(t.sexe[i] != p.sexe) * p.sexeDifferents);
+    const I inconnu = I(p.sexe == '?') | I(t.sexe[i] == '?');
+    const I c5 = c4 - choix(inconnu, p.aucune, I(t.sexe[i] != p.sexe) * p.sexeDifferents);
     // 6: surnames, once they are read.
-    qint64 c6 = c5;
+    I c6 = c5;
     if constexpr (avecNoms) {
-        const qint64 memes
-            = qint64(t.nom[i] == p.nom) | (qint64(p.maitre > 0) & qint64(t.maitre[i] == p.maitre));
+        const I memes = I(t.nom[i] == p.nom) | (I(p.maitre > 0) & I(t.maitre[i] == p.maitre));
         c6 = c5 - (1 - memes) * p.patronyme;
     }
-    Issue r;
+    Issue<I> r;
     r.meme = memeIndi;
-    r.v1 = (1 - memeIndi) & qint64(c1 > 0);
-    r.v2 = r.v1 & qint64(c2 > 0);
-    r.v3 = r.v2 & qint64(c3 > 0);
-    r.v4 = r.v3 & qint64(c4 > 0);
-    r.v5 = r.v4 & qint64(c5 > 0);
-    r.v6 = r.v5 & qint64(c6 > 0);
+    r.v1 = (1 - memeIndi) & I(c1 > 0);
+    r.v2 = r.v1 & I(c2 > 0);
+    r.v3 = r.v2 & I(c3 > 0);
+    r.v4 = r.v3 & I(c4 > 0);
+    r.v5 = r.v4 & I(c5 > 0);
+    r.v6 = r.v5 & I(c6 > 0);
     r.c6 = c6;
     return r;
 }
 
 // Criteria 1 to 5 (and 6 with the surname keys) of one person against the n
-// first of the table: counted on vector lanes, the pairs kept marked in
-// `gardes`, then collected.
-// `drops` receives the pairs dropped by criteria 1 to 6 and, last, the pairs
-// of the person with itself.
-template <bool avecNoms>
-[[gnu::always_inline]] inline void passeLanes(const Passe &passe, const KLGestionDoublonsTable &table,
-    qsizetype n, qint64 *__restrict gardes, std::vector<KLGestionDoublonsCascade::Survivant> &survivants,
+// first of the table: counted on vector lanes by blocks that the first
+// cache holds, the pairs kept marked in `gardes`, then collected. `drops`
+// receives the pairs dropped by criteria 1 to 6 and, last, the pairs of the
+// person with itself.
+template <typename I, typename D, bool avecNoms>
+[[gnu::always_inline]] inline void passeLanes(const Passe<I, D> &passe, const Colonnes<I, D> &colonnes,
+    qsizetype n, I *__restrict gardes, std::vector<KLGestionDoublonsCascade::Survivant> &survivants,
     qint64 *drops)
 {
-    const Passe p = passe;
-    const Colonnes t { table.idIndi.data(), table.idPereIndi.data(), table.idMereIndi.data(),
-        table.sexeIndi.data(), avecNoms ? table.idNom.data() : nullptr,
-        avecNoms ? table.idNomMaitre.data() : nullptr, table.dateNaissanceTri.data(),
-        table.dateDecesTri.data() };
-    qint64 d0 = 0, d1 = 0, d2 = 0, d3 = 0, d4 = 0, d5 = 0, meme = 0;
-    // By blocks that the first cache holds.
+    const Passe<I, D> p = passe;
+    const Colonnes<I, D> t = colonnes;
     constexpr qsizetype kBloc = 512;
+    qint64 s1 = 0, s2 = 0, s3 = 0, s4 = 0, s5 = 0, s6 = 0, meme = 0;
     for (qsizetype debut = 0; debut < n; debut += kBloc) {
         const qsizetype m = std::min(kBloc, n - debut);
+        // The pairs still in after each criterion, summed; the drops follow.
+        I b1 = 0, b2 = 0, b3 = 0, b4 = 0, b5 = 0, b6 = 0, bm = 0;
         for (qsizetype j = 0; j < m; ++j) {
-            const Issue r = issue<avecNoms>(p, t, debut + j);
-            meme += r.meme;
-            d0 += (1 - r.meme) - r.v1;
-            d1 += r.v1 - r.v2;
-            d2 += r.v2 - r.v3;
-            d3 += r.v3 - r.v4;
-            d4 += r.v4 - r.v5;
-            d5 += r.v5 - r.v6;
+            const Issue<I> r = issue<I, D, avecNoms>(p, t, debut + j);
+            bm += r.meme;
+            b1 += r.v1;
+            b2 += r.v2;
+            b3 += r.v3;
+            b4 += r.v4;
+            b5 += r.v5;
+            b6 += r.v6;
             gardes[j] = r.v6;
         }
+        meme += bm;
+        s1 += b1;
+        s2 += b2;
+        s3 += b3;
+        s4 += b4;
+        s5 += b5;
+        s6 += b6;
         // The pairs kept, their likelihood computed again.
-        for (qsizetype j = 0; j < m; ++j)
-            if (gardes[j]) [[unlikely]]
-                survivants.push_back({ debut + j, issue<avecNoms>(p, t, debut + j).c6 });
+        if (b6 != 0) [[unlikely]]
+            for (qsizetype j = 0; j < m; ++j)
+                if (gardes[j])
+                    survivants.push_back({ debut + j, qint64(issue<I, D, avecNoms>(p, t, debut + j).c6) });
     }
-    drops[0] += d0;
-    drops[1] += d1;
-    drops[2] += d2;
-    drops[3] += d3;
-    drops[4] += d4;
-    drops[5] += d5;
+    drops[0] += n - meme - s1;
+    drops[1] += s1 - s2;
+    drops[2] += s2 - s3;
+    drops[3] += s3 - s4;
+    drops[4] += s4 - s5;
+    drops[5] += s5 - s6;
     drops[6] += meme;
 }
 
-__attribute__((target_clones("avx2", "default"))) void passeLanesSansNoms(const Passe &p,
-    const KLGestionDoublonsTable &t, qsizetype n, qint64 *gardes,
-    std::vector<KLGestionDoublonsCascade::Survivant> &survivants, qint64 *drops)
-{
-    passeLanes<false>(p, t, n, gardes, survivants, drops);
-}
+using Passe64 = Passe<qint64, double>;
+using Passe32 = Passe<qint32, qint32>;
+using Colonnes64 = Colonnes<qint64, double>;
+using Colonnes32 = Colonnes<qint32, qint32>;
+using Survivants = std::vector<KLGestionDoublonsCascade::Survivant>;
 
-__attribute__((target_clones("avx2", "default"))) void passeLanesNoms(const Passe &p,
-    const KLGestionDoublonsTable &t, qsizetype n, qint64 *gardes,
-    std::vector<KLGestionDoublonsCascade::Survivant> &survivants, qint64 *drops)
-{
-    passeLanes<true>(p, t, n, gardes, survivants, drops);
-}
+#define KL_DOUBLONS_LANES(NAME, I, D, NOMS)                                                                  \
+    __attribute__((target_clones("avx2", "default"))) void NAME(const Passe<I, D> &p,                        \
+        const Colonnes<I, D> &t, qsizetype n, I *gardes, Survivants &survivants, qint64 *drops)              \
+    {                                                                                                        \
+        passeLanes<I, D, NOMS>(p, t, n, gardes, survivants, drops);                                          \
+    }
+KL_DOUBLONS_LANES(passeLanes64, qint64, double, false)
+KL_DOUBLONS_LANES(passeLanes64Noms, qint64, double, true)
+KL_DOUBLONS_LANES(passeLanes32, qint32, qint32, false)
+KL_DOUBLONS_LANES(passeLanes32Noms, qint32, qint32, true)
+#undef KL_DOUBLONS_LANES
 
 } // namespace
+
+void KLGestionDoublonsTable::compacter()
+{
+    compacte = {};
+    const size_t n = idIndi.size();
+    // Dates: whole minutes within the span an int holds.
+    double plusTot = 0, plusTard = 0;
+    bool premiere = true;
+    for (const std::vector<double> *colonne : { &dateNaissanceTri, &dateDecesTri }) {
+        for (double v : *colonne) {
+            if (v == KLGestionDoublonsDescIndi::kSansDate)
+                continue;
+            if (v != std::floor(v))
+                return;
+            plusTot = premiere ? v : std::min(plusTot, v);
+            plusTard = premiere ? v : std::max(plusTard, v);
+            premiere = false;
+        }
+    }
+    if (plusTard - plusTot >= double(kSansDate32) - 1)
+        return;
+    baseDates = plusTot;
+    QHash<qint64, qint32> places;
+    places.reserve(qsizetype(n));
+    for (size_t i = 0; i < n; ++i)
+        places.insert(idIndi[i], qint32(i + 1));
+    QHash<qint64, qint32> dehors;
+    auto parent = [&](qint64 codeID) -> qint32 {
+        if (codeID <= 0)
+            return 0;
+        if (const auto it = places.constFind(codeID); it != places.cend())
+            return *it;
+        return *dehors.insert(codeID, dehors.value(codeID, qint32(n + 1 + size_t(dehors.size()))));
+    };
+    auto date = [&](double v) {
+        return v == KLGestionDoublonsDescIndi::kSansDate ? kSansDate32 : qint32(v - baseDates);
+    };
+    Compacte c;
+    for (size_t i = 0; i < n; ++i) {
+        c.id.push_back(qint32(i + 1));
+        c.pere.push_back(parent(idPereIndi[i]));
+        c.mere.push_back(parent(idMereIndi[i]));
+        c.sexe.push_back(qint32(std::clamp<qint64>(sexeIndi[i], -1, 255)));
+        c.naissance.push_back(date(dateNaissanceTri[i]));
+        c.deces.push_back(date(dateDecesTri[i]));
+    }
+    // Far more than 2 × 10⁹ persons would not fit: never in one file.
+    if (dehors.size() + qsizetype(n) >= kSansDate32)
+        return;
+    c.pret = true;
+    compacte = std::move(c);
+}
+
+void KLGestionDoublonsTable::compacterNoms()
+{
+    if (!compacte.pret)
+        return;
+    // Equal surname entries stay equal; groups of 0 or less (none) become 0.
+    QHash<qint64, qint32> noms;
+    QHash<qint64, qint32> groupes;
+    compacte.nom.clear();
+    compacte.maitre.clear();
+    for (size_t i = 0; i < idNom.size(); ++i) {
+        compacte.nom.push_back(*noms.insert(idNom[i], noms.value(idNom[i], qint32(noms.size()))));
+        const qint64 g = idNomMaitre[i];
+        compacte.maitre.push_back(
+            g > 0 ? *groupes.insert(g, groupes.value(g, qint32(groupes.size() + 1))) : 0);
+    }
+    compacte.nomsPrets = true;
+}
 
 void KLGestionDoublonsCascade::passeTable(const KLGestionDoublonsTable &table, qsizetype aIndex, qsizetype n,
     bool avecNoms, std::vector<Survivant> &survivants)
 {
     const size_t a = size_t(aIndex);
-    const Passe p { table.idIndi[a], table.idPereIndi[a], table.idMereIndi[a], table.sexeIndi[a],
-        avecNoms ? table.idNom[a] : 0, avecNoms ? table.idNomMaitre[a] : 0, table.dateNaissanceTri[a],
-        table.dateDecesTri[a], m_r.filiationDirecte, m_r.parents1Identique, m_r.parents2Identique,
-        m_r.dateDebutVie, m_r.dateFinVie, m_r.debutVieCroiseFinVie, m_r.debutVieCroiseFinVieEcart,
-        m_r.sexeDifferents, m_r.aucuneInformations, m_r.patronymeDifferents, m_seuilNaissance, m_seuilDeces,
-        m_r.limiteDureeVie };
-    if (m_gardes.size() < 512)
-        m_gardes.resize(512);
     qint64 drops[7] = { 0, 0, 0, 0, 0, 0, 0 };
-    if (avecNoms)
-        passeLanesNoms(p, table, n, m_gardes.data(), survivants, drops);
-    else
-        passeLanesSansNoms(p, table, n, m_gardes.data(), survivants, drops);
+    const KLGestionDoublonsTable::Compacte &c = table.compacte;
+    if (c.pret && (!avecNoms || c.nomsPrets)) {
+        auto entier = [](double v) { return qint32(std::clamp<double>(std::floor(v), 0, 0x7ffffff0)); };
+        const Passe32 p { c.id[a], c.pere[a], c.mere[a], c.sexe[a], avecNoms ? c.nom[a] : 0,
+            avecNoms ? c.maitre[a] : 0, c.naissance[a], c.deces[a], KLGestionDoublonsTable::kSansDate32,
+            m_r.filiationDirecte, m_r.parents1Identique, m_r.parents2Identique, m_r.dateDebutVie,
+            m_r.dateFinVie, m_r.debutVieCroiseFinVie, m_r.debutVieCroiseFinVieEcart, m_r.sexeDifferents,
+            m_r.aucuneInformations, m_r.patronymeDifferents, entier(m_seuilNaissance), entier(m_seuilDeces),
+            entier(m_r.limiteDureeVie) };
+        const Colonnes32 t { c.id.data(), c.pere.data(), c.mere.data(), c.sexe.data(),
+            avecNoms ? c.nom.data() : nullptr, avecNoms ? c.maitre.data() : nullptr, c.naissance.data(),
+            c.deces.data() };
+        if (m_gardes32.size() < 512)
+            m_gardes32.resize(512);
+        if (avecNoms)
+            passeLanes32Noms(p, t, n, m_gardes32.data(), survivants, drops);
+        else
+            passeLanes32(p, t, n, m_gardes32.data(), survivants, drops);
+    } else {
+        const Passe64 p { table.idIndi[a], table.idPereIndi[a], table.idMereIndi[a], table.sexeIndi[a],
+            avecNoms ? table.idNom[a] : 0, avecNoms ? table.idNomMaitre[a] : 0, table.dateNaissanceTri[a],
+            table.dateDecesTri[a], KLGestionDoublonsDescIndi::kSansDate, m_r.filiationDirecte,
+            m_r.parents1Identique, m_r.parents2Identique, m_r.dateDebutVie, m_r.dateFinVie,
+            m_r.debutVieCroiseFinVie, m_r.debutVieCroiseFinVieEcart, m_r.sexeDifferents,
+            m_r.aucuneInformations, m_r.patronymeDifferents, m_seuilNaissance, m_seuilDeces,
+            m_r.limiteDureeVie };
+        const Colonnes64 t { table.idIndi.data(), table.idPereIndi.data(), table.idMereIndi.data(),
+            table.sexeIndi.data(), avecNoms ? table.idNom.data() : nullptr,
+            avecNoms ? table.idNomMaitre.data() : nullptr, table.dateNaissanceTri.data(),
+            table.dateDecesTri.data() };
+        if (m_gardes.size() < 512)
+            m_gardes.resize(512);
+        if (avecNoms)
+            passeLanes64Noms(p, t, n, m_gardes.data(), survivants, drops);
+        else
+            passeLanes64(p, t, n, m_gardes.data(), survivants, drops);
+    }
     m_compteurs.nbComparaisonTotale += n;
     m_compteurs.nbComparaisonMemeIndi += drops[6];
     for (size_t k = 0; k < (avecNoms ? 6u : 5u); ++k)

@@ -101,6 +101,25 @@ struct KLGestionDoublonsTable {
     {
         return { idIndi[i], idPereIndi[i], idMereIndi[i], sexeIndi[i], dateNaissanceTri[i], dateDecesTri[i] };
     }
+
+    // The same columns in 32 bits, twice as many pairs at once, when the
+    // values allow it: persons numbered by their place, parents by theirs
+    // (or after the list when outside it), surnames by a number of their
+    // own, dates as whole minutes from the earliest within 4,000 years.
+    // Equal values stay equal, and every test of the first criteria gives
+    // what it gives on the 64-bit columns. Built once the columns (and then
+    // the surnames) are in, before the threads of a search read them.
+    struct Compacte {
+        bool pret = false;
+        bool nomsPrets = false;
+        std::vector<qint32> id, pere, mere, sexe, naissance, deces, nom, maitre;
+    };
+    Compacte compacte;
+    void compacter();
+    void compacterNoms();
+    // The 32-bit form of a date of the table, and of no date.
+    static constexpr qint32 kSansDate32 = 0x7fffffff;
+    double baseDates = 0;
 };
 
 // The surname and first-name keys of a descriptor, packed for the criteria
@@ -321,4 +340,5 @@ private:
     KLGestionDoublonsCompteurs m_compteurs;
     // Whether each pair of a pass of passeTable is kept.
     std::vector<qint64> m_gardes;
+    std::vector<qint32> m_gardes32;
 };

@@ -18,6 +18,7 @@ KLGestionDoublonsLecture::KLGestionDoublonsLecture(
             m_index.insert(m_descripteurs->at(i).idIndi, i);
             m_table.append(m_descripteurs->at(i));
         }
+        m_table.compacter();
     }
 }
 
@@ -98,6 +99,7 @@ void KLGestionDoublonsLecture::charge(Partie partie)
                     d->prenomsUCD = prenomsUCD;
                 }
             });
+        m_table.compacterNoms();
         break;
     case Prenoms:
         forEachInScope(list, [](KLGestionDoublonsDescIndi &d) {

@@ -291,7 +291,8 @@ TEST(KLGestionDoublonsTableTest, TheLoopOverATableCountsAsPairByPair)
         d.idMereIndi = next(4) ? 0 : 1 + next(600);
         d.sexeIndi = QList<qint64> { 'm', 'f', '?' }[next(3)];
         d.dateNaissanceTri = next(3) ? (1800 + next(12)) * kAn + next(3) * 3155760 : Desc::kSansDate;
-        d.dateDecesTri = next(3) ? d.dateNaissanceTri + next(110) * kAn : Desc::kSansDate;
+        d.dateDecesTri
+            = next(3) ? (1800 + next(12)) * kAn + next(110) * kAn + next(5) * 43200 : Desc::kSansDate;
         if (next(10) == 0) // born after death
             d.dateDecesTri = (1790 + next(5)) * kAn;
         d.idNom = 1 + next(4);
@@ -301,8 +302,14 @@ TEST(KLGestionDoublonsTableTest, TheLoopOverATableCountsAsPairByPair)
         table.idNom.push_back(d.idNom);
         table.idNomMaitre.push_back(d.idNomMaitre);
     }
-    for (bool noms : { false, true }) {
-        SCOPED_TRACE(noms);
+    for (int run = 0; run < 4; ++run) {
+        const bool noms = run % 2;
+        SCOPED_TRACE(testing::Message() << "names " << noms << ", 32-bit columns " << (run >= 2));
+        if (run == 2) {
+            table.compacter();
+            table.compacterNoms();
+            ASSERT_TRUE(table.compacte.pret && table.compacte.nomsPrets);
+        }
         KLGestionDoublonsCascade parTable(reglages, nullptr);
         KLGestionDoublonsCascade parPaire(reglages, nullptr);
         std::vector<KLGestionDoublonsCascade::Survivant> a;
