@@ -5,6 +5,7 @@
 #include "Outils/Plateforme/KLUserDefaults.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace
 {
@@ -130,17 +131,26 @@ template <typename I, typename D, bool avecNoms>
     const D deces = t.deces[i];
     const I bNaissance = naissance != p.sans;
     const I bDeces = deces != p.sans;
-    const I loinN = std::max(naissance, p.naissance) - std::min(naissance, p.naissance) >= p.seuilNaissance;
-    const I loinD = std::max(deces, p.deces) - std::min(deces, p.deces) >= p.seuilDeces;
+    // On 32-bit columns every sum stays within an int (see compacter()).
+    I loinN, loinD, e1, e2;
+    if constexpr (std::is_integral_v<D>) {
+        loinN = std::max(naissance, p.naissance) >= std::min(naissance, p.naissance) + p.seuilNaissance;
+        loinD = std::max(deces, p.deces) >= std::min(deces, p.deces) + p.seuilDeces;
+        e1 = deces > p.naissance + p.limite;
+        e2 = p.deces > naissance + p.limite;
+    } else {
+        loinN = std::fabs(naissance - p.naissance) >= p.seuilNaissance;
+        loinD = std::fabs(deces - p.deces) >= p.seuilDeces;
+        e1 = deces - p.naissance > p.limite;
+        e2 = p.deces - naissance > p.limite;
+    }
     const I c2 = c1 - choix(aNaissance & bNaissance, loinN * p.debutVie, p.aucune);
     const I c3 = c2 - choix(aDeces & bDeces, loinD * p.finVie, p.aucune);
     // 4: crossed dates.
     const I x1 = aNaissance & bDeces;
     const I k1 = p.naissance > deces;
-    const I e1 = deces - p.naissance > p.limite;
     const I x2 = bNaissance & aDeces;
     const I k2 = naissance > p.deces;
-    const I e2 = p.deces - naissance > p.limite;
     const I pen2 = (x2 & (k2 | e2)) * choix(k2, p.croisees, p.croiseesEcart);
     const I c4 = c3 - choix(x1 & (k1 | e1), choix(k1, p.croisees, p.croiseesEcart), pen2);
     // 5: sexes.
@@ -239,23 +249,28 @@ void KLGestionDoublonsTable::compacter()
 {
     compacte = {};
     const size_t n = idIndi.size();
-    // Dates: whole minutes within the span an int holds.
+    // Dates: tenths of minutes (sort values are whole minutes, shifted by a
+    // tenth for "AFT" and "BEF") from the middle of their span, which must
+    // leave room, below the largest int, for no date and for a date plus
+    // the largest tolerance (100 years) without overflow.
     double plusTot = 0, plusTard = 0;
     bool premiere = true;
     for (const std::vector<double> *colonne : { &dateNaissanceTri, &dateDecesTri }) {
         for (double v : *colonne) {
             if (v == KLGestionDoublonsDescIndi::kSansDate)
                 continue;
-            if (v != std::floor(v))
+            if (std::fabs(v * 10 - std::round(v * 10)) > 1e-3)
                 return;
             plusTot = premiere ? v : std::min(plusTot, v);
             plusTard = premiere ? v : std::max(plusTard, v);
             premiere = false;
         }
     }
-    if (plusTard - plusTot >= double(kSansDate32) - 1)
+    baseDates = std::floor((plusTot + plusTard) / 2);
+    const double demiEtendue = std::ceil((plusTard - plusTot) * 10 / 2) + 2;
+    if (demiEtendue + 1 + 10 * 100 * 365.25 * 1440 + 10 >= double(0x7fffffff))
         return;
-    baseDates = plusTot;
+    sansDate32 = qint32(demiEtendue + 1);
     QHash<qint64, qint32> places;
     places.reserve(qsizetype(n));
     for (size_t i = 0; i < n; ++i)
@@ -269,7 +284,8 @@ void KLGestionDoublonsTable::compacter()
         return *dehors.insert(codeID, dehors.value(codeID, qint32(n + 1 + size_t(dehors.size()))));
     };
     auto date = [&](double v) {
-        return v == KLGestionDoublonsDescIndi::kSansDate ? kSansDate32 : qint32(v - baseDates);
+        return v == KLGestionDoublonsDescIndi::kSansDate ? sansDate32
+                                                         : qint32(std::round((v - baseDates) * 10));
     };
     Compacte c;
     for (size_t i = 0; i < n; ++i) {
@@ -281,7 +297,7 @@ void KLGestionDoublonsTable::compacter()
         c.deces.push_back(date(dateDecesTri[i]));
     }
     // Far more than 2 × 10⁹ persons would not fit: never in one file.
-    if (dehors.size() + qsizetype(n) >= kSansDate32)
+    if (dehors.size() + qsizetype(n) >= 0x7ffffff0)
         return;
     c.pret = true;
     compacte = std::move(c);
@@ -312,13 +328,17 @@ void KLGestionDoublonsCascade::passeTable(const KLGestionDoublonsTable &table, q
     qint64 drops[7] = { 0, 0, 0, 0, 0, 0, 0 };
     const KLGestionDoublonsTable::Compacte &c = table.compacte;
     if (c.pret && (!avecNoms || c.nomsPrets)) {
-        auto entier = [](double v) { return qint32(std::clamp<double>(std::floor(v), 0, 0x7ffffff0)); };
+        // Tolerances in tenths of minutes: a whole difference in tenths d
+        // passes the threshold s (whole minutes) exactly when d >= 10 s, and
+        // exceeds the limit l exactly when d > floor(10 l).
+        auto dixiemes
+            = [](double v) { return qint32(std::clamp<double>(std::floor(v * 10), 0, 0x7ffffff0)); };
         const Passe32 p { c.id[a], c.pere[a], c.mere[a], c.sexe[a], avecNoms ? c.nom[a] : 0,
-            avecNoms ? c.maitre[a] : 0, c.naissance[a], c.deces[a], KLGestionDoublonsTable::kSansDate32,
-            m_r.filiationDirecte, m_r.parents1Identique, m_r.parents2Identique, m_r.dateDebutVie,
-            m_r.dateFinVie, m_r.debutVieCroiseFinVie, m_r.debutVieCroiseFinVieEcart, m_r.sexeDifferents,
-            m_r.aucuneInformations, m_r.patronymeDifferents, entier(m_seuilNaissance), entier(m_seuilDeces),
-            entier(m_r.limiteDureeVie) };
+            avecNoms ? c.maitre[a] : 0, c.naissance[a], c.deces[a], table.sansDate32, m_r.filiationDirecte,
+            m_r.parents1Identique, m_r.parents2Identique, m_r.dateDebutVie, m_r.dateFinVie,
+            m_r.debutVieCroiseFinVie, m_r.debutVieCroiseFinVieEcart, m_r.sexeDifferents,
+            m_r.aucuneInformations, m_r.patronymeDifferents, dixiemes(m_seuilNaissance),
+            dixiemes(m_seuilDeces), dixiemes(m_r.limiteDureeVie) };
         const Colonnes32 t { c.id.data(), c.pere.data(), c.mere.data(), c.sexe.data(),
             avecNoms ? c.nom.data() : nullptr, avecNoms ? c.maitre.data() : nullptr, c.naissance.data(),
             c.deces.data() };

@@ -105,7 +105,8 @@ struct KLGestionDoublonsTable {
     // The same columns in 32 bits, twice as many pairs at once, when the
     // values allow it: persons numbered by their place, parents by theirs
     // (or after the list when outside it), surnames by a number of their
-    // own, dates as whole minutes from the earliest within 4,000 years.
+    // own, dates in tenths of minutes from the middle of a span of at most
+    // 600 years.
     // Equal values stay equal, and every test of the first criteria gives
     // what it gives on the 64-bit columns. Built once the columns (and then
     // the surnames) are in, before the threads of a search read them.
@@ -117,9 +118,9 @@ struct KLGestionDoublonsTable {
     Compacte compacte;
     void compacter();
     void compacterNoms();
-    // The 32-bit form of a date of the table, and of no date.
-    static constexpr qint32 kSansDate32 = 0x7fffffff;
+    // Dates on 32 bits: tenths of minutes from baseDates; sansDate32 is no date.
     double baseDates = 0;
+    qint32 sansDate32 = 0x7fffffff;
 };
 
 // The surname and first-name keys of a descriptor, packed for the criteria

@@ -295,6 +295,9 @@ TEST(KLGestionDoublonsTableTest, TheLoopOverATableCountsAsPairByPair)
             = next(3) ? (1800 + next(12)) * kAn + next(110) * kAn + next(5) * 43200 : Desc::kSansDate;
         if (next(10) == 0) // born after death
             d.dateDecesTri = (1790 + next(5)) * kAn;
+        // Sort values of "AFT" and "BEF" dates, a tenth of a minute off.
+        if (d.dateNaissanceTri != Desc::kSansDate && next(5) == 0)
+            d.dateNaissanceTri += next(2) ? 0.1 : -0.1;
         d.idNom = 1 + next(4);
         d.idNomMaitre = next(2) ? 9 : 0;
         descs << d;
