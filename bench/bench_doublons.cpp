@@ -14,6 +14,8 @@
 // a goal in seconds.
 //
 // Usage: bench_doublons [--reps=N] [--verbose]
+// With KL_BENCH_DOUBLONS_MICRO set, only the loop over all pairs is timed on
+// made-up columns (nanoseconds per pair), for profiling.
 #include "support/KLBenchEnvironment.h"
 #include "support/KLBenchFamily.h"
 #include "support/KLBenchRunner.h"
@@ -25,7 +27,6 @@
 #include "Dates/KLDate.h"
 #include "Doublons/KLGestionDoublons.h"
 #include "Doublons/KLGestionDoublonsCascade.h"
-#include "Doublons/KLGestionDoublonsLecture.h"
 #include "MainDocument/MyDocument.h"
 
 #include <QHash>
@@ -199,31 +200,6 @@ void checkRecall(const KLGestionDoublons &engine)
             ++s_wrongLikelihoods;
     }
     s_recall = double(hits) / double(s_copies.size());
-    if (qEnvironmentVariableIsSet("KL_BENCH_DOUBLONS_DIAG")) {
-        int shown = 0;
-        for (const Copie &c : s_copies) {
-            if (found.contains({ c.original, c.copie }) || shown++ > 12)
-                continue;
-            QList<KLGestionDoublonsDescIndi> two;
-            for (const auto &d : KLRequeteIndividus(&document()).arrayOfDescIndiForPatronyme(QString(), true))
-                if (d.idIndi == c.original || d.idIndi == c.copie)
-                    two << d;
-            KLGestionDoublonsLecture lecture(document().connection(), &two);
-            KLGestionDoublonsReglages r;
-            KLGestionDoublonsCascade cascade(r, &lecture);
-            const qint64 q = cascade.compare(two[1], two[0]);
-            int critere = 0;
-            for (size_t i = 0; i < 16; ++i)
-                if (cascade.compteurs().nbCompare[i])
-                    critere = int(i) + 1;
-            std::printf("missed %lld-%lld (kind %lld): %lld, dropped at %d; births %.0f %.0f deaths %.0f "
-                        "%.0f sexes %lld %lld\n",
-                (long long)c.original, (long long)c.copie, (long long)c.attendue, (long long)q, critere,
-                two[0].dateNaissanceTri, two[1].dateNaissanceTri, two[0].dateDecesTri, two[1].dateDecesTri,
-                (long long)two[0].sexeIndi, (long long)two[1].sexeIndi);
-        }
-    }
-    s_pairs = engine.nombreDoublonTotal();
 }
 
 void measureWholeFile(benchmark::State &state)
