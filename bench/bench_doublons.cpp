@@ -200,6 +200,7 @@ void checkRecall(const KLGestionDoublons &engine)
             ++s_wrongLikelihoods;
     }
     s_recall = double(hits) / double(s_copies.size());
+    s_pairs = engine.nombreDoublonTotal();
 }
 
 void measureWholeFile(benchmark::State &state)
