@@ -198,6 +198,7 @@ void MyDocument::releaseWorkingCopy()
 
 void MyDocument::close()
 {
+    emit connectionWillClose();
     // A numbering under way ends without writing before the connection goes.
     m_sosaMaker->cancelCalculSosa();
     m_sosaMaker->WaitUntilCalculSosaFinish();

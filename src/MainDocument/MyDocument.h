@@ -1258,6 +1258,9 @@ public:
         const KLEvenement &evenement, const KLUnion &owner, std::function<void(bool)> answer);
 
 signals:
+    // The connection is about to close: work reading the working copy
+    // (a duplicate search) stops and ends first.
+    void connectionWillClose();
     // The background check ended: the file is sound or damaged.
     void integrityChecked(bool sound);
     // The tear-down is over: the document may be dropped.

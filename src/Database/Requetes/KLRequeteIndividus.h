@@ -230,6 +230,40 @@ public:
     bool addExclusionDoublonIndi1(qint64 indi1, qint64 indi2);
     bool deleteExclusionDoublonIndi1(qint64 indi1, qint64 indi2);
 
+    // Bulk reads of one duplicate search: one statement each, over the
+    // persons listed in `portee` (every person of the file when it is null),
+    // rows handed to the callback in the order given. Nothing on a failed
+    // statement.
+    using Portee = const QList<qint64> *;
+    // Surname entry, its group, its search form and the first names' search
+    // form, for the persons with a surname entry.
+    void nomsForDescIndis(Portee portee,
+        const std::function<void(qint64 codeID, qint64 idNom, qint64 idNomMaitre, const QString &nomUCD,
+            const QString &prenomsUCD)> &row);
+    // One key per first-name link (as getPrenomsForIndividu), by person then link.
+    void prenomsForDescIndis(Portee portee, const std::function<void(qint64 codeID, qint64 cle)> &row);
+    // The unions with a partner listed: partners and marriage sort value
+    // (0 when undated), by union.
+    void unionsForDescIndis(
+        Portee portee, const std::function<void(qint64 epoux, qint64 epouse, double mariageTri)> &row);
+    // The persons with a parent listed, by identifier.
+    void enfantsForDescIndis(
+        Portee portee, const std::function<void(qint64 enfant, qint64 pere, qint64 mere)> &row);
+    // The light descriptors (as getDescriptionLightForIndividu) of the
+    // persons listed that have a surname entry, by identifier.
+    QList<KLGestionDoublonsDescIndi> descriptionsLightForIndividus(Portee portee);
+    // The whole-number part of the earliest dated event's sort value of each
+    // person listed: of its own events, or of those it has a role in.
+    void datesEvenementsForDescIndis(Portee portee, const std::function<void(qint64 codeID, double)> &row);
+    void datesTemoinsForDescIndis(Portee portee, const std::function<void(qint64 codeID, double)> &row);
+    // The GEDCOM dates of the main birth and death (empty without).
+    void datesExactesForDescIndis(Portee portee,
+        const std::function<void(qint64 codeID, const QString &naissance, const QString &deces)> &row);
+    // Every person's parents.
+    void filiationsForIndividus(const std::function<void(qint64 codeID, qint64 pere, qint64 mere)> &row);
+    // Every pair marked as not duplicates, as stored.
+    void exclusionsDoublons(const std::function<void(qint64 indi1, qint64 indi2)> &row);
+
     // --- Kinship and main-event queries of an individual ----------------------------
     // A person not stored yet (identifier 0 or below) has no relatives: no
     // union, spouse or child, and is nobody's parent.

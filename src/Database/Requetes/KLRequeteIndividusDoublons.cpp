@@ -8,6 +8,8 @@
 #include "Doublons/KLGestionDoublonsDescIndi.h"
 #include "Outils/Categories/KLStringCat.h"
 
+#include <sqlite3.h>
+
 #include <cmath>
 
 namespace
@@ -273,4 +275,240 @@ bool KLRequeteIndividus::deleteExclusionDoublonIndi1(qint64 indi1, qint64 indi2)
         QStringLiteral("DELETE FROM DoublonsExclus WHERE (XrefIndividu1 = ?1 AND XrefIndividu2 = ?2) "
                        "OR (XrefIndividu1 = ?2 AND XrefIndividu2 = ?1)"),
         { id(indi1), id(indi2) });
+}
+
+// --- Bulk reads of one search ----------------------------------------------------------
+
+namespace
+{
+
+// The listed persons as a JSON array, bound to "json_each(?)".
+QString jsonOfIds(const QList<qint64> &ids)
+{
+    QString text;
+    text.reserve(ids.size() * 8 + 2);
+    text += QLatin1Char('[');
+    for (qsizetype i = 0; i < ids.size(); ++i) {
+        if (i)
+            text += QLatin1Char(',');
+        text += QString::number(ids[i]);
+    }
+    text += QLatin1Char(']');
+    return text;
+}
+
+// "WHERE column IN the list", or nothing for the whole file; `glue` joins it
+// to a WHERE clause already there.
+QString scopeTest(KLRequeteIndividus::Portee portee, const QString &column, QVariantList &values,
+    const char *glue = " WHERE ")
+{
+    if (!portee)
+        return {};
+    values << jsonOfIds(*portee);
+    return QLatin1String(glue) + column + QStringLiteral(" IN (SELECT value FROM json_each(?))");
+}
+
+QString textAt(sqlite3_stmt *st, int column)
+{
+    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(st, column));
+    return text ? QString::fromUtf8(text, sqlite3_column_bytes(st, column)) : QString();
+}
+
+} // namespace
+
+void KLRequeteIndividus::nomsForDescIndis(
+    Portee portee, const std::function<void(qint64, qint64, qint64, const QString &, const QString &)> &row)
+{
+    const auto db = connection();
+    if (!db)
+        return;
+    QVariantList values;
+    const QString sql = QStringLiteral("SELECT i.CodeID, n.CodeID, n.Rattachement, n.NomUCD, i.PrenomsUCD "
+                                       "FROM Individus i INNER JOIN Noms n ON i.CodeNom = n.CodeID")
+        + scopeTest(portee, QStringLiteral("i.CodeID"), values);
+    db->executeForEachRow(sql, values, [&](sqlite3_stmt *st) {
+        row(sqlite3_column_int64(st, 0), sqlite3_column_int64(st, 1), sqlite3_column_int64(st, 2),
+            textAt(st, 3), textAt(st, 4));
+        return true;
+    });
+}
+
+void KLRequeteIndividus::prenomsForDescIndis(Portee portee, const std::function<void(qint64, qint64)> &row)
+{
+    const auto db = connection();
+    if (!db)
+        return;
+    QVariantList values;
+    const QString sql
+        = QStringLiteral(
+              "SELECT lp.XrefIndividu, CASE WHEN p.Rattachement >= 1 THEN p.Rattachement ELSE "
+              "lp.XrefPrenom END FROM LiensPrenoms lp INNER JOIN Prenoms p ON lp.XrefPrenom = p.CodeID")
+        + scopeTest(portee, QStringLiteral("lp.XrefIndividu"), values)
+        + QStringLiteral(" ORDER BY lp.XrefIndividu, lp.CodeID");
+    db->executeForEachRow(sql, values, [&](sqlite3_stmt *st) {
+        row(sqlite3_column_int64(st, 0), sqlite3_column_int64(st, 1));
+        return true;
+    });
+}
+
+void KLRequeteIndividus::unionsForDescIndis(
+    Portee portee, const std::function<void(qint64, qint64, double)> &row)
+{
+    const auto db = connection();
+    if (!db)
+        return;
+    QVariantList values;
+    QString sql = QStringLiteral("SELECT Epoux, Epouse, MainEventMariageTri FROM Unions");
+    if (portee) {
+        values << jsonOfIds(*portee);
+        sql += QStringLiteral(" WHERE Epoux IN (SELECT value FROM json_each(?1)) OR Epouse IN (SELECT value "
+                              "FROM json_each(?1))");
+    }
+    sql += QStringLiteral(" ORDER BY CodeID");
+    db->executeForEachRow(sql, values, [&](sqlite3_stmt *st) {
+        row(sqlite3_column_int64(st, 0), sqlite3_column_int64(st, 1), sqlite3_column_double(st, 2));
+        return true;
+    });
+}
+
+void KLRequeteIndividus::enfantsForDescIndis(
+    Portee portee, const std::function<void(qint64, qint64, qint64)> &row)
+{
+    const auto db = connection();
+    if (!db)
+        return;
+    QVariantList values;
+    QString sql = QStringLiteral("SELECT CodeID, CodePere, CodeMere FROM Individus WHERE ");
+    if (portee) {
+        values << jsonOfIds(*portee);
+        sql += QStringLiteral("(CodePere IN (SELECT value FROM json_each(?1)) OR CodeMere IN (SELECT value "
+                              "FROM json_each(?1)))");
+    } else {
+        sql += QStringLiteral("(CodePere > 0 OR CodeMere > 0)");
+    }
+    sql += QStringLiteral(" ORDER BY CodeID");
+    db->executeForEachRow(sql, values, [&](sqlite3_stmt *st) {
+        row(sqlite3_column_int64(st, 0), sqlite3_column_int64(st, 1), sqlite3_column_int64(st, 2));
+        return true;
+    });
+}
+
+QList<KLGestionDoublonsDescIndi> KLRequeteIndividus::descriptionsLightForIndividus(Portee portee)
+{
+    QList<KLGestionDoublonsDescIndi> result;
+    const auto db = connection();
+    if (!db)
+        return result;
+    QVariantList values;
+    const QString sql
+        = QStringLiteral("SELECT i.CodeID, i.CodePere, i.CodeMere, n.CodeID, n.Rattachement, "
+                         "i.MainEventNaissanceTri, i.MainEventDecesTri, i.Sexe FROM Individus i "
+                         "INNER JOIN Noms n ON i.CodeNom = n.CodeID")
+        + scopeTest(portee, QStringLiteral("i.CodeID"), values) + QStringLiteral(" ORDER BY i.CodeID");
+    QHash<qint64, qsizetype> index;
+    db->executeForEachRow(sql, values, [&](sqlite3_stmt *st) {
+        KLGestionDoublonsDescIndi d;
+        d.idIndi = sqlite3_column_int64(st, 0);
+        d.idPereIndi = sqlite3_column_int64(st, 1);
+        d.idMereIndi = sqlite3_column_int64(st, 2);
+        d.idNom = sqlite3_column_int64(st, 3);
+        d.idNomMaitre = sqlite3_column_int64(st, 4);
+        d.dateNaissanceTri = sqlite3_column_double(st, 5);
+        d.dateDecesTri = sqlite3_column_double(st, 6);
+        d.sexeIndi = sqlite3_column_int64(st, 7);
+        d.arrayIdPrenom = QList<qint64>();
+        index.insert(d.idIndi, result.size());
+        result << d;
+        return true;
+    });
+    if (result.isEmpty())
+        return result;
+    prenomsForDescIndis(portee, [&](qint64 codeID, qint64 cle) {
+        const auto it = index.constFind(codeID);
+        if (it != index.cend())
+            result[*it].arrayIdPrenom->append(cle);
+    });
+    return result;
+}
+
+namespace
+{
+
+// The earliest dated event's sort value by person, whole-number part, from
+// a statement that groups by person.
+void earliestDates(const std::shared_ptr<KLDatabase> &db, const QString &sql, const QVariantList &values,
+    const std::function<void(qint64, double)> &row)
+{
+    if (!db)
+        return;
+    db->executeForEachRow(sql, values, [&](sqlite3_stmt *st) {
+        row(sqlite3_column_int64(st, 0), std::trunc(sqlite3_column_double(st, 1)));
+        return true;
+    });
+}
+
+} // namespace
+
+void KLRequeteIndividus::datesEvenementsForDescIndis(
+    Portee portee, const std::function<void(qint64, double)> &row)
+{
+    QVariantList values;
+    const QString sql
+        = QStringLiteral("SELECT CodeProprietaire, MIN(DateTri) FROM Evenements WHERE DateTri > 0")
+        + scopeTest(portee, QStringLiteral("CodeProprietaire"), values, " AND ")
+        + QStringLiteral(" GROUP BY CodeProprietaire");
+    earliestDates(connection(), sql, values, row);
+}
+
+void KLRequeteIndividus::datesTemoinsForDescIndis(
+    Portee portee, const std::function<void(qint64, double)> &row)
+{
+    QVariantList values;
+    const QString sql
+        = QStringLiteral("SELECT li.XrefDestination, MIN(e.DateTri) FROM Evenements e INNER JOIN "
+                         "LiensIndividus li ON li.XrefOrigine = e.CodeID WHERE e.DateTri > 0")
+        + scopeTest(portee, QStringLiteral("li.XrefDestination"), values, " AND ")
+        + QStringLiteral(" GROUP BY li.XrefDestination");
+    earliestDates(connection(), sql, values, row);
+}
+
+void KLRequeteIndividus::datesExactesForDescIndis(
+    Portee portee, const std::function<void(qint64, const QString &, const QString &)> &row)
+{
+    const auto db = connection();
+    if (!db)
+        return;
+    QVariantList values;
+    const QString sql = QStringLiteral("SELECT i.CodeID, b.DateGed, d.DateGed FROM Individus i LEFT JOIN "
+                                       "Evenements b ON b.CodeID = i.CodeMainEventNaissance LEFT JOIN "
+                                       "Evenements d ON d.CodeID = i.CodeMainEventDeces")
+        + scopeTest(portee, QStringLiteral("i.CodeID"), values);
+    db->executeForEachRow(sql, values, [&](sqlite3_stmt *st) {
+        row(sqlite3_column_int64(st, 0), textAt(st, 1), textAt(st, 2));
+        return true;
+    });
+}
+
+void KLRequeteIndividus::filiationsForIndividus(const std::function<void(qint64, qint64, qint64)> &row)
+{
+    const auto db = connection();
+    if (!db)
+        return;
+    db->executeForEachRow(
+        QStringLiteral("SELECT CodeID, CodePere, CodeMere FROM Individus"), {}, [&](sqlite3_stmt *st) {
+            row(sqlite3_column_int64(st, 0), sqlite3_column_int64(st, 1), sqlite3_column_int64(st, 2));
+            return true;
+        });
+}
+
+void KLRequeteIndividus::exclusionsDoublons(const std::function<void(qint64, qint64)> &row)
+{
+    const auto db = connection();
+    if (!db)
+        return;
+    db->executeForEachRow(
+        QStringLiteral("SELECT XrefIndividu1, XrefIndividu2 FROM DoublonsExclus"), {}, [&](sqlite3_stmt *st) {
+            row(sqlite3_column_int64(st, 0), sqlite3_column_int64(st, 1));
+            return true;
+        });
 }
