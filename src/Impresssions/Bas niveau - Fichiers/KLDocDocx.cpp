@@ -36,6 +36,9 @@ const QString kIdPrefixPackage = QStringLiteral("pkgRId");
 const QString kIdPrefixFixed = QStringLiteral("docRId");
 const QString kIdPrefix = QStringLiteral("rId");
 
+// The deflate level of the package's entries.
+constexpr zip_uint32_t kDeflateLevel = 6;
+
 // A part of the archive written from its tree when libzip reads it.
 struct PartSource {
     explicit PartSource(const KLDocXmlElement &root)
@@ -168,6 +171,19 @@ KLResult<void> KLDocDocx::finalizeDocument()
         return failure(detail);
     };
 
+    // An entry of the package, deflated at the usual level of zlib: libzip's
+    // own default, the best compression, takes several times as long for
+    // parts hardly smaller. The archive owns the source once it is added.
+    const auto addEntry = [archive](const QString &path, zip_source_t *source) {
+        const zip_int64_t index
+            = zip_file_add(archive, path.toUtf8().constData(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
+        if (index < 0) {
+            zip_source_free(source);
+            return false;
+        }
+        return zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, kDeflateLevel) == 0;
+    };
+
     // The content types come first in the archive. libzip reads the parts
     // when it closes the archive: each is written then from its tree a
     // piece at a time, never held whole beside it.
@@ -185,38 +201,22 @@ KLResult<void> KLDocDocx::finalizeDocument()
     for (const XmlPart *part : order) {
         sources.push_back(std::make_unique<PartSource>(*part->root));
         zip_source_t *source = zip_source_function(archive, &readPart, sources.back().get());
-        if (!source)
+        if (!source || !addEntry(part->path, source))
             return abandon();
-        if (zip_file_add(
-                archive, part->path.toUtf8().constData(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8)
-            < 0) {
-            zip_source_free(source);
-            return abandon();
-        }
     }
     // Pictures are read from their files of the private temporary folder
     // when the archive is closed.
     for (const FilePart &part : m_fileParts) {
         zip_source_t *source = zip_source_file(archive, QFile::encodeName(part.localFile).constData(), 0, 0);
-        if (!source)
+        if (!source || !addEntry(part.path, source))
             return abandon();
-        if (zip_file_add(archive, part.path.toUtf8().constData(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8)
-            < 0) {
-            zip_source_free(source);
-            return abandon();
-        }
     }
     // Pictures encoded in memory; the buffers live until the archive is closed.
     for (const DataPart &part : m_dataParts) {
         zip_source_t *source
             = zip_source_buffer(archive, part.bytes.constData(), zip_uint64_t(part.bytes.size()), 0);
-        if (!source)
+        if (!source || !addEntry(part.path, source))
             return abandon();
-        if (zip_file_add(archive, part.path.toUtf8().constData(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8)
-            < 0) {
-            zip_source_free(source);
-            return abandon();
-        }
     }
     // Writes a temporary file beside the target and renames it over it.
     if (zip_close(archive) < 0)
