@@ -8,6 +8,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 #include <zip.h>
@@ -53,8 +54,16 @@ struct PartSource {
     KLDocXmlWriter writer;
     // The size, counted by a first pass when libzip asks for it.
     qint64 size = -1;
+    // The bytes of that pass when the part is small enough to keep them:
+    // they are then read from here instead of being written a second time.
+    QByteArray kept;
+    bool fromKept = false;
+    qsizetype keptPosition = 0;
     zip_error_t error;
 };
+
+// The largest part whose bytes the size pass keeps.
+constexpr qsizetype kKeptPartBytes = 256 * 1024;
 
 zip_int64_t readPart(void *state, void *data, zip_uint64_t length, zip_source_cmd_t command)
 {
@@ -62,10 +71,17 @@ zip_int64_t readPart(void *state, void *data, zip_uint64_t length, zip_source_cm
     switch (command) {
     case ZIP_SOURCE_OPEN:
         part.writer.rewind();
+        part.keptPosition = 0;
         return 0;
-    case ZIP_SOURCE_READ:
-        return part.writer.read(
-            static_cast<char *>(data), qsizetype(std::min<zip_uint64_t>(length, 1 << 30)));
+    case ZIP_SOURCE_READ: {
+        const qsizetype wanted = qsizetype(std::min<zip_uint64_t>(length, 1 << 30));
+        if (!part.fromKept)
+            return part.writer.read(static_cast<char *>(data), wanted);
+        const qsizetype n = std::min(wanted, part.kept.size() - part.keptPosition);
+        std::memcpy(data, part.kept.constData() + part.keptPosition, size_t(n));
+        part.keptPosition += n;
+        return n;
+    }
     case ZIP_SOURCE_CLOSE:
     case ZIP_SOURCE_FREE:
         return 0;
@@ -81,9 +97,17 @@ zip_int64_t readPart(void *state, void *data, zip_uint64_t length, zip_source_cm
             const std::unique_ptr<char[]> piece(new char[kPiece]);
             KLDocXmlWriter counter(part.writer.root());
             qint64 size = 0;
-            for (qsizetype n; (n = counter.read(piece.get(), kPiece)) > 0;)
+            bool keeping = true;
+            for (qsizetype n; (n = counter.read(piece.get(), kPiece)) > 0;) {
                 size += n;
+                keeping = keeping && size <= kKeptPartBytes;
+                if (keeping)
+                    part.kept.append(piece.get(), n);
+            }
             part.size = size;
+            part.fromKept = keeping;
+            if (!keeping)
+                part.kept = QByteArray();
         }
         auto *stat = static_cast<zip_stat_t *>(data);
         zip_stat_init(stat);
