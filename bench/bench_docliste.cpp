@@ -7,8 +7,8 @@
 // included), quoted and joined as the export writes them, and written to
 // a file in one write.
 //
-// The run turns the family file's statement cache off while it writes; the
-// floor reads its cells in the same state. The list is searched once,
+// The run keeps the statements it prepares for that run alone; the floor
+// reads its cells in the same state. The list is searched once,
 // outside the time; the runs of the export and of the floor alternate.
 // Both read the cells afresh each time.
 //
@@ -19,6 +19,7 @@
 #include "support/KLBenchRunner.h"
 
 #include "Database/Moteur SQL/KLDatabase.h"
+#include "Database/Moteur SQL/KLRunStatementCache.h"
 #include "Imports-Exports/Exports/KLIndividusAExporter.h"
 #include "Impresssions/Bas niveau - Fichiers/KLDocument.h"
 #include "Impresssions/Haut niveau - Docs Kinloom/KLDocListeIndividu.h"
@@ -34,6 +35,7 @@
 #include <QUrl>
 
 #include <memory>
+#include <optional>
 
 namespace
 {
@@ -107,7 +109,7 @@ void measureFloor(benchmark::State &bench, int format)
     const std::shared_ptr<KLDatabase> &connection = s.document->connection();
     for (auto _ : bench) {
         const auto start = KLBenchClock::now();
-        connection->setShouldCacheStatements(false);
+        std::optional<KLRunStatementCache> statements(std::in_place, connection);
         KLListeIndividus &liste = *s.liste;
         const KLListeLignes &lignes = liste.arrayOfResultats(kColonnes);
         QString text;
@@ -134,7 +136,7 @@ void measureFloor(benchmark::State &bench, int format)
         if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(text.toUtf8()) < 0)
             klBenchFail(QStringLiteral("cannot write ") + path);
         out.close();
-        connection->setShouldCacheStatements(true);
+        statements.reset();
         bench.SetIterationTime(klBenchSeconds(KLBenchClock::now() - start));
         s_bytes += QFile(path).size();
     }

@@ -44,6 +44,7 @@
 
 #include "Database/Moteur SQL/KLDatabase.h"
 #include "Database/Moteur SQL/KLResultSet.h"
+#include "Database/Moteur SQL/KLRunStatementCache.h"
 #include "Database/Objets DB/KLMedia.h"
 #include "Imports-Exports/Exports/KLIndividusAExporter.h"
 #include "Impresssions/Bas niveau - Fichiers/KLDocDocx.h"
@@ -263,7 +264,8 @@ void measureListFloor(benchmark::State &bench)
         const double startMB = beginPeak();
         const auto start = KLBenchClock::now();
         {
-            connection->setShouldCacheStatements(false);
+            // The statements kept for this run alone, as the list's run keeps them.
+            const KLRunStatementCache statements(connection);
             KLListeIndividus &liste = *s.liste;
             const KLListeLignes &lignes = liste.arrayOfResultats(kColonnes);
             const RowSource rows {
@@ -276,7 +278,6 @@ void measureListFloor(benchmark::State &bench)
                 },
             };
             writeFloor(path, columnTitles(liste), rows);
-            connection->setShouldCacheStatements(true);
         }
         bench.SetIterationTime(klBenchSeconds(KLBenchClock::now() - start));
         endPeak(s_listPeaks.floor, startMB);

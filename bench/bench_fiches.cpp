@@ -13,10 +13,11 @@
 // events and of the unions. A card of a couple loads its union and both
 // spouses so.
 //
-// The run turns the family file's statement cache off while it writes, and
-// a card reads the file as one snapshot; the floor loads its records in the
-// same state, those of each card in one snapshot. Each run writes into a
-// print folder of its own, made outside the time.
+// A card's run keeps the statements it prepares for that run alone, and a
+// card reads the file as one snapshot; the floor loads its records in the
+// same state, each card's with the statements of that card kept and in one
+// snapshot. Each run writes into a print folder of its own, made outside
+// the time.
 //
 // Usage: bench_fiches [--reps=N] [--verbose] [--only=TEXT]
 #include "support/KLBenchEnvironment.h"
@@ -26,6 +27,7 @@
 
 #include "Database/Moteur SQL/KLDatabase.h"
 #include "Database/Moteur SQL/KLResultSet.h"
+#include "Database/Moteur SQL/KLRunStatementCache.h"
 #include "Database/Moteur SQL/KLTransaction.h"
 #include "Database/Objets DB/KLEvenement.h"
 #include "Database/Objets DB/KLIndividu.h"
@@ -244,9 +246,10 @@ void measureFloor(benchmark::State &state, const CardKind &kind)
     const std::shared_ptr<KLDatabase> &connection = document.connection();
     for (auto _ : state) {
         const auto start = KLBenchClock::now();
-        connection->setShouldCacheStatements(false);
         for (const qint64 id : ids) {
-            // One snapshot per card, as a card reads.
+            // The statements of one card kept for that card, and one
+            // snapshot per card, as a card's run reads.
+            const KLRunStatementCache statements(connection);
             const KLTransaction lecture(connection, KLTransaction::Reading);
             if (!kind.couple) {
                 loadPerson(document, id, *m);
@@ -259,7 +262,6 @@ void measureFloor(benchmark::State &state, const CardKind &kind)
                     loadPerson(document, spouse, *m);
             }
         }
-        connection->setShouldCacheStatements(true);
         state.SetIterationTime(klBenchSeconds(KLBenchClock::now() - start));
     }
 }

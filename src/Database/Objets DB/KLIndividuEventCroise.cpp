@@ -4,6 +4,7 @@
 #include "Database/Objets DB/KLEvenement.h"
 #include "Database/Objets DB/KLIndividu.h"
 #include "Database/Objets DB/KLKinshipWords.h"
+#include "Database/Objets DB/KLNameTextMemo.h"
 #include "Database/Objets DB/KLUnion.h"
 #include "Database/Requetes/KLRequeteIndividus.h"
 #include "Database/Requetes/KLRequeteLiens.h"
@@ -21,6 +22,26 @@ const char *possessiveKey(qint64 relativeSexe, qint64 personSexe)
     if (relativeFeminine)
         return ownerFeminine ? "KLLOC_DOC_SA_HER" : "KLLOC_DOC_SA_HIS";
     return ownerFeminine ? "KLLOC_DOC_SON_HER" : "KLLOC_DOC_SON_HIS";
+}
+
+using Relatives = QHash<std::pair<const MyDocument *, qint64>, QList<qint64>>;
+
+// The relatives of a stored person that a lookup reads, kept by the memo of
+// the reader when one lives: a chronology names them for each of its
+// events.
+template <typename Read>
+QList<qint64> relatives(
+    Relatives KLNameTextMemo::*table, const MyDocument *document, qint64 person, Read read)
+{
+    KLNameTextMemo *memo = KLNameTextMemo::current();
+    if (!memo || person < 1)
+        return read();
+    Relatives &kept = memo->*table;
+    const auto key = std::make_pair(document, person);
+    auto found = kept.constFind(key);
+    if (found == kept.constEnd())
+        found = kept.insert(key, read());
+    return found.value();
 }
 
 } // namespace
@@ -43,7 +64,18 @@ KLAttributedString KLIndividu::strEventCroise(
     const NameStyle named { format, withPrefixe, withSuffixe, formatPrenoms, withSurnom };
     const auto name = [&](qint64 codeID) { return named(codeID, document); };
     KLRequeteIndividus requete(document);
-    const auto children = [&]() { return requete.enfantsIdForIndividu(codeID(), m_sexe); };
+    const auto children = [&]() {
+        return relatives(&KLNameTextMemo::childrenOf, document, codeID(),
+            [&] { return requete.enfantsIdForIndividu(codeID(), m_sexe); });
+    };
+    const auto siblings = [&]() {
+        return relatives(&KLNameTextMemo::siblingsOf, document, codeID(),
+            [&] { return requete.fratrieIdForIndividu(codeID(), m_codePere, m_codeMere); });
+    };
+    const auto spouses = [&]() {
+        return relatives(&KLNameTextMemo::spousesOf, document, codeID(),
+            [&] { return requete.conjointsIdForIndividu(codeID(), m_sexe); });
+    };
 
     if (event.isIndividualEvent()) {
         if (owner != codeID()) {
@@ -54,12 +86,11 @@ KLAttributedString KLIndividu::strEventCroise(
                 kinship = "KLLOC_DOC_PERE";
             } else if (owner > 0 && owner == m_codeMere) {
                 kinship = "KLLOC_DOC_MERE";
-            } else if (owner > 0
-                && requete.fratrieIdForIndividu(codeID(), m_codePere, m_codeMere).contains(owner)) {
+            } else if (owner > 0 && siblings().contains(owner)) {
                 kinship = relative.sexe() == kSexeFeminin ? "KLLOC_DOC_SOEUR" : "KLLOC_DOC_FRERE";
             } else if (owner > 0 && children().contains(owner)) {
                 kinship = childKey(relative.sexe());
-            } else if (owner > 0 && requete.conjointsIdForIndividu(codeID(), m_sexe).contains(owner)) {
+            } else if (owner > 0 && spouses().contains(owner)) {
                 kinship = relative.sexe() == kSexeFeminin ? "KLLOC_DOC_CONJOINTE" : "KLLOC_DOC_CONJOINT";
             }
             if (kinship) {

@@ -119,8 +119,41 @@ qint64 KLIndividu::effectivePrenomUsuelID() const
         return m_prenomUsuelID;
     if (!mainDocument() || codeID() < 1)
         return 0;
-    return KLRequeteNoms(mainDocument()).prenomUsuelIdForIndiId(codeID());
+    KLNameTextMemo *memo = KLNameTextMemo::current();
+    if (!memo)
+        return KLRequeteNoms(mainDocument()).prenomUsuelIdForIndiId(codeID());
+    const auto key = std::make_pair(static_cast<const MyDocument *>(mainDocument()), codeID());
+    auto found = memo->usualFirstNames.constFind(key);
+    if (found == memo->usualFirstNames.constEnd())
+        found = memo->usualFirstNames.insert(
+            key, KLRequeteNoms(mainDocument()).prenomUsuelIdForIndiId(codeID()));
+    return found.value();
 }
+
+namespace
+{
+
+// The display text of a stored first-name record; none when it is not
+// stored.
+std::optional<QString> prenomRecordText(MyDocument *document, qint64 prenomID)
+{
+    const auto read = [document, prenomID]() -> std::optional<QString> {
+        KLPrenom prenom(prenomID, document);
+        if (!prenom.isStored())
+            return std::nullopt;
+        return prenom.strPrenomWithCase();
+    };
+    KLNameTextMemo *memo = KLNameTextMemo::current();
+    if (!memo)
+        return read();
+    const auto key = std::make_pair(static_cast<const MyDocument *>(document), prenomID);
+    auto found = memo->firstNameRecords.constFind(key);
+    if (found == memo->firstNameRecords.constEnd())
+        found = memo->firstNameRecords.insert(key, read());
+    return found.value();
+}
+
+} // namespace
 
 KLNameTextMemo::KLNameTextMemo()
     : m_outer(t_nameMemo)
@@ -200,9 +233,8 @@ QString KLIndividu::strPrenomUsuel() const
 {
     const qint64 usuel = effectivePrenomUsuelID();
     if (usuel >= 1 && mainDocument()) {
-        KLPrenom prenom(usuel, mainDocument());
-        if (prenom.isStored())
-            return prenom.strPrenomWithCase();
+        if (std::optional<QString> text = prenomRecordText(mainDocument(), usuel))
+            return *text;
     }
     return _strPremierPrenom();
 }

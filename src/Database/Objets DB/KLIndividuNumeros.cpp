@@ -2,6 +2,7 @@
 // looked up on demand, the generation it gives, the numbering texts the
 // settings ask for, the sex marker and the family core's tooltips.
 #include "Database/Objets DB/KLIndividu.h"
+#include "Database/Objets DB/KLNameTextMemo.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
@@ -25,6 +26,24 @@ QString text(const char *key)
     return KLStringCat::localizedStringForKey(QString::fromLatin1(key));
 }
 
+// The person's Sosa number for the file's root person, through the memo of
+// the reader when one lives: the root is read once for all its persons.
+QVariantMap sosaNumberRead(MyDocument *document, qint64 indiID)
+{
+    KLNameTextMemo *memo = KLNameTextMemo::current();
+    if (!memo)
+        return document->numSosaForIndiId(indiID, document->deCujusID());
+    const auto key = std::make_pair(static_cast<const MyDocument *>(document), indiID);
+    if (const auto found = memo->sosaNumbers.constFind(key); found != memo->sosaNumbers.constEnd())
+        return found.value();
+    auto root = memo->roots.constFind(document);
+    if (root == memo->roots.constEnd())
+        root = memo->roots.insert(document, document->deCujusID());
+    const QVariantMap numbers = document->numSosaForIndiId(indiID, root.value());
+    memo->sosaNumbers.insert(key, numbers);
+    return numbers;
+}
+
 } // namespace
 
 qint64 KLIndividu::numSosa() const
@@ -32,9 +51,7 @@ qint64 KLIndividu::numSosa() const
     if (m_numSosa >= -1)
         return m_numSosa;
     MyDocument *document = mainDocument();
-    const QVariantMap found = document && codeID() > 0
-        ? document->numSosaForIndiId(codeID(), document->deCujusID())
-        : QVariantMap();
+    const QVariantMap found = document && codeID() > 0 ? sosaNumberRead(document, codeID()) : QVariantMap();
     m_numSosa = found.value(QStringLiteral("NumSosa"), 0).toLongLong();
     m_sosaMultiple = found.value(QStringLiteral("Multiple"), false).toBool();
     return m_numSosa;

@@ -8,6 +8,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 #include <zip.h>
@@ -36,6 +37,9 @@ const QString kIdPrefixPackage = QStringLiteral("pkgRId");
 const QString kIdPrefixFixed = QStringLiteral("docRId");
 const QString kIdPrefix = QStringLiteral("rId");
 
+// The deflate level of the package's entries.
+constexpr zip_uint32_t kDeflateLevel = 6;
+
 // A part of the archive written from its tree when libzip reads it.
 struct PartSource {
     explicit PartSource(const KLDocXmlElement &root)
@@ -50,8 +54,16 @@ struct PartSource {
     KLDocXmlWriter writer;
     // The size, counted by a first pass when libzip asks for it.
     qint64 size = -1;
+    // The bytes of that pass when the part is small enough to keep them:
+    // they are then read from here instead of being written a second time.
+    QByteArray kept;
+    bool fromKept = false;
+    qsizetype keptPosition = 0;
     zip_error_t error;
 };
+
+// The largest part whose bytes the size pass keeps.
+constexpr qsizetype kKeptPartBytes = 256 * 1024;
 
 zip_int64_t readPart(void *state, void *data, zip_uint64_t length, zip_source_cmd_t command)
 {
@@ -59,10 +71,17 @@ zip_int64_t readPart(void *state, void *data, zip_uint64_t length, zip_source_cm
     switch (command) {
     case ZIP_SOURCE_OPEN:
         part.writer.rewind();
+        part.keptPosition = 0;
         return 0;
-    case ZIP_SOURCE_READ:
-        return part.writer.read(
-            static_cast<char *>(data), qsizetype(std::min<zip_uint64_t>(length, 1 << 30)));
+    case ZIP_SOURCE_READ: {
+        const qsizetype wanted = qsizetype(std::min<zip_uint64_t>(length, 1 << 30));
+        if (!part.fromKept)
+            return part.writer.read(static_cast<char *>(data), wanted);
+        const qsizetype n = std::min(wanted, part.kept.size() - part.keptPosition);
+        std::memcpy(data, part.kept.constData() + part.keptPosition, size_t(n));
+        part.keptPosition += n;
+        return n;
+    }
     case ZIP_SOURCE_CLOSE:
     case ZIP_SOURCE_FREE:
         return 0;
@@ -78,9 +97,17 @@ zip_int64_t readPart(void *state, void *data, zip_uint64_t length, zip_source_cm
             const std::unique_ptr<char[]> piece(new char[kPiece]);
             KLDocXmlWriter counter(part.writer.root());
             qint64 size = 0;
-            for (qsizetype n; (n = counter.read(piece.get(), kPiece)) > 0;)
+            bool keeping = true;
+            for (qsizetype n; (n = counter.read(piece.get(), kPiece)) > 0;) {
                 size += n;
+                keeping = keeping && size <= kKeptPartBytes;
+                if (keeping)
+                    part.kept.append(piece.get(), n);
+            }
             part.size = size;
+            part.fromKept = keeping;
+            if (!keeping)
+                part.kept = QByteArray();
         }
         auto *stat = static_cast<zip_stat_t *>(data);
         zip_stat_init(stat);
@@ -168,6 +195,19 @@ KLResult<void> KLDocDocx::finalizeDocument()
         return failure(detail);
     };
 
+    // An entry of the package, deflated at the usual level of zlib: libzip's
+    // own default, the best compression, takes several times as long for
+    // parts hardly smaller. The archive owns the source once it is added.
+    const auto addEntry = [archive](const QString &path, zip_source_t *source) {
+        const zip_int64_t index
+            = zip_file_add(archive, path.toUtf8().constData(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
+        if (index < 0) {
+            zip_source_free(source);
+            return false;
+        }
+        return zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, kDeflateLevel) == 0;
+    };
+
     // The content types come first in the archive. libzip reads the parts
     // when it closes the archive: each is written then from its tree a
     // piece at a time, never held whole beside it.
@@ -185,38 +225,22 @@ KLResult<void> KLDocDocx::finalizeDocument()
     for (const XmlPart *part : order) {
         sources.push_back(std::make_unique<PartSource>(*part->root));
         zip_source_t *source = zip_source_function(archive, &readPart, sources.back().get());
-        if (!source)
+        if (!source || !addEntry(part->path, source))
             return abandon();
-        if (zip_file_add(
-                archive, part->path.toUtf8().constData(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8)
-            < 0) {
-            zip_source_free(source);
-            return abandon();
-        }
     }
     // Pictures are read from their files of the private temporary folder
     // when the archive is closed.
     for (const FilePart &part : m_fileParts) {
         zip_source_t *source = zip_source_file(archive, QFile::encodeName(part.localFile).constData(), 0, 0);
-        if (!source)
+        if (!source || !addEntry(part.path, source))
             return abandon();
-        if (zip_file_add(archive, part.path.toUtf8().constData(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8)
-            < 0) {
-            zip_source_free(source);
-            return abandon();
-        }
     }
     // Pictures encoded in memory; the buffers live until the archive is closed.
     for (const DataPart &part : m_dataParts) {
         zip_source_t *source
             = zip_source_buffer(archive, part.bytes.constData(), zip_uint64_t(part.bytes.size()), 0);
-        if (!source)
+        if (!source || !addEntry(part.path, source))
             return abandon();
-        if (zip_file_add(archive, part.path.toUtf8().constData(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8)
-            < 0) {
-            zip_source_free(source);
-            return abandon();
-        }
     }
     // Writes a temporary file beside the target and renames it over it.
     if (zip_close(archive) < 0)

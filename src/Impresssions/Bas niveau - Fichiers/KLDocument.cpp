@@ -1,6 +1,7 @@
 #include "Impresssions/Bas niveau - Fichiers/KLDocument.h"
 
 #include "Database/Moteur SQL/KLDatabase.h"
+#include "Database/Moteur SQL/KLRunStatementCache.h"
 #include "Impresssions/Bas niveau - Fichiers/KLDocDocx.h"
 #include "Impresssions/Bas niveau - Fichiers/KLDocTxt.h"
 #include "MainDocument/MyDocument.h"
@@ -38,30 +39,14 @@ constexpr qsizetype kMaxNameBytes = 200;
 constexpr int kFirstNumber = 3;
 constexpr int kLastNumber = 100;
 
-// The statement cache of the family file stays off while a document is made
-// (its statements are prepared each time and not kept), and is on again on
-// every way out of the run.
-class StatementCacheOff
+// The statements of the family file that a run prepares are kept for the
+// run alone: a card or a list runs the same few texts for every person it
+// names. None of them, nor any kept before, stays after the run, on every
+// way out.
+std::shared_ptr<KLDatabase> runConnection(MyDocument *document)
 {
-public:
-    explicit StatementCacheOff(MyDocument *document)
-    {
-        if (document)
-            m_connection = document->connection();
-        if (m_connection)
-            m_connection->setShouldCacheStatements(false);
-    }
-    ~StatementCacheOff()
-    {
-        if (m_connection)
-            m_connection->setShouldCacheStatements(true);
-    }
-    StatementCacheOff(const StatementCacheOff &) = delete;
-    StatementCacheOff &operator=(const StatementCacheOff &) = delete;
-
-private:
-    std::shared_ptr<KLDatabase> m_connection;
-};
+    return document ? document->connection() : nullptr;
+}
 
 // A path the run may write its file at: nothing is there, or a regular file
 // (not a link) that may be written. A folder, a link or a file that may not
@@ -245,7 +230,7 @@ bool KLDocument::runCancelled() const
 
 KLResult<void> KLDocument::makeDoc()
 {
-    const StatementCacheOff cacheOff(m_mainDocument);
+    const KLRunStatementCache statements(runConnection(m_mainDocument));
     KLResult<void> result = runSteps();
     // Only a file in place is reported: after a failure or a cancel an
     // older file of the name may still be there, and is not the document.

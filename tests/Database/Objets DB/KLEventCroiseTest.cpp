@@ -4,8 +4,11 @@
 #include "KLKinshipFamily.h"
 
 #include "Database/Objets DB/KLLienIndividu.h"
+#include "Database/Objets DB/KLNameTextMemo.h"
 #include "support/KLSameAttributedText.h"
 #include "support/KLTestSupport.h"
+
+#include <optional>
 
 namespace
 {
@@ -82,13 +85,20 @@ TEST_F(KLEventHeadings, PersonSeesRelativesEventsByKinshipInBothLanguages)
     QList<qint64> events;
     for (const HeadingCase &c : cases)
         events << newEvent(this->*c.owner, c.type);
-    for (const char *language : { "en", "fr" }) {
-        KLScopedLanguage scoped(QString::fromLatin1(language));
-        for (qsizetype i = 0; i < events.size(); ++i) {
-            const HeadingCase &c = cases[i];
-            const bool en = language == std::string("en");
-            EXPECT_EQ(klStd(personHeading(this->*c.viewer, events.at(i))), std::string(en ? c.en : c.fr))
-                << language << " case " << i;
+    // Read afresh, then with the relatives kept by a memo as a printed card
+    // keeps them for all the headings of its chronology.
+    for (const bool kept : { false, true }) {
+        std::optional<KLNameTextMemo> memo;
+        if (kept)
+            memo.emplace();
+        for (const char *language : { "en", "fr" }) {
+            KLScopedLanguage scoped(QString::fromLatin1(language));
+            for (qsizetype i = 0; i < events.size(); ++i) {
+                const HeadingCase &c = cases[i];
+                const bool en = language == std::string("en");
+                EXPECT_EQ(klStd(personHeading(this->*c.viewer, events.at(i))), std::string(en ? c.en : c.fr))
+                    << language << " case " << i << (kept ? " with a memo" : "");
+            }
         }
     }
 }

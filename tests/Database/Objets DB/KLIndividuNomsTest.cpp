@@ -3,6 +3,7 @@
 // nickname, the settings' order, the identifier prefix, the usual-name menu
 // and the styled first names.
 #include "Application/KLAppController.h"
+#include "Database/Moteur SQL/KLDatabase.h"
 #include "Database/Objets DB/KLIndividu.h"
 #include "Database/Objets DB/KLNameTextMemo.h"
 #include "Database/Objets DB/KLNom.h"
@@ -15,6 +16,11 @@
 #include "support/KLTestSupport.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -388,6 +394,78 @@ TEST_F(KLIndividuNoms, NameTextsKeptWhileAMemoLivesAreReadAfreshOnceItEnds)
     ASSERT_TRUE(nom.saveNom().ok());
     EXPECT_NE(pierre.strNom(), surnameBefore);
     EXPECT_EQ(pierre.strNom(), KLNom(m_moreau, &doc()).strNom());
+}
+
+// The runs of the statements on a connection whose texts hold each of
+// some words, counted while it lives (one tracer per connection).
+class StatementRuns
+{
+public:
+    StatementRuns(const std::shared_ptr<KLDatabase> &db, std::vector<std::string> words)
+        : m_db(db)
+        , m_words(std::move(words))
+        , m_counts(m_words.size(), 0)
+    {
+        sqlite3_trace_v2(m_db->sqliteHandle(), SQLITE_TRACE_STMT, &StatementRuns::traced, this);
+    }
+    ~StatementRuns() { sqlite3_trace_v2(m_db->sqliteHandle(), 0, nullptr, nullptr); }
+    // The counts, in the order of the words.
+    const std::vector<int> &counts() const { return m_counts; }
+
+private:
+    static int traced(unsigned, void *self, void *statement, void *)
+    {
+        auto *runs = static_cast<StatementRuns *>(self);
+        const char *sql = sqlite3_sql(static_cast<sqlite3_stmt *>(statement));
+        for (size_t i = 0; sql && i < runs->m_words.size(); ++i)
+            runs->m_counts[i] += std::strstr(sql, runs->m_words[i].c_str()) != nullptr;
+        return 0;
+    }
+    std::shared_ptr<KLDatabase> m_db;
+    std::vector<std::string> m_words;
+    std::vector<int> m_counts;
+};
+
+// The usual first name of a person and its text, the file's root person and
+// the Sosa numbers are read once while a memo lives, and are those read
+// afresh; once it ends, a change is read.
+TEST_F(KLIndividuNoms, UsualFirstNamesAndSosaNumbersAreReadOnceWhileAMemoLives)
+{
+    KLIndividu saved = person(QStringLiteral("pierre paul"));
+    saved.setPrenomUsuelID(prenomID(QStringLiteral("paul")));
+    ASSERT_TRUE(saved.saveIndividu().ok());
+    const qint64 id = saved.codeID();
+    ASSERT_GT(id, 0);
+    seed(QStringLiteral(
+        "UPDATE Preferences SET Num1Sosa = %1;"
+        "INSERT INTO NumerosSosa (CodeIndi, CodeDeCujus, SosaNum, Multiple) VALUES (%1, %1, 1, 0);")
+             .arg(id));
+    // Each reader is a new record, as a card makes one for each time it
+    // names a person.
+    const auto read = [&] {
+        const KLIndividu p(id, &doc());
+        return std::make_pair(p.strPrenomUsuel(), p.numSosa());
+    };
+    const auto afresh = read();
+    EXPECT_EQ(afresh, std::make_pair(QStringLiteral("Paul"), qint64(1)));
+    {
+        const KLNameTextMemo memo;
+        const StatementRuns runs(familyConnection(), { "LiensPrenoms", "Num1Sosa", "NumerosSosa" });
+        for (int pass = 0; pass < 3; ++pass)
+            EXPECT_EQ(read(), afresh) << pass;
+        EXPECT_EQ(runs.counts(), (std::vector<int> { 1, 1, 1 }));
+    }
+    {
+        const StatementRuns runs(familyConnection(), { "LiensPrenoms", "Num1Sosa", "NumerosSosa" });
+        read();
+        read();
+        EXPECT_EQ(runs.counts(), (std::vector<int> { 2, 2, 2 })) << "without a memo each record reads again";
+    }
+    seed(QStringLiteral("UPDATE Preferences SET Num1Sosa = 0;"));
+    KLIndividu renamed(id, &doc());
+    renamed.setPrenomUsuelID(prenomID(QStringLiteral("pierre")));
+    ASSERT_TRUE(renamed.saveIndividu().ok());
+    EXPECT_EQ(read(), std::make_pair(QStringLiteral("Pierre"), qint64(0)));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "Impresssions/Bas niveau - Fichiers/KLDocDocx.h"
 
+#include "Impresssions/Bas niveau - Fichiers/KLDocXml.h"
 #include "KLDocxReadBack.h"
 #include "Outils/Categories/KLColorCat.h"
 #include "support/KLTestSupport.h"
@@ -308,6 +309,34 @@ TEST_F(KLDocDocxTest, FinalizeReplacesAnOlderFileWithTheWholePackage)
     const KLDocxReadBack package = finalized(docx, QStringLiteral("Liste.docx"));
     EXPECT_EQ(package.entries.size(), 8);
     EXPECT_EQ(folderEntries(), QStringList({ "Liste.docx" }));
+}
+
+// Every part is stored as its tree writes it, a body far larger than the
+// small parts included.
+TEST_F(KLDocDocxTest, SmallAndLargePartsAreStoredAsTheirTreesWriteThem)
+{
+    KLDocDocx docx;
+    docx.setPosNotes(QStringLiteral("foot"));
+    ASSERT_TRUE(docx.createDocument(url(QStringLiteral("Long.docx"))).ok());
+    const KLDocTarget body = docx.getDocPart(QStringLiteral("main"));
+    const QString line = QStringLiteral("Une ligne assez longue pour que le corps dépasse largement "
+                                        "quelques centaines de kilo-octets, numéro ");
+    for (int i = 0; i < 6000; ++i)
+        docx.addText(line + QString::number(i), docx.addParagrapheTo(body, QStringLiteral("left"), false), 0,
+            QString(), 100, false, false, false);
+    QMap<QString, QByteArray> expected;
+    for (const QString &part : docx.xmlPartPaths()) {
+        KLDocXmlWriter writer(*docx.xmlPart(part));
+        QByteArray bytes;
+        char piece[4096];
+        for (qsizetype n; (n = writer.read(piece, sizeof piece)) > 0;)
+            bytes.append(piece, n);
+        expected.insert(part, bytes);
+    }
+    ASSERT_GT(expected.value(QStringLiteral("word/document.xml")).size(), 1024 * 1024);
+    const KLDocxReadBack package = finalized(docx, QStringLiteral("Long.docx"));
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+        EXPECT_EQ(package.bytes.value(it.key()), it.value()) << it.key().toStdString();
 }
 
 // A file part (a picture) is stored as its file stands.

@@ -1,4 +1,6 @@
 #include "Impresssions/Bas niveau - Fichiers/KLDocument.h"
+#include "Database/Moteur SQL/KLDatabase.h"
+#include "Database/Moteur SQL/KLResultSet.h"
 #include "Impresssions/Bas niveau - Fichiers/KLDocDocx.h"
 #include "Impresssions/Bas niveau - Fichiers/KLDocTxt.h"
 #include "Outils/Categories/KLStringCat.h"
@@ -11,6 +13,7 @@
 #include "support/KLScriptedWarningPresenter.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <QDir>
 #include <QFile>
@@ -55,9 +58,9 @@ QString docText(const char *key)
     return KLStringCat::localizedStrDocForKey(QString::fromLatin1(key));
 }
 
-// Runs in a print folder of the test, on a family file whose statement
-// cache is watched: it must be off while the content is written and on
-// again after every way out of the run.
+// Runs in a print folder of the test, on a family file whose statements
+// are watched: the run keeps those it prepares while it lasts, and none
+// after any way out of it.
 class KLDocumentRun : public KLFamilyFileFixture
 {
 protected:
@@ -95,16 +98,45 @@ protected:
         familyConnection()->setShouldCacheStatements(true);
         return doc;
     }
-    // Runs the document; checks the cache during the content and after.
+    // The statements prepared on the family file's connection, the cached
+    // ones and those that begin and end transactions included.
+    int preparedStatements()
+    {
+        int count = 0;
+        for (sqlite3_stmt *s = sqlite3_next_stmt(familyConnection()->sqliteHandle(), nullptr); s;
+             s = sqlite3_next_stmt(familyConnection()->sqliteHandle(), s))
+            ++count;
+        return count;
+    }
+    void runProbe()
+    {
+        auto rs = familyConnection()->executeQuery(
+            QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = ?"), { QStringLiteral("table") });
+        ASSERT_TRUE(rs && rs->next());
+    }
+    // Runs the document with a statement kept in the cache before the run;
+    // the content first runs one query twice and notes how many statements
+    // are kept then. After the run none is kept.
     KLResult<void> run(TestDocument &doc)
     {
+        familyConnection()->clearCachedStatements();
+        const int idle = preparedStatements();
+        {
+            auto before
+                = familyConnection()->executeQuery(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"));
+            EXPECT_TRUE(before && before->next());
+        }
+        EXPECT_EQ(preparedStatements(), idle + 1) << "a statement is kept before the run";
         auto content = doc.content;
-        doc.content = [this, content](TestDocument &d) {
-            cacheDuringContent = familyConnection()->shouldCacheStatements();
+        doc.content = [this, content, idle](TestDocument &d) {
+            runProbe();
+            runProbe();
+            keptDuringContent = preparedStatements() - idle;
             content ? content(d) : d.writeList();
         };
         KLResult<void> result = doc.makeDoc();
         EXPECT_TRUE(familyConnection()->shouldCacheStatements()) << "the cache is on again after the run";
+        EXPECT_EQ(preparedStatements(), idle) << "no statement is kept after the run";
         return result;
     }
     QString print(const QString &name) const { return prints + QLatin1Char('/') + name; }
@@ -116,7 +148,7 @@ protected:
     QString prints;
     KLScriptedWarningPresenter notices;
     KLScriptedFileChooser chooser;
-    bool cacheDuringContent = true;
+    int keptDuringContent = -1;
 };
 
 TEST_F(KLDocumentRun, ADocumentIsWrittenThenAnnounced)
@@ -157,7 +189,8 @@ TEST_F(KLDocumentRun, ADocumentIsWrittenThenAnnounced)
             doc->setPrintDoc(std::make_unique<KLDocTxt>());
         }
         ASSERT_TRUE(run(*doc).ok());
-        EXPECT_FALSE(cacheDuringContent) << "the cache is off while the content is written";
+        EXPECT_EQ(keptDuringContent, 1)
+            << "the run keeps its own statement for the run, and none of before it";
         EXPECT_EQ(doc->mFileURL().toLocalFile(), print(QString::fromLatin1(c.file)));
         EXPECT_EQ(readFile(print(QString::fromLatin1(c.file))), c.bytes);
         ASSERT_EQ(notices.warnings.size(), 1);
