@@ -4,15 +4,14 @@
 #include "Impresssions/Haut niveau - Docs Kinloom/KLOptionsImpressionListe.h"
 
 #include "Impresssions/KLMiseEnPage.h"
-#include "Outils/Controls/OpenWithApplications.h"
 #include "Outils/Plateforme/KLDefaultSettings.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
+#include "support/KLScriptedServices.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QFileInfo>
-#include <QMap>
 #include <QRectF>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -21,26 +20,6 @@ namespace
 {
 
 using namespace KLOptionsImpressionListe;
-
-// The desktop's applications by file extension, the default first.
-class Applications : public OpenWithApplications
-{
-public:
-    QStringList applicationsForFile(const QString &filePath) override
-    {
-        return byExtension.value(QFileInfo(filePath).suffix());
-    }
-    OpenWithApplicationInfo infosForPath(const QString &path) override
-    {
-        OpenWithApplicationInfo info;
-        info.path = path;
-        info.displayName = QFileInfo(path).completeBaseName();
-        info.version = versions.value(path, QStringLiteral("1.0"));
-        return info;
-    }
-    QMap<QString, QStringList> byExtension;
-    QMap<QString, QString> versions;
-};
 
 class KLOptionsImpressionListeTest : public ::testing::Test
 {
@@ -63,7 +42,7 @@ protected:
 
     QTemporaryDir dir;
     std::unique_ptr<KLUserDefaults> defaults;
-    Applications applications;
+    KLScriptedOpenWithApplications applications;
     QString docx;
     QString csv;
 };

@@ -184,6 +184,8 @@ void KLOptionsImpressionController::buildWindow()
     m_progress = form.progress;
     m_cancelBtn = form.cancelBtn;
     m_exportBtn = form.exportBtn;
+    // During a run the bar takes the row's width.
+    form.layoutBoutons->setStretchFactor(m_progress, 1);
     // Read by a screen reader under their labels.
     form.lblMargeTop->setBuddy(m_marges[Top]);
     form.lblMargeBottom->setBuddy(m_marges[Bottom]);
@@ -225,6 +227,10 @@ void KLOptionsImpressionController::prepare()
     m_txtTitre->setEnabled(reglages.chkTitre);
 
     KLWindow *win = window();
+    m_progress->hide();
+    m_sample = KLOptionsImpressionListe::sampleFile(m_print);
+    m_pathAppli = applicationRetenue(m_print, m_sample, defaults, OpenWithApplications::current());
+    buildAppliMenu();
     if (m_print) {
         m_exportBtn->setText(loc("KLLOC_IMPRESSION_EDITER"));
         win->setWindowTitle(loc("KLLOC_IMPRESSION_TITLE"));
@@ -233,11 +239,14 @@ void KLOptionsImpressionController::prepare()
         win->setWindowTitle(loc("KLLOC_IMPRESSION_TITRE_EXPORT"));
         m_viewOptions->hide();
     }
-    m_sample = KLOptionsImpressionListe::sampleFile(m_print);
-    m_pathAppli = applicationRetenue(m_print, m_sample, defaults, OpenWithApplications::current());
-    buildAppliMenu();
-    m_progress->hide();
     win->adjustSize();
+    // The export layout is as wide as the print one; it only lacks the
+    // print options.
+    if (!m_print) {
+        const QMargins margins = win->centralWidget()->layout()->contentsMargins();
+        const int width = m_viewOptions->sizeHint().width() + margins.left() + margins.right();
+        win->resize(std::max(width, win->width()), win->height());
+    }
     if (const QScreen *screen = win->screen() ? win->screen() : QGuiApplication::primaryScreen()) {
         QRect frame = win->frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());
@@ -354,9 +363,11 @@ void KLOptionsImpressionController::showRunning()
     m_progress->show();
     m_cancelBtn->setDefault(true);
     m_cancelBtn->setFocus();
-    // The window keeps its top edge.
+    // The window keeps its top edge and its width.
     const QPoint top = win->pos();
+    const int width = win->width();
     win->adjustSize();
+    win->resize(std::max(width, win->width()), win->height());
     win->move(top);
 }
 

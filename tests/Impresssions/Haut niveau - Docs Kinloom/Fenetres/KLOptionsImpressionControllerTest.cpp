@@ -12,8 +12,8 @@
 #include "Application/Fenetres/KLWindow.h"
 #include "Application/KLAppController.h"
 #include "Database/Objets DB/KLIndividu.h"
-#include "Impresssions/Fenetres/KLMiseEnPageDialog.h"
 #include "Imports-Exports/Exports/KLIndividusAExporter.h"
+#include "Impresssions/Fenetres/KLMiseEnPageDialog.h"
 #include "Listes/Fenetres/KLListesController.h"
 #include "Listes/Fenetres/KLListesLayout.h"
 #include "Listes/KLListePreferences.h"
@@ -23,7 +23,6 @@
 #include "MainDocument/Palettes/Fenetres/KLPaletteListeIndisController.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Categories/KLUnites.h"
-#include "Outils/Controls/OpenWithApplications.h"
 #include "Outils/Plateforme/KLDefaultSettings.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
 #include "Outils/Plateforme/KLVTL_URL.h"
@@ -68,33 +67,6 @@ QString locDoc(const char *key)
     return KLStringCat::localizedStrDocForKey(QLatin1String(key));
 }
 
-// The desktop's applications by file extension, the default first.
-class Applications : public OpenWithApplications
-{
-public:
-    Applications()
-        : m_previous(OpenWithApplications::setCurrent(this))
-    {
-    }
-    ~Applications() override { OpenWithApplications::setCurrent(m_previous); }
-    QStringList applicationsForFile(const QString &filePath) override
-    {
-        return byExtension.value(QFileInfo(filePath).suffix());
-    }
-    OpenWithApplicationInfo infosForPath(const QString &path) override
-    {
-        OpenWithApplicationInfo info;
-        info.path = path;
-        info.displayName = QFileInfo(path).completeBaseName();
-        info.version = QStringLiteral("1.0");
-        return info;
-    }
-    QMap<QString, QStringList> byExtension;
-
-private:
-    OpenWithApplications *m_previous;
-};
-
 const QString kWriter = QStringLiteral("/apps/writer.desktop");
 const QString kCalc = QStringLiteral("/apps/calc.desktop");
 
@@ -115,7 +87,8 @@ protected:
         defaults.setString(QStringLiteral("Centimeters"), QLatin1String(kKLMeasurementUnitsKey));
         prints = root.filePath(QStringLiteral("Impressions"));
         ASSERT_TRUE(QDir().mkpath(prints));
-        writeFile(KLVTL_URL::urlDirUserAppSupportBookmarks().toLocalFile() + QStringLiteral("/bookmarkDirDocPrint"),
+        writeFile(
+            KLVTL_URL::urlDirUserAppSupportBookmarks().toLocalFile() + QStringLiteral("/bookmarkDirDocPrint"),
             prints.toUtf8());
         previousLauncher = KLOptionsImpressionController::setLauncher(
             [this](const QString &application, const QString &path) {
@@ -152,14 +125,15 @@ protected:
     {
         dialog = std::make_unique<KLOptionsImpressionController>(familyDocument(), *liste, *prefs,
             QStringLiteral("Liste"), QStringList { QStringLiteral("3-60"), QStringLiteral("4-40") },
-            print ? KLOptionsImpressionController::Mode::Imprimer : KLOptionsImpressionController::Mode::Exporter);
+            print ? KLOptionsImpressionController::Mode::Imprimer
+                  : KLOptionsImpressionController::Mode::Exporter);
         dialog->open([this](int code) { ended = code; });
         EXPECT_TRUE(klWaitFor([this] { return dialog->window()->isVisible(); }));
         return dialog.get();
     }
 
     QString prints;
-    Applications applications;
+    KLScriptedOpenWithApplications applications;
     KLScriptedDesktopServices desktop;
     KLScriptedWarningPresenter notices;
     QStringList launched;
@@ -213,14 +187,16 @@ TEST_F(KLOptionsImpressionControllerTest, AFirstPrintInCentimetresOpensItsDocxWi
 TEST_F(KLOptionsImpressionControllerTest, ThePageSetupTurnsThePaperAndAPrintWithoutWordProcessorIsShown)
 {
     ASSERT_NO_FATAL_FAILURE(makeList());
-    KLUserDefaults::standardUserDefaults().setString(QStringLiteral("Remembered Font"), QStringLiteral("docListe_fontName"));
+    KLUserDefaults::standardUserDefaults().setString(
+        QStringLiteral("Remembered Font"), QStringLiteral("docListe_fontName"));
     KLOptionsImpressionController *d = open(true);
     // No word processor: no chooser, the file browser shows the file.
     EXPECT_FALSE(d->viewFormat()->isVisibleTo(d->window()));
     EXPECT_EQ(d->pathAppli(), QStringLiteral("finder"));
     // A font missing here stays chosen, marked.
     EXPECT_EQ(d->cmbFontName()->currentData().toString(), QStringLiteral("Remembered Font"));
-    EXPECT_EQ(d->cmbFontName()->currentText(), loc("KLLOC_IMPRESSION_POLICE_ABSENTE").arg(QStringLiteral("Remembered Font")));
+    EXPECT_EQ(d->cmbFontName()->currentText(),
+        loc("KLLOC_IMPRESSION_POLICE_ABSENTE").arg(QStringLiteral("Remembered Font")));
 
     QTest::mouseClick(d->btnMiseEnPage(), Qt::LeftButton);
     QPointer<KLMiseEnPageDialog> setup = d->window()->findChild<KLMiseEnPageDialog *>();
@@ -267,40 +243,50 @@ TEST_F(KLOptionsImpressionControllerTest, AnExportWithoutSpreadsheetIsPlainTextO
     EXPECT_EQ(desktop.openedUrls, QList<QUrl> { QUrl::fromLocalFile(written) });
     EXPECT_EQ(ended, 1);
     // The print settings are not an export's to change.
-    EXPECT_FALSE(KLUserDefaults::standardUserDefaults().hasStoredValueForKey(QStringLiteral("docListe_orientation")));
+    EXPECT_FALSE(
+        KLUserDefaults::standardUserDefaults().hasStoredValueForKey(QStringLiteral("docListe_orientation")));
 }
 
+// Cancelled from its button as soon as the rows begin, in either back end:
+// the click reaches the dialog when the run next lets events through, and
+// the run stops there.
 TEST_F(KLOptionsImpressionControllerTest, ACancelDuringTheRunKeepsTheEarlierFileAndOpensNothing)
 {
     ASSERT_NO_FATAL_FAILURE(makeList());
-    applications.byExtension = { { QStringLiteral("csv"), { kCalc } } };
-    const QString earlier = prints + QStringLiteral("/Liste.csv");
-    writeFile(earlier, "earlier");
-    KLOptionsImpressionController *d = open(false);
-    EXPECT_EQ(d->pathAppli(), kCalc);
-    QStringList seen;
-    // The user's click on Cancel, as soon as the rows begin: it reaches the
-    // dialog when the run next lets events through.
-    QObject::connect(d, &KLOptionsImpressionController::runProgressed, d, [&seen, d] {
-        if (!seen.isEmpty())
-            return;
-        seen << QStringLiteral("export %1, view %2, cancel %3, progress %4")
-                    .arg(d->exportBtn()->isVisible())
-                    .arg(d->viewBeforePrint()->isVisible())
-                    .arg(d->cancelBtn()->isEnabled())
-                    .arg(d->progress()->isVisible());
-        QTimer::singleShot(0, d->cancelBtn(), [d] { QTest::mouseClick(d->cancelBtn(), Qt::LeftButton); });
-    });
-    QTest::mouseClick(d->exportBtn(), Qt::LeftButton);
-    EXPECT_EQ(seen, QStringList { QStringLiteral("export 0, view 0, cancel 1, progress 1") });
-    EXPECT_TRUE(d->isCancelEvent());
-    EXPECT_EQ(readFile(earlier), QByteArray("earlier"));
+    applications.byExtension
+        = { { QStringLiteral("csv"), { kCalc } }, { QStringLiteral("docx"), { kWriter } } };
+    for (const bool print : { false, true }) {
+        SCOPED_TRACE(print ? "print" : "export");
+        const QString earlier
+            = prints + (print ? QStringLiteral("/Liste.docx") : QStringLiteral("/Liste.csv"));
+        writeFile(earlier, "earlier");
+        ended = -1;
+        KLOptionsImpressionController *d = open(print);
+        EXPECT_EQ(d->pathAppli(), print ? kWriter : kCalc);
+        QStringList seen;
+        QObject::connect(d, &KLOptionsImpressionController::runProgressed, d, [&seen, d] {
+            if (!seen.isEmpty())
+                return;
+            seen << QStringLiteral("export %1, view %2, cancel %3, progress %4")
+                        .arg(d->exportBtn()->isVisible())
+                        .arg(d->viewBeforePrint()->isVisible())
+                        .arg(d->cancelBtn()->isEnabled())
+                        .arg(d->progress()->isVisible());
+            QTimer::singleShot(0, d->cancelBtn(), [d] { QTest::mouseClick(d->cancelBtn(), Qt::LeftButton); });
+        });
+        QTest::mouseClick(d->exportBtn(), Qt::LeftButton);
+        EXPECT_EQ(seen, QStringList { QStringLiteral("export 0, view 0, cancel 1, progress 1") });
+        EXPECT_TRUE(d->isCancelEvent());
+        EXPECT_EQ(readFile(earlier), QByteArray("earlier"));
+        EXPECT_EQ(ended, 0);
+        EXPECT_TRUE(d->isClosed());
+        dialog.reset();
+    }
     EXPECT_TRUE(launched.isEmpty());
     EXPECT_TRUE(desktop.openedUrls.isEmpty());
+    EXPECT_TRUE(desktop.revealedPaths.isEmpty());
     EXPECT_TRUE(alerts.requests.isEmpty());
     EXPECT_TRUE(notices.warnings.isEmpty());
-    EXPECT_EQ(ended, 0);
-    EXPECT_TRUE(d->isClosed());
 }
 
 // --- In the program -----------------------------------------------------------------------------
@@ -411,8 +397,10 @@ TEST_F(KLOptionsImpressionProgramTest, TheListWindowsPrintAndExportAndThePalette
         QAction *action;
         bool print;
     };
-    for (const Case &c : { Case { "tbPrint", layout.tbPrint, true }, Case { "menuItemPrint", layout.menuItemPrint, true },
-             Case { "tbExport", layout.tbExport, false }, Case { "menuItemExport", layout.menuItemExport, false } }) {
+    for (const Case &c :
+        { Case { "tbPrint", layout.tbPrint, true }, Case { "menuItemPrint", layout.menuItemPrint, true },
+            Case { "tbExport", layout.tbExport, false },
+            Case { "menuItemExport", layout.menuItemExport, false } }) {
         SCOPED_TRACE(c.name);
         ASSERT_NO_FATAL_FAILURE(opensTheDialog(c.action, c.print));
     }
