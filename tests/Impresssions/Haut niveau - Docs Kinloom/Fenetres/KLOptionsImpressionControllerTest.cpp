@@ -247,6 +247,24 @@ TEST_F(KLOptionsImpressionControllerTest, AnExportWithoutSpreadsheetIsPlainTextO
         KLUserDefaults::standardUserDefaults().hasStoredValueForKey(QStringLiteral("docListe_orientation")));
 }
 
+// Every name the list could take in the print folder is a folder: the
+// run fails, its alert says where, and nothing opens.
+TEST_F(KLOptionsImpressionControllerTest, AFailedRunAlertsWithThePathItTriedAndOpensNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(makeList());
+    ASSERT_TRUE(QDir().mkpath(prints + QStringLiteral("/Liste.txt")));
+    for (int n = 3; n <= 100; ++n)
+        ASSERT_TRUE(QDir().mkpath(prints + QStringLiteral("/Liste %1.txt").arg(n)));
+    KLOptionsImpressionController *d = open(false);
+    QTest::mouseClick(d->exportBtn(), Qt::LeftButton);
+    ASSERT_EQ(alerts.requests.size(), 1);
+    EXPECT_EQ(alerts.requests.first().messageText, loc("KLLOC_IMPRESSION_ECHEC"));
+    EXPECT_EQ(alerts.requests.first().informativeText, prints + QStringLiteral("/Liste 100.txt"));
+    EXPECT_TRUE(desktop.openedUrls.isEmpty());
+    EXPECT_EQ(ended, 0);
+    EXPECT_TRUE(d->isClosed());
+}
+
 // Cancelled from its button as soon as the rows begin, in either back end:
 // the click reaches the dialog when the run next lets events through, and
 // the run stops there.
