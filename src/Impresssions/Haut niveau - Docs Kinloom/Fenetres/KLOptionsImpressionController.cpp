@@ -28,10 +28,15 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QUrl>
+
+#include <algorithm>
+#include <limits>
 
 namespace
 {
@@ -60,7 +65,7 @@ KLOptionsImpressionController::Launcher &launcher()
     return current;
 }
 
-// Lengths shown with two decimals, as the fields hold them.
+// Paper lengths shown to a tenth of the unit.
 QString longueur(double value)
 {
     return QLocale().toString(value, 'f', 1);
