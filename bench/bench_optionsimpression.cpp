@@ -101,12 +101,13 @@ void measureDialog(benchmark::State &bench)
 void measureFloor(benchmark::State &bench)
 {
     KLBenchPrintedList &s = state();
-    const KLOptionsImpressionListe::Reglages reglages
-        = KLOptionsImpressionListe::Reglages::load(KLUserDefaults::standardUserDefaults(), uniteLocaleEstCentimetre());
+    const KLOptionsImpressionListe::Reglages reglages = KLOptionsImpressionListe::Reglages::load(
+        KLUserDefaults::standardUserDefaults(), uniteLocaleEstCentimetre());
     const QStringList colonnes = klBenchColumnDescriptions(kColonnes);
     for (auto _ : bench) {
         const auto start = KLBenchClock::now();
-        std::unique_ptr<KLDocListe> doc = KLOptionsImpressionListe::documentPourListe(*s.liste, KLDocument::kFormatDocx);
+        std::unique_ptr<KLDocListe> doc
+            = KLOptionsImpressionListe::documentPourListe(*s.liste, KLDocument::kFormatDocx);
         KLOptionsImpressionListe::prepareSortie(
             *doc, true, reglages, KLOptionsImpressionListe::finder(), s_applications);
         doc->setMListe(s.liste.get());
