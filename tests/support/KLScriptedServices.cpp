@@ -1,5 +1,7 @@
 #include "support/KLScriptedServices.h"
 
+#include <QFileInfo>
+
 KLScriptedAlertService::KLScriptedAlertService()
     : m_previous(KLAlertService::setCurrent(this))
 {
@@ -98,4 +100,28 @@ void KLTestProgress::didEnd()
 void KLTestProgress::didCancel()
 {
     events << QStringLiteral("cancel");
+}
+
+KLScriptedOpenWithApplications::KLScriptedOpenWithApplications()
+    : m_previous(OpenWithApplications::setCurrent(this))
+{
+}
+
+KLScriptedOpenWithApplications::~KLScriptedOpenWithApplications()
+{
+    OpenWithApplications::setCurrent(m_previous);
+}
+
+QStringList KLScriptedOpenWithApplications::applicationsForFile(const QString &filePath)
+{
+    return byExtension.value(QFileInfo(filePath).suffix());
+}
+
+OpenWithApplicationInfo KLScriptedOpenWithApplications::infosForPath(const QString &path)
+{
+    OpenWithApplicationInfo info;
+    info.path = path;
+    info.displayName = names.value(path, QFileInfo(path).completeBaseName());
+    info.version = versions.value(path, QStringLiteral("1.0"));
+    return info;
 }

@@ -5,12 +5,14 @@
 // for its lifetime and restores the previous one when destroyed. Nothing
 // here ever blocks.
 
+#include "Outils/Controls/OpenWithApplications.h"
 #include "Outils/Plateforme/KLAlertService.h"
 #include "Outils/Plateforme/KLDesktopServices.h"
 #include "Outils/Plateforme/KLFileChooser.h"
 #include "Outils/Plateforme/KLProgressMonitor.h"
 
 #include <QList>
+#include <QMap>
 #include <QQueue>
 #include <QStringList>
 #include <QUrl>
@@ -109,4 +111,24 @@ protected:
 
 private:
     qint64 m_cancelAt = -1;
+};
+
+// The desktop's applications by file extension (the default first), each
+// named after its path unless `names` gives it a name; version "1.0"
+// unless `versions` gives one. Installed while it lives.
+class KLScriptedOpenWithApplications : public OpenWithApplications
+{
+public:
+    KLScriptedOpenWithApplications();
+    ~KLScriptedOpenWithApplications() override;
+
+    QStringList applicationsForFile(const QString &filePath) override;
+    OpenWithApplicationInfo infosForPath(const QString &path) override;
+
+    QMap<QString, QStringList> byExtension;
+    QMap<QString, QString> names;
+    QMap<QString, QString> versions;
+
+private:
+    OpenWithApplications *m_previous;
 };

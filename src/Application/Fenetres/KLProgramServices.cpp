@@ -22,6 +22,7 @@
 #include "Dictionnaires/Fenetres/KLSaisieSourceWinController.h"
 #include "Imports-Exports/Exports/GEDCOM/Fenetres/KLExportGedcomWinController.h"
 #include "Imports-Exports/Imports/GEDCOM/Fenetres/KLImportGedcomWindow.h"
+#include "Impresssions/Haut niveau - Docs Kinloom/Fenetres/KLOptionsImpressionController.h"
 #include "Listes/Fenetres/KLListesController.h"
 #include "MainDocument/ControleCoherence/Fenetres/KLControleCoherenceController.h"
 #include "MainDocument/Fenetres/KLGestionPalMainDoc.h"
@@ -226,6 +227,7 @@ struct KLProgramServices::Installed {
     KLMaker<KLDicoLieuxWindowController::Maker, KLDicoLieuxWindowMaker> dicoLieux;
     KLMaker<KLDicoMediasWindowController::Maker, KLDicoMediasWindowMaker> dicoMedias;
     KLMaker<KLSaisieAdressesWinController::Maker, KLSaisieAdresseWindowMaker> saisieAdresse;
+    KLMaker<KLOptionsImpressionController::Maker, KLOptionsImpressionListeWindowMaker> optionsImpressionListe;
 
     // The application's own windows and its controller, made last and gone first.
     KLAppWindows windows;

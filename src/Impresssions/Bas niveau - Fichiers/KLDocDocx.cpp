@@ -148,6 +148,7 @@ KLResult<void> KLDocDocx::createDocument(const QUrl &fileURL)
     setMFileURL(fileURL);
     m_filename = fileURL.fileName();
     clearParts();
+    m_dropped = false;
     m_lang = KLStringCat::localizedStrDocForKey(QStringLiteral("KLLOC_DOC_LANG"));
     if (!fileURL.isLocalFile())
         return klError(
@@ -254,6 +255,7 @@ KLResult<void> KLDocDocx::finalizeDocument()
 void KLDocDocx::cancelPrint()
 {
     clearParts();
+    m_dropped = true;
 }
 
 void KLDocDocx::clearParts()

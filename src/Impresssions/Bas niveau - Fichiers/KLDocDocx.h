@@ -59,6 +59,8 @@ public:
     // could not be written or put in place.
     KLResult<void> finalizeDocument() override;
     // Drops the parts; nothing is written and an older file stays.
+    // Drops the parts; the targets they gave are gone with them, so a
+    // section closed afterwards (a cancelled list closes its own) is ignored.
     void cancelPrint() override;
 
     // --- Parts of the package ---------------------------------------------------------------
@@ -219,6 +221,8 @@ protected:
     QHash<QString, QString> m_dicoImages;
     // The drawings placed so far (their ids count from 1).
     qint64 m_drawingCount = 0;
+    // Since cancelPrint, until the next createDocument.
+    bool m_dropped = false;
 
     // --- Sections ---------------------------------------------------------------------------
     QString m_curHeader;

@@ -137,6 +137,8 @@ void KLDocDocx::addNewSectionTo(KLDocTarget, const QString &headerName, const QS
 KLDocTarget KLDocDocx::addFinSectionTo(KLDocTarget body, qint64 columns, double colSpace, bool isFinalSection,
     const QString &verticalAlign, bool resetPagesNum)
 {
+    if (m_dropped)
+        return nullptr;
     KLDocXmlElement *target = KLDocXmlElement::fromTarget(body);
     if (!target)
         return nullptr;
