@@ -84,6 +84,9 @@ bool textsFor(KLErrorCode code, AlertTexts *texts)
     case KLErrorCode::PrintCancelled:
     case KLErrorCode::OlderFormatUnreadable:
     case KLErrorCode::OlderFormatDamaged:
+    case KLErrorCode::MergeConflict:
+    case KLErrorCode::MergeRefused:
+    case KLErrorCode::MergeFailed:
     case KLErrorCode::None:
         break;
     }

@@ -49,6 +49,10 @@ enum class KLErrorCode {
     OlderFormatUnreadable, // not a regular file, or unreadable (argument: the file name)
     OlderFormatDamaged, // a field, block or text lies outside its bounds, or an identifier comes twice
                         // (message key: which; arguments: the file name or the block's number and code)
+    // Merges of two individuals.
+    MergeConflict, // a row is still in conflict; nothing was changed
+    MergeRefused, // the pair cannot be merged (argument: the key of the informative text); nothing changed
+    MergeFailed, // a step of the merge failed; everything was rolled back (detail: which)
 };
 
 struct KLError {
