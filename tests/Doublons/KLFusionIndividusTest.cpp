@@ -408,4 +408,34 @@ TEST_F(KLFusionIndividusTest, ThePairIsCheckedOnBothRoads)
     EXPECT_EQ(dump(familyConnection()), before);
 }
 
+TEST_F(KLFusionIndividusTest, AnEventOfAPairedTwiceStaysWhenOnePairKeepsItAndTakingBsNoteReplacesAs)
+{
+    const qint64 a = person(QStringLiteral("Luc"));
+    const qint64 b = person(QStringLiteral("Luc"));
+    const qint64 naissanceA = event(a, KLEvenement::kNaissance, QStringLiteral("1 JAN 1850"));
+    event(b, KLEvenement::kNaissance, QStringLiteral("1 JAN 1850"));
+    event(b, KLEvenement::kNaissance, QStringLiteral("1 JAN 1850"));
+    note(a, KLNote::kTypeNoteIndividu, QStringLiteral("noteA"));
+    note(b, KLNote::kTypeNoteIndividu, QStringLiteral("noteB"));
+    KLFusionIndividus fusion(&doc());
+    fusion.afficheFusionWithIndiA(a, b);
+    const qsizetype first = rowOf(fusion, QStringLiteral("eventType"));
+    const qsizetype second = rowOf(fusion, QStringLiteral("eventType"), first);
+    ASSERT_GE(second, 0) << "both births of B pair with A's";
+    EXPECT_TRUE(klFusionSameObjet(fusion.arrayFusion().at(first).objectA(), fusion.arrayFusion().at(second).objectA()));
+    // Drop the first pair, keep the second.
+    fusion.didClickInCell(first, QStringLiteral("indiA"));
+    // Take B's note alone.
+    const qsizetype noteRow = rowOf(fusion, QStringLiteral("note"));
+    ASSERT_GE(noteRow, 0);
+    EXPECT_EQ(fusion.arrayFusion().at(noteRow).strIndiR(), QStringLiteral("noteA - noteB"));
+    fusion.didClickInCell(noteRow, QStringLiteral("indiA"));
+    const auto merged = fusion.fusionne();
+    ASSERT_TRUE(merged.ok()) << qPrintable(merged.error().detail);
+    EXPECT_EQ(value(QStringLiteral("SELECT DateGed FROM Evenements WHERE CodeID = %1").arg(naissanceA)),
+        QStringLiteral("1 JAN 1850"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) || '|' || MAX(Note) FROM Notes WHERE CodeProprietaire = %1").arg(a)),
+        QStringLiteral("1|noteB"));
+}
+
 } // namespace
