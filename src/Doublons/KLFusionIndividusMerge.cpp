@@ -325,8 +325,11 @@ KLResult<void> KLFusionIndividus::fusionne()
         m_document->calculSosaWithDeCujusID(newRoot);
     KLNotificationCenter::defaultCenter().post(
         KLDatabaseHasChanged, this, { { QStringLiteral("KLDOCUMENT_URL"), m_document->fileURL() } });
-    if (KLIndiNavigation *navigation = m_document->navigation())
+    // B leaves the history; A becomes the centre person.
+    if (KLIndiNavigation *navigation = m_document->navigation()) {
+        navigation->removeIndiFromHisto(m_codeIndiB, m_codeIndiA);
         navigation->loadPCWithCodeID(m_codeIndiA, false);
+    }
     m_document->updateChangeCount(MyDocument::ChangeKind::Done);
     return {};
 }

@@ -422,7 +422,8 @@ TEST_F(KLFusionIndividusTest, AnEventOfAPairedTwiceStaysWhenOnePairKeepsItAndTak
     const qsizetype first = rowOf(fusion, QStringLiteral("eventType"));
     const qsizetype second = rowOf(fusion, QStringLiteral("eventType"), first);
     ASSERT_GE(second, 0) << "both births of B pair with A's";
-    EXPECT_TRUE(klFusionSameObjet(fusion.arrayFusion().at(first).objectA(), fusion.arrayFusion().at(second).objectA()));
+    EXPECT_TRUE(klFusionSameObjet(
+        fusion.arrayFusion().at(first).objectA(), fusion.arrayFusion().at(second).objectA()));
     // Drop the first pair, keep the second.
     fusion.didClickInCell(first, QStringLiteral("indiA"));
     // Take B's note alone.
@@ -434,8 +435,35 @@ TEST_F(KLFusionIndividusTest, AnEventOfAPairedTwiceStaysWhenOnePairKeepsItAndTak
     ASSERT_TRUE(merged.ok()) << qPrintable(merged.error().detail);
     EXPECT_EQ(value(QStringLiteral("SELECT DateGed FROM Evenements WHERE CodeID = %1").arg(naissanceA)),
         QStringLiteral("1 JAN 1850"));
-    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) || '|' || MAX(Note) FROM Notes WHERE CodeProprietaire = %1").arg(a)),
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT COUNT(*) || '|' || MAX(Note) FROM Notes WHERE CodeProprietaire = %1")
+                  .arg(a)),
         QStringLiteral("1|noteB"));
+}
+
+TEST_F(KLFusionIndividusTest, FlagRowsAreListedOnlyWhenTheFlagsDiffer)
+{
+    const qint64 a = person(QStringLiteral("Luc"));
+    const qint64 b = person(QStringLiteral("Luc"));
+    ASSERT_TRUE(familyConnection()->executeUpdate(
+        QStringLiteral("UPDATE Individus SET Marque = 1, Secondaire = 1 WHERE CodeID = ?"),
+        { QVariant::fromValue(a) }));
+    ASSERT_TRUE(familyConnection()->executeUpdate(
+        QStringLiteral("UPDATE Individus SET Secondaire = 1 WHERE CodeID = ?"), { QVariant::fromValue(b) }));
+    KLFusionIndividus fusion(&doc());
+    fusion.afficheFusionWithIndiA(a, b);
+    EXPECT_EQ(rowOf(fusion, QStringLiteral("secondaire")), -1);
+    const qsizetype marque = rowOf(fusion, QStringLiteral("marque"));
+    ASSERT_GE(marque, 0);
+    const KLFusionLigne &row = fusion.arrayFusion().at(marque);
+    EXPECT_EQ(row.strIndiA(), KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_OUI_CAP")));
+    EXPECT_EQ(row.strIndiB(), KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_NON_CAP")));
+    EXPECT_EQ(row.cellTypeR(), KLFusionLigne::kConflit) << "the yes and no texts always wait for a choice";
+    // Taking B's "no" clears A's flag.
+    fusion.didClickInCell(marque, QStringLiteral("indiB"));
+    ASSERT_TRUE(fusion.fusionne().ok());
+    EXPECT_EQ(value(QStringLiteral("SELECT Marque || Secondaire FROM Individus WHERE CodeID = %1").arg(a)),
+        QStringLiteral("01"));
 }
 
 } // namespace
