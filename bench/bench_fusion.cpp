@@ -76,7 +76,8 @@ void makeShared()
     KLRequeteMedias requete(&document());
     for (const qint64 lien : requete.liensMediaIdForProprietaire(owner)) {
         auto rs = document().connection()->executeQuery(
-            QStringLiteral("SELECT XrefMedia FROM LiensMedias WHERE CodeID = ?"), { QVariant::fromValue(lien) });
+            QStringLiteral("SELECT XrefMedia FROM LiensMedias WHERE CodeID = ?"),
+            { QVariant::fromValue(lien) });
         check(rs && rs->next(), "a media");
         s_medias.push_back(rs->longLongIntForColumnIndex(0));
     }
@@ -148,14 +149,16 @@ void readOwner(KLDatabase &db, qint64 owner)
     s_seen += readRows(db, QStringLiteral("SELECT * FROM LiensSources WHERE XrefProprietaire = ?"), id);
     s_seen += readRows(db, QStringLiteral("SELECT * FROM LiensIndividus WHERE XrefOrigine = ?"), id);
     QList<qint64> liens;
-    s_seen += readRows(db, QStringLiteral("SELECT * FROM LiensMedias WHERE XrefProprietaire = ?"), id, &liens);
+    s_seen
+        += readRows(db, QStringLiteral("SELECT * FROM LiensMedias WHERE XrefProprietaire = ?"), id, &liens);
     for (const qint64 lien : std::as_const(liens)) {
         QList<qint64> media;
         readRows(db, QStringLiteral("SELECT XrefMedia FROM LiensMedias WHERE CodeID = ?"), { lien }, &media);
         if (media.isEmpty())
             continue;
         s_seen += readRows(db, QStringLiteral("SELECT * FROM Medias WHERE CodeID = ?"), { media.first() });
-        s_seen += readRows(db, QStringLiteral("SELECT * FROM MediasVignette WHERE CodeID = ?"), { media.first() });
+        s_seen += readRows(
+            db, QStringLiteral("SELECT * FROM MediasVignette WHERE CodeID = ?"), { media.first() });
     }
 }
 
@@ -163,11 +166,13 @@ void readPerson(KLDatabase &db, qint64 person, QList<qint64> &events, QList<qint
 {
     const QVariantList id { QVariant::fromValue(person) };
     s_seen += readRows(db, QStringLiteral("SELECT * FROM Individus WHERE CodeID = ?"), id);
-    s_seen += readRows(db, QStringLiteral("SELECT * FROM Evenements WHERE CodeProprietaire = ?"), id, &events);
+    s_seen
+        += readRows(db, QStringLiteral("SELECT * FROM Evenements WHERE CodeProprietaire = ?"), id, &events);
     for (const qint64 event : std::as_const(events))
         readOwner(db, event);
     readOwner(db, person);
-    s_seen += readRows(db, QStringLiteral("SELECT * FROM Unions WHERE Epoux = ?1 OR Epouse = ?1"), id, &unions);
+    s_seen
+        += readRows(db, QStringLiteral("SELECT * FROM Unions WHERE Epoux = ?1 OR Epouse = ?1"), id, &unions);
     for (const qint64 u : std::as_const(unions)) {
         QList<qint64> unionEvents;
         s_seen += readRows(
@@ -192,13 +197,16 @@ void floorMerge(benchmark::State &state)
             KLTransaction transaction(document().connection());
             const QVariant toA = QVariant::fromValue(a);
             for (const qint64 event : std::as_const(eventsB))
-                db.executeUpdate(QStringLiteral("UPDATE Evenements SET CodeProprietaire = ? WHERE CodeID = ?"),
+                db.executeUpdate(
+                    QStringLiteral("UPDATE Evenements SET CodeProprietaire = ? WHERE CodeID = ?"),
                     { toA, QVariant::fromValue(event) });
             db.executeUpdate(QStringLiteral("DELETE FROM LiensMedias WHERE XrefProprietaire = ?"),
                 { QVariant::fromValue(b) });
             for (const qint64 u : std::as_const(unionsB))
-                db.executeUpdate(QStringLiteral("DELETE FROM Unions WHERE CodeID = ?"), { QVariant::fromValue(u) });
-            db.executeUpdate(QStringLiteral("DELETE FROM Individus WHERE CodeID = ?"), { QVariant::fromValue(b) });
+                db.executeUpdate(
+                    QStringLiteral("DELETE FROM Unions WHERE CodeID = ?"), { QVariant::fromValue(u) });
+            db.executeUpdate(
+                QStringLiteral("DELETE FROM Individus WHERE CodeID = ?"), { QVariant::fromValue(b) });
             check(transaction.commit(), "the floor's commit");
         }
         state.SetIterationTime(klBenchSeconds(KLBenchClock::now() - start));

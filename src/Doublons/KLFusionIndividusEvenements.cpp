@@ -69,11 +69,14 @@ void sortAndAdd(QList<KLFusionEventSort> &pairs, KLFusionIndividus &fusion)
 
 void KLFusionIndividus::addEventRows()
 {
-    if (m_indiA->orderedEvents(0).size() + m_indiB->orderedEvents(0).size() == 0)
-        return;
-    addSectionHeader(QStringLiteral("KLLOC_FUSION_EVTS_INDI"));
+    // The major and minor events together are all of a person's own events.
     const auto majeursA = shared(m_indiA->evenementsMajeurs());
     const auto majeursB = shared(m_indiB->evenementsMajeurs());
+    const auto mineursA = shared(m_indiA->evenementsMineurs());
+    const auto mineursB = shared(m_indiB->evenementsMineurs());
+    if (majeursA.isEmpty() && majeursB.isEmpty() && mineursA.isEmpty() && mineursB.isEmpty())
+        return;
+    addSectionHeader(QStringLiteral("KLLOC_FUSION_EVTS_INDI"));
     QList<KLFusionEventSort> pairs;
     QList<const KLEvenement *> pairedA;
     QList<const KLEvenement *> pairedB;
@@ -94,9 +97,9 @@ void KLFusionIndividus::addEventRows()
         if (!pairedB.contains(b.get()))
             pairs << KLFusionEventSort(nullptr, b, 0);
     }
-    for (const auto &a : shared(m_indiA->evenementsMineurs()))
+    for (const auto &a : mineursA)
         pairs << KLFusionEventSort(a, nullptr, 0);
-    for (const auto &b : shared(m_indiB->evenementsMineurs()))
+    for (const auto &b : mineursB)
         pairs << KLFusionEventSort(nullptr, b, 0);
     sortAndAdd(pairs, *this);
 }

@@ -59,7 +59,13 @@ void KLFusionIndividus::addLienMediaWithIdA(qint64 idA, qint64 idB, qint64 level
     ligne.setStrKVC(QStringLiteral("xrefProprietaire"));
     ligne.setIsConcatenable(false);
     ligne.setIsLockable(true);
-    ligne.setImage(KLImageCat::diapoWithImage(media.vignette(), QSizeF(100, kMediaRowHeight - 1), 1, 1, 1));
+    // The slide is drawn when the table first shows the row.
+    MyDocument *document = m_document;
+    const qint64 mediaID = media.codeID();
+    ligne.setImageMaker([document, mediaID]() {
+        KLMedia shown(mediaID, document);
+        return KLImageCat::diapoWithImage(shown.vignette(), QSizeF(100, kMediaRowHeight - 1), 1, 1, 1);
+    });
     const QString note = media.hasNote() ? media.note().note() : QString();
     const QString text
         = QStringLiteral("%1\r%2\r%3")

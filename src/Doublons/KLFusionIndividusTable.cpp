@@ -109,7 +109,7 @@ bool KLFusionIndividus::showsImageInCell(qsizetype row, const QString &column) c
     if (row < 0 || row >= m_arrayFusion.size())
         return false;
     const KLFusionLigne &ligne = m_arrayFusion.at(row);
-    if (ligne.image().isNull())
+    if (!ligne.hasImage())
         return false;
     const bool hasA = klFusionHasObjet(ligne.objectA());
     const bool hasB = klFusionHasObjet(ligne.objectB());

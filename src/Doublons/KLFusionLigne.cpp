@@ -68,6 +68,15 @@ KLFusionLigne::KLFusionLigne(MyDocument *document)
 {
 }
 
+const QImage &KLFusionLigne::image() const
+{
+    if (m_imageMaker) {
+        m_image = m_imageMaker();
+        m_imageMaker = nullptr;
+    }
+    return m_image;
+}
+
 void KLFusionLigne::setFlags(int flags)
 {
     m_isLockable = flags & kLockableFlag;

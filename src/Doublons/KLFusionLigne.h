@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <type_traits>
 #include <variant>
@@ -115,8 +116,20 @@ public:
     void setIsLinkable(bool value) { m_isLinkable = value; }
     const QString &strKVC() const { return m_strKVC; }
     void setStrKVC(const QString &value) { m_strKVC = value; }
-    const QImage &image() const { return m_image; }
-    void setImage(const QImage &value) { m_image = value; }
+    // The picture of a value cell; one given as a maker is made on first
+    // use and kept, so that a table draws only the slides of its visible rows.
+    const QImage &image() const;
+    void setImage(const QImage &value)
+    {
+        m_image = value;
+        m_imageMaker = nullptr;
+    }
+    void setImageMaker(std::function<QImage()> maker)
+    {
+        m_image = QImage();
+        m_imageMaker = std::move(maker);
+    }
+    bool hasImage() const { return !m_image.isNull() || m_imageMaker; }
     // Invalid when the row is not a header.
     const QColor &lineColor() const { return m_lineColor; }
     void setLineColor(const QColor &value) { m_lineColor = value; }
@@ -160,7 +173,8 @@ private:
     bool m_isLinkedAB = false;
     bool m_isLinkable = false;
     QString m_strKVC;
-    QImage m_image;
+    mutable QImage m_image;
+    mutable std::function<QImage()> m_imageMaker;
     QColor m_lineColor;
     qint64 m_heightOfRow = 0;
 };

@@ -230,6 +230,7 @@ TEST_F(KLFusionIndividusTest, MediaRowsPairTheSameMediaAndEachOwnerEndsWithOneMa
     EXPECT_EQ(medias.at(0)->strIndiA(), medias.at(0)->strIndiB());
     EXPECT_EQ(medias.at(0)->strIndiA().count(QLatin1Char('\r')), 2);
     EXPECT_EQ(medias.at(0)->heightOfRow(), 70);
+    EXPECT_EQ(medias.at(0)->image().size(), QSize(100, 69)) << "the slide, drawn when first shown";
     EXPECT_FALSE(klFusionHasObjet(medias.at(1)->objectA()));
     EXPECT_TRUE(medias.at(1)->indiBSelected());
 
