@@ -186,6 +186,12 @@ private:
 
     std::shared_ptr<KLEvenement> m_currentEvt;
     std::shared_ptr<KLUnion> m_currentUnion;
+    // Whether the merge changed the current event or union since it was
+    // last written: an unchanged one is not written again.
+    bool m_currentEvtChanged = false;
+    bool m_currentUnionChanged = false;
+    void setCurrentEvt(const std::shared_ptr<KLEvenement> &event);
+    void setCurrentUnion(const std::shared_ptr<KLUnion> &unionRecord);
     qint64 m_currentProprietaire = 0;
     qint64 m_lastEventDeleted = 0;
 

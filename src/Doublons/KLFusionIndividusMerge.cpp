@@ -282,8 +282,8 @@ KLResult<void> KLFusionIndividus::fusionne()
     }
 
     m_lastEventDeleted = 0;
-    m_currentEvt.reset();
-    m_currentUnion.reset();
+    setCurrentEvt(nullptr);
+    setCurrentUnion(nullptr);
     m_currentProprietaire = 0;
     m_pending.clear();
     m_skipGroupLevel = -1;
@@ -357,6 +357,20 @@ void KLFusionIndividus::checkAutresParents(std::function<void()> done)
     (*next)(0);
 }
 
+void KLFusionIndividus::setCurrentEvt(const std::shared_ptr<KLEvenement> &event)
+{
+    if (event != m_currentEvt)
+        m_currentEvtChanged = false;
+    m_currentEvt = event;
+}
+
+void KLFusionIndividus::setCurrentUnion(const std::shared_ptr<KLUnion> &unionRecord)
+{
+    if (unionRecord != m_currentUnion)
+        m_currentUnionChanged = false;
+    m_currentUnion = unionRecord;
+}
+
 KLResult<void> KLFusionIndividus::applyRows()
 {
     for (qsizetype i = 0; i < m_arrayFusion.size(); ++i) {
@@ -415,9 +429,11 @@ KLResult<void> KLFusionIndividus::saveCurrentEvent(const KLFusionLigne &ligne)
         return {};
     if (m_currentEvt->codeID() == m_lastEventDeleted)
         return {};
-    if (auto saved = m_currentEvt->saveEvenement(); !saved)
-        return saved;
-    m_currentEvt.reset();
+    if (m_currentEvtChanged) {
+        if (auto saved = m_currentEvt->saveEvenement(); !saved)
+            return saved;
+    }
+    setCurrentEvt(nullptr);
     return {};
 }
 
@@ -428,6 +444,10 @@ KLResult<void> KLFusionIndividus::saveCurrentUnion(const KLFusionLigne &ligne)
     const KLFusionObjet current = m_currentUnion;
     if (klFusionSameObjet(current, ligne.objectA()) || klFusionSameObjet(current, ligne.objectB()))
         return {};
+    // The union stays current: union events moved from B still take it as owner.
+    if (!m_currentUnionChanged)
+        return {};
+    m_currentUnionChanged = false;
     return m_currentUnion->saveUnionWithoutUndo();
 }
 
@@ -496,11 +516,14 @@ KLResult<void> KLFusionIndividus::applyEvent(const KLFusionLigne &ligne)
     const auto a = klFusionObjet<KLEvenement>(ligne.objectA());
     const auto b = klFusionObjet<KLEvenement>(ligne.objectB());
     if (a && b) {
-        m_currentEvt = a;
+        setCurrentEvt(a);
         if (a->isIndividualEvent())
-            m_currentUnion.reset();
+            setCurrentUnion(nullptr);
         m_currentProprietaire = a->codeID();
-        switch (choixOf(ligne)) {
+        const Choix choix = choixOf(ligne);
+        if (choix != Choix::A && !isKey(key, "note"))
+            m_currentEvtChanged = true;
+        switch (choix) {
         case Choix::Both:
             if (isKey(key, "note")) {
                 KLNote &note = a->note();
@@ -526,7 +549,7 @@ KLResult<void> KLFusionIndividus::applyEvent(const KLFusionLigne &ligne)
             // A dropped pair leaves alone an event of A that another pair keeps.
             if (isKey(key, "eventType") && m_keptEventsA.contains(a->codeID())) {
                 m_skipGroupLevel = ligne.level();
-                m_currentEvt.reset();
+                setCurrentEvt(nullptr);
                 return {};
             }
             return deleteDataForObject(a, key);
@@ -534,31 +557,33 @@ KLResult<void> KLFusionIndividus::applyEvent(const KLFusionLigne &ligne)
         return {};
     }
     if (a) {
-        m_currentEvt = a;
+        setCurrentEvt(a);
         if (a->isIndividualEvent())
-            m_currentUnion.reset();
+            setCurrentUnion(nullptr);
         m_currentProprietaire = a->codeID();
         if (!ligne.indiASelected()) {
+            m_currentEvtChanged = true;
             if (auto done = deleteDataForObject(a, key); !done)
                 return done;
             if (isKey(key, "eventType"))
-                m_currentEvt.reset();
+                setCurrentEvt(nullptr);
         }
         return {};
     }
     if (isKey(key, "eventType"))
-        m_currentEvt = b;
+        setCurrentEvt(b);
     if (!ligne.indiBSelected()) {
         if (m_currentEvt) {
             if (auto done = deleteDataForObject(m_currentEvt, key); !done)
                 return done;
         }
         if (isKey(key, "eventType"))
-            m_currentEvt.reset();
+            setCurrentEvt(nullptr);
     }
     if (m_currentEvt) {
+        m_currentEvtChanged = true;
         if (m_currentEvt->isIndividualEvent()) {
-            m_currentUnion.reset();
+            setCurrentUnion(nullptr);
             m_currentEvt->setCodeProprietaire(m_codeIndiA);
         } else if (m_currentUnion) {
             m_currentEvt->setCodeProprietaire(m_currentUnion->codeID());
@@ -639,7 +664,7 @@ KLResult<void> KLFusionIndividus::applyUnion(const KLFusionLigne &ligne)
         case Choix::Both:
             if (auto done = deleteDataForObject(b, key); !done)
                 return done;
-            m_currentUnion = a;
+            setCurrentUnion(a);
             m_currentProprietaire = a->codeID();
             if (isKey(key, "note")) {
                 KLNote &note = a->note();
@@ -650,14 +675,15 @@ KLResult<void> KLFusionIndividus::applyUnion(const KLFusionLigne &ligne)
             return {};
         case Choix::A:
             if (!m_currentUnion)
-                m_currentUnion = a;
+                setCurrentUnion(a);
             return {};
         case Choix::B:
             if (!m_currentUnion)
-                m_currentUnion = b;
+                setCurrentUnion(b);
             if (isKey(key, "note"))
                 return giveNote(b->codeID(), m_currentUnion->codeID());
             giveUnionToA(*b, m_codeIndiA, m_codeIndiB);
+            m_currentUnionChanged = true;
             if (isUnionKey(key))
                 return deleteDataForObject(a, key);
             if (isKey(key, "typeUnion"))
@@ -667,32 +693,34 @@ KLResult<void> KLFusionIndividus::applyUnion(const KLFusionLigne &ligne)
             if (auto done = deleteDataForObject(a, key); !done)
                 return done;
             if (isUnionKey(key))
-                m_currentUnion.reset();
+                setCurrentUnion(nullptr);
             return {};
         }
         return {};
     }
     if (a) {
         m_currentProprietaire = a->codeID();
-        m_currentUnion = a;
+        setCurrentUnion(a);
         if (!ligne.indiASelected()) {
+            m_currentUnionChanged = true;
             if (auto done = deleteDataForObject(a, key); !done)
                 return done;
             if (isUnionKey(key))
-                m_currentUnion.reset();
+                setCurrentUnion(nullptr);
         }
         return {};
     }
     if (ligne.indiBSelected()) {
         giveUnionToA(*b, m_codeIndiA, m_codeIndiB);
         m_currentProprietaire = b->codeID();
-        m_currentUnion = b;
+        setCurrentUnion(b);
+        m_currentUnionChanged = true;
         return {};
     }
     if (auto done = deleteDataForObject(b, key); !done)
         return done;
     if (isUnionKey(key))
-        m_currentUnion.reset();
+        setCurrentUnion(nullptr);
     return {};
 }
 
@@ -801,8 +829,11 @@ KLResult<void> KLFusionIndividus::deleteDataForObject(const KLFusionObjet &objet
         return {};
     }
     if (const auto unionRecord = klFusionObjet<KLUnion>(objet)) {
-        if (isKey(key, "typeUnion"))
+        if (isKey(key, "typeUnion")) {
             unionRecord->setTypeUnion(0);
+            if (unionRecord == m_currentUnion)
+                m_currentUnionChanged = true;
+        }
     }
     return {};
 }
@@ -839,7 +870,7 @@ KLResult<void> KLFusionIndividus::flushPendingDeletions(qint64 level)
         if (!done)
             return done;
         if (pending.isUnion && m_currentUnion == pending.unionRecord)
-            m_currentUnion.reset();
+            setCurrentUnion(nullptr);
     }
     m_pending = remaining;
     return {};
@@ -847,11 +878,11 @@ KLResult<void> KLFusionIndividus::flushPendingDeletions(qint64 level)
 
 KLResult<void> KLFusionIndividus::finish()
 {
-    if (m_currentEvt && m_currentEvt->codeID() != m_lastEventDeleted) {
+    if (m_currentEvt && m_currentEvtChanged && m_currentEvt->codeID() != m_lastEventDeleted) {
         if (auto saved = m_currentEvt->saveEvenement(); !saved)
             return saved;
     }
-    if (m_currentUnion) {
+    if (m_currentUnion && m_currentUnionChanged) {
         if (auto saved = m_currentUnion->saveUnionWithoutUndo(); !saved)
             return saved;
     }
