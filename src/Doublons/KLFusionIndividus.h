@@ -144,6 +144,13 @@ public:
     void setFailAtRowForTest(qsizetype row) { m_failAtRow = row; }
 
 private:
+    // The flags of the rows that the builders set together.
+    static constexpr int None = 0;
+    static constexpr int Lockable = KLFusionLigne::kLockableFlag;
+    static constexpr int Concat = KLFusionLigne::kConcatenableFlag;
+    static constexpr int Linkable = KLFusionLigne::kLinkableFlag;
+    static constexpr int Note = KLFusionLigne::kNoteFlag;
+
     // Comparison parts.
     void addSectionHeader(const QString &key, bool withIndividus = false);
     void addValueRow(KLFusionLigne &ligne);

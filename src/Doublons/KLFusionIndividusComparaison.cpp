@@ -106,13 +106,6 @@ void KLFusionIndividus::addIdentityRows()
     const QString non = loc("KLLOC_NON_CAP");
     KLIndividu &a = *m_indiA;
     KLIndividu &b = *m_indiB;
-    enum Flags {
-        None = 0,
-        Lockable = KLFusionLigne::kLockableFlag,
-        Concat = KLFusionLigne::kConcatenableFlag,
-        Linkable = KLFusionLigne::kLinkableFlag,
-        Note = KLFusionLigne::kNoteFlag
-    };
     auto add
         = [this](const char *key, const char *kvc, const QString &textA, const QString &textB, int flags) {
               KLFusionLigne ligne(m_document);

@@ -141,13 +141,6 @@ void KLFusionIndividus::addEventA(
     header.setLineColor(cellMediumGreyColor());
     addValueRow(header);
 
-    enum Flags {
-        None = 0,
-        Lockable = KLFusionLigne::kLockableFlag,
-        Concat = KLFusionLigne::kConcatenableFlag,
-        Linkable = KLFusionLigne::kLinkableFlag,
-        Note = KLFusionLigne::kNoteFlag
-    };
     auto add = [&](const char *key, const char *kvc, const QString &textA, const QString &textB, int flags) {
         KLFusionLigne ligne(m_document);
         ligne.setLevel(level + 1);
