@@ -85,6 +85,9 @@ bool textsFor(KLErrorCode code, AlertTexts *texts)
     case KLErrorCode::OlderFormatUnreadable:
     case KLErrorCode::OlderFormatDamaged:
     case KLErrorCode::SynchroFileNotFramable:
+    case KLErrorCode::MergeConflict:
+    case KLErrorCode::MergeRefused:
+    case KLErrorCode::MergeFailed:
     case KLErrorCode::None:
         break;
     }

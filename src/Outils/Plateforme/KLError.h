@@ -52,6 +52,10 @@ enum class KLErrorCode {
     // Synchronisation.
     SynchroFileNotFramable, // a file of 4 GiB or more, or an empty data file, cannot be sent (argument:
                             // its path); the pass ends with cause 4
+    // Merges of two individuals.
+    MergeConflict, // a row is still in conflict; nothing was changed
+    MergeRefused, // the pair cannot be merged (argument: the key of the informative text); nothing changed
+    MergeFailed, // a step of the merge failed; everything was rolled back (detail: which)
 };
 
 struct KLError {
