@@ -27,7 +27,8 @@ QList<Volume> mountedVolumes()
         Volume volume;
         volume.rootPath = storage.rootPath();
         volume.name = storage.name();
-        KLVTL_URL::classifyVolume(volume.rootPath, storage.fileSystemType(), &volume.internal, &volume.network);
+        KLVTL_URL::classifyVolume(
+            volume.rootPath, storage.fileSystemType(), &volume.internal, &volume.network);
         volume.hidden = volume.rootPath.contains(QLatin1String("/."));
         volumes.append(volume);
     }

@@ -95,7 +95,8 @@ QStringList KLSynchronisation::connectedServers() const
 
 QList<KLSynchroVolumeInfos> KLSynchronisation::listeOfVolumesForFileAtPath(const QString &path)
 {
-    const QList<KLSynchroVolumes::Volume> volumes = m_options.volumes ? m_options.volumes() : QList<KLSynchroVolumes::Volume>();
+    const QList<KLSynchroVolumes::Volume> volumes
+        = m_options.volumes ? m_options.volumes() : QList<KLSynchroVolumes::Volume>();
     const QList<KLSynchroVolumeInfos> list = KLSynchroVolumes::listeOfVolumesForFileAtPath(path, volumes);
     m_lstVolumesConnectes = list;
     return list;
@@ -403,7 +404,8 @@ void KLSynchronisation::relayAvancement(quint32 done, const QString &key, int et
     if (m_etatSynchro != etat || KLSynchroPeers::ipFromMachineKey(key) != m_ipMachineEnCoursSynchro)
         return;
     KLNotificationCenter::defaultCenter().post(KLSynchroAvance, this,
-        { { QStringLiteral("etat"), m_etatSynchro }, { QStringLiteral("nombreFichierTotal"), m_nbFichierTotal },
+        { { QStringLiteral("etat"), m_etatSynchro },
+            { QStringLiteral("nombreFichierTotal"), m_nbFichierTotal },
             { QStringLiteral("nombreFichierEnCours"), m_nbFichierRecu },
             { QStringLiteral("tailleTotaleFichierSynchro"), m_tailleTotaleFichierSynchro },
             { QStringLiteral("tailleDone"), m_tailleDone + done } });

@@ -27,7 +27,6 @@ struct KLSynchronisationOptions {
     QString mountTable = QStringLiteral("/proc/self/mounts");
 };
 
-
 // The synchronisation service: it publishes this program's server, finds
 // the peers (other instances, the companion) through its client, tells
 // every received payload apart (message or data file), dispatches messages
@@ -106,13 +105,17 @@ public:
 
     // --- Transport delegates -------------------------------------------------------
     void serverAcceptedConnectionFromClient(PelkoServerStub *server, const QString &key) override;
-    void serverDidReceiveDataFromClient(PelkoServerStub *server, const QByteArray &data, const QString &key) override;
+    void serverDidReceiveDataFromClient(
+        PelkoServerStub *server, const QByteArray &data, const QString &key) override;
     void didReceiveAvancementDataFromClient(quint32 done, quint32 total, const QString &key) override;
-    void serverLostConnectionToClient(PelkoServerStub *server, const QString &key, const QString &message) override;
+    void serverLostConnectionToClient(
+        PelkoServerStub *server, const QString &key, const QString &message) override;
     void clientDidConnectToServer(PelkoClientStub *client, const QString &key) override;
-    void clientDidReceiveDataFromServer(PelkoClientStub *client, const QByteArray &data, const QString &key) override;
+    void clientDidReceiveDataFromServer(
+        PelkoClientStub *client, const QByteArray &data, const QString &key) override;
     void didReceiveAvancementDataFromServer(quint32 done, quint32 total, const QString &key) override;
-    void clientDidDisconnectFromServer(PelkoClientStub *client, const QString &key, const QString &message) override;
+    void clientDidDisconnectFromServer(
+        PelkoClientStub *client, const QString &key, const QString &message) override;
 
 private:
     void dispatch(int commande, const QString &clientKey);

@@ -74,7 +74,8 @@ TEST(KLSynchroVolumeInfosTest, AnExternalRootVolume)
         disk(QStringLiteral("/media/u/Disk")) };
     EXPECT_EQ(keys(KLSynchroVolumes::listeOfVolumesForFileAtPath(QStringLiteral("/home/u/F.kmw"), volumes)),
         QStringList { "/media/u/Disk" });
-    EXPECT_EQ(keys(KLSynchroVolumes::listeOfVolumesForFileAtPath(QStringLiteral("/media/u/Disk/F.kmw"), volumes)),
+    EXPECT_EQ(
+        keys(KLSynchroVolumes::listeOfVolumesForFileAtPath(QStringLiteral("/media/u/Disk/F.kmw"), volumes)),
         QStringList { "/" });
     EXPECT_EQ(keys(KLSynchroVolumes::listeOfVolumesForFileAtPath({}, volumes)),
         (QStringList { "/", "/media/u/Disk" }));
@@ -87,8 +88,8 @@ TEST(KLSynchroVolumeInfosTest, PathsOnExternalDisks)
         << "a network volume counts as external";
     EXPECT_FALSE(KLSynchroVolumes::isPathOnExternalDisk(QStringLiteral("/home/u/F.kmw"), table()));
     EXPECT_FALSE(KLSynchroVolumes::isPathOnExternalDisk(QStringLiteral("/media/u/DiskX/F.kmw"), table()));
-    EXPECT_FALSE(KLSynchroVolumes::isPathOnExternalDisk(
-        QStringLiteral("/srv/F.kmw"), { disk(QStringLiteral("/")) }))
+    EXPECT_FALSE(
+        KLSynchroVolumes::isPathOnExternalDisk(QStringLiteral("/srv/F.kmw"), { disk(QStringLiteral("/")) }))
         << "never for the root volume";
 }
 

@@ -145,10 +145,10 @@ TEST_F(KLSynchronisationTest, TheDispatchTable)
     startPeer();
     Notices notices({ KLSynchroReceiveDescription, KLSynchroFinished });
     const QStringList spoolsBefore = spoolFiles();
-    const auto message = [](int commande, const QVariantMap &values = {},
-                             const QString &version = QStringLiteral("1.0")) {
-        return KLScriptedPeer::message(commande, values, version);
-    };
+    const auto message
+        = [](int commande, const QVariantMap &values = {}, const QString &version = QStringLiteral("1.0")) {
+              return KLScriptedPeer::message(commande, values, version);
+          };
     const QByteArray header = KLSynchroMessages::kHeader;
     struct Case {
         const char *what;
@@ -165,8 +165,9 @@ TEST_F(KLSynchronisationTest, TheDispatchTable)
         { "another version", message(9, {}, QStringLiteral("2.0")), 11, "commandeDemande", "9" },
         { "the bare header: no version, no command", header, 11, "commandeDemande", "0" },
         { "a document type: discarded whole",
-            header + "<!DOCTYPE params [<!ENTITY e 'x'>]><params><version value='1.0'/>"
-                     "<commande value='1'/></params>",
+            header
+                + "<!DOCTYPE params [<!ENTITY e 'x'>]><params><version value='1.0'/>"
+                  "<commande value='1'/></params>",
             11, "commandeDemande", "0" },
         { "answers of a pass not asked for", message(2), 0, nullptr, nullptr },
         { "command 4", message(4), 0, nullptr, nullptr },
@@ -227,7 +228,8 @@ TEST_F(KLSynchronisationTest, FilesAndMessagesGoBehindTheirLength)
     service->sendFileAtPath(QStringLiteral("/nonexistent/file.jpg"), toPeer);
     service->sendXml(KLSynchroMessages::xmlForDemandeInformationForFile(QStringLiteral("/x/A.kmw")),
         QStringLiteral("127.0.0.9:1"));
-    service->sendXml(KLSynchroMessages::xmlForDemandeInformationForFile(QStringLiteral("/x/A.kmw")), QString());
+    service->sendXml(
+        KLSynchroMessages::xmlForDemandeInformationForFile(QStringLiteral("/x/A.kmw")), QString());
     service->sendFileAtPath(KLSynchroMessages::echappeXMLFromString(path), toPeer);
     service->sendXml(KLSynchroMessages::xmlForDemandeInformationForFile(QStringLiteral("/x/B.kmw")), toPeer);
     ASSERT_TRUE(peer->waitForMessages(1));
@@ -272,7 +274,8 @@ TEST_F(KLSynchronisationTest, PeersAndConnectionChanges)
     const int before = notices.count(KLListeSynchroHasChanged);
     peer.reset();
     ASSERT_TRUE(klWaitFor([&] { return notices.count(KLListeSynchroHasChanged) >= before + 2; }));
-    EXPECT_TRUE(klWaitFor([&] { return service->serverKeyForClientIP(QStringLiteral("127.0.0.2")).isEmpty(); }));
+    EXPECT_TRUE(
+        klWaitFor([&] { return service->serverKeyForClientIP(QStringLiteral("127.0.0.2")).isEmpty(); }));
     EXPECT_EQ(notices.count(KLSynchroFinished), 0);
     EXPECT_EQ(service->etatSynchro(), 1);
 }
@@ -299,7 +302,8 @@ TEST_F(KLSynchronisationTest, DescriptionsBetweenInstances)
     service->listeAdressesIPPerso({ QStringLiteral("127.0.0.1") });
     other->listeAdressesIPPerso({ QStringLiteral("127.0.0.2") });
     const QString toOther = service->serverKeyForClientIP(QStringLiteral("127.0.0.2"));
-    const QString alphaName = other->serviceNameForServerKey(other->serverKeyForClientIP(QStringLiteral("127.0.0.1")));
+    const QString alphaName
+        = other->serviceNameForServerKey(other->serverKeyForClientIP(QStringLiteral("127.0.0.1")));
     EXPECT_EQ(service->listeOfServer().size(), 1);
     EXPECT_EQ(other->listeOfServer().size(), 1);
 

@@ -124,12 +124,14 @@ void KLScriptedPeer::take(const QByteArray &data, const QString &key)
     m_received.append(payload);
 }
 
-void KLScriptedPeer::serverDidReceiveDataFromClient(PelkoServerStub *, const QByteArray &data, const QString &key)
+void KLScriptedPeer::serverDidReceiveDataFromClient(
+    PelkoServerStub *, const QByteArray &data, const QString &key)
 {
     take(data, key);
 }
 
-void KLScriptedPeer::clientDidReceiveDataFromServer(PelkoClientStub *, const QByteArray &data, const QString &key)
+void KLScriptedPeer::clientDidReceiveDataFromServer(
+    PelkoClientStub *, const QByteArray &data, const QString &key)
 {
     take(data, key);
 }

@@ -57,9 +57,11 @@ public:
     bool waitForMessages(int count, int milliseconds = 10000) const;
 
     // PelkoServerDelegateProtocol / PelkoClientDelegateProtocol
-    void serverDidReceiveDataFromClient(PelkoServerStub *, const QByteArray &data, const QString &key) override;
+    void serverDidReceiveDataFromClient(
+        PelkoServerStub *, const QByteArray &data, const QString &key) override;
     void didReceiveAvancementDataFromClient(quint32, quint32, const QString &) override { }
-    void clientDidReceiveDataFromServer(PelkoClientStub *, const QByteArray &data, const QString &key) override;
+    void clientDidReceiveDataFromServer(
+        PelkoClientStub *, const QByteArray &data, const QString &key) override;
     void didReceiveAvancementDataFromServer(quint32, quint32, const QString &) override { }
 
 private:
