@@ -55,8 +55,8 @@ TEST_F(KLProgramSynchronisationTest, TheLaunchPublishesTheServiceAndAnotherInsta
     ASSERT_NE(service.serverStub(), nullptr);
     ASSERT_TRUE(klWaitFor([&] { return !service.serverStub()->publishedName().isEmpty(); }, kPatienceMs));
     // The launch's address thread gives the host's addresses, loopback among them.
-    ASSERT_TRUE(klWaitFor([&] { return service.adressesIPPerso().contains(QStringLiteral("127.0.0.1")); },
-        kPatienceMs));
+    ASSERT_TRUE(klWaitFor(
+        [&] { return service.adressesIPPerso().contains(QStringLiteral("127.0.0.1")); }, kPatienceMs));
 
     network->setAddress(QHostAddress(QStringLiteral("127.0.0.2")));
     otherDefaults = std::make_unique<KLUserDefaults>(root.filePath(QStringLiteral("other.ini")));
