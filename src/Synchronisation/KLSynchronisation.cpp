@@ -7,6 +7,7 @@
 #include "Outils/Plateforme/KLVolumeMountWatcher.h"
 #include "Synchronisation/KLSynchroDescription.h"
 #include "Synchronisation/KLSynchroMessages.h"
+#include "Synchronisation/KLSynchroNames.h"
 #include "Synchronisation/KLSynchroPeers.h"
 #include "Synchronisation/KLSynchroRecords.h"
 #include "Synchronisation/KLXMLParserSynchro.h"
@@ -391,7 +392,10 @@ void KLSynchronisation::didReceiveVolumeUnmount(const QString &devicePath)
 {
     if (m_etatSynchro == kEtatLibre || devicePath.isEmpty())
         return;
-    if (!m_cheminLocalFile.startsWith(devicePath) && !m_cheminSynchro.startsWith(devicePath))
+    // By whole components: the unmount of /media/u/Disk leaves a pass on
+    // /media/u/Disk 2 alone.
+    if (!KLSynchroNames::isPathInside(m_cheminLocalFile, devicePath)
+        && !KLSynchroNames::isPathInside(m_cheminSynchro, devicePath))
         return;
     stoppeSynchroWithEtat(KLSynchronisationService::kCauseAnnule);
     finSynchro(devicePath, KLSynchronisationService::kCauseAnnule);

@@ -38,8 +38,8 @@ int main(int argc, char **argv)
     QString peer;
     bool described = false;
     QObject observer;
-    KLNotificationCenter::defaultCenter().addObserver(&observer, KLSynchroReceiveDescription, &service,
-        [&](const KLNotification &notification) {
+    KLNotificationCenter::defaultCenter().addObserver(
+        &observer, KLSynchroReceiveDescription, &service, [&](const KLNotification &notification) {
             if (described)
                 return;
             described = true;
