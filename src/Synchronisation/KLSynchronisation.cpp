@@ -33,7 +33,18 @@ QByteArray lengthPayload(quint32 length)
     return bytes;
 }
 
+KLServiceDiscoveryFactory &defaultDiscoveryFactory()
+{
+    static KLServiceDiscoveryFactory factory;
+    return factory;
+}
+
 } // namespace
+
+void KLSynchronisation::setDefaultDiscoveryFactory(KLServiceDiscoveryFactory factory)
+{
+    defaultDiscoveryFactory() = std::move(factory);
+}
 
 KLSynchronisation::KLSynchronisation(
     KLUserDefaults &defaults, Options options, const QString &protocolIdentifier, QObject *parent)
@@ -42,6 +53,8 @@ KLSynchronisation::KLSynchronisation(
     , m_options(std::move(options))
     , m_protocole(protocolIdentifier)
 {
+    if (!m_options.discoveryFactory)
+        m_options.discoveryFactory = defaultDiscoveryFactory();
     if (!m_options.mountTable.isEmpty()) {
         m_mountWatcher = std::make_unique<KLVolumeMountWatcher>(m_options.mountTable);
         connect(m_mountWatcher.get(), &KLVolumeMountWatcher::volumeUnmounted, this,

@@ -59,6 +59,9 @@ public:
 
     void start();
     void stop();
+    // The discovery of the services made without one in their options (the
+    // system's daemon unless told; the tests keep to an in-process network).
+    static void setDefaultDiscoveryFactory(KLServiceDiscoveryFactory factory);
     PelkoServerStub *serverStub() const { return m_serverStub.get(); }
     PelkoClientStub *clientStub() const { return m_clientStub.get(); }
 
