@@ -14,6 +14,7 @@
 #include "Arbres/Fenetres/KLArbreWindowController.h"
 #include "Imports-Exports/Imports/XversKLTessel/Fenetres/KLXversKLTesselController.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
+#include "Synchronisation/KLSynchronisation.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -30,6 +31,18 @@ KLAppWindows::KLAppWindows()
 }
 
 KLAppWindows::~KLAppWindows() = default;
+
+void KLAppWindows::startSynchronisation()
+{
+    if (m_synchronisation)
+        m_synchronisation->start();
+}
+
+void KLAppWindows::setHostAddresses(const QStringList &addresses)
+{
+    if (m_synchronisation)
+        m_synchronisation->listeAdressesIPPerso(addresses);
+}
 
 void KLAppWindows::requestQuit()
 {

@@ -14,6 +14,7 @@ class KLCommunicationLogiciel;
 class KLHomePageController;
 class KLMenuFactory;
 class KLPrefsWinController;
+class KLSynchronisation;
 class KLXversKLTesselController;
 class QComboBox;
 class QMenu;
@@ -29,6 +30,10 @@ public:
 
     // The controller that decides whether the program may quit.
     void setController(KLAppController *controller) { m_controller = controller; }
+    // The synchronisation service the launch starts (not owned).
+    void setSynchronisation(KLSynchronisation *synchronisation) { m_synchronisation = synchronisation; }
+    void startSynchronisation() override;
+    void setHostAddresses(const QStringList &addresses) override;
     // Quits once the controller and every document agree (the documents
     // with unsaved changes ask first).
     void requestQuit();
@@ -131,6 +136,7 @@ private:
     bool documentWindowBuilding() const;
 
     KLAppController *m_controller = nullptr;
+    KLSynchronisation *m_synchronisation = nullptr;
     bool m_quitting = false;
     // The GEDCOM import windows that run, until each ends.
     std::vector<std::unique_ptr<KLImportGedcomController>> m_gedcomImports;

@@ -166,8 +166,12 @@ struct KLProgramServices::Installed {
             appSupport = std::make_unique<KLInstalledAppSupport>();
         documentWindows = std::make_unique<KLInstalledDocumentWindows>(
             options.windowsWithoutDelays ? MyDocumentWindowTimings { 0, 0, 0 } : MyDocumentWindowTimings {});
+        synchronisation = std::make_unique<KLSynchronisation>(
+            KLUserDefaults::standardUserDefaults(), options.synchronisation);
+        windows.setSynchronisation(synchronisation.get());
         controller = std::make_unique<KLAppController>(windows, KLUserDefaults::standardUserDefaults());
         windows.setController(controller.get());
+        controller->setSynchronisationService(synchronisation.get());
         controller->setPalettesReloader([](MyDocument *document) { document->reloadPalettes(); });
         if (options.windowsWithoutDelays)
             mediasLocater.maker.setTimings({ false });
@@ -229,6 +233,9 @@ struct KLProgramServices::Installed {
     KLMaker<KLSaisieAdressesWinController::Maker, KLSaisieAdresseWindowMaker> saisieAdresse;
     KLMaker<KLOptionsImpressionController::Maker, KLOptionsImpressionListeWindowMaker> optionsImpressionListe;
 
+    // The synchronisation service outlives the windows and the controller
+    // that use it.
+    std::unique_ptr<KLSynchronisation> synchronisation;
     // The application's own windows and its controller, made last and gone first.
     KLAppWindows windows;
     std::unique_ptr<KLAppController> controller;
@@ -249,6 +256,11 @@ KLProgramServices::~KLProgramServices() = default;
 KLAppController &KLProgramServices::controller()
 {
     return *d->controller;
+}
+
+KLSynchronisation &KLProgramServices::synchronisation()
+{
+    return *d->synchronisation;
 }
 
 KLAppWindows &KLProgramServices::windows()

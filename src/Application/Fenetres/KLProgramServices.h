@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Synchronisation/KLSynchronisation.h"
+
 #include <QStringList>
 
 #include <functional>
@@ -27,6 +29,9 @@ public:
         bool appSupport = true;
         // The main windows fade in and take their delayed steps at once.
         bool windowsWithoutDelays = false;
+        // The synchronisation service's discovery, addresses and volumes
+        // (the system's unless told).
+        KLSynchronisation::Options synchronisation;
     };
 
     KLProgramServices();
@@ -37,6 +42,8 @@ public:
 
     KLAppController &controller();
     KLAppWindows &windows();
+    // The synchronisation service, published once the launch ends.
+    KLSynchronisation &synchronisation();
 
     // Asked on the command line: the preferences are reset at start.
     void setResetPreferencesRequested(bool requested);

@@ -106,6 +106,13 @@ public:
     // --- Volumes and display names -----------------------------------------------
     // Leaves both flags as they are when the file's volume cannot be found.
     static void mountedVolumeAtUrl(const QUrl &url, bool *isInternal, bool *isNetworkVolume);
+    // The same classification of a volume by its mount point and file-system
+    // type (a volume below a removable root is external).
+    static void classifyVolume(
+        const QString &rootPath, const QByteArray &fileSystemType, bool *isInternal, bool *isNetworkVolume);
+    // True when the path lies below one of the roots where removable disks
+    // are mounted ("/media", "/run/media", "/mnt").
+    static bool isUnderRemovableRoot(const QString &path);
     // "<base name> - <folder name>" for a file on an internal disk,
     // "<base name> - <volume name>" otherwise.
     static QString localizedDisplayNameByAddingFolderForFileAtURL(const QUrl &url);

@@ -47,8 +47,7 @@ std::optional<Volume> volumeOf(const QUrl &url)
     if (!storage.isValid())
         return std::nullopt;
     Volume v;
-    v.network = isNetworkFileSystem(storage.fileSystemType());
-    v.internal = !v.network && !isExternalMountPoint(storage.rootPath());
+    KLVTL_URL::classifyVolume(storage.rootPath(), storage.fileSystemType(), &v.internal, &v.network);
     v.name = QFileInfo(storage.rootPath()).fileName();
     if (v.name.isEmpty())
         v.name = storage.displayName();
@@ -56,6 +55,21 @@ std::optional<Volume> volumeOf(const QUrl &url)
 }
 
 } // namespace
+
+void KLVTL_URL::classifyVolume(
+    const QString &rootPath, const QByteArray &fileSystemType, bool *isInternal, bool *isNetworkVolume)
+{
+    const bool network = isNetworkFileSystem(fileSystemType);
+    if (isInternal)
+        *isInternal = !network && !isExternalMountPoint(rootPath);
+    if (isNetworkVolume)
+        *isNetworkVolume = network;
+}
+
+bool KLVTL_URL::isUnderRemovableRoot(const QString &path)
+{
+    return isExternalMountPoint(path);
+}
 
 void KLVTL_URL::mountedVolumeAtUrl(const QUrl &url, bool *isInternal, bool *isNetworkVolume)
 {

@@ -33,7 +33,8 @@ KLVolumeMountWatcher::KLVolumeMountWatcher(const QString &mountTable, QObject *p
     , m_path(mountTable)
     , m_file(mountTable)
 {
-    m_mountPoints = read();
+    m_devices = read();
+    m_mountPoints = QSet<QString>(m_devices.keyBegin(), m_devices.keyEnd());
     // The kernel's table signals a change as an exceptional condition; a
     // plain file never does, and is read again on refresh() only.
     if (m_file.open(QIODevice::ReadOnly)) {
@@ -44,37 +45,72 @@ KLVolumeMountWatcher::KLVolumeMountWatcher(const QString &mountTable, QObject *p
 
 KLVolumeMountWatcher::~KLVolumeMountWatcher() = default;
 
-QSet<QString> KLVolumeMountWatcher::parseMountPoints(const QByteArray &table)
+QHash<QString, QString> KLVolumeMountWatcher::parseMounts(const QByteArray &table)
 {
-    QSet<QString> points;
+    QHash<QString, QString> mounts;
     for (const QByteArray &line : table.split('\n')) {
         const QList<QByteArray> fields = line.simplified().split(' ');
         if (fields.size() >= 2 && !fields.at(1).isEmpty())
-            points.insert(unescape(fields.at(1)));
+            mounts.insert(unescape(fields.at(1)), unescape(fields.at(0)));
     }
-    return points;
+    return mounts;
 }
 
-QSet<QString> KLVolumeMountWatcher::read() const
+QSet<QString> KLVolumeMountWatcher::parseMountPoints(const QByteArray &table)
+{
+    const QHash<QString, QString> mounts = parseMounts(table);
+    return QSet<QString>(mounts.keyBegin(), mounts.keyEnd());
+}
+
+QHash<QString, QString> KLVolumeMountWatcher::read() const
 {
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     // The kernel's table has no size: read it to its end.
-    return parseMountPoints(file.readAll());
+    return parseMounts(file.readAll());
 }
 
 void KLVolumeMountWatcher::refresh()
 {
-    const QSet<QString> now = read();
-    bool added = false;
-    for (const QString &point : now) {
-        if (!m_mountPoints.contains(point)) {
-            added = true;
-            break;
+    const QHash<QString, QString> now = read();
+    QStringList added;
+    QStringList gone;
+    for (auto it = now.cbegin(); it != now.cend(); ++it) {
+        if (!m_devices.contains(it.key()))
+            added.append(it.key());
+    }
+    for (auto it = m_devices.cbegin(); it != m_devices.cend(); ++it) {
+        if (!now.contains(it.key()))
+            gone.append(it.key());
+    }
+    added.sort();
+    gone.sort();
+    const QHash<QString, QString> before = m_devices;
+    m_devices = now;
+    m_mountPoints = QSet<QString>(now.keyBegin(), now.keyEnd());
+    // A device that left one point and shows at one new point was renamed.
+    // Pseudo file systems share device names ("tmpfs", "none"): only a device
+    // path counts.
+    QStringList mounted = added;
+    for (const QString &old : gone) {
+        const QString device = before.value(old);
+        QString renamedTo;
+        if (device.startsWith(QLatin1Char('/'))) {
+            for (const QString &point : mounted) {
+                if (now.value(point) == device) {
+                    renamedTo = point;
+                    break;
+                }
+            }
+        }
+        if (!renamedTo.isEmpty()) {
+            mounted.removeOne(renamedTo);
+            emit volumeRenamed(old, renamedTo);
+        } else {
+            emit volumeUnmounted(old);
         }
     }
-    m_mountPoints = now;
-    if (added)
+    if (!mounted.isEmpty())
         emit volumeMounted();
 }

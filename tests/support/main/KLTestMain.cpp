@@ -1,6 +1,10 @@
 // Entry point of every test executable: a headless application with its own
-// settings, data, cache and temporary folders in a temporary directory.
+// settings, data, cache and temporary folders in a temporary directory, and
+// its own network for the discovery of synchronisation services.
 #include "support/KLPrivateHome.h"
+
+#include "Synchronisation/KLSynchronisation.h"
+#include "Synchronisation/PelkoNetworking/KLServiceDiscoveryFake.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +47,11 @@ int main(int argc, char **argv)
     KLTestApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Vantrel"));
     QCoreApplication::setApplicationName(QStringLiteral("Kinloom"));
+
+    // The programs that tests launch publish their synchronisation service
+    // on an in-process network, never on the machine's: test processes
+    // running side by side do not find one another.
+    KLSynchronisation::setDefaultDiscoveryFactory(KLServiceDiscoveryFakeNetwork::create()->factory());
 
     ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();

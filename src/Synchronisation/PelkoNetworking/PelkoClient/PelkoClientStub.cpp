@@ -107,6 +107,8 @@ void PelkoClientStub::serviceResolved(const QString &name, const QHostAddress &a
         m_connectedNetServices.insert(key, name);
     }
     auto *socket = new QTcpSocket;
+    if (!m_localAddress.isNull())
+        socket->bind(m_localAddress);
     openNewConnection(key, socket);
     socket->connectToHost(address, port);
 }

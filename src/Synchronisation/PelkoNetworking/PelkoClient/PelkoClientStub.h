@@ -55,6 +55,10 @@ public:
         expectPayloadWithSizeFromConnection(size, keyOrAddress);
     }
 
+    // Before start: the local address the connections leave from (any
+    // unless told), so that instances on one host can be told apart.
+    void setLocalAddress(const QHostAddress &address) { m_localAddress = address; }
+
     // The name of the connected service under the key, else the key itself.
     QString serviceNameForKey(const QString &key) const;
     // The services offered on the network, in the order found.
@@ -90,6 +94,7 @@ private:
     void connectionGone(const QString &key, bool opened);
 
     PelkoClientDelegateProtocol *m_delegate = nullptr;
+    QHostAddress m_localAddress;
     std::unique_ptr<KLServiceDiscovery> m_browser; // network thread
     mutable QMutex m_servicesMutex;
     QStringList m_offeredNetServices;

@@ -1,0 +1,490 @@
+#include "Synchronisation/KLSynchronisation.h"
+
+#include "Application/KLAppControllerServices.h"
+#include "Outils/Plateforme/KLNotificationCenter.h"
+#include "Outils/Plateforme/KLNotificationNames.h"
+#include "Outils/Plateforme/KLVTL_URL.h"
+#include "Outils/Plateforme/KLVolumeMountWatcher.h"
+#include "Synchronisation/KLSynchroDescription.h"
+#include "Synchronisation/KLSynchroMessages.h"
+#include "Synchronisation/KLSynchroNames.h"
+#include "Synchronisation/KLSynchroPeers.h"
+#include "Synchronisation/KLSynchroRecords.h"
+#include "Synchronisation/KLXMLParserSynchro.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
+#include <QUuid>
+#include <QtEndian>
+
+namespace
+{
+
+using namespace KLSynchroMessages;
+
+// A 4-byte payload holding a length (the transport's frames are
+// little-endian, and so is this length, as the companion reads it).
+QByteArray lengthPayload(quint32 length)
+{
+    QByteArray bytes(4, '\0');
+    qToLittleEndian(length, bytes.data());
+    return bytes;
+}
+
+KLServiceDiscoveryFactory &defaultDiscoveryFactory()
+{
+    static KLServiceDiscoveryFactory factory;
+    return factory;
+}
+
+} // namespace
+
+void KLSynchronisation::setDefaultDiscoveryFactory(KLServiceDiscoveryFactory factory)
+{
+    defaultDiscoveryFactory() = std::move(factory);
+}
+
+KLSynchronisation::KLSynchronisation(
+    KLUserDefaults &defaults, Options options, const QString &protocolIdentifier, QObject *parent)
+    : QObject(parent)
+    , m_defaults(defaults)
+    , m_options(std::move(options))
+    , m_protocole(protocolIdentifier)
+{
+    if (!m_options.discoveryFactory)
+        m_options.discoveryFactory = defaultDiscoveryFactory();
+    if (!m_options.mountTable.isEmpty()) {
+        m_mountWatcher = std::make_unique<KLVolumeMountWatcher>(m_options.mountTable);
+        connect(m_mountWatcher.get(), &KLVolumeMountWatcher::volumeUnmounted, this,
+            &KLSynchronisation::didReceiveVolumeUnmount);
+    }
+}
+
+KLSynchronisation::~KLSynchronisation()
+{
+    stop();
+}
+
+void KLSynchronisation::start()
+{
+    if (m_serverStub)
+        return;
+    m_serverStub = std::make_unique<PelkoServerStub>(m_protocole);
+    m_serverStub->setListenAddress(m_options.listenAddress);
+    if (m_options.discoveryFactory)
+        m_serverStub->setDiscoveryFactory(m_options.discoveryFactory);
+    m_serverStub->setDelegate(this);
+    m_serverStub->start();
+    m_clientStub = std::make_unique<PelkoClientStub>(m_protocole);
+    m_clientStub->setLocalAddress(m_options.localAddress);
+    if (m_options.discoveryFactory)
+        m_clientStub->setDiscoveryFactory(m_options.discoveryFactory);
+    m_clientStub->setDelegate(this);
+    m_clientStub->start();
+}
+
+void KLSynchronisation::stop()
+{
+    // The stubs' threads end before the stubs go; nothing more is relayed.
+    if (m_serverStub) {
+        m_serverStub->setDelegate(nullptr);
+        m_serverStub->stop();
+        m_serverStub.reset();
+    }
+    if (m_clientStub) {
+        m_clientStub->setDelegate(nullptr);
+        m_clientStub->stop();
+        m_clientStub.reset();
+    }
+}
+
+QStringList KLSynchronisation::connectedServers() const
+{
+    return m_clientStub ? m_clientStub->connectedServers() : QStringList();
+}
+
+// --- Volumes -----------------------------------------------------------------------
+
+QList<KLSynchroVolumeInfos> KLSynchronisation::listeOfVolumesForFileAtPath(const QString &path)
+{
+    const QList<KLSynchroVolumes::Volume> volumes
+        = m_options.volumes ? m_options.volumes() : QList<KLSynchroVolumes::Volume>();
+    const QList<KLSynchroVolumeInfos> list = KLSynchroVolumes::listeOfVolumesForFileAtPath(path, volumes);
+    m_lstVolumesConnectes = list;
+    return list;
+}
+
+bool KLSynchronisation::isUsbDrive(const QString &key)
+{
+    bool found = false;
+    for (const KLSynchroVolumeInfos &infos : std::as_const(m_lstVolumesConnectes)) {
+        if (!key.isEmpty() && infos.serverName() == key) {
+            found = true;
+            break;
+        }
+    }
+    m_isSynchroVersVolume = found;
+    return found;
+}
+
+bool KLSynchronisation::isPathOnExternalDisk(const QString &path) const
+{
+    return KLSynchroVolumes::isPathOnExternalDisk(
+        path, m_options.volumes ? m_options.volumes() : QList<KLSynchroVolumes::Volume>());
+}
+
+// --- Descriptions and peers ----------------------------------------------------------
+
+QVariantMap KLSynchronisation::dicoDescriptionForFile(const QString &path) const
+{
+    return KLSynchroDescription::dicoDescriptionForFile(path);
+}
+
+void KLSynchronisation::demandeDescriptionForFile(const QString &path, const QString &serverKey)
+{
+    sendXml(xmlForDemandeInformationForFile(path), serverKey);
+}
+
+QList<KLSynchroVolumeInfos> KLSynchronisation::listeOfServer() const
+{
+    QList<KLSynchroVolumeInfos> list;
+    for (const QString &key : KLSynchroPeers::listeOfServer(connectedServers(), m_lstAdressesIPPerso)) {
+        KLSynchroVolumeInfos infos;
+        infos.setServerName(key);
+        infos.setDisplayName(key);
+        list.append(infos);
+    }
+    return list;
+}
+
+QString KLSynchronisation::localServiceName() const
+{
+    return KLSynchroPeers::localServiceName(connectedServers(), m_lstAdressesIPPerso,
+        [this](const QString &key) { return m_clientStub ? m_clientStub->serviceNameForKey(key) : key; });
+}
+
+QString KLSynchronisation::serviceNameForServerKey(const QString &key)
+{
+    return KLSynchroPeers::serviceNameForServerKey(
+        key, [this](const QString &k) { return isUsbDrive(k); },
+        [this](const QString &k) { return m_clientStub ? m_clientStub->serviceNameForKey(k) : k; });
+}
+
+QString KLSynchronisation::serverKeyForClientIP(const QString &address)
+{
+    return KLSynchroPeers::serverKeyForClientIP(
+        address, connectedServers(), [this](const QString &k) { return isUsbDrive(k); });
+}
+
+// --- Receiving -----------------------------------------------------------------------
+
+void KLSynchronisation::serverDidReceiveDataFromClient(
+    PelkoServerStub *server, const QByteArray &data, const QString &key)
+{
+    Q_UNUSED(server);
+    // A length frame (4 bytes) or anything shorter is no path.
+    if (data.size() <= 4)
+        return;
+    const QString path = QString::fromUtf8(data);
+    const KLXMLParserSynchro::Received received = KLXMLParserSynchro::readPayloadFile(path);
+    switch (received.kind) {
+    case Payload::Discard:
+        break;
+    case Payload::DataFile:
+        // No file is asked of a peer in this version: an unasked data file
+        // goes.
+        break;
+    case Payload::Message: {
+        m_dicoTagXML = received.dicoTag;
+        const int commande = m_dicoTagXML.value(QStringLiteral("commande")).toInt();
+        if (!isAcceptedVersion(m_dicoTagXML))
+            mauvaiseVersionSynchro(key, commande);
+        else
+            dispatch(commande, key);
+        break;
+    }
+    }
+    QFile::remove(path);
+}
+
+void KLSynchronisation::dispatch(int commande, const QString &clientKey)
+{
+    switch (commande) {
+    case ecsCanReceptionSynchro:
+    case ecsCanSendSynchro:
+        refuseRequest(clientKey);
+        break;
+    case ecsReponseCanReceptionSynchro:
+    case ecsReponseCanSendSynchro:
+    case ecsInformationsSynchronisation:
+    case ecsDemandeFichierDonnes:
+    case ecsDemandeFichierMedia:
+        // Parts of a pass, which this side neither asks for nor accepts yet.
+        break;
+    case ecsFinSynchro:
+        finSynchro(clientKey, m_dicoTagXML.value(QStringLiteral("causeFin")).toInt());
+        break;
+    case ecsAskInformationForFile:
+        envoieDescriptionForFile(clientKey);
+        break;
+    case ecsSendInformationForFile:
+        receiveDescriptionForFile(clientKey);
+        break;
+    case ecsErreurVersion:
+        receiveMauvaiseVersionSynchro(clientKey);
+        break;
+    default:
+        break;
+    }
+}
+
+// A peer's request for a pass is answered by the end of that pass,
+// cancelled.
+void KLSynchronisation::refuseRequest(const QString &clientKey)
+{
+    const QString serverKey = serverKeyForClientIP(KLSynchroPeers::ipFromMachineKey(clientKey));
+    sendXml(xmlForFinSynchro(KLSynchronisationService::kCauseAnnule, QString(), QString(), QString(), 0.0),
+        serverKey);
+}
+
+void KLSynchronisation::mauvaiseVersionSynchro(const QString &clientKey, int commande)
+{
+    const QString serverKey = serverKeyForClientIP(KLSynchroPeers::ipFromMachineKey(clientKey));
+    sendXml(xmlForBadVersion(receivedVersion(m_dicoTagXML), commande), serverKey);
+}
+
+void KLSynchronisation::receiveMauvaiseVersionSynchro(const QString &clientKey)
+{
+    if (m_dicoTagXML.value(QStringLiteral("commandeDemande")).toInt() == ecsAskInformationForFile) {
+        const QString serverKey = serverKeyForClientIP(KLSynchroPeers::ipFromMachineKey(clientKey));
+        KLNotificationCenter::defaultCenter().post(
+            KLSynchroReceiveDescription, this, KLSynchroPeers::badVersionUserInfo(serverKey, m_dicoTagXML));
+        return;
+    }
+    finSynchro(clientKey, KLSynchronisationService::kCauseMauvaiseVersion);
+}
+
+void KLSynchronisation::envoieDescriptionForFile(const QString &clientKey)
+{
+    const QString path = dechappeXMLFromString(m_dicoTagXML.value(QStringLiteral("pathFile")).toString());
+    const QString address = KLSynchroPeers::ipFromMachineKey(clientKey);
+    const QString serverKey = serverKeyForClientIP(address);
+    if (serverKey.isEmpty())
+        return;
+    QString localPath;
+    if (isUsbDrive(serverKey))
+        localPath = KLSynchroRecords::localPathFromDistantPath(m_defaults, path, serverKey, serverKey, true);
+    else
+        localPath = KLSynchroRecords::localPathFromDistantPath(
+            m_defaults, path, serviceNameForServerKey(serverKey), QString(), false);
+    const QVariantMap summary = localPath.isEmpty() ? QVariantMap() : dicoDescriptionForFile(localPath);
+    sendXml(xmlForSendInformationForFile(summary), serverKey);
+}
+
+void KLSynchronisation::receiveDescriptionForFile(const QString &clientKey)
+{
+    const QString serverKey = serverKeyForClientIP(KLSynchroPeers::ipFromMachineKey(clientKey));
+    KLNotificationCenter::defaultCenter().post(
+        KLSynchroReceiveDescription, this, KLSynchroPeers::descriptionUserInfo(serverKey, m_dicoTagXML));
+}
+
+// --- Sending -------------------------------------------------------------------------
+
+void KLSynchronisation::sendXml(const QString &xml, const QString &serverKey)
+{
+    if (serverKey.isEmpty())
+        return;
+    if (xml.isNull()) {
+        sendFinSynchroWithCause(KLSynchronisationService::kCauseErreur);
+        finSynchro(m_ipMachineEnCoursSynchro, KLSynchronisationService::kCauseErreur);
+        return;
+    }
+    sendData(xml.toUtf8(), serverKey);
+}
+
+void KLSynchronisation::sendData(const QByteArray &bytes, const QString &serverKey)
+{
+    if (isUsbDrive(serverKey)) {
+        // The disk answers here at once: the message is handled as if the
+        // disk had sent it, from a file of its own in the private folder.
+        const QString folder = KLVTL_URL::folderTemporary();
+        if (folder.isEmpty())
+            return;
+        const QString path = folder + QStringLiteral("tempXml-")
+            + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) || file.write(bytes) != bytes.size()) {
+            file.close();
+            QFile::remove(path);
+            return;
+        }
+        file.close();
+        serverDidReceiveDataFromClient(nullptr, path.toUtf8(), serverKey);
+        QFile::remove(path);
+        return;
+    }
+    if (!m_clientStub || !connectedServers().contains(serverKey))
+        return;
+    m_clientStub->sendBytesToServer(lengthPayload(quint32(bytes.size())), serverKey);
+    m_clientStub->sendBytesToServer(bytes, serverKey);
+}
+
+void KLSynchronisation::sendFileAtPath(const QString &escapedPath, const QString &serverKey)
+{
+    if (escapedPath.isNull() || serverKey.isNull()) {
+        sendFinSynchroWithCause(KLSynchronisationService::kCauseErreur);
+        finSynchro(m_ipMachineEnCoursSynchro, KLSynchronisationService::kCauseErreur);
+        return;
+    }
+    const QString path = dechappeXMLFromString(escapedPath);
+    const QFileInfo info(path);
+    if (!info.exists() || !m_clientStub || !connectedServers().contains(serverKey))
+        return;
+    // A frame cannot carry an empty file or one of 4 GiB or more: the pass
+    // ends in error rather than leave the peer waiting.
+    if (info.size() <= 0 || info.size() > KLSynchroDescription::kMaxFramedSize) {
+        sendFinSynchroWithCause(KLSynchronisationService::kCauseErreur);
+        finSynchro(m_ipMachineEnCoursSynchro, KLSynchronisationService::kCauseErreur);
+        return;
+    }
+    const auto size = quint32(info.size());
+    m_clientStub->sendBytesToServer(lengthPayload(size), serverKey);
+    m_clientStub->sendFileWithSizeToServer(path, size, serverKey);
+}
+
+// --- End of a pass -------------------------------------------------------------------
+
+void KLSynchronisation::sendFinSynchroWithCause(int cause)
+{
+    const QString serverKey = serverKeyForClientIP(m_ipMachineEnCoursSynchro);
+    sendXml(xmlForFinSynchro(cause, QString(), m_cheminLocalFile, QString(), 0.0), serverKey);
+}
+
+void KLSynchronisation::finSynchro(const QString &key, int cause)
+{
+    // Only the peer of the running pass ends it.
+    if (m_etatSynchro == kEtatLibre || KLSynchroPeers::ipFromMachineKey(key) != m_ipMachineEnCoursSynchro)
+        return;
+    m_etatSynchro = kEtatLibre;
+    m_ipMachineEnCoursSynchro.clear();
+    m_nbFichierTotal = m_nbFichierRecu = 0;
+    m_tailleTotaleFichierSynchro = m_tailleDone = 0;
+    KLNotificationCenter::defaultCenter().post(
+        KLSynchroFinished, this, { { QStringLiteral("cause"), cause } });
+}
+
+void KLSynchronisation::stoppeSynchroWithEtat(int cause)
+{
+    if (m_etatSynchro == kEtatLibre)
+        return;
+    sendFinSynchroWithCause(cause);
+}
+
+void KLSynchronisation::synchroniseDemarrage()
+{
+    // Passes with the disks at launch come with the disk synchronisation.
+}
+
+QString KLSynchronisation::receiveFolder() const
+{
+    // Nothing is received yet, so no received file is ever opened.
+    return {};
+}
+
+void KLSynchronisation::openSynchronisationWindow(const QString &path, std::function<void()> ended)
+{
+    Q_UNUSED(path);
+    KLAppControllerServices::showUnderDevelopment();
+    if (ended)
+        ended();
+}
+
+void KLSynchronisation::didReceiveVolumeUnmount(const QString &devicePath)
+{
+    if (m_etatSynchro == kEtatLibre || devicePath.isEmpty())
+        return;
+    // By whole components: the unmount of /media/u/Disk leaves a pass on
+    // /media/u/Disk 2 alone.
+    if (!KLSynchroNames::isPathInside(m_cheminLocalFile, devicePath)
+        && !KLSynchroNames::isPathInside(m_cheminSynchro, devicePath))
+        return;
+    stoppeSynchroWithEtat(KLSynchronisationService::kCauseAnnule);
+    finSynchro(devicePath, KLSynchronisationService::kCauseAnnule);
+}
+
+// --- Transport delegates ---------------------------------------------------------------
+
+void KLSynchronisation::relayAvancement(quint32 done, const QString &key, int etat)
+{
+    if (m_etatSynchro != etat || KLSynchroPeers::ipFromMachineKey(key) != m_ipMachineEnCoursSynchro)
+        return;
+    KLNotificationCenter::defaultCenter().post(KLSynchroAvance, this,
+        { { QStringLiteral("etat"), m_etatSynchro },
+            { QStringLiteral("nombreFichierTotal"), m_nbFichierTotal },
+            { QStringLiteral("nombreFichierEnCours"), m_nbFichierRecu },
+            { QStringLiteral("tailleTotaleFichierSynchro"), m_tailleTotaleFichierSynchro },
+            { QStringLiteral("tailleDone"), m_tailleDone + done } });
+}
+
+void KLSynchronisation::didReceiveAvancementDataFromClient(quint32 done, quint32 total, const QString &key)
+{
+    Q_UNUSED(total);
+    relayAvancement(done, key, KLSynchronisationService::kEtatReception);
+}
+
+void KLSynchronisation::didReceiveAvancementDataFromServer(quint32 done, quint32 total, const QString &key)
+{
+    Q_UNUSED(total);
+    relayAvancement(done, key, KLSynchronisationService::kEtatEmission);
+}
+
+void KLSynchronisation::serverAcceptedConnectionFromClient(PelkoServerStub *server, const QString &key)
+{
+    Q_UNUSED(server);
+    Q_UNUSED(key);
+    KLNotificationCenter::defaultCenter().post(KLListeSynchroHasChanged, this);
+}
+
+void KLSynchronisation::clientDidConnectToServer(PelkoClientStub *client, const QString &key)
+{
+    Q_UNUSED(client);
+    Q_UNUSED(key);
+    KLNotificationCenter::defaultCenter().post(KLListeSynchroHasChanged, this);
+}
+
+// The loss of the running pass's peer ends the pass; every change of the
+// connections tells the window.
+void KLSynchronisation::connectionGone(const QString &key)
+{
+    if (m_etatSynchro != kEtatLibre && KLSynchroPeers::ipFromMachineKey(key) == m_ipMachineEnCoursSynchro)
+        finSynchro(m_ipMachineEnCoursSynchro, KLSynchronisationService::kCauseConnexionPerdue);
+    KLNotificationCenter::defaultCenter().post(KLListeSynchroHasChanged, this);
+}
+
+void KLSynchronisation::serverLostConnectionToClient(
+    PelkoServerStub *server, const QString &key, const QString &message)
+{
+    Q_UNUSED(server);
+    Q_UNUSED(message);
+    connectionGone(key);
+}
+
+void KLSynchronisation::clientDidDisconnectFromServer(
+    PelkoClientStub *client, const QString &key, const QString &message)
+{
+    Q_UNUSED(client);
+    Q_UNUSED(message);
+    connectionGone(key);
+}
+
+void KLSynchronisation::clientDidReceiveDataFromServer(
+    PelkoClientStub *client, const QByteArray &data, const QString &key)
+{
+    Q_UNUSED(client);
+    Q_UNUSED(key);
+    // Nothing arrives this way by the protocol; a payload sent anyway goes.
+    if (data.size() > 4)
+        QFile::remove(QString::fromUtf8(data));
+}

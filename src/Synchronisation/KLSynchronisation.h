@@ -1,0 +1,154 @@
+#pragma once
+
+#include "Application/KLSynchronisationService.h"
+#include "Synchronisation/KLSynchroVolumeInfos.h"
+#include "Synchronisation/PelkoNetworking/KLServiceDiscovery.h"
+#include "Synchronisation/PelkoNetworking/PelkoClient/PelkoClientStub.h"
+#include "Synchronisation/PelkoNetworking/PelkoServerStub.h"
+
+#include <QHostAddress>
+#include <QObject>
+#include <QStringList>
+#include <QVariantMap>
+
+#include <memory>
+
+class KLUserDefaults;
+class KLVolumeMountWatcher;
+
+// What a test changes: the discovery network, the addresses to listen
+// and connect from, the mounted volumes and the mount table watched for
+// unmounts (none: no watching).
+struct KLSynchronisationOptions {
+    KLServiceDiscoveryFactory discoveryFactory;
+    QHostAddress listenAddress = QHostAddress(QHostAddress::AnyIPv4);
+    QHostAddress localAddress;
+    KLSynchroVolumes::VolumeSource volumes = &KLSynchroVolumes::mountedVolumes;
+    QString mountTable = QStringLiteral("/proc/self/mounts");
+};
+
+// The synchronisation service: it publishes this program's server, finds
+// the peers (other instances, the companion) through its client, tells
+// every received payload apart (message or data file), dispatches messages
+// to their handlers and sends messages and files, each behind a 4-byte
+// frame holding its length. External disks take part as peers keyed by
+// their mount point: a message to a disk is handled here at once, as if the
+// disk had answered.
+//
+// This version describes files (commands 9 and 10) and answers every other
+// request with the end of a pass, cancelled: the network and disk passes
+// come later.
+class KLSynchronisation : public QObject,
+                          public KLSynchronisationService,
+                          public PelkoServerDelegateProtocol,
+                          public PelkoClientDelegateProtocol
+{
+    Q_OBJECT
+public:
+    using Options = KLSynchronisationOptions;
+
+    // The states of the service.
+    enum EtatService {
+        kEtatLibre = 1,
+        kEtatDemande = 3,
+    };
+
+    explicit KLSynchronisation(KLUserDefaults &defaults, Options options = {},
+        const QString &protocolIdentifier = QStringLiteral("Kinloom"), QObject *parent = nullptr);
+    ~KLSynchronisation() override;
+
+    void start();
+    void stop();
+    // The discovery of the services made without one in their options (the
+    // system's daemon unless told; the tests keep to an in-process network).
+    static void setDefaultDiscoveryFactory(KLServiceDiscoveryFactory factory);
+    PelkoServerStub *serverStub() const { return m_serverStub.get(); }
+    PelkoClientStub *clientStub() const { return m_clientStub.get(); }
+
+    // This machine's own addresses (the launch gives them from its thread).
+    void listeAdressesIPPerso(const QStringList &addresses) { m_lstAdressesIPPerso = addresses; }
+    QStringList adressesIPPerso() const { return m_lstAdressesIPPerso; }
+    int etatSynchro() const { return m_etatSynchro; }
+    QString ipMachineEnCoursSynchro() const { return m_ipMachineEnCoursSynchro; }
+    QString cheminLocalFile() const { return m_cheminLocalFile; }
+    void setCheminLocalFile(const QString &path) { m_cheminLocalFile = path; }
+    QVariantMap dicoTagXML() const { return m_dicoTagXML; }
+
+    // --- Volumes -----------------------------------------------------------------
+    QList<KLSynchroVolumeInfos> listeOfVolumesForFileAtPath(const QString &path);
+    bool isUsbDrive(const QString &key);
+    bool isPathOnExternalDisk(const QString &path) const;
+    bool isSynchroVersVolume() const { return m_isSynchroVersVolume; }
+
+    // --- Descriptions and peers ----------------------------------------------------
+    QVariantMap dicoDescriptionForFile(const QString &path) const;
+    // Sends command 9; the answer comes as "KLSynchroReceiveDescription"
+    // (for a disk, before this returns).
+    void demandeDescriptionForFile(const QString &path, const QString &serverKey);
+    QList<KLSynchroVolumeInfos> listeOfServer() const;
+    QString localServiceName() const;
+    QString serviceNameForServerKey(const QString &key);
+    QString serverKeyForClientIP(const QString &address);
+
+    // --- Sending -------------------------------------------------------------------
+    // A null text ends the running pass with an error (cause 4).
+    void sendXml(const QString &xml, const QString &serverKey);
+    void sendData(const QByteArray &bytes, const QString &serverKey);
+    void sendFileAtPath(const QString &escapedPath, const QString &serverKey);
+
+    // --- Volume unmount --------------------------------------------------------------
+    void didReceiveVolumeUnmount(const QString &devicePath);
+
+    // --- KLSynchronisationService ------------------------------------------------------
+    void stoppeSynchroWithEtat(int cause) override;
+    void synchroniseDemarrage() override;
+    QString receiveFolder() const override;
+    void openSynchronisationWindow(const QString &path, std::function<void()> ended) override;
+    void cancelSynchronisationWindow() override { }
+
+    // --- Transport delegates -------------------------------------------------------
+    void serverAcceptedConnectionFromClient(PelkoServerStub *server, const QString &key) override;
+    void serverDidReceiveDataFromClient(
+        PelkoServerStub *server, const QByteArray &data, const QString &key) override;
+    void didReceiveAvancementDataFromClient(quint32 done, quint32 total, const QString &key) override;
+    void serverLostConnectionToClient(
+        PelkoServerStub *server, const QString &key, const QString &message) override;
+    void clientDidConnectToServer(PelkoClientStub *client, const QString &key) override;
+    void clientDidReceiveDataFromServer(
+        PelkoClientStub *client, const QByteArray &data, const QString &key) override;
+    void didReceiveAvancementDataFromServer(quint32 done, quint32 total, const QString &key) override;
+    void clientDidDisconnectFromServer(
+        PelkoClientStub *client, const QString &key, const QString &message) override;
+
+private:
+    void dispatch(int commande, const QString &clientKey);
+    void refuseRequest(const QString &clientKey);
+    void mauvaiseVersionSynchro(const QString &clientKey, int commande);
+    void receiveMauvaiseVersionSynchro(const QString &clientKey);
+    void envoieDescriptionForFile(const QString &clientKey);
+    void receiveDescriptionForFile(const QString &clientKey);
+    void sendFinSynchroWithCause(int cause);
+    void finSynchro(const QString &key, int cause);
+    void connectionGone(const QString &key);
+    void relayAvancement(quint32 done, const QString &key, int etat);
+    QStringList connectedServers() const;
+
+    KLUserDefaults &m_defaults;
+    Options m_options;
+    QString m_protocole;
+    std::unique_ptr<PelkoServerStub> m_serverStub;
+    std::unique_ptr<PelkoClientStub> m_clientStub;
+    std::unique_ptr<KLVolumeMountWatcher> m_mountWatcher;
+    QStringList m_lstAdressesIPPerso;
+    QList<KLSynchroVolumeInfos> m_lstVolumesConnectes;
+    int m_etatSynchro = kEtatLibre;
+    QString m_ipMachineEnCoursSynchro;
+    QVariantMap m_dicoTagXML;
+    qint64 m_nbFichierTotal = 0;
+    qint64 m_nbFichierRecu = 0;
+    QString m_cheminSynchro;
+    QString m_cheminLocalFile;
+    bool m_isSynchroVersVolume = false;
+    quint64 m_tailleTotaleFichierSynchro = 0;
+    quint64 m_tailleDone = 0;
+};
