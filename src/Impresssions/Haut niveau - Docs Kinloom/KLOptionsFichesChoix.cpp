@@ -80,7 +80,8 @@ Lignes typesDocsFiches()
 {
     return { ligne("KLLOC_DOC_CAT_FICHE_INDI", true, 0, 0), ligne("KLLOC_DOC_TYPE_FICHE_DETAIL", false, 0, 0),
         ligne("KLLOC_DOC_TYPE_FICHE_SYNTHESE", false, 0, 2), ligne("KLLOC_DOC_CAT_FICHE_COUPLE", true, 1, 0),
-        ligne("KLLOC_DOC_TYPE_FICHE_DETAIL", false, 0, 6), ligne("KLLOC_DOC_TYPE_FICHE_SYNTHESE", false, 0, 8),
+        ligne("KLLOC_DOC_TYPE_FICHE_DETAIL", false, 0, 6),
+        ligne("KLLOC_DOC_TYPE_FICHE_SYNTHESE", false, 0, 8),
         ligne("KLLOC_DOC_TYPE_FICHE_REDACTION", true, 0, 0),
         ligne("KLLOC_DOC_NOM_FICHE_INDI_REDACTION", false, 0, 3) };
 }
@@ -215,8 +216,8 @@ QString titreFiche(const KLModeleFiche &modele, MyDocument *document, qint64 idI
         const auto nom = [&](const KLIndividu &person) {
             return person.strNomWithFormat(int(modele.formatNomPrenom()), false, false, 2, false);
         };
-        return titreCouple(
-            titrePersonne(epoux, nom(epoux), prive), titrePersonne(epouse, nom(epouse), prive), modele.withNumeros());
+        return titreCouple(titrePersonne(epoux, nom(epoux), prive), titrePersonne(epouse, nom(epouse), prive),
+            modele.withNumeros());
     }
     const KLIndividu person(idIndi, document);
     const QString nom = person.strNomWithFormat(int(modele.formatNomPrenom()), modele.withQualite(),
@@ -275,7 +276,8 @@ QString nomDocument(const KLModeleFiche &modele, MyDocument *document, qint64 id
 {
     if (modele.catFiche() == 1) {
         const QString noms = KLUnion(idUnion, document).strNomsPrenoms();
-        return doc(modele.typeFiche() == 6 ? "KLLOC_DOC_FICHIER_FICHE_DETAIL" : "KLLOC_DOC_FICHIER_FICHE_SYNTH")
+        return doc(
+            modele.typeFiche() == 6 ? "KLLOC_DOC_FICHIER_FICHE_DETAIL" : "KLLOC_DOC_FICHIER_FICHE_SYNTH")
             .arg(noms);
     }
     const QString nom = KLIndividu::initLightWithCodeID(idIndi, document).strNomPrenoms();
@@ -338,7 +340,8 @@ QString nomUtilisateurComplet()
     passwd entry {};
     passwd *found = nullptr;
     if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found) {
-        const QString gecos = QString::fromLocal8Bit(found->pw_gecos).section(QLatin1Char(','), 0, 0).trimmed();
+        const QString gecos
+            = QString::fromLocal8Bit(found->pw_gecos).section(QLatin1Char(','), 0, 0).trimmed();
         if (!gecos.isEmpty())
             return gecos;
         return QString::fromLocal8Bit(found->pw_name);

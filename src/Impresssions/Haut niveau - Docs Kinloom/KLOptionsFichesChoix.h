@@ -103,8 +103,8 @@ QString nomDocument(const KLModeleFiche &modele, MyDocument *document, qint64 id
 // Hands the model and the identifiers to the card and sets up its output:
 // docx takes the model's page, fonts, table colours and footnotes and its
 // header switches and title; text is tab-separated UTF-8 without any.
-void preparerFiche(KLDocFicheIndiCouple &fiche, std::shared_ptr<KLModeleFiche> modele,
-    MyDocument *document, qint64 idIndi, qint64 idUnion);
+void preparerFiche(KLDocFicheIndiCouple &fiche, std::shared_ptr<KLModeleFiche> modele, MyDocument *document,
+    qint64 idIndi, qint64 idUnion);
 
 // The alert of a failed run: its message key and the path or name it
 // names; none for a cancelled run or a print folder the user declined.

@@ -6,6 +6,7 @@
 #include "Impresssions/Haut niveau - Docs Kinloom/KLOptionsFichesChoix.h"
 
 #include "Database/Objets DB/KLIndividu.h"
+#include "Impresssions/Bas niveau - Fichiers/KLDocTxt.h"
 #include "Impresssions/Bas niveau - Fichiers/KLDocument.h"
 #include "Impresssions/Haut niveau - Docs Kinloom/KLDocFicheCoupleDetail.h"
 #include "Impresssions/Haut niveau - Docs Kinloom/KLDocFicheCoupleSynth.h"
@@ -82,8 +83,8 @@ TEST(KLOptionsFichesChoix, ArrowsSkipCategoryRowsAndStopAtTheEnds)
         qint64 from;
         bool up;
         std::optional<qint64> to;
-    } cases[] = { { 1, true, std::nullopt }, { 1, false, 2 }, { 2, false, 4 }, { 4, true, 2 }, { 5, false, 7 },
-        { 7, false, std::nullopt }, { 7, true, 5 } };
+    } cases[] = { { 1, true, std::nullopt }, { 1, false, 2 }, { 2, false, 4 }, { 4, true, 2 },
+        { 5, false, 7 }, { 7, false, std::nullopt }, { 7, true, 5 } };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.from);
         EXPECT_EQ(ligneFleche(fiches, c.from, c.up), c.to);
@@ -129,8 +130,8 @@ TEST(KLOptionsFichesChoix, CardTitlesJoinNumbersAndSosaGenerations)
 {
     const QString no = doc("KLLOC_DOC_NUMERO");
     ASSERT_FALSE(no.startsWith(QStringLiteral("xxx")));
-    const TitrePersonne jean { QStringLiteral("Jean MARTIN"), QStringLiteral("(1900-1970)"), QStringLiteral("12"),
-        QStringLiteral("3"), true };
+    const TitrePersonne jean { QStringLiteral("Jean MARTIN"), QStringLiteral("(1900-1970)"),
+        QStringLiteral("12"), QStringLiteral("3"), true };
     EXPECT_EQ(titreIndividu(jean, true), QStringLiteral("Jean MARTIN (1900-1970) - %1 12 (G3)").arg(no));
     EXPECT_EQ(titreIndividu(jean, false), QStringLiteral("Jean MARTIN (1900-1970) (G3)"));
     const TitrePersonne sansSosa { QStringLiteral("Luc"), QString(), QStringLiteral("4"), QString(), false };
@@ -143,7 +144,8 @@ TEST(KLOptionsFichesChoix, CardTitlesJoinNumbersAndSosaGenerations)
     const TitrePersonne epouseNum { QStringLiteral("Anne"), {}, QStringLiteral("6"), {}, false };
     EXPECT_EQ(titreCouple(epoux, epouseNum, true), QStringLiteral("Jean & Anne - %1 5/%1 6").arg(no));
     const TitrePersonne epouxSansNum { QStringLiteral("Jean"), {}, {}, QStringLiteral("1"), true };
-    EXPECT_EQ(titreCouple(epouxSansNum, epouseNum, true), QStringLiteral("Jean & Anne - x/%1 6 (G1)").arg(no));
+    EXPECT_EQ(
+        titreCouple(epouxSansNum, epouseNum, true), QStringLiteral("Jean & Anne - x/%1 6 (G1)").arg(no));
 }
 
 TEST(KLOptionsFichesChoix, EachCardKindHasItsPreviews)
@@ -154,7 +156,9 @@ TEST(KLOptionsFichesChoix, EachCardKindHasItsPreviews)
         ASSERT_FALSE(modeles.isEmpty());
         for (const QVariantMap &m : modeles) {
             EXPECT_FALSE(m.value(QStringLiteral("image")).value<QImage>().isNull());
-            EXPECT_TRUE(m.value(QStringLiteral("codeName")).toString().startsWith(QStringLiteral("KLLOC_DOC_MODELE_")));
+            EXPECT_TRUE(m.value(QStringLiteral("codeName"))
+                            .toString()
+                            .startsWith(QStringLiteral("KLLOC_DOC_MODELE_")));
             EXPECT_FALSE(m.value(QStringLiteral("name")).toString().startsWith(QStringLiteral("xxx")));
         }
     }
@@ -184,7 +188,9 @@ TEST(KLOptionsFichesChoix, EachKindWritesItsCardClass)
 
 TEST(KLOptionsFichesChoix, FailuresAlertWithTheirKeyAndPathButCancelsAndDeclinedFoldersDoNot)
 {
-    const auto erreur = [](KLErrorCode code) { return KLError { code, {}, {}, { QStringLiteral("/p/Fiche.docx") } }; };
+    const auto erreur = [](KLErrorCode code) {
+        return KLError { code, {}, {}, { QStringLiteral("/p/Fiche.docx") } };
+    };
     EXPECT_FALSE(alerteEchec(erreur(KLErrorCode::PrintCancelled)));
     EXPECT_FALSE(alerteEchec(erreur(KLErrorCode::PrintNoFolder)));
     const auto dossier = alerteEchec(erreur(KLErrorCode::PrintNotWritable));
@@ -251,11 +257,40 @@ TEST_F(KLOptionsFichesChoixFichier, CardsAreNamedByTheirKindAndPersons)
         EXPECT_EQ(modele.catFiche(), 0);
         EXPECT_EQ(nomDocument(modele, &d, jean, 0), doc(c.key).arg(nom));
     }
+    // Text is tab-separated UTF-8 without page header; docx takes the
+    // model's header switches and title.
+    auto modelePartage = std::make_shared<KLModeleFiche>();
+    modelePartage->InitModele(QString(), 0);
+    modelePartage->setAfficheDate(true);
+    modelePartage->setAfficheTitre(true);
+    modelePartage->setTitre(QStringLiteral("Jean"));
+    for (const int format : { KLDocument::kFormatTexte, KLDocument::kFormatDocx }) {
+        SCOPED_TRACE(format);
+        const auto fiche = creerFiche(0, format);
+        preparerFiche(*fiche, modelePartage, &d, jean, 3);
+        EXPECT_EQ(fiche->idIndi(), jean);
+        EXPECT_EQ(fiche->idUnion(), 3);
+        EXPECT_EQ(fiche->mDocName(), doc("KLLOC_DOC_FICHIER_FICHE_DETAIL").arg(nom));
+        if (auto *txt = dynamic_cast<KLDocTxt *>(fiche->printDoc())) {
+            EXPECT_EQ(txt->separateur(), QStringLiteral("\t"));
+            EXPECT_EQ(txt->encadrement(), QString());
+            EXPECT_EQ(txt->encoding(), KLUTF8StringEncoding);
+            EXPECT_FALSE(fiche->showDate());
+            EXPECT_FALSE(fiche->showTitre());
+            EXPECT_TRUE(fiche->titrePage().isEmpty());
+        } else {
+            EXPECT_TRUE(fiche->showDate());
+            EXPECT_TRUE(fiche->showTitre());
+            EXPECT_EQ(fiche->titrePage(), QStringLiteral("Jean"));
+        }
+    }
     // A couple card without a union keeps its key.
     modele.InitModele(QString(), 6);
-    EXPECT_TRUE(nomDocument(modele, &d, jean, 0).startsWith(doc("KLLOC_DOC_FICHIER_FICHE_DETAIL").arg(QString()).trimmed()));
+    EXPECT_TRUE(nomDocument(modele, &d, jean, 0)
+                    .startsWith(doc("KLLOC_DOC_FICHIER_FICHE_DETAIL").arg(QString()).trimmed()));
     modele.InitModele(QString(), 8);
-    EXPECT_TRUE(nomDocument(modele, &d, jean, 0).startsWith(doc("KLLOC_DOC_FICHIER_FICHE_SYNTH").arg(QString()).trimmed()));
+    EXPECT_TRUE(nomDocument(modele, &d, jean, 0)
+                    .startsWith(doc("KLLOC_DOC_FICHIER_FICHE_SYNTH").arg(QString()).trimmed()));
 }
 
 } // namespace

@@ -198,7 +198,8 @@ KLOptionsFichesController::~KLOptionsFichesController()
 void KLOptionsFichesController::buildLayout()
 {
     KLWindow *win = window();
-    win->setWindowTitle(doc(m_genre.testCouple ? "KLLOC_DOC_TITRE_OPTIONS_FICHES" : "KLLOC_DOC_TITRE_OPTIONS_LIVRES"));
+    win->setWindowTitle(
+        doc(m_genre.testCouple ? "KLLOC_DOC_TITRE_OPTIONS_FICHES" : "KLLOC_DOC_TITRE_OPTIONS_LIVRES"));
     auto *root = new QWidget(win);
     auto *main = new QVBoxLayout(root);
     auto *split = new QSplitter(Qt::Horizontal, root);
@@ -319,8 +320,8 @@ void KLOptionsFichesController::buildLayout()
     m_cmbEpaisseur->setObjectName(QStringLiteral("cmbEpaisseur"));
     for (int item = 0; item < 6; ++item) {
         const qint64 value = KLOptionsFichesChoix::epaisseurDeLItem(item);
-        m_cmbEpaisseur->addItem(value == 0 ? doc("KLLOC_DOC_EPAISSEUR_AUCUNE")
-                                           : doc("KLLOC_DOC_EPAISSEUR_POINTS").arg(value));
+        m_cmbEpaisseur->addItem(
+            value == 0 ? doc("KLLOC_DOC_EPAISSEUR_AUCUNE") : doc("KLLOC_DOC_EPAISSEUR_POINTS").arg(value));
     }
     styleForm->addRow(doc("KLLOC_DOC_LBL_EPAISSEUR"), m_cmbEpaisseur);
     pageLayout->addWidget(style);
@@ -384,7 +385,8 @@ void KLOptionsFichesController::buildLayout()
     formatsForm->addRow(doc("KLLOC_DOC_LBL_PRENOMS"), m_cmbPrenoms);
     m_cmbDate = new QComboBox(formats);
     m_cmbDate->setObjectName(QStringLiteral("cmbDate"));
-    for (const char *key : { "KLLOC_DOC_DATES_COURTES", "KLLOC_DOC_DATES_MOYENNES", "KLLOC_DOC_DATES_LONGUES" })
+    for (const char *key :
+        { "KLLOC_DOC_DATES_COURTES", "KLLOC_DOC_DATES_MOYENNES", "KLLOC_DOC_DATES_LONGUES" })
         m_cmbDate->addItem(doc(key));
     formatsForm->addRow(doc("KLLOC_DOC_LBL_DATES"), m_cmbDate);
     m_cmbLieu = new QComboBox(formats);
@@ -427,8 +429,9 @@ void KLOptionsFichesController::buildLayout()
     auto *dossier = new QPushButton(doc("KLLOC_DOC_BTN_DOSSIER_MODELES"), m_editorBtns);
     dossier->setObjectName(QStringLiteral("btnDossierModeles"));
     connect(dossier, &QPushButton::clicked, this, [this] {
-        const QString path = QFileInfo(KLModeleFiche::pathModeleUtilisateur(QStringLiteral("x"), typeCourant()))
-                                 .absolutePath();
+        const QString path
+            = QFileInfo(KLModeleFiche::pathModeleUtilisateur(QStringLiteral("x"), typeCourant()))
+                  .absolutePath();
         QDir().mkpath(path);
         KLDesktopServices::openUrlOrTell(QUrl::fromLocalFile(path));
     });
@@ -518,6 +521,13 @@ void KLOptionsFichesController::listeSelectionDidChange()
     if (m_updating)
         return;
     const int row = selectedRow();
+    if (row < 0 && m_shownRow >= 0) {
+        // A click on a category row keeps the row shown.
+        m_updating = true;
+        m_tvListeFiches->selectRow(m_shownRow);
+        m_updating = false;
+        return;
+    }
     if (row < 0 || row == m_shownRow)
         return;
     const KLOptionsFichesChoix::ChoixLigne choix = m_genre.testCouple && !m_sansTest
@@ -632,7 +642,8 @@ void KLOptionsFichesController::refreshControls()
     m_updating = true;
     for (const Liaison &l : std::as_const(m_liaisons))
         l.box->setChecked(((*m_currentModel).*(l.get))());
-    m_cmbEpaisseur->setCurrentIndex(KLOptionsFichesChoix::itemDeLEpaisseur(m_currentModel->epaisseurBordures()));
+    m_cmbEpaisseur->setCurrentIndex(
+        KLOptionsFichesChoix::itemDeLEpaisseur(m_currentModel->epaisseurBordures()));
     m_cmbPrenoms->setCurrentIndex(int(m_currentModel->formatPrenoms()));
     m_cmbDate->setCurrentIndex(int(m_currentModel->formatDates()));
     m_cmbLieu->setCurrentIndex(int(m_currentModel->formatLieux()));
@@ -728,7 +739,8 @@ void KLOptionsFichesController::enableControlsFromArrayBlocs()
     for (const KLModeleFicheBloc &bloc : m_currentModel->arrayListeBlocs()) {
         if (!bloc.actif)
             continue;
-        enfants = enfants || bloc.code == QLatin1String("conjoints_enfants") || bloc.code == QLatin1String("enfants");
+        enfants = enfants || bloc.code == QLatin1String("conjoints_enfants")
+            || bloc.code == QLatin1String("enfants");
         chrono = chrono || bloc.code == QLatin1String("chrono");
     }
     activeOptionsForBloc(QStringLiteral("enfants"), enfants);
@@ -745,7 +757,8 @@ void KLOptionsFichesController::activeOptionsForBloc(const QString &code, bool a
         const qint32 type = m_currentModel->typeFiche();
         if (type == 3 || type == 2 || type == 8)
             activate = true;
-        for (const char *name : { "chkTemoins", "chkSources", "chkNotes", "chkEventsMineurs", "chkEventsCroises" })
+        for (const char *name :
+            { "chkTemoins", "chkSources", "chkNotes", "chkEventsMineurs", "chkEventsCroises" })
             enable(name);
     } else if (code == QLatin1String("enfants") || code == QLatin1String("conjoints_enfants")) {
         enable("chkConjointsEnfants");
@@ -789,8 +802,9 @@ void KLOptionsFichesController::updateLayoutLabel()
                                .arg(pointsEnUniteLocale(papier.width()), 0, 'f', 2)
                                .arg(pointsEnUniteLocale(papier.height()), 0, 'f', 2);
     const QString separateur = m_genre.testCouple ? QStringLiteral(" ") : QStringLiteral("\n");
-    const QString orientation = doc(m_printInfo->orientation() == QPageLayout::Landscape ? "KLLOC_DOC_PAPER_PAYSAGE"
-                                                                                          : "KLLOC_DOC_PAPER_PORTRAIT");
+    const QString orientation
+        = doc(m_printInfo->orientation() == QPageLayout::Landscape ? "KLLOC_DOC_PAPER_PAYSAGE"
+                                                                   : "KLLOC_DOC_PAPER_PORTRAIT");
     m_lblInfosPapier->setText(
         m_printInfo->pageSize().name() + QLatin1Char(' ') + taille + separateur + orientation);
 }
@@ -821,7 +835,8 @@ void KLOptionsFichesController::chooseApplication()
     m_pathAppli = defaults().stringForKey(QStringLiteral("prefAppliDOCX"));
     OpenWithApplications &applications = OpenWithApplications::current();
     if (m_pathAppli.isEmpty() || !QFileInfo(m_pathAppli).isFile()) {
-        const QStringList listed = exemple.isEmpty() ? QStringList() : applications.applicationsForFile(exemple);
+        const QStringList listed
+            = exemple.isEmpty() ? QStringList() : applications.applicationsForFile(exemple);
         QString found;
         for (const QString &app : listed) {
             if (applications.infosForPath(app).isDefault) {
@@ -842,7 +857,8 @@ void KLOptionsFichesController::chooseApplication()
     }
     QPointer<KLOptionsFichesController> self(this);
     QMenu *menu = exemple.isEmpty() ? nullptr
-                                    : OpenWithMenu::openWithMenuForFile(exemple, m_pathAppli, this,
+                                    : OpenWithMenu::openWithMenuForFile(
+                                        exemple, m_pathAppli, this,
                                         [self](const QString &application, const QString &) {
                                             if (self)
                                                 self->appliSelected(application);
@@ -858,7 +874,8 @@ void KLOptionsFichesController::chooseApplication()
     }
     m_cmbAppli->setMenu(menu);
     const OpenWithApplicationInfo info = applications.infosForPath(m_pathAppli);
-    m_cmbAppli->setText(m_pathAppli == QLatin1String("finder") ? doc("KLLOC_DOC_APPLI_FINDER") : info.displayName);
+    m_cmbAppli->setText(
+        m_pathAppli == QLatin1String("finder") ? doc("KLLOC_DOC_APPLI_FINDER") : info.displayName);
 }
 
 void KLOptionsFichesController::appliSelected(const QString &application)
@@ -878,7 +895,8 @@ void KLOptionsFichesController::memoriserChoix()
     defaults().setInteger(selectedRow(), m_genre.prefix + QStringLiteral("selType"));
     defaults().setString(m_currentModel->nomModele(), m_genre.prefix + QStringLiteral("selModel"));
     defaults().setInteger(m_vueCoverflow->selectionIndex(), m_genre.prefix + QStringLiteral("modelIndex"));
-    m_currentModel->setEpaisseurBordures(KLOptionsFichesChoix::epaisseurDeLItem(m_cmbEpaisseur->currentIndex()));
+    m_currentModel->setEpaisseurBordures(
+        KLOptionsFichesChoix::epaisseurDeLItem(m_cmbEpaisseur->currentIndex()));
 }
 
 void KLOptionsFichesController::setDoc(std::unique_ptr<KLDocFicheIndiCouple> doc)
@@ -945,7 +963,8 @@ void KLOptionsFichesController::openDocument(const QUrl &file)
         return;
     }
     // Only an application the desktop lists for the file is started.
-    if (!application.isEmpty() && OpenWithApplications::current().applicationsForFile(path).contains(application)
+    if (!application.isEmpty()
+        && OpenWithApplications::current().applicationsForFile(path).contains(application)
         && KLDesktopEntryApplications::launch(application, path))
         return;
     KLDesktopServices::openUrlOrTell(file);
@@ -1028,11 +1047,12 @@ bool KLOptionsFichesController::canProceedEvent(QEvent *event)
             forward(table);
             return false;
         }
+        const qint64 current = selectedRow() >= 0 ? selectedRow() : m_shownRow;
         const std::optional<qint64> next
-            = KLOptionsFichesChoix::ligneFleche(m_genre.lignes, selectedRow(), key->key() == Qt::Key_Up);
+            = KLOptionsFichesChoix::ligneFleche(m_genre.lignes, current, key->key() == Qt::Key_Up);
         if (next) {
             // Beyond a category row the row is taken without the couple test.
-            m_sansTest = std::abs(*next - selectedRow()) > 1;
+            m_sansTest = std::abs(*next - current) > 1;
             m_tvListeFiches->selectRow(int(*next));
             m_sansTest = false;
         }

@@ -107,7 +107,8 @@ public:
     {
     public:
         void setDelais(Delais delais) { m_delais = delais; }
-        std::unique_ptr<KLOptionsFichesWindow> make(MyDocument &document, qint64 indiID, qint64 unionID) override;
+        std::unique_ptr<KLOptionsFichesWindow> make(
+            MyDocument &document, qint64 indiID, qint64 unionID) override;
 
     private:
         Delais m_delais;
@@ -128,7 +129,8 @@ protected:
         bool testCouple = true;
         std::shared_ptr<KLModeleFiche> modele;
     };
-    KLOptionsFichesController(MyDocument *document, qint64 idIndi, qint64 idUnion, Delais delais, Genre genre);
+    KLOptionsFichesController(
+        MyDocument *document, qint64 idIndi, qint64 idUnion, Delais delais, Genre genre);
 
     void invalidate() override;
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -35,8 +35,8 @@ void klOptionsFichesPageSetup(QWidget *parent, QPageLayout &layout, std::functio
     orientation->addItem(KLStringCat::localizedStrDocForKey(QStringLiteral("KLLOC_DOC_PAPER_PAYSAGE")));
     orientation->setCurrentIndex(layout.orientation() == QPageLayout::Landscape ? 1 : 0);
     form->addRow(KLStringCat::localizedStrDocForKey(QStringLiteral("KLLOC_DOC_MISE_EN_PAGE_PAPIER")), papier);
-    form->addRow(
-        KLStringCat::localizedStrDocForKey(QStringLiteral("KLLOC_DOC_MISE_EN_PAGE_ORIENTATION")), orientation);
+    form->addRow(KLStringCat::localizedStrDocForKey(QStringLiteral("KLLOC_DOC_MISE_EN_PAGE_ORIENTATION")),
+        orientation);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
     form->addRow(buttons);
     QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
@@ -45,7 +45,8 @@ void klOptionsFichesPageSetup(QWidget *parent, QPageLayout &layout, std::functio
         const bool ok = result == QDialog::Accepted;
         if (ok) {
             layout.setPageSize(QPageSize(QPageSize::PageSizeId(papier->currentData().toInt())));
-            layout.setOrientation(orientation->currentIndex() == 1 ? QPageLayout::Landscape : QPageLayout::Portrait);
+            layout.setOrientation(
+                orientation->currentIndex() == 1 ? QPageLayout::Landscape : QPageLayout::Portrait);
         }
         if (done)
             done(ok);

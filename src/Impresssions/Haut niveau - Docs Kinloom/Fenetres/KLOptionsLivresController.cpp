@@ -97,7 +97,8 @@ KLOptionsLivresController::KLOptionsLivresController(
         [this](bool on) { modeleLivre().setWithExtinctionBranches(on); });
     form->addRow(m_chkExtinction);
     m_lblColSpace = new QLabel(
-        doc(uniteLocaleEstCentimetre() ? "KLLOC_DOC_LBL_COLSPACE_CM" : "KLLOC_DOC_LBL_COLSPACE_INCH"), boxOptions);
+        doc(uniteLocaleEstCentimetre() ? "KLLOC_DOC_LBL_COLSPACE_CM" : "KLLOC_DOC_LBL_COLSPACE_INCH"),
+        boxOptions);
     m_lblColSpace->setObjectName(QStringLiteral("lblColSpace"));
     form->addRow(m_lblColSpace);
     layout->addWidget(boxOptions);
@@ -154,8 +155,8 @@ void KLOptionsLivresController::updateImage()
     }
     if (image.isNull())
         image = QImage(QStringLiteral(":/data/Images/NoMediaNoMan.png"));
-    m_viewMedia->setPixmap(QPixmap::fromImage(image.scaled(m_viewMedia->size(), Qt::KeepAspectRatio,
-        Qt::SmoothTransformation)));
+    m_viewMedia->setPixmap(
+        QPixmap::fromImage(image.scaled(m_viewMedia->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     m_viewMedia->setProperty("couverture", m.couvImgPath());
 }
 
@@ -166,7 +167,8 @@ void KLOptionsLivresController::newMedia()
     QStringList patterns;
     for (const QString &ext : KLOptionsFichesChoix::extensionsCouverture())
         patterns << QStringLiteral("*.") + ext;
-    request.nameFilters = { doc("KLLOC_DOC_FILTRE_IMAGES") + QStringLiteral(" (") + patterns.join(u' ') + u')' };
+    request.nameFilters
+        = { doc("KLLOC_DOC_FILTRE_IMAGES") + QStringLiteral(" (") + patterns.join(u' ') + u')' };
     request.acceptsPath = [](const QString &path) {
         return QFileInfo(path).isFile() && KLOptionsFichesChoix::couvertureAcceptee(path);
     };
@@ -176,8 +178,8 @@ void KLOptionsLivresController::newMedia()
     const QStringList chosen = KLFileChooser::current().choose(request);
     if (chosen.isEmpty())
         return;
-    defaults().setString(
-        QUrl::fromLocalFile(QFileInfo(chosen.first()).absolutePath()).toString(), QStringLiteral("KLLastMediasFolder"));
+    defaults().setString(QUrl::fromLocalFile(QFileInfo(chosen.first()).absolutePath()).toString(),
+        QStringLiteral("KLLastMediasFolder"));
     modeleLivre().setCouvImgPath(chosen.first());
     updateImage();
 }

@@ -46,7 +46,8 @@ public:
     {
     public:
         void setOptions(Options options) { m_options = std::move(options); }
-        std::unique_ptr<KLOptionsLivresWindow> make(MyDocument &document, qint64 indiID, qint64 unionID) override;
+        std::unique_ptr<KLOptionsLivresWindow> make(
+            MyDocument &document, qint64 indiID, qint64 unionID) override;
 
     private:
         Options m_options;
