@@ -16,8 +16,8 @@
 #include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCat.h"
-#include "Outils/Controls/OpenWithApplications.h"
 #include "Outils/Controls/Fenetres/CoverFlowView.h"
+#include "Outils/Controls/OpenWithApplications.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
 #include "Outils/Plateforme/KLVTL_URL.h"
 #include "support/KLFamilyFileFixture.h"
@@ -29,10 +29,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QKeyEvent>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -78,12 +78,13 @@ protected:
     void SetUp() override
     {
         KLShippedFamilyFileFixture::SetUp();
-        for (const char *key : { "docFiche_selType", "docFiche_modelIndex", "docFiche_selModel", "prefAppliDOCX",
-                 "docLivre_selType", "docLivre_modelIndex" })
+        for (const char *key : { "docFiche_selType", "docFiche_modelIndex", "docFiche_selModel",
+                 "prefAppliDOCX", "docLivre_selType", "docLivre_modelIndex" })
             KLUserDefaults::standardUserDefaults().removeObjectForKey(QLatin1String(key));
         prints = root.filePath(QStringLiteral("Impressions"));
         ASSERT_TRUE(QDir().mkpath(prints));
-        bookmark = KLVTL_URL::urlDirUserAppSupportBookmarks().toLocalFile() + QStringLiteral("/bookmarkDirDocPrint");
+        bookmark = KLVTL_URL::urlDirUserAppSupportBookmarks().toLocalFile()
+            + QStringLiteral("/bookmarkDirDocPrint");
         writeFile(bookmark, prints.toUtf8());
     }
     void TearDown() override
@@ -133,7 +134,8 @@ protected:
     void expectNoUnderDevelopment()
     {
         for (const KLAlertRequest &request : alerts.requests)
-            EXPECT_NE(request.informativeText, text("KL_LOC_DEV_EN_COURS")) << qPrintable(request.messageText);
+            EXPECT_NE(request.informativeText, text("KL_LOC_DEV_EN_COURS"))
+                << qPrintable(request.messageText);
     }
 
     QStringList written() const { return QDir(prints).entryList(QDir::Files); }
@@ -167,7 +169,9 @@ TEST_F(KLOptionsFichesControllerTest, TheDocumentMenuOpensTheCardDialogWhichWrit
     EXPECT_EQ(dialog->typeIndex(), 1);
     EXPECT_EQ(dialog->currentModel().typeFiche(), 0);
     EXPECT_EQ(dialog->pathAppli(), QStringLiteral("finder"));
-    EXPECT_FALSE(dialog->window()->findChild<QPushButton *>(QStringLiteral("cmbAppli"))->isVisibleTo(dialog->window()));
+    EXPECT_FALSE(dialog->window()
+                     ->findChild<QPushButton *>(QStringLiteral("cmbAppli"))
+                     ->isVisibleTo(dialog->window()));
     // First use of a shipped model stamps the author.
     EXPECT_FALSE(dialog->currentModel().auteur().isEmpty());
     EXPECT_TRUE(dialog->currentModel().titre().contains(QStringLiteral("Jean")));
@@ -190,7 +194,8 @@ TEST_F(KLOptionsFichesControllerTest, TheDocumentMenuOpensTheCardDialogWhichWrit
     ASSERT_TRUE(klWaitFor([&] { return loaded(book = opened<KLOptionsLivresController>()); }, kWaitMs));
     EXPECT_EQ(book->currentModel().typeFiche(), 4);
     EXPECT_FALSE(book->chkExtinction()->isVisibleTo(book->window()));
-    EXPECT_EQ(book->currentModel().titre(), KLStringCat::localizedStrDocForKey(QStringLiteral("KLLOC_DOC_TITRE_COUV_ASC")));
+    EXPECT_EQ(book->currentModel().titre(),
+        KLStringCat::localizedStrDocForKey(QStringLiteral("KLLOC_DOC_TITRE_COUV_ASC")));
     // The matrix starts at the third block.
     EXPECT_EQ(book->matrixBlocs().size(), book->currentModel().arrayListeBlocs().size() - 2);
     QTest::mouseClick(book->cancelBtn(), Qt::LeftButton);
@@ -218,8 +223,8 @@ TEST_F(KLOptionsFichesControllerTest, AListedApplicationIsRememberedAndAnUnliste
     KLOptionsFichesController::openDocument(QUrl::fromLocalFile(txt));
     EXPECT_EQ(desktop.openedUrls, QList<QUrl> { QUrl::fromLocalFile(txt) });
     // An application the desktop does not list for the file is not started.
-    KLUserDefaults::standardUserDefaults().setString(root.filePath(QStringLiteral("other.desktop")),
-        QStringLiteral("prefAppliDOCX"));
+    KLUserDefaults::standardUserDefaults().setString(
+        root.filePath(QStringLiteral("other.desktop")), QStringLiteral("prefAppliDOCX"));
     const QString docx = root.filePath(QStringLiteral("Fiche.docx"));
     writeFile(docx, "x");
     applications.paths.clear();
@@ -315,7 +320,8 @@ TEST_F(KLOptionsFichesControllerTest, TheCardDialogFollowsItsKindsBlocksAndOptio
     EXPECT_TRUE(written().first().endsWith(QStringLiteral(".txt")));
     const QByteArray txt = readFile(QDir(prints).filePath(written().first()));
     EXPECT_TRUE(txt.contains("Jean")) << txt.left(200).constData();
-    EXPECT_FALSE(txt.contains(QByteArray(KLStringCat::localizedStrDocForKey(QStringLiteral("KLLOC_DOC_NUMERO")).toUtf8())));
+    EXPECT_FALSE(txt.contains(
+        QByteArray(KLStringCat::localizedStrDocForKey(QStringLiteral("KLLOC_DOC_NUMERO")).toUtf8())));
     EXPECT_EQ(desktop.openedUrls.size(), 1);
     KLModeleFiche relu;
     relu.loadModele(dialog.currentModel().nomModele(), 0);
