@@ -109,6 +109,8 @@ KLOptionsLivresController::KLOptionsLivresController(
         if (QCheckBox *box = optionBox(QLatin1String(name)))
             box->hide();
     }
+    // The book is written as docx only.
+    m_exportBtn->hide();
     updateImage();
 }
 
