@@ -13,6 +13,7 @@
 #include "Database/Objets DB/KLIndividu.h"
 #include "Impresssions/Haut niveau - Docs Kinloom/Fenetres/KLOptionsLivresController.h"
 #include "Impresssions/Haut niveau - Docs Kinloom/KLModeleFiche.h"
+#include "Impresssions/Haut niveau - Docs Kinloom/KLModeleLivre.h"
 #include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCat.h"
@@ -33,8 +34,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -326,6 +329,98 @@ TEST_F(KLOptionsFichesControllerTest, TheCardDialogFollowsItsKindsBlocksAndOptio
     KLModeleFiche relu;
     relu.loadModele(dialog.currentModel().nomModele(), 0);
     EXPECT_EQ(relu.epaisseurBordures(), 1);
+    dialog.close();
+}
+
+// The book's cover: a vanished file gives the placeholder and loses its
+// path; drops take pictures from outside the program, whatever the case of
+// their extension, and turn the cover on.
+TEST_F(KLOptionsFichesControllerTest, TheBookCoverTakesDroppedPicturesAndForgetsVanishedOnes)
+{
+    famille();
+    KLOptionsLivresController dialog(&familyDocument(), jean, 0, { { 0 } });
+    ASSERT_TRUE(klWaitFor([&] { return loaded(&dialog); }, kWaitMs));
+    const auto drag = [](const QString &path) {
+        auto data = std::make_unique<QMimeData>();
+        data->setUrls({ QUrl::fromLocalFile(path) });
+        return data;
+    };
+    EXPECT_TRUE(KLOptionsLivresController::validateDrop(drag(QStringLiteral("/x/Photo.JPG")).get(), false));
+    EXPECT_FALSE(KLOptionsLivresController::validateDrop(drag(QStringLiteral("/x/notes.txt")).get(), false));
+    EXPECT_FALSE(KLOptionsLivresController::validateDrop(drag(QStringLiteral("/x/Photo.jpg")).get(), true));
+    EXPECT_FALSE(KLOptionsLivresController::validateDrop(std::make_unique<QMimeData>().get(), false));
+
+    const QString path = root.filePath(QStringLiteral("couverture.png"));
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    ASSERT_TRUE(image.save(path));
+    dialog.modeleLivre().setWithCouvImage(false);
+    dialog.didDrop(drag(path).get());
+    EXPECT_TRUE(dialog.modeleLivre().withCouvImage());
+    EXPECT_EQ(dialog.modeleLivre().couvImgPath(), path);
+    EXPECT_EQ(dialog.viewMedia()->property("couverture").toString(), path);
+    dialog.removeMedia();
+    EXPECT_TRUE(dialog.modeleLivre().couvImgPath().isEmpty());
+    dialog.didDrop(drag(path).get());
+    ASSERT_TRUE(QFile::remove(path));
+    // Laid out again (a model load), the vanished cover is forgotten.
+    dialog.tvListeFiches()->selectRow(2);
+    ASSERT_TRUE(klWaitFor([&] { return dialog.currentModel().typeFiche() == 5; }, kWaitMs));
+    EXPECT_TRUE(dialog.chkExtinction()->isVisibleTo(dialog.window()));
+    dialog.didDrop(drag(path).get());
+    EXPECT_TRUE(dialog.modeleLivre().couvImgPath().isEmpty());
+    EXPECT_FALSE(dialog.viewMedia()->pixmap().isNull());
+    dialog.close();
+}
+
+// Footnotes for a word processor that misplaces them are warned about; the
+// warning can be silenced for good; then a main person the book's options
+// leave out is refused with its reasons.
+TEST_F(KLOptionsFichesControllerTest, TheBookWarnsAboutFootnotesAndRefusesAnExcludedMainPerson)
+{
+    famille();
+    KLIndividu person(jean, &familyDocument());
+    person.setSecondaire(true);
+    ASSERT_TRUE(person.saveIndividu().ok());
+    KLUserDefaults::standardUserDefaults().removeObjectForKey(QStringLiteral("hideAlerteNotesPages"));
+    const QString entry = root.filePath(QStringLiteral("redacteur.desktop"));
+    writeFile(entry, "");
+    applications.paths = { entry };
+    KLOptionsLivresOptions options;
+    options.delais = { 0 };
+    options.applisNotesDeFin = { QStringLiteral("redacteur") };
+    KLOptionsLivresController dialog(&familyDocument(), jean, 0, options);
+    ASSERT_TRUE(klWaitFor([&] { return loaded(&dialog); }, kWaitMs));
+    dialog.modeleLivre().setWithIndisSecondaires(false);
+    dialog.cmbPosNotes()->setCurrentIndex(0);
+    alerts.requests.clear();
+    alerts.answer(KLAlertButton::Alternate);
+    dialog.exportDoc(dialog.printBtn());
+    ASSERT_EQ(alerts.requests.size(), 1);
+    EXPECT_EQ(alerts.requests.first().messageText,
+        KLStringCat::localizedStrDocForKey(QStringLiteral("KLLOC_DOC_NOTES_PAGES")));
+    EXPECT_FALSE(alerts.requests.first().suppressionButton.isEmpty());
+    EXPECT_FALSE(dialog.isClosed());
+
+    alerts.answer(KLAlertButton::Default);
+    alerts.tickSuppression(true);
+    dialog.exportDoc(dialog.printBtn());
+    ASSERT_EQ(alerts.requests.size(), 3);
+    EXPECT_TRUE(KLUserDefaults::standardUserDefaults().boolForKey(QStringLiteral("hideAlerteNotesPages")));
+    EXPECT_EQ(alerts.requests.at(2).messageText,
+        KLStringCat::localizedStrDocForKey(QStringLiteral("KLLOC_DOC_MAININDI_CONFIDENTIEL"))
+            .arg(KLStringCat::localizedStrDocForKey(QStringLiteral("KLLOC_DOC_SECONDAIRE"))));
+    // Silenced: the next run goes straight to the main person.
+    dialog.exportDoc(dialog.printBtn());
+    ASSERT_EQ(alerts.requests.size(), 4);
+    EXPECT_EQ(alerts.requests.at(3).messageText, alerts.requests.at(2).messageText);
+    // Endnotes are never warned about.
+    KLUserDefaults::standardUserDefaults().removeObjectForKey(QStringLiteral("hideAlerteNotesPages"));
+    dialog.cmbPosNotes()->setCurrentIndex(1);
+    dialog.exportDoc(dialog.printBtn());
+    ASSERT_EQ(alerts.requests.size(), 5);
+    EXPECT_EQ(alerts.requests.at(4).messageText, alerts.requests.at(2).messageText);
+    EXPECT_TRUE(written().isEmpty());
     dialog.close();
 }
 
