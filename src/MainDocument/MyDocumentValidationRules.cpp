@@ -45,11 +45,11 @@ const QHash<QString, Rule> &rules()
             [](const State &s) { return hasCentre(s) && !s.centreIsRootPerson; });
         t.insert(QStringLiteral("afficheDeCujus"),
             [](const State &s) { return s.rootID > 0 && s.centreID != s.rootID; });
-        for (const char *action :
-            { "supprimerPC", "creerUnion", "creerEnfant", "afficheNotes", "fusionAvecPC", "creerArbre",
-                "showListeIndividus", "showListeAscendance", "showListeDescendance", "showListeEvenements",
-                "showListeAnniversaire", "showListeUnion", "showListeEclair", "controlerLaCoherence",
-                "rechercherIndividu", "rechercheParNumero", "rechercheQZ", "gestionDoublons" })
+        for (const char *action : { "supprimerPC", "creerUnion", "creerEnfant", "afficheNotes",
+                 "fusionAvecPC", "creerArbre", "creerFiche", "creerLivre", "showListeIndividus",
+                 "showListeAscendance", "showListeDescendance", "showListeEvenements",
+                 "showListeAnniversaire", "showListeUnion", "showListeEclair", "controlerLaCoherence",
+                 "rechercherIndividu", "rechercheParNumero", "rechercheQZ", "gestionDoublons" })
             t.insert(QLatin1String(action), hasCentre);
         const Rule withUnion = [](const State &s) { return hasCentre(s) && s.selectedUnion >= 0; };
         const Rule withChild = [](const State &s) { return hasCentre(s) && s.selectedChild >= 0; };

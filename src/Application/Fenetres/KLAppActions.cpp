@@ -38,6 +38,8 @@ const CommandTitle kCommands[] = {
     { "preferences", "KLLOC_MENU_PREFERENCES", QKeySequence::Preferences },
     // The document's commands.
     { "creerArbre", "KLLOC_MENU_CREER_ARBRE", QKeySequence::UnknownKey },
+    { "creerFiche", "KLLOC_MENU_CREER_FICHE", QKeySequence::UnknownKey },
+    { "creerLivre", "KLLOC_MENU_CREER_LIVRE", QKeySequence::UnknownKey },
     // The centre person's commands.
     { "editAdresse", "KLLOC_MENU_MODIFIER_ADRESSE", QKeySequence::UnknownKey },
     { "showHomePage", "KLLOC_MENU_PAGE_ACCUEIL", QKeySequence::UnknownKey },
@@ -111,7 +113,8 @@ const QStringList &KLAppActions::editCommands()
 
 const QStringList &KLAppActions::documentCommands()
 {
-    static const QStringList commands { QString(), QStringLiteral("creerArbre") };
+    static const QStringList commands { QString(), QStringLiteral("creerArbre"), QStringLiteral("creerFiche"),
+        QStringLiteral("creerLivre") };
     return commands;
 }
 

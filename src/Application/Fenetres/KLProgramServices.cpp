@@ -23,6 +23,8 @@
 #include "Imports-Exports/Exports/GEDCOM/Fenetres/KLExportGedcomWinController.h"
 #include "Imports-Exports/Imports/GEDCOM/Fenetres/KLImportGedcomWindow.h"
 #include "Impresssions/Haut niveau - Docs Kinloom/Fenetres/KLOptionsImpressionController.h"
+#include "Impresssions/Haut niveau - Docs Kinloom/Fenetres/KLOptionsFichesController.h"
+#include "Impresssions/Haut niveau - Docs Kinloom/Fenetres/KLOptionsLivresController.h"
 #include "Listes/Fenetres/KLListesController.h"
 #include "MainDocument/ControleCoherence/Fenetres/KLControleCoherenceController.h"
 #include "MainDocument/Fenetres/KLGestionPalMainDoc.h"
@@ -181,6 +183,10 @@ struct KLProgramServices::Installed {
         modeleArbre.maker.setOpenTreeWindow(KLArbreWindowController::documentOpener());
         if (options.windowsWithoutDelays)
             modeleArbre.maker.setDelais({ 0 });
+        if (options.windowsWithoutDelays) {
+            optionsFiches.maker.setDelais({ 0 });
+            optionsLivres.maker.setOptions({ { 0 } });
+        }
     }
     ~Installed()
     {
@@ -205,6 +211,8 @@ struct KLProgramServices::Installed {
     // The windows the document and its palettes open.
     KLMaker<KLImportGedcomWindowMaker, KLImportGedcomControllerMaker> gedcomImport;
     KLMaker<KLModeleArbreWindowController::Maker, KLModeleArbreWindowMaker> modeleArbre;
+    KLMaker<KLOptionsFichesController::Maker, KLOptionsFichesWindowMaker> optionsFiches;
+    KLMaker<KLOptionsLivresController::Maker, KLOptionsLivresWindowMaker> optionsLivres;
     KLMaker<KLArbreCaseSaisieWindowController::Maker, KLArbreCaseSaisieMaker> saisieCase;
     KLMaker<KLExportGedcomWinController::Maker, KLExportGedcomControllerMaker> gedcomExport;
     KLMaker<KLPickLieuController::Maker, KLPickLieuWindowMaker> pickLieu;

@@ -132,7 +132,8 @@ TEST_F(KLMenuFactoryTest, MenuBarTitlesAndEnabledStates)
         QStringList({ QStringLiteral("List of Individuals… (off)"), QStringLiteral("Ancestry List… (off)"),
             QStringLiteral("Descendancy List… (off)"), QStringLiteral("List of Events… (off)"),
             QStringLiteral("Birthday List… (off)"), QStringLiteral("List of Unions… (off)"),
-            QStringLiteral("Quick List… (off)"), QStringLiteral("-"), QStringLiteral("New Tree… (off)") }));
+            QStringLiteral("Quick List… (off)"), QStringLiteral("-"), QStringLiteral("New Tree… (off)"),
+            QStringLiteral("New Card… (off)"), QStringLiteral("New Family Book… (off)") }));
     // The centre person's commands wait for a document window.
     EXPECT_EQ(opened(KLMenuFactory::personMenuName), QStringList { QStringLiteral("Edit Address… (off)") });
 
@@ -203,8 +204,10 @@ TEST_F(KLMenuFactoryTest, PresetSubmenusReachTheActiveWindow)
     const QStringList document = opened(KLMenuFactory::documentMenuName);
     EXPECT_EQ(document.first(), QStringLiteral("List of Individuals"));
     EXPECT_EQ(document.at(6), QStringLiteral("xxxKLLOC_LISTES_7_Rapide_MENU…"));
-    // The new tree is the document's own command, not the window's.
-    EXPECT_EQ(document.mid(7), QStringList({ QStringLiteral("-"), QStringLiteral("New Tree… (off)") }));
+    // The new tree, card and book are the document's own commands, not the window's.
+    EXPECT_EQ(document.mid(7),
+        QStringList({ QStringLiteral("-"), QStringLiteral("New Tree… (off)"),
+            QStringLiteral("New Card… (off)"), QStringLiteral("New Family Book… (off)") }));
     EXPECT_EQ(document.at(1), QStringLiteral("Ancestry List… (off)"));
     QAction *individus = factory->actions().listActions().first();
     ASSERT_NE(individus->menu(), nullptr);

@@ -1,0 +1,290 @@
+#include "Impresssions/Haut niveau - Docs Kinloom/Fenetres/KLOptionsLivresController.h"
+
+#include "Application/Fenetres/KLControllerWindowHandle.h"
+#include "Application/Fenetres/KLWindow.h"
+#include "Application/KLAppControllerServices.h"
+#include "Database/Objets DB/KLIndividu.h"
+#include "Impresssions/Haut niveau - Docs Kinloom/KLModeleLivre.h"
+#include "Outils/Categories/KLStringCat.h"
+#include "Outils/Categories/KLUnites.h"
+#include "Outils/Controls/KLDesktopEntryApplications.h"
+#include "Outils/Plateforme/KLAlertService.h"
+#include "Outils/Plateforme/KLFileChooser.h"
+#include "Outils/Plateforme/KLUserDefaults.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace
+{
+
+QString doc(const char *key)
+{
+    return KLStringCat::localizedStrDocForKey(QLatin1String(key));
+}
+
+QString ui(const char *key)
+{
+    return KLStringCat::localizedStringForKey(QLatin1String(key));
+}
+
+KLUserDefaults &defaults()
+{
+    return KLUserDefaults::standardUserDefaults();
+}
+
+} // namespace
+
+std::unique_ptr<KLOptionsLivresWindow> KLOptionsLivresController::Maker::make(
+    MyDocument &document, qint64 indiID, qint64 unionID)
+{
+    return std::make_unique<KLControllerWindowHandle<KLOptionsLivresWindow>>(
+        new KLOptionsLivresController(&document, indiID, unionID, m_options));
+}
+
+KLOptionsLivresController::KLOptionsLivresController(
+    MyDocument *document, qint64 idIndi, qint64 idUnion, Options options)
+    : KLOptionsFichesController(document, idIndi, idUnion, options.delais,
+        Genre { QStringLiteral("OptionsLivres"), QStringLiteral("docLivre_"),
+            KLOptionsFichesChoix::typesDocsLivres(), KLOptionsFichesChoix::typeDocLivreAtIndex, 2, false,
+            std::make_shared<KLModeleLivre>() })
+    , m_options(std::move(options))
+{
+    defaults().registerDefaults({ { QStringLiteral("hideAlerteNotesPages"), false } });
+    auto *livre = new QWidget(m_onglets);
+    auto *layout = new QHBoxLayout(livre);
+    auto *couverture = new QGroupBox(doc("KLLOC_DOC_BOX_COUVERTURE"), livre);
+    auto *couvLayout = new QVBoxLayout(couverture);
+    m_viewMedia = new QLabel(couverture);
+    m_viewMedia->setObjectName(QStringLiteral("viewMedia"));
+    m_viewMedia->setFixedSize(339, 174);
+    m_viewMedia->setAlignment(Qt::AlignCenter);
+    m_viewMedia->setAcceptDrops(true);
+    m_viewMedia->installEventFilter(this);
+    couvLayout->addWidget(m_viewMedia);
+    auto *boutons = new QHBoxLayout;
+    auto *choisir = new QPushButton(ui("KLLOC_MEDIA_CHOISIR"), couverture);
+    choisir->setObjectName(QStringLiteral("btnNewMedia"));
+    connect(choisir, &QPushButton::clicked, this, &KLOptionsLivresController::newMedia);
+    auto *retirer = new QPushButton(doc("KLLOC_DOC_BTN_RETIRER_COUVERTURE"), couverture);
+    retirer->setObjectName(QStringLiteral("btnRemoveMedia"));
+    connect(retirer, &QPushButton::clicked, this, &KLOptionsLivresController::removeMedia);
+    boutons->addWidget(choisir);
+    boutons->addWidget(retirer);
+    couvLayout->addLayout(boutons);
+    layout->addWidget(couverture);
+    auto *boxOptions = new QGroupBox(doc("KLLOC_DOC_BOX_OPTIONS_LIVRE"), livre);
+    auto *form = new QFormLayout(boxOptions);
+    m_cmbPosNotes = new QComboBox(boxOptions);
+    m_cmbPosNotes->setObjectName(QStringLiteral("cmbPosNotes"));
+    m_cmbPosNotes->addItem(doc("KLLOC_DOC_NOTES_BAS_PAGE"));
+    m_cmbPosNotes->addItem(doc("KLLOC_DOC_NOTES_FIN"));
+    form->addRow(doc("KLLOC_DOC_LBL_NOTES"), m_cmbPosNotes);
+    m_chkExtinction = new QCheckBox(doc("KLLOC_DOC_CHK_EXTINCTION"), boxOptions);
+    m_chkExtinction->setObjectName(QStringLiteral("chkExtinction"));
+    connect(m_chkExtinction, &QCheckBox::toggled, this,
+        [this](bool on) { modeleLivre().setWithExtinctionBranches(on); });
+    form->addRow(m_chkExtinction);
+    m_lblColSpace = new QLabel(
+        doc(uniteLocaleEstCentimetre() ? "KLLOC_DOC_LBL_COLSPACE_CM" : "KLLOC_DOC_LBL_COLSPACE_INCH"),
+        boxOptions);
+    m_lblColSpace->setObjectName(QStringLiteral("lblColSpace"));
+    form->addRow(m_lblColSpace);
+    layout->addWidget(boxOptions);
+    m_onglets->insertTab(0, livre, doc("KLLOC_DOC_ONGLET_LIVRE"));
+    m_onglets->setCurrentIndex(0);
+    // Options that apply to cards only.
+    for (const char *name : { "chkStatutUnion", "chkEventsVides", "chkRemariages" }) {
+        if (QCheckBox *box = optionBox(QLatin1String(name)))
+            box->hide();
+    }
+    // The book is written as docx only.
+    m_exportBtn->hide();
+    updateImage();
+}
+
+KLOptionsLivresController::~KLOptionsLivresController()
+{
+    if (m_viewMedia)
+        m_viewMedia->removeEventFilter(this);
+}
+
+KLModeleLivre &KLOptionsLivresController::modeleLivre() const
+{
+    return static_cast<KLModeleLivre &>(currentModel());
+}
+
+void KLOptionsLivresController::layoutOptionsForType(qint32 type)
+{
+    if (!m_chkExtinction)
+        return;
+    m_chkExtinction->setVisible(type == 5);
+    m_chkExtinction->setChecked(modeleLivre().withExtinctionBranches());
+    m_cmbPosNotes->setCurrentIndex(modeleLivre().posNotes() == QLatin1String("foot") ? 0 : 1);
+    updateImage();
+}
+
+void KLOptionsLivresController::premierUsage()
+{
+    KLModeleLivre &m = modeleLivre();
+    m.setTitre(doc(m.typeFiche() == 4 ? "KLLOC_DOC_TITRE_COUV_ASC" : "KLLOC_DOC_TITRE_COUV_DESC"));
+    KLOptionsFichesController::premierUsage();
+}
+
+// --- Cover picture --------------------------------------------------------------------------
+
+void KLOptionsLivresController::updateImage()
+{
+    if (!m_viewMedia)
+        return;
+    KLModeleLivre &m = modeleLivre();
+    QImage image;
+    if (!m.couvImgPath().isEmpty()) {
+        image = KLOptionsFichesChoix::lireCouverture(m.couvImgPath());
+        if (image.isNull())
+            m.setCouvImgPath(QString());
+    }
+    if (image.isNull())
+        image = QImage(QStringLiteral(":/data/Images/NoMediaNoMan.png"));
+    m_viewMedia->setPixmap(
+        QPixmap::fromImage(image.scaled(m_viewMedia->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    m_viewMedia->setProperty("couverture", m.couvImgPath());
+}
+
+void KLOptionsLivresController::newMedia()
+{
+    KLFileChooserRequest request;
+    request.title = ui("KLLOC_MEDIA_CHOISIR");
+    QStringList patterns;
+    for (const QString &ext : KLOptionsFichesChoix::extensionsCouverture())
+        patterns << QStringLiteral("*.") + ext;
+    request.nameFilters
+        = { doc("KLLOC_DOC_FILTRE_IMAGES") + QStringLiteral(" (") + patterns.join(u' ') + u')' };
+    request.acceptsPath = [](const QString &path) {
+        return QFileInfo(path).isFile() && KLOptionsFichesChoix::couvertureAcceptee(path);
+    };
+    const QString dernier = defaults().stringForKey(QStringLiteral("KLLastMediasFolder"));
+    if (!dernier.isEmpty() && QFileInfo(QUrl(dernier).toLocalFile()).isDir())
+        request.directory = QUrl(dernier).toLocalFile();
+    const QStringList chosen = KLFileChooser::current().choose(request);
+    if (chosen.isEmpty())
+        return;
+    defaults().setString(QUrl::fromLocalFile(QFileInfo(chosen.first()).absolutePath()).toString(),
+        QStringLiteral("KLLastMediasFolder"));
+    modeleLivre().setCouvImgPath(chosen.first());
+    updateImage();
+}
+
+void KLOptionsLivresController::removeMedia()
+{
+    modeleLivre().setCouvImgPath(QString());
+    updateImage();
+}
+
+bool KLOptionsLivresController::validateDrop(const QMimeData *data, bool fromInside)
+{
+    if (fromInside || !data || !data->hasUrls() || data->urls().isEmpty())
+        return false;
+    const QUrl first = data->urls().first();
+    return first.isLocalFile() && KLOptionsFichesChoix::couvertureAcceptee(first.toLocalFile());
+}
+
+void KLOptionsLivresController::didDrop(const QMimeData *data)
+{
+    if (!data || !data->hasUrls() || data->urls().isEmpty())
+        return;
+    modeleLivre().setCouvImgPath(data->urls().first().toLocalFile());
+    modeleLivre().setWithCouvImage(true);
+    updateImage();
+}
+
+bool KLOptionsLivresController::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_viewMedia) {
+        if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+            auto *drag = static_cast<QDragMoveEvent *>(event);
+            if (validateDrop(drag->mimeData(), drag->source() != nullptr))
+                drag->acceptProposedAction();
+            else
+                drag->ignore();
+            return true;
+        }
+        if (event->type() == QEvent::Drop) {
+            auto *drop = static_cast<QDropEvent *>(event);
+            if (validateDrop(drop->mimeData(), drop->source() != nullptr)) {
+                didDrop(drop->mimeData());
+                drop->acceptProposedAction();
+            }
+            return true;
+        }
+    }
+    return KLOptionsFichesController::eventFilter(watched, event);
+}
+
+// --- Run ------------------------------------------------------------------------------------
+
+bool KLOptionsLivresController::appliNotesDeFin() const
+{
+    const QString appli = defaults().stringForKey(QStringLiteral("prefAppliDOCX"));
+    if (appli.isEmpty() || appli == QLatin1String("finder"))
+        return false;
+    KLDesktopEntryApplications::Entry entry;
+    QString id = KLDesktopEntryApplications::readEntry(appli, entry) ? entry.id : QFileInfo(appli).fileName();
+    if (id.endsWith(QLatin1String(".desktop")))
+        id.chop(8);
+    return m_options.applisNotesDeFin.contains(id);
+}
+
+void KLOptionsLivresController::exportDoc(QAbstractButton *sender)
+{
+    Q_UNUSED(sender)
+    if (m_closing || isClosed())
+        return;
+    if (m_cmbPosNotes->currentIndex() == 0 && !defaults().boolForKey(QStringLiteral("hideAlerteNotesPages"))
+        && appliNotesDeFin()) {
+        KLAlertRequest alert;
+        alert.messageText = doc("KLLOC_DOC_NOTES_PAGES");
+        alert.informativeText = doc("KLLOC_DOC_NOTES_PAGES_INFOS");
+        alert.defaultButton = ui("KLLOC_CONTINUER_CAP");
+        alert.alternateButton = ui("KLLOC_ANNULER");
+        alert.suppressionButton = ui("KLLOC_NE_PLUS_AFFICHER");
+        QPointer<KLOptionsLivresController> self(this);
+        KLAlertService::openWithSuppression(alert, [self](KLAlertButton button, bool suppressed) {
+            if (!self || self->isClosed() || button != KLAlertButton::Default)
+                return;
+            if (suppressed)
+                defaults().setBool(true, QStringLiteral("hideAlerteNotesPages"));
+            self->continuerRun();
+        });
+        return;
+    }
+    continuerRun();
+}
+
+void KLOptionsLivresController::continuerRun()
+{
+    const KLIndividu person(idIndi(), mainDocument());
+    const QString raisons = KLOptionsFichesChoix::raisonsExclusion(
+        person.marque(), person.confidentiel(), person.secondaire(), modeleLivre());
+    if (!raisons.isEmpty()) {
+        KLAlertRequest alert;
+        alert.messageText = doc("KLLOC_DOC_MAININDI_CONFIDENTIEL").arg(raisons);
+        alert.informativeText = doc("KLLOC_DOC_OPTIONS_CONFIDENTIALITE");
+        alert.defaultButton = QStringLiteral("OK");
+        KLAlertService::open(alert);
+        return;
+    }
+    // The written book has no document yet.
+    KLAppControllerServices::showUnderDevelopment();
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "Impresssions/Haut niveau - Docs Kinloom/Fenetres/KLOptionsFichesController.h"
+
+class KLModeleLivre;
+class QLabel;
+
+struct KLOptionsLivresOptions {
+    KLOptionsFichesDelais delais;
+    // The desktop entry ids of the word processors that mishandle
+    // footnotes: a run warns before writing for them.
+    QStringList applisNotesDeFin { QStringLiteral("com.apple.iWork.Pages") };
+};
+
+// The family book options dialog ("OptionsLivres"): the card dialog's table
+// of kinds, models, blocks and page for an ascendance or a descendance book
+// of the centre person, with its cover picture (chosen, dropped or
+// removed) and the position of its notes. A run first warns about
+// footnotes in a word processor that mishandles them and refuses a main
+// person the book's confidentiality options leave out. Both ends go through
+// MyDocument::retourCreationLivre().
+class KLOptionsLivresController : public KLOptionsFichesController
+{
+    Q_OBJECT
+public:
+    using Options = KLOptionsLivresOptions;
+
+    KLOptionsLivresController(MyDocument *document, qint64 idIndi, qint64 idUnion, Options options = {});
+    ~KLOptionsLivresController() override;
+
+    KLModeleLivre &modeleLivre() const;
+    QLabel *viewMedia() const { return m_viewMedia; }
+    QComboBox *cmbPosNotes() const { return m_cmbPosNotes; }
+    QCheckBox *chkExtinction() const { return m_chkExtinction; }
+
+    void updateTitreFiche() override { }
+    void exportDoc(QAbstractButton *sender) override;
+    void newMedia();
+    void removeMedia();
+    // The cover a drop would give (a file from outside the program whose
+    // extension is a picture's), and the drop itself.
+    static bool validateDrop(const QMimeData *data, bool fromInside);
+    void didDrop(const QMimeData *data);
+
+    class Maker : public KLOptionsLivresWindowMaker
+    {
+    public:
+        void setOptions(Options options) { m_options = std::move(options); }
+        std::unique_ptr<KLOptionsLivresWindow> make(
+            MyDocument &document, qint64 indiID, qint64 unionID) override;
+
+    private:
+        Options m_options;
+    };
+
+protected:
+    void layoutOptionsForType(qint32 type) override;
+    void premierUsage() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void updateImage();
+    void continuerRun();
+    bool appliNotesDeFin() const;
+
+    Options m_options;
+    QLabel *m_viewMedia = nullptr;
+    QComboBox *m_cmbPosNotes = nullptr;
+    QCheckBox *m_chkExtinction = nullptr;
+    QLabel *m_lblColSpace = nullptr;
+};
