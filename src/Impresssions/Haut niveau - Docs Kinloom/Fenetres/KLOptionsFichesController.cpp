@@ -5,10 +5,11 @@
 #include "Application/Fenetres/KLWindow.h"
 #include "Application/KLAppControllerServices.h"
 #include "Impresssions/Bas niveau - Fichiers/KLDocument.h"
-#include "Impresssions/Haut niveau - Docs Kinloom/Fenetres/KLOptionsFichesPageSetup.h"
+#include "Impresssions/Fenetres/KLMiseEnPageDialog.h"
 #include "Impresssions/Haut niveau - Docs Kinloom/Fenetres/KLTableModeleCell.h"
 #include "Impresssions/Haut niveau - Docs Kinloom/KLDocFicheIndiCouple.h"
 #include "Impresssions/Haut niveau - Docs Kinloom/KLModeleFiche.h"
+#include "Impresssions/KLMiseEnPage.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Categories/KLUnites.h"
@@ -161,7 +162,7 @@ KLOptionsFichesController::KLOptionsFichesController(
     , m_currentModel(m_genre.modele)
     , m_idIndi(idIndi)
     , m_idUnion(idUnion)
-    , m_printInfo(&klOptionsFichesPrintInfo())
+    , m_printInfo(&KLMiseEnPage::shared())
 {
     defaults().registerDefaults({ { m_genre.prefix + QStringLiteral("selType"), 1 },
         { m_genre.prefix + QStringLiteral("selModel"), QString() },
@@ -778,7 +779,7 @@ void KLOptionsFichesController::updateTitreFiche()
 
 void KLOptionsFichesController::printLayout()
 {
-    klOptionsFichesPageSetup(window(), *m_printInfo, [this](bool ok) {
+    KLMiseEnPageDialog::openOver(window(), [this](bool ok) {
         if (!ok || isClosed())
             return;
         const QSizeF size = m_printInfo->pageSize().size(QPageSize::Point);
