@@ -126,8 +126,8 @@ KLDocTarget KLDocFicheIndiRedac::blocPersonnesLiees(KLDocTarget target)
 
     const QString prenom = indi->strPrenomUsuel();
     KLDocTarget heading = doc->addParagrapheTo(target, KLDocImpression::kAlignBoth, false, 0, true, 0);
-    const QString titre = elision(headingText(liens.size() == 1 ? "KLLOC_DOC_LIEN" : "KLLOC_DOC_LIENS"),
-        prenom, false);
+    const QString titre
+        = elision(headingText(liens.size() == 1 ? "KLLOC_DOC_LIEN" : "KLLOC_DOC_LIENS"), prenom, false);
     doc->addText(titre.arg(prenom), heading, QString());
 
     const QString pronoun = pronom(*indi);
@@ -147,12 +147,13 @@ KLDocTarget KLDocFicheIndiRedac::blocPersonnesLiees(KLDocTarget target)
         KLDocTarget paragraph = doc->addParagrapheTo(target, KLDocImpression::kAlignBoth, true, 0, true, 1);
         bool elided = false;
         libelle = elision(libelle, strRedacNomPrenoms(autre), true, &elided);
-        doc->addText(QStringLiteral("\t%1 %2").arg(pronoun, libelle) + (elided ? QString() : QStringLiteral(" ")),
+        doc->addText(
+            QStringLiteral("\t%1 %2").arg(pronoun, libelle) + (elided ? QString() : QStringLiteral(" ")),
             paragraph, QString());
         addTxtNom(&autre, paragraph, 1, false);
         if (!lien.commentaire().isEmpty())
-            doc->addText(QStringLiteral(" (%1)").arg(lien.commentaire()), paragraph, 0, QString(), txtSizeSmall(),
-                false, false, false);
+            doc->addText(QStringLiteral(" (%1)").arg(lien.commentaire()), paragraph, 0, QString(),
+                txtSizeSmall(), false, false, false);
         doc->addText(QStringLiteral("."), paragraph, QString());
     }
     return addClosingParagraph(target);
@@ -182,9 +183,8 @@ KLDocTarget KLDocFicheIndiRedac::blocPhotos(KLDocTarget target)
     qint64 placed = 0;
     qint64 rows = 1;
     KLDocTarget row = nullptr;
-    const auto centred = [&](KLDocTarget cell) {
-        return doc->addParagrapheTo(cell, KLDocImpression::kAlignCenter, true);
-    };
+    const auto centred
+        = [&](KLDocTarget cell) { return doc->addParagrapheTo(cell, KLDocImpression::kAlignCenter, true); };
     const auto printable = [&](const KLIndividu &person) {
         std::optional<KLMedia> image = person.mainImage();
         if (image && (donneesPrivees || !image->prive()) && image->isPrintable())
@@ -221,8 +221,8 @@ KLDocTarget KLDocFicheIndiRedac::blocPhotos(KLDocTarget target)
             ? docText(feminin ? "KLLOC_DOC_AUTRE_CONJOINT_F" : "KLLOC_DOC_AUTRE_CONJOINT_M").arg(rang)
             : docText(feminin ? "KLLOC_DOC_CONJOINT_F" : "KLLOC_DOC_CONJOINT_M");
         doc->addText(legende, centred(cell), 0, QString(), txtSizeSmall(), true, false, false);
-        doc->addText(strRedacNomPrenomUsuel(conjoint), centred(cell), 0, QString(), txtSizeSmall(), false, false,
-            false);
+        doc->addText(strRedacNomPrenomUsuel(conjoint), centred(cell), 0, QString(), txtSizeSmall(), false,
+            false, false);
     }
 
     if (placed == 0) {

@@ -128,8 +128,8 @@ protected:
     static QString pronom(const KLIndividu &person);
     // A new paragraph of the narrative blocks, opened with a tab when tabSize
     // is not 0.
-    KLDocTarget addParagrapheTab(KLDocTarget container, const QString &align, bool modeTbl, int modeList,
-        bool keepNext);
+    KLDocTarget addParagrapheTab(
+        KLDocTarget container, const QString &align, bool modeTbl, int modeList, bool keepNext);
     // The closing paragraph of a block: an empty run at the normal size.
     KLDocTarget addClosingParagraph(KLDocTarget container);
     // The written-out date of an event by the model (display format and

@@ -37,7 +37,8 @@ KLDocTarget KLDocFicheIndiRedac::openBlocPersonne(KLDocTarget container, const Q
     return paragraph;
 }
 
-KLDocTarget KLDocFicheIndiRedac::itemParagraph(KLDocTarget container, KLDocTarget current, const QString &align)
+KLDocTarget KLDocFicheIndiRedac::itemParagraph(
+    KLDocTarget container, KLDocTarget current, const QString &align)
 {
     KLDocImpression *doc = printDoc();
     if (!m_modeLivre) {
@@ -57,8 +58,8 @@ KLDocTarget KLDocFicheIndiRedac::addEventsMineurs(KLIndividu &person, KLDocTarge
     if (events.isEmpty())
         return nullptr;
     const QString prenom = person.strPrenomUsuel();
-    KLDocTarget heading
-        = openBlocPersonne(container, elision(headingText("KLLOC_DOC_AUTRES_EVENTS"), prenom, false).arg(prenom));
+    KLDocTarget heading = openBlocPersonne(
+        container, elision(headingText("KLLOC_DOC_AUTRES_EVENTS"), prenom, false).arg(prenom));
     const bool donneesPrivees = modele().donneesPrivees();
     qint64 count = 0;
     for (const qint64 eventID : events) {
@@ -97,7 +98,8 @@ KLDocTarget KLDocFicheIndiRedac::addAutresInfos(KLIndividu &person, KLDocTarget 
         item(docText("KLLOC_DOC_SOSA_REDAC").arg(pronoun, person.strSosa()), KLDocImpression::kAlignBoth);
         if (m_firstSosa) {
             const KLIndividu racine(document->deCujusID(), document);
-            doc->addFootnote(docText("KLLOC_DOC_SOSA_NOTE").arg(racine.isStored() ? strRedacNomPrenoms(racine) : QString()),
+            doc->addFootnote(docText("KLLOC_DOC_SOSA_NOTE")
+                                 .arg(racine.isStored() ? strRedacNomPrenoms(racine) : QString()),
                 current, true);
             m_firstSosa = false;
         }
@@ -107,8 +109,8 @@ KLDocTarget KLDocFicheIndiRedac::addAutresInfos(KLIndividu &person, KLDocTarget 
     if (m.withTitre() && !person.titre().isEmpty())
         item(docText("KLLOC_DOC_TITRE").arg(person.titre()));
     if (m.withSignature()) {
-        const qint64 defaut = KLUserDefaults::standardUserDefaults().integerForKey(
-            QStringLiteral("KLPrefsDefaultSignature"));
+        const qint64 defaut
+            = KLUserDefaults::standardUserDefaults().integerForKey(QStringLiteral("KLPrefsDefaultSignature"));
         if (!m_modeLivre || person.signature() != defaut) {
             const char *key = person.signature() == 2 ? "KLLOC_DOC_SIGNE_NON_REDAC"
                 : person.signature() == 1             ? "KLLOC_DOC_SIGNE_OUI_REDAC"
@@ -127,7 +129,8 @@ KLDocTarget KLDocFicheIndiRedac::addAutresInfos(KLIndividu &person, KLDocTarget 
             item(docText("KLLOC_DOC_INDIVIDU_CONFIDENTIEL"));
     }
     if (m.withRubriquesPerso()) {
-        for (const KLPrefsChampUtilisateur &champ : KLRequeteAdresses(document).loadChampsUtilisateurTexte(true)) {
+        for (const KLPrefsChampUtilisateur &champ :
+            KLRequeteAdresses(document).loadChampsUtilisateurTexte(true)) {
             if (champ.numOrdre() < 0 || champ.numOrdre() >= KLIndividu::kNombreChamps)
                 continue;
             const QString valeur = person.champ(champ.numOrdre());

@@ -63,8 +63,8 @@ bool KLDocFicheIndiRedac::isJourExact(const KLDate &date)
 {
     // A day, a month and a year, with an optional calendar escape and era:
     // no keyword (about, before, between …) and no range.
-    static const QRegularExpression jour(QStringLiteral(
-        "^\\s*(@#D[A-Z ]+@\\s*)?\\d{1,2}\\s+[A-Z]{3,4}\\s+\\d{1,4}(\\s*B\\.?C\\.?)?\\s*$"),
+    static const QRegularExpression jour(
+        QStringLiteral("^\\s*(@#D[A-Z ]+@\\s*)?\\d{1,2}\\s+[A-Z]{3,4}\\s+\\d{1,4}(\\s*B\\.?C\\.?)?\\s*$"),
         QRegularExpression::CaseInsensitiveOption);
     QString phrase = date.dateGed();
     // A free comment follows the date between brackets.
@@ -82,7 +82,8 @@ QString KLDocFicheIndiRedac::strEventRedac(const KLEvenement *event, const KLInd
     const qint64 type = event ? event->eventType() : typeEvt;
     if (type == 0)
         return QString();
-    const QString phrase = docText(cleEvenement(type, person.sexe() == KLIndividu::kSexeFeminin, formatCourt));
+    const QString phrase
+        = docText(cleEvenement(type, person.sexe() == KLIndividu::kSexeFeminin, formatCourt));
 
     // The date, relative to the previous one between two exact days.
     QString date;
@@ -107,7 +108,8 @@ QString KLDocFicheIndiRedac::strEventRedac(const KLEvenement *event, const KLInd
     if (!relative && event)
         date = strDateRedigee(*event);
     if (date.isEmpty())
-        date = withEvtsVides ? docText("KLLOC_DOC_DATE_SANS_INFO") : docText("KLLOC_DOC_DATE_INCONNUE_REDAC").trimmed();
+        date = withEvtsVides ? docText("KLLOC_DOC_DATE_SANS_INFO")
+                             : docText("KLLOC_DOC_DATE_INCONNUE_REDAC").trimmed();
 
     QString lieu;
     if (event && prevLieu > 0 && prevLieu == event->codeLieu()) {
@@ -147,8 +149,8 @@ void KLDocFicheIndiRedac::addInfosEvent(KLEvenement &event, KLDocTarget paragrap
     KLDocTarget ligne = paragraph;
     if (m_modeLivre) {
         // The book lists each event in a paragraph of its own beside the current one.
-        ligne = doc->addParagrapheTo(parentTarget(paragraph), KLDocImpression::kAlignBoth,
-            false, 1, false, m_tabSize);
+        ligne = doc->addParagrapheTo(
+            parentTarget(paragraph), KLDocImpression::kAlignBoth, false, 1, false, m_tabSize);
     } else {
         doc->addLineBreakTo(paragraph);
     }

@@ -74,9 +74,9 @@ KLAttributedString KLDocFicheIndiRedac::attStrRedacNomPrenoms(const KLIndividu &
     if (m.withSuffixe() && !person.suffixe().isEmpty())
         out.append(u' ' + person.suffixe());
     if (m.withSurnom() && !person.surnom().isEmpty()) {
-        const QString dit = KLStringCat::localizedStringForKey(
-            person.sexe() == KLIndividu::kSexeFeminin ? QStringLiteral("KLLOC_DIT_FEM")
-                                                      : QStringLiteral("KLLOC_DIT_MASC"));
+        const QString dit = KLStringCat::localizedStringForKey(person.sexe() == KLIndividu::kSexeFeminin
+                ? QStringLiteral("KLLOC_DIT_FEM")
+                : QStringLiteral("KLLOC_DIT_MASC"));
         out.append(QStringLiteral(", %1 %2").arg(dit, person.surnom()));
     }
     return out;

@@ -60,8 +60,9 @@ void KLDocFicheIndiRedac::addEventFootnotes(KLEvenement *event, KLDocTarget para
             liens.append(std::move(lien));
         }
         if (!liens.isEmpty()) {
-            const char *key = liens.size() == 1 ? (toutesFemmes ? "KLLOC_DOC_EST_CITEE" : "KLLOC_DOC_EST_CITE")
-                                                : (toutesFemmes ? "KLLOC_DOC_SONT_CITEES" : "KLLOC_DOC_SONT_CITES");
+            const char *key = liens.size() == 1
+                ? (toutesFemmes ? "KLLOC_DOC_EST_CITEE" : "KLLOC_DOC_EST_CITE")
+                : (toutesFemmes ? "KLLOC_DOC_SONT_CITEES" : "KLLOC_DOC_SONT_CITES");
             QString text = docText(key);
             for (qsizetype i = 0; i < liens.size(); ++i) {
                 const KLLienIndividu &lien = liens.at(i);
