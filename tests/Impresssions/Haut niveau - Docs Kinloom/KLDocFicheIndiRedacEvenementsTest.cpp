@@ -3,8 +3,8 @@
 #include "KLDocFicheIndiRedacFixture.h"
 
 #include "Database/Objets DB/KLPrefsChampUtilisateur.h"
-#include "Dates/KLDate.h"
 #include "Database/Requetes/KLRequeteSources.h"
+#include "Dates/KLDate.h"
 
 namespace
 {
@@ -15,7 +15,9 @@ protected:
     // The written-out date of a GEDCOM phrase by the test model.
     QString redigee(const QString &ged)
     {
-        const KLEvenement e(newEvent(m_owner ? m_owner : (m_owner = newPerson(QStringLiteral("Date"), 'm')), 20, ged), &doc());
+        const KLEvenement e(
+            newEvent(m_owner ? m_owner : (m_owner = newPerson(QStringLiteral("Date"), 'm')), 20, ged),
+            &doc());
         return e.dateRedigeeWithFormat(modele->formatDates() + 1, modele->datesGregorien());
     }
     qint64 m_owner = 0;
@@ -121,13 +123,16 @@ TEST_F(KLDocFicheRedacEventsTest, SamePlaceSubdivisionAndEmptyEvents)
     // Another previous place, or none: the place itself.
     const QString lieu = e.strLieuWithFormat(KLLieu::formatLieuByMenuIndex(modele->formatLieux()), 1, true);
     ASSERT_FALSE(lieu.isEmpty());
-    EXPECT_TEXT(card->strEventRedac(&e, p, 0, nullptr, 0, false, false, false), key.arg(sansDate, lieu).trimmed());
     EXPECT_TEXT(
-        card->strEventRedac(&e, p, 0, nullptr, lyon + 1, false, false, false), key.arg(sansDate, lieu).trimmed());
+        card->strEventRedac(&e, p, 0, nullptr, 0, false, false, false), key.arg(sansDate, lieu).trimmed());
+    EXPECT_TEXT(card->strEventRedac(&e, p, 0, nullptr, lyon + 1, false, false, false),
+        key.arg(sansDate, lieu).trimmed());
 
     // A missing birth, empty events on and off.
     EXPECT_TEXT(card->strEventRedac(nullptr, p, 4, nullptr, 0, true, false, true),
-        docText("KLLOC_DOC_NE_LE_A").arg(docText("KLLOC_DOC_DATE_SANS_INFO"), docText("KLLOC_DOC_LIEU_SANS_INFO")).trimmed());
+        docText("KLLOC_DOC_NE_LE_A")
+            .arg(docText("KLLOC_DOC_DATE_SANS_INFO"), docText("KLLOC_DOC_LIEU_SANS_INFO"))
+            .trimmed());
     EXPECT_TEXT(card->strEventRedac(nullptr, p, 4, nullptr, 0, true, false, false),
         docText("KLLOC_DOC_NE_LE_A").arg(sansDate, QString()).trimmed());
 }
@@ -144,7 +149,8 @@ TEST_F(KLDocFicheRedacEventsTest, AgesAndPrivacy)
     // No age at the main birth, whatever withAge says.
     KLEvenement birth(naissance, &doc());
     EXPECT_TEXT(card->strEventRedac(&birth, p, 0, nullptr, 0, true, false, true),
-        docText("KLLOC_DOC_NE_LE_A").arg(redigee(QStringLiteral("10 MAR 1850")), docText("KLLOC_DOC_LIEU_SANS_INFO")));
+        docText("KLLOC_DOC_NE_LE_A")
+            .arg(redigee(QStringLiteral("10 MAR 1850")), docText("KLLOC_DOC_LIEU_SANS_INFO")));
 
     // A computed age.
     KLEvenement deces(newEvent(jean, 12, QStringLiteral("10 MAR 1900")), &doc());
@@ -192,7 +198,8 @@ TEST_F(KLDocFicheRedacEventsTest, CompactLines)
         card->addInfosEvent(*e, paragraph);
     const QString titre = docText("KLLOC_DOC_FORMAT_EVT_COMPACT").arg(dated.strType(), QString());
     const QString date = redigee(QStringLiteral("1880"));
-    const QString lieu = placed.strLieuWithFormat(KLLieu::formatLieuByMenuIndex(modele->formatLieux()), 1, false);
+    const QString lieu
+        = placed.strLieuWithFormat(KLLieu::formatLieuByMenuIndex(modele->formatLieux()), 1, false);
     EXPECT_LINES(runTexts(*recorder),
         QStringList({ titre, date + " ", titre, lieu + " ", titre, date + " " + lieu, titre,
             docText("KLLOC_DOC_DATE_INCONNUE") }));
@@ -223,7 +230,8 @@ TEST_F(KLDocFicheRedacEventsTest, FootnotesMarksOrderAndIbidem)
     auto card = redac(jean);
     KLDocTarget paragraph = recorder->addParagrapheTo(recorder->getDocPart(QStringLiteral("main")), false);
     const auto event = [&](const std::function<void(qint64)> &fill, const QString &cause = {}) {
-        const qint64 id = newEventAt(jean, 8, QStringLiteral("1850"), 0, [&](KLEvenement &e) { e.setCause(cause); });
+        const qint64 id
+            = newEventAt(jean, 8, QStringLiteral("1850"), 0, [&](KLEvenement &e) { e.setCause(cause); });
         fill(id);
         return id;
     };
@@ -257,7 +265,8 @@ TEST_F(KLDocFicheRedacEventsTest, FootnotesMarksOrderAndIbidem)
         addCitation(id, registre);
         addCitation(id, autre);
     });
-    EXPECT_LINES(write(e4), QStringList({ "1 " + docText("KLLOC_DOC_SOURCE_PL").arg(register_ + " - " + census) }));
+    EXPECT_LINES(
+        write(e4), QStringList({ "1 " + docText("KLLOC_DOC_SOURCE_PL").arg(register_ + " - " + census) }));
     EXPECT_LINES(write(e2), QStringList({ "1 " + source }));
     EXPECT_EQ(card->prevSourceFootnote(), registre);
 
@@ -336,8 +345,10 @@ TEST_F(KLDocFicheRedacEventsTest, OtherInformationItemsAndPlacement)
     heading.replace(QStringLiteral(" :"), QStringLiteral("\u00A0:"));
     EXPECT_LINES(runTexts(*recorder),
         QStringList({ "\t", heading, docText("KLLOC_DOC_PROFESSION").arg("weaver"),
-            docText("KLLOC_DOC_SIGNE_OUI_REDAC").arg(elle), docText("KLLOC_DOC_INDIVIDU_SANS_ENFANT").arg(elle),
-            docText("KLLOC_DOC_INDIVIDU_SECONDAIRE").arg(elle), docText("KLLOC_DOC_INDIVIDU_CONFIDENTIEL"), "" }));
+            docText("KLLOC_DOC_SIGNE_OUI_REDAC").arg(elle),
+            docText("KLLOC_DOC_INDIVIDU_SANS_ENFANT").arg(elle),
+            docText("KLLOC_DOC_INDIVIDU_SECONDAIRE").arg(elle), docText("KLLOC_DOC_INDIVIDU_CONFIDENTIEL"),
+            "" }));
     // On the card the items follow line breaks in the heading's paragraph.
     EXPECT_EQ(recorder->callsOf(QStringLiteral("addLineBreakTo")).size(), 5);
     EXPECT_EQ(recorder->callsOf(QStringLiteral("addParagrapheTo")).size(), 2);
@@ -352,7 +363,10 @@ TEST_F(KLDocFicheRedacEventsTest, OtherInformationItemsAndPlacement)
     EXPECT_LINES(runTexts(*recorder),
         QStringList({ heading, docText("KLLOC_DOC_PROFESSION").arg("weaver"),
             docText("KLLOC_DOC_INDIVIDU_SANS_ENFANT").arg(elle), "" }));
-    EXPECT_EQ(recorder->callsOf(QStringLiteral("addParagrapheTo")).filter(QStringLiteral(", false, 1, false, 0")).size(), 2);
+    EXPECT_EQ(recorder->callsOf(QStringLiteral("addParagrapheTo"))
+                  .filter(QStringLiteral(", false, 1, false, 0"))
+                  .size(),
+        2);
     KLUserDefaults::standardUserDefaults().removeObjectForKey(QStringLiteral("KLPrefsDefaultSignature"));
 }
 
@@ -403,6 +417,26 @@ TEST_F(KLDocFicheRedacEventsTest, SosaSentenceInTheBookWithItsFootnoteOnce)
     card->addAutresInfos(p, main);
     const QStringList notes = footnotes();
     ASSERT_EQ(notes.size(), 1);
-    EXPECT_TEXT(notes.first(), "1 " + docText("KLLOC_DOC_SOSA_NOTE").arg(card->strRedacNomPrenoms(KLIndividu(enfant, &doc()))));
+    EXPECT_TEXT(notes.first(),
+        "1 " + docText("KLLOC_DOC_SOSA_NOTE").arg(card->strRedacNomPrenoms(KLIndividu(enfant, &doc()))));
     EXPECT_FALSE(card->firstSosa());
+}
+
+TEST_F(KLDocFicheRedacEventsTest, UserDefinedFieldsInUseWithAValue)
+{
+    KLPrefsChampUtilisateur enUsage(2, QStringLiteral("Regiment"), QString(), true, &doc());
+    ASSERT_TRUE(enUsage.saveChampUtilisateur().ok());
+    KLPrefsChampUtilisateur horsUsage(3, QStringLiteral("Ship"), QString(), false, &doc());
+    ASSERT_TRUE(horsUsage.saveChampUtilisateur().ok());
+    const qint64 jean = newPerson(QStringLiteral("Jean"), 'm', 0, [](KLIndividu &p) {
+        p.setChamp(2, QStringLiteral("5th"));
+        p.setChamp(3, QStringLiteral("Belle"));
+    });
+    modele->setWithRubriquesPerso(true);
+    auto card = redac(jean);
+    KLIndividu p(jean, &doc());
+    card->addAutresInfos(p, recorder->getDocPart(QStringLiteral("main")));
+    const QStringList texts = runTexts(*recorder);
+    EXPECT_TRUE(texts.contains(docText("KLLOC_DOC_FORMAT_EVT_COMPACT").arg("Regiment", "5th")));
+    EXPECT_FALSE(texts.join(QString()).contains(QStringLiteral("Belle")));
 }

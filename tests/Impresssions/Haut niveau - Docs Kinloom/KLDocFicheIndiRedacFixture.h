@@ -15,8 +15,8 @@
 class KLDocFicheIndiRedacSonde : public KLDocFicheIndiRedac
 {
 public:
-    using KLDocFicheIndiRedac::KLDocFicheIndiRedac;
     using KLDocFicheIndiRedac::elision;
+    using KLDocFicheIndiRedac::KLDocFicheIndiRedac;
     using KLDocFicheIndiRedac::strSource;
     KLDocRecorder *recorder = nullptr;
     void loadMainRecordsForTest() { loadMainRecords(); }
@@ -34,7 +34,8 @@ class KLDocFicheRedacTest : public KLDocFicheTest
 {
 protected:
     // A narrative card of the person over the model, recorded.
-    template <typename Card = KLDocFicheIndiRedacSonde> std::unique_ptr<Card> redac(qint64 person, int format = 0)
+    template <typename Card = KLDocFicheIndiRedacSonde>
+    std::unique_ptr<Card> redac(qint64 person, int format = 0)
     {
         auto c = card<Card>(person, format);
         c->recorder = recorder;
@@ -69,7 +70,8 @@ protected:
         QStringList out;
         for (const QString &line : recorder->callsOf(QStringLiteral("addFootnote"))) {
             const auto m = note.match(line);
-            out << (m.captured(2) == u"true" ? QStringLiteral("1 ") : QStringLiteral("+ ")) + unquoted(m.captured(1));
+            out << (m.captured(2) == u"true" ? QStringLiteral("1 ") : QStringLiteral("+ "))
+                    + unquoted(m.captured(1));
         }
         return out;
     }

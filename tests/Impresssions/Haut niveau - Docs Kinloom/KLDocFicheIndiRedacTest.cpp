@@ -68,8 +68,8 @@ TEST_F(KLDocFicheRedacFrameTest, NamePhrasesByFormatAndParticle)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.format * 10 + c.apostrophe);
-        const qint64 firmin = newPerson(QStringLiteral("Firmin"), 'm', 0,
-            [&](KLIndividu &p) { p.setCodeNom(c.apostrophe ? apos : de); });
+        const qint64 firmin = newPerson(
+            QStringLiteral("Firmin"), 'm', 0, [&](KLIndividu &p) { p.setCodeNom(c.apostrophe ? apos : de); });
         modele->setFormatNomPrenom(c.format);
         auto card = redac(firmin);
         const KLIndividu p(firmin, &doc());
@@ -153,7 +153,8 @@ TEST_F(KLDocFicheRedacFrameTest, ChronologyTakesAwayTheLastClosingParagraph)
         card->contentDoc();
         const QStringList calls = shapes(recorder->calls);
         EXPECT_EQ(calls.filter(QStringLiteral("detach")).size(), 0);
-        const qsizetype section = calls.indexOf(QStringLiteral("addNewSectionTo(#, \"header1\", \"footer1\")"));
+        const qsizetype section
+            = calls.indexOf(QStringLiteral("addNewSectionTo(#, \"header1\", \"footer1\")"));
         ASSERT_GE(section, 0);
         EXPECT_TEXT(calls.value(section + 1), "addPageBreakTo(#)");
     }
@@ -217,9 +218,8 @@ TEST_F(KLDocFicheRedacFrameTest, RelatedPersonsHeadingByCountAndLinkWordings)
         QString heading = docText("KLLOC_DOC_LIENS");
         heading.replace(QStringLiteral(" :"), QStringLiteral("\u00A0:"));
         EXPECT_TEXT(texts.value(0), heading.arg(QStringLiteral("Jean")));
-        EXPECT_TRUE(texts.contains(
-            "\t" + KLStringCat::capitalizedFirstLetterString(docText("KLLOC_DOC_IL")) + " "
-                + moi.lienIndiIndiSens2Redac(15) + " "));
+        EXPECT_TRUE(texts.contains("\t" + KLStringCat::capitalizedFirstLetterString(docText("KLLOC_DOC_IL"))
+            + " " + moi.lienIndiIndiSens2Redac(15) + " "));
     }
 }
 
@@ -244,11 +244,14 @@ TEST_F(KLDocFicheRedacFrameTest, FrenchElisionBeforeAVowelOnly)
         const QStringList texts = runTexts(*recorder);
         const QString prenom = QString::fromUtf8(c.prenom);
         EXPECT_TEXT(texts.value(0),
-            (c.elided ? QStringLiteral("Lien d'%1\u00A0:") : QStringLiteral("Lien de %1\u00A0:")).arg(prenom));
-        EXPECT_TEXT(texts.value(1), c.elided ? QStringLiteral("\tElle est amie d'") : QStringLiteral("\tElle est amie de "));
+            (c.elided ? QStringLiteral("Lien d'%1\u00A0:") : QStringLiteral("Lien de %1\u00A0:"))
+                .arg(prenom));
+        EXPECT_TEXT(texts.value(1),
+            c.elided ? QStringLiteral("\tElle est amie d'") : QStringLiteral("\tElle est amie de "));
     }
     // A sentence elides only a word at its very end.
-    EXPECT_TEXT(KLDocFicheIndiRedacSonde::elision(QStringLiteral("de la famille"), QStringLiteral("Anne"), true),
+    EXPECT_TEXT(
+        KLDocFicheIndiRedacSonde::elision(QStringLiteral("de la famille"), QStringLiteral("Anne"), true),
         "de la famille");
     EXPECT_TEXT(KLDocFicheIndiRedacSonde::elision(QStringLiteral("cousin de"), QStringLiteral("Anne"), true),
         "cousin d'");
@@ -262,7 +265,8 @@ TEST_F(KLDocFicheRedacFrameTest, PhotosFillRowsAcrossTheSpouses)
     ASSERT_TRUE(QDir().mkpath(pictures));
     const auto pictured = [&](const char *prenom, qint64 sexe) {
         const qint64 id = newPerson(QString::fromLatin1(prenom), sexe);
-        klAttachMedia(doc(), id, klPicture(pictures + u'/' + QString::fromLatin1(prenom) + QStringLiteral(".png")));
+        klAttachMedia(
+            doc(), id, klPicture(pictures + u'/' + QString::fromLatin1(prenom) + QStringLiteral(".png")));
         return id;
     };
     const qint64 jean = pictured("Jean", 'm');
@@ -310,4 +314,19 @@ TEST_F(KLDocFicheRedacFrameTest, PhotosWithoutPictureRemoveTheTable)
     EXPECT_EQ(card->blocPhotos(recorder->getDocPart(QStringLiteral("main"))), nullptr);
     const QString table = target(recorder->callsOf(QStringLiteral("addTableTo")).value(0));
     EXPECT_TRUE(recorder->calls.contains(QStringLiteral("detach(%1)").arg(table)));
+}
+
+TEST_F(KLDocFicheRedacFrameTest, DocxCardWithoutPicturesHoldsNoPhotoTable)
+{
+    const qint64 jean = newPerson(QStringLiteral("Jean"), 'm');
+    const qint64 paul = newPerson(QStringLiteral("Paul"), 'm');
+    addLienIndividu(jean, paul, 15);
+    modele->setArrayListeBlocs({ bloc("photos"), bloc("personnes_liees") });
+    const KLDocxReadBack package
+        = klReadDocx(writeCardAs<KLDocFicheIndiRedac>(jean, 0, KLDocument::kFormatDocx));
+    ASSERT_TRUE(package.opened);
+    EXPECT_TRUE(package.malformed.isEmpty()) << str(package.malformed.join(u'\n'));
+    const QByteArray xml = package.bytes.value(QStringLiteral("word/document.xml"));
+    EXPECT_FALSE(xml.contains("<w:tbl>"));
+    EXPECT_TRUE(visibleText(xml).contains(QStringLiteral("Paul")));
 }
