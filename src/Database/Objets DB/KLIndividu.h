@@ -310,7 +310,14 @@ public:
     // just changed has unions or children; nothing otherwise.
     void alerteChangementSexe() const;
     float firstDateTri() const;
-    float lastDateTri() const;
+    // The sort value of the end of the person's life (its main death, else
+    // the latest of its dates or the assumed end from the birth), a double
+    // like every sort value.
+    double lastDateTri() const;
+    // The main birth or death event that the texts show, or nothing: the
+    // person's own resolution, read on a copy, so that a reader (a printed
+    // document) never writes to the family file.
+    std::optional<KLEvenement> mainEventForStrings(bool deces) const;
     QString strSosa() const;
     QString strSosaWithIntitule() const;
     QString _strNe() const;
@@ -685,9 +692,6 @@ private:
     // The usual first name's identifier, looked up without being kept when
     // it is not known yet; 0 when none is chosen.
     qint64 effectivePrenomUsuelID() const;
-    // The main birth or death event that the texts show, or nothing: the
-    // person's own resolution, read on a copy.
-    std::optional<KLEvenement> mainEventForStrings(bool deces) const;
     // The age today (style 1) of a person born no longer ago than the
     // settings' greatest age, from the main birth (loaded, or only as held);
     // nothing beyond that age.

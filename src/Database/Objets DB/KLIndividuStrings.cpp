@@ -95,12 +95,12 @@ float KLIndividu::firstDateTri() const
     return float(KLRequeteIndividus(mainDocument()).firstDateTriForIndividuID(codeID()));
 }
 
-float KLIndividu::lastDateTri() const
+double KLIndividu::lastDateTri() const
 {
     if (m_storedMainEventDecesTri != kNoDateSortValue)
-        return float(m_storedMainEventDecesTri);
+        return double(m_storedMainEventDecesTri);
     if (!mainDocument())
-        return float(kNoDateSortValue);
+        return double(kNoDateSortValue);
     const double latest = KLRequeteIndividus(mainDocument()).lastDateTriForIndividuID(codeID());
     double assumed = 0;
     if (m_storedMainEventNaissanceTri != kNoDateSortValue) {
@@ -115,8 +115,8 @@ float KLIndividu::lastDateTri() const
     }
     // An undated latest event (kNoDateSortValue) gives way to the assumed death.
     if (latest == kNoDateSortValue && assumed > 0)
-        return float(assumed);
-    return float(qMax(latest, assumed));
+        return assumed;
+    return qMax(latest, assumed);
 }
 
 QString KLIndividu::strSosa() const

@@ -339,15 +339,14 @@ TEST_F(KLLifeStrings, TheAgeAtAnEventOfThePerson)
 
 TEST_F(KLLifeStrings, DateBoundsOfAPerson)
 {
-    // A woman born in 1900 is assumed dead by 2000, a man by 1990.
+    // A woman born in 1900 is assumed dead by 2000, a man by 1990. The end
+    // is a sort value to the minute, as every sort value (no float rounding).
     const qint64 anne = newPerson(QStringLiteral("anne"), 'f');
     newEvent(anne, KLEvenement::kNaissance, QStringLiteral("1 JAN 1900"));
     const qint64 jean = newPerson(QStringLiteral("jean"), 'm');
     newEvent(jean, KLEvenement::kNaissance, QStringLiteral("1 JAN 1900"));
-    EXPECT_EQ(
-        load(anne).lastDateTri(), float(KLDate::sdnFromGedcom(QStringLiteral("1 JAN 2000"), QString())));
-    EXPECT_EQ(
-        load(jean).lastDateTri(), float(KLDate::sdnFromGedcom(QStringLiteral("1 JAN 1990"), QString())));
+    EXPECT_EQ(load(anne).lastDateTri(), KLDate::sdnFromGedcom(QStringLiteral("1 JAN 2000"), QString()));
+    EXPECT_EQ(load(jean).lastDateTri(), KLDate::sdnFromGedcom(QStringLiteral("1 JAN 1990"), QString()));
     EXPECT_EQ(
         load(jean).firstDateTri(), float(KLDate::sdnFromGedcom(QStringLiteral("1 JAN 1900"), QString())));
 
@@ -358,10 +357,10 @@ TEST_F(KLLifeStrings, DateBoundsOfAPerson)
     ASSERT_TRUE(u.saveUnionWithoutUndo().ok());
     newEvent(u.codeID(), KLEvenement::kMariageCivil, QStringLiteral("2005"));
     newEvent(jean, 35, QStringLiteral("2010"));
-    EXPECT_EQ(load(jean).lastDateTri(), float(KLDate::sdnFromGedcom(QStringLiteral("2005"), QString())));
+    EXPECT_EQ(load(jean).lastDateTri(), KLDate::sdnFromGedcom(QStringLiteral("2005"), QString()));
     // A dated death gives its own value.
     newEvent(jean, KLEvenement::kDeces, QStringLiteral("1950"));
-    EXPECT_EQ(load(jean).lastDateTri(), float(KLDate::sdnFromGedcom(QStringLiteral("1950"), QString())));
+    EXPECT_EQ(load(jean).lastDateTri(), KLDate::sdnFromGedcom(QStringLiteral("1950"), QString()));
 
     // An earlier role in an event of someone else gives the first date.
     const qint64 luc = newPerson(QStringLiteral("luc"), 'm');
@@ -371,12 +370,12 @@ TEST_F(KLLifeStrings, DateBoundsOfAPerson)
              .arg(bapteme)
              .arg(luc));
     EXPECT_EQ(load(luc).firstDateTri(), float(KLDate::sdnFromGedcom(QStringLiteral("1880"), QString())));
-    EXPECT_EQ(load(luc).lastDateTri(), float(KLDate::sdnFromGedcom(QStringLiteral("1880"), QString())));
+    EXPECT_EQ(load(luc).lastDateTri(), KLDate::sdnFromGedcom(QStringLiteral("1880"), QString()));
 
     const qint64 nobody = newPerson(QStringLiteral("x"), 'm');
     newEvent(nobody, KLEvenement::kNaissance, QString());
     EXPECT_EQ(load(nobody).firstDateTri(), float(1e11));
-    EXPECT_EQ(load(nobody).lastDateTri(), float(1e11));
+    EXPECT_EQ(load(nobody).lastDateTri(), 1e11);
 }
 
 TEST_F(KLLifeStrings, SosaFiliationSignatureAndWords)
