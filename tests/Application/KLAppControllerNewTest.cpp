@@ -18,17 +18,6 @@ protected:
         controller->newSQLDocumentWithName(name, hidden, [&result](bool ok) { result = ok; });
         return result;
     }
-    // What a creation leaves beside the packages: hidden entries of the folder.
-    QStringList hiddenEntries() const
-    {
-        QStringList hidden;
-        for (const QString &name :
-            QDir(root.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
-            if (name.startsWith(QLatin1Char('.')))
-                hidden << name;
-        }
-        return hidden;
-    }
 };
 
 TEST_F(KLAppControllerNew, NewFamilyFileHasItsPackageDatabaseAndWorkingCopy)
