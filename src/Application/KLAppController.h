@@ -202,9 +202,17 @@ public:
     // once it is open with its database (at once, or when the user has
     // answered). Hidden leaves its main window unshown.
     void newSQLDocumentWithName(const QString &name, bool hidden, std::function<void(bool)> done = {});
+    // Where a new family file is made: at its path, or beside the family
+    // file at its path that it replaces, taking its place at once (once
+    // made and saved) or once its caller has filled it and saved it
+    // (MyDocument::takeItsPlace; closed without it, it leaves that family
+    // file as it was).
+    enum class NewFilePlace { AtPath, ReplacesAtOnce, ReplacesOnceFilled };
     // Makes the family file at the package path and registers its document;
-    // null when it could not be made (nothing stays registered).
-    MyDocument *createDocument(const QString &packagePath, bool hidden = false);
+    // null when it could not be made (nothing stays registered, and a
+    // family file it was to replace stays as it was).
+    MyDocument *createDocument(
+        const QString &packagePath, bool hidden = false, NewFilePlace place = NewFilePlace::AtPath);
     static quint64 freeSizeOnVolumeForPath(const QString &path);
 
     // --- Synchronisation with the companion application (KLAppControllerSynchro.cpp) ---
@@ -496,8 +504,11 @@ private:
     void observeSynchronisation();
     void synchroniseDocuments(const QString &path, QList<MyDocument *> documents);
     // Asks for the package of a new family file and makes it; made gets the
-    // document, or null when none was made.
-    void newFamilyFileWithName(const QString &name, bool hidden, std::function<void(MyDocument *)> made);
+    // document, or null when none was made. FilledFirst: a family file the
+    // new one replaces stays until the caller has filled the new one and
+    // put it in place (the document then awaits its place).
+    void newFamilyFileWithName(
+        const QString &name, bool hidden, bool filledFirst, std::function<void(MyDocument *)> made);
     // Copies a bare database into the package the user named and opens it.
     bool copyIntoPackage(const QString &working, const QString &package, bool olderNaming,
         const QFileInfo &info, MyDocument *document);
@@ -506,11 +517,13 @@ private:
     // Asks for a package path with a save panel; empty on cancel.
     QString askPackagePath(
         const QString &title, const QString &message, const QString &directory, const QString &proposedName);
-    // Makes room for a new package at the path: refused with an alert when
-    // the path is an open document's package or cannot be replaced; an
-    // existing package is replaced whole once the user agrees. Ready gets
-    // true once the path is free for the new package.
-    void preparePackagePath(const QString &packagePath, std::function<void(bool)> ready);
+    // Asks whether a new family file may be made at the path: refused with
+    // an alert when the path is an open document's package or cannot be
+    // replaced; what is there is replaced whole once the user agrees.
+    // Nothing at the path is touched: ready gets the place of the new file
+    // (AtPath when nothing is there), or nothing when refused.
+    void preparePackagePath(
+        const QString &packagePath, bool filledFirst, std::function<void(std::optional<NewFilePlace>)> ready);
     // The same question for a road that puts its package in place itself,
     // once complete: nothing at the path is touched; agreed gets true when
     // the path is free or the user agreed to replace what is there.

@@ -42,20 +42,22 @@ QString KLAppController::askPackagePath(
     return chosen;
 }
 
-void KLAppController::preparePackagePath(const QString &packagePath, std::function<void(bool)> ready)
+void KLAppController::preparePackagePath(
+    const QString &packagePath, bool filledFirst, std::function<void(std::optional<NewFilePlace>)> ready)
 {
-    // What is there goes whole, database and media alike, once the user agrees.
+    // What is there goes whole, database and media alike, once the user
+    // agrees, and only once the new file has taken its place.
     KLPackageReplacement::ask(packagePath, QStringLiteral("KLLOC_REMPLACER_FICHIER_KINLOOM_INFO"),
-        [packagePath, ready](KLPackageReplacement::Answer answer) {
+        [filledFirst, ready](KLPackageReplacement::Answer answer) {
             switch (answer) {
             case KLPackageReplacement::Answer::Free:
-                ready(true);
+                ready(NewFilePlace::AtPath);
                 break;
             case KLPackageReplacement::Answer::Replace:
-                ready(KLPackageReplacement::removeExisting(packagePath));
+                ready(filledFirst ? NewFilePlace::ReplacesOnceFilled : NewFilePlace::ReplacesAtOnce);
                 break;
             case KLPackageReplacement::Answer::Refused:
-                ready(false);
+                ready(std::nullopt);
                 break;
             }
         });
@@ -74,45 +76,50 @@ void KLAppController::newSQLDocument()
     const QString package = askPackagePath(text("KLLOC_NOM_FICHIER_KINLOOM"), {}, {}, {});
     if (package.isEmpty())
         return;
-    preparePackagePath(package, [this, package](bool ready) {
-        if (!ready)
+    preparePackagePath(package, false, [this, package](std::optional<NewFilePlace> place) {
+        if (!place)
             return;
-        if (MyDocument *document = createDocument(package))
+        if (MyDocument *document = createDocument(package, false, *place))
             m_services.showDocumentWindow(document);
     });
 }
 
 void KLAppController::newSQLDocumentWithName(const QString &name, bool hidden, std::function<void(bool)> done)
 {
-    newFamilyFileWithName(name, hidden, [done](MyDocument *document) {
+    newFamilyFileWithName(name, hidden, false, [done](MyDocument *document) {
         if (done)
             done(document != nullptr);
     });
 }
 
 void KLAppController::newFamilyFileWithName(
-    const QString &name, bool hidden, std::function<void(MyDocument *)> made)
+    const QString &name, bool hidden, bool filledFirst, std::function<void(MyDocument *)> made)
 {
     const QString package = askPackagePath(text("KLLOC_NOM_FICHIER_KINLOOM"), {}, {}, name);
     if (package.isEmpty()) {
         made(nullptr);
         return;
     }
-    preparePackagePath(package, [this, package, hidden, made](bool ready) {
-        MyDocument *document = ready ? createDocument(package, hidden) : nullptr;
-        if (document && !hidden)
-            m_services.showDocumentWindow(document);
-        made(document);
-    });
+    preparePackagePath(
+        package, filledFirst, [this, package, hidden, made](std::optional<NewFilePlace> place) {
+            MyDocument *document = place ? createDocument(package, hidden, *place) : nullptr;
+            if (document && !hidden)
+                m_services.showDocumentWindow(document);
+            made(document);
+        });
 }
 
-MyDocument *KLAppController::createDocument(const QString &packagePath, bool hidden)
+MyDocument *KLAppController::createDocument(const QString &packagePath, bool hidden, NewFilePlace place)
 {
     auto document = std::make_unique<MyDocument>();
     // A hidden document builds its window without ever showing it.
     document->setHiddenMainWindow(hidden);
-    // A failure has shown its alert and left no working copy behind.
-    if (!document->createFamilyFile(QUrl::fromLocalFile(packagePath)))
+    // A failure has shown its alert and left no working copy behind; a
+    // family file the new one replaces is still as it was then.
+    if (!document->createFamilyFile(QUrl::fromLocalFile(packagePath), place != NewFilePlace::AtPath))
+        return nullptr;
+    // Made and saved, the new empty file is complete.
+    if (place == NewFilePlace::ReplacesAtOnce && !document->takeItsPlace())
         return nullptr;
     MyDocument *created = m_registry.addDocument(std::move(document));
     m_registry.noteNewRecentDocumentURL(QUrl::fromLocalFile(packagePath));

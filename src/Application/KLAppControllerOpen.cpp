@@ -330,8 +330,10 @@ bool KLAppController::openGedcomURL(const QUrl &url, std::function<void(bool)> d
     // True when the new family file was made before the call returns (the
     // import then runs); when the user answers later, the import starts then.
     auto started = std::make_shared<bool>(false);
-    newFamilyFileWithName(
-        QFileInfo(resolved).completeBaseName(), true, [this, resolved, done, started](MyDocument *document) {
+    // A family file that the new one replaces stays until the import has
+    // filled the new one.
+    newFamilyFileWithName(QFileInfo(resolved).completeBaseName(), true, true,
+        [this, resolved, done, started](MyDocument *document) {
             if (!document) {
                 if (done)
                     done(false);
@@ -353,9 +355,22 @@ void KLAppController::runGedcomImportInto(
             return;
         }
         // A cancelled import leaves the new family file open, empty.
-        if (imported) {
-            document->saveFiler();
+        const bool saved = imported && document->saveFiler();
+        if (imported)
             document->undoManager()->removeAllActions();
+        if (document->awaitsItsPlace()) {
+            // The family file it replaces goes only once the import has run
+            // to its end and been saved; otherwise it stays as it was, and
+            // the new file goes unopened with what was made for it.
+            if (!saved || !document->takeItsPlace()) {
+                m_registry.removeDocument(document);
+                m_services.autoHideHomePage(!m_registry.documents().isEmpty());
+                if (done)
+                    done(false);
+                return;
+            }
+            // The views hear of the import at the path the file now has.
+            document->postDatabaseHasChanged(nullptr);
         }
         document->setHiddenMainWindow(false);
         m_services.showDocumentWindow(document);

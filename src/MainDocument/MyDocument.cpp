@@ -16,6 +16,7 @@
 #include "MainDocument/KLDocumentWindow.h"
 #include "MainDocument/KLFamilyFileAlerts.h"
 #include "MainDocument/KLIndiNavigation.h"
+#include "MainDocument/KLPackageReplacement.h"
 #include "Outils/Plateforme/KLNotificationCenter.h"
 #include "Outils/Plateforme/KLNotificationNames.h"
 #include "Outils/Plateforme/KLVTL_URL.h"
@@ -25,6 +26,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QThreadPool>
 
 namespace
@@ -113,14 +115,32 @@ bool MyDocument::readFromURL(const QUrl &packageUrl)
     return openPackage(path, false);
 }
 
-bool MyDocument::createFamilyFile(const QUrl &packageUrl)
+bool MyDocument::createFamilyFile(const QUrl &packageUrl, bool beside)
 {
     if (!packageUrl.isLocalFile())
         return false;
-    return openPackage(packageUrl.toLocalFile(), true);
+    return openPackage(packageUrl.toLocalFile(), true, beside);
 }
 
-bool MyDocument::openPackage(const QString &packagePath, bool create)
+bool MyDocument::takeItsPlace()
+{
+    if (!m_beside)
+        return true;
+    const QString made = packagePath();
+    if (!KLPackageReplacement::putInPlace(made, m_destination, m_beside->filePath(QStringLiteral("aside"))))
+        return fail(klError(KLErrorCode::FileCopyFailed, {},
+            QStringLiteral("the new package could not take the place of ") + m_destination,
+            { QFileInfo(m_destination).completeBaseName() }));
+    m_fileURL = QUrl::fromLocalFile(m_destination);
+    m_resolvedDatabasePath = KLDatabaseFiler::canonicalPath(databasePath());
+    m_beside.reset();
+    m_destination.clear();
+    if (m_window)
+        m_window->setTitle(displayName());
+    return true;
+}
+
+bool MyDocument::openPackage(const QString &packagePath, bool create, bool beside)
 {
     m_lastError = KLError {};
     // One package is open in one document only, whatever path leads to it.
@@ -154,13 +174,31 @@ bool MyDocument::openPackage(const QString &packagePath, bool create)
     }
     m_workingCopyPath = workingPath;
     m_resolvedDatabasePath = resolved;
-    // Copies that an interrupted save or open left behind.
-    KLDatabaseFiler::removeLeftoverCopies(source);
+    if (create && beside) {
+        // What is at the path stays as it is until the new package takes
+        // its place: that is built in a folder of its own beside it, on the
+        // same volume.
+        const QFileInfo chosen(m_fileURL.toLocalFile());
+        auto folder = std::make_unique<QTemporaryDir>(chosen.absolutePath() + QStringLiteral("/.")
+            + chosen.fileName() + QStringLiteral(".nouveau-XXXXXX"));
+        if (!folder->isValid()) {
+            releaseWorkingCopy();
+            m_fileURL = QUrl();
+            return fail(klError(KLErrorCode::FileCreateFailed, {},
+                QStringLiteral("no temporary folder beside the package: ") + folder->errorString()));
+        }
+        m_destination = chosen.absoluteFilePath();
+        m_fileURL = QUrl::fromLocalFile(folder->filePath(chosen.fileName()));
+        m_beside = std::move(folder);
+    } else {
+        // Copies that an interrupted save or open left behind.
+        KLDatabaseFiler::removeLeftoverCopies(source);
+    }
     KLDatabaseFiler::removeLeftoverCopies(workingPath);
 
     KLResult<std::shared_ptr<KLDatabase>> opened = KLError {};
     if (create) {
-        opened = KLDatabaseFiler::CreateNewFamilyFile(packagePath, workingPath);
+        opened = KLDatabaseFiler::CreateNewFamilyFile(m_fileURL.toLocalFile(), workingPath);
     } else if (const auto copied = KLDatabaseFiler::CreatePrevFiler(source, workingPath); !copied) {
         opened = copied.error();
     } else {
@@ -172,6 +210,8 @@ bool MyDocument::openPackage(const QString &packagePath, bool create)
         return fail(opened.error());
     }
     setConnection(opened.takeValue());
+    if (m_beside)
+        m_resolvedDatabasePath = KLDatabaseFiler::canonicalPath(databasePath());
     m_damaged = false;
     purgeTemporaryOwnerLinks();
     if (!create) {
@@ -190,6 +230,9 @@ void MyDocument::releaseWorkingCopy()
     // thread of its own.
     if (!m_workingCopyPath.isEmpty() && !KLBackgroundRemoval::removeSoon(m_workingCopyPath))
         QFile::remove(m_workingCopyPath);
+    // A new package that never took its place goes with its folder.
+    m_beside.reset();
+    m_destination.clear();
     // The lock goes last: until then no other owner may take the copy.
     m_ownerLock.reset();
     m_workingCopyPath.clear();

@@ -82,6 +82,7 @@ struct MyDocumentValidationState;
 class KLDocumentListWindow;
 class KLDocumentTimer;
 class KLDocumentWindow;
+class QTemporaryDir;
 class QThreadPool;
 class KLAttributedString;
 class KLOptionsSaisieIndiHost;
@@ -133,8 +134,21 @@ public:
     // An extension other than "kmw" is refused. On failure the document keeps
     // no connection and no working copy is left behind.
     bool readFromURL(const QUrl &packageUrl);
-    // Creates a new family file at the package path and opens it.
-    bool createFamilyFile(const QUrl &packageUrl);
+    // Creates a new family file at the package path and opens it. Beside:
+    // the package replaces what is at the path, which stays untouched until
+    // takeItsPlace(); the new package is built in a folder of its own beside
+    // the path, and the document works on it until then. The working copy
+    // and its lock are those of the path from the start, so that the path
+    // cannot be opened meanwhile. A document closed before it has taken its
+    // place leaves nothing beside the path.
+    bool createFamilyFile(const QUrl &packageUrl, bool beside = false);
+    // True while a new family file built beside its path has not taken its place.
+    bool awaitsItsPlace() const { return m_beside != nullptr; }
+    // Puts the package built beside in the place of what is at the path;
+    // the document works on the path from then on. False, after an alert,
+    // when it could not: what is at the path stays, and the document still
+    // works beside it. True at once for a document already at its path.
+    bool takeItsPlace();
     // Closes the connection and deletes the working copy: it leaves its
     // path at once and is removed on a thread of its own.
     void close();
@@ -1274,7 +1288,7 @@ signals:
     void hasRubriquesMasqueesChanged(bool hasRubriques);
 
 private:
-    bool openPackage(const QString &packagePath, bool create);
+    bool openPackage(const QString &packagePath, bool create, bool beside = false);
     // Removes the links left by records that were never validated.
     void purgeTemporaryOwnerLinks();
     // Removes the working copy, then lets go of its lock.
@@ -1295,6 +1309,10 @@ private:
     QString m_workingCopyPath;
     QString m_resolvedDatabasePath;
     std::unique_ptr<KLWorkingCopyLock> m_ownerLock;
+    // A new family file built beside its path: the folder that holds its
+    // package until it takes its place, and that path.
+    std::unique_ptr<QTemporaryDir> m_beside;
+    QString m_destination;
     std::unique_ptr<KLIntegrityCheck> m_integrityCheck;
     bool m_damaged = false;
     KLError m_lastError;

@@ -12,6 +12,7 @@
 #include "support/KLFamilyFileFixture.h"
 #include "support/KLScriptedWarningPresenter.h"
 
+#include <QDir>
 #include <QHash>
 #include <QSet>
 
@@ -172,6 +173,18 @@ protected:
     }
 
     QString path(const QString &name) const { return root.filePath(name); }
+    // What a new family file leaves beside the packages of the test's
+    // folder: its hidden entries.
+    QStringList hiddenEntries() const
+    {
+        QStringList hidden;
+        for (const QString &name :
+            QDir(root.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+            if (name.startsWith(QLatin1Char('.')))
+                hidden << name;
+        }
+        return hidden;
+    }
 
     KLFakeAppServices services;
     KLScriptedFileChooser chooser;

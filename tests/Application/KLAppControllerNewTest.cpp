@@ -62,6 +62,51 @@ TEST_F(KLAppControllerNew, ExistingPackageIsReplacedWholeOrLeftAlone)
         QStringLiteral("0"));
 }
 
+// The family file replaced stays whole until the new one is made: a
+// creation that fails leaves it as it was, with nothing beside it, and the
+// new file that takes its place is opened at its path.
+TEST_F(KLAppControllerNew, ReplacedPackageStaysUntilTheNewFileIsMade)
+{
+    const QString package = makeFamilyPackage(QStringLiteral("Ancien"));
+    const QString database = KLVTL_URL::pathDatabaseFromPathFile(package);
+    writeFile(package + QStringLiteral("/Media/photo.jpg"), "photo");
+    const QByteArray before = readFile(database);
+    // The working copy's path taken by a folder: the new database cannot be made.
+    const QString working = KLDatabaseFiler::FileToPrevDatabase(database);
+    ASSERT_TRUE(QDir().mkpath(working));
+
+    alerts.answer(KLAlertButton::Default); // replace
+    chooser.answer(package);
+    EXPECT_FALSE(made(QStringLiteral("Ancien"), false));
+    EXPECT_EQ(alerts.requests.size(), 2) << "the question, then the failure";
+    EXPECT_EQ(readFile(database), before);
+    EXPECT_EQ(readFile(package + QStringLiteral("/Media/photo.jpg")), "photo");
+    EXPECT_EQ(hiddenEntries(), QStringList {});
+    EXPECT_TRUE(controller->documents().documents().isEmpty());
+
+    ASSERT_TRUE(QDir(working).removeRecursively());
+    alerts.requests.clear();
+    alerts.answer(KLAlertButton::Default);
+    chooser.answer(package);
+    EXPECT_TRUE(made(QStringLiteral("Ancien"), false));
+    EXPECT_EQ(alerts.requests.size(), 1);
+    EXPECT_NE(readFile(database), before);
+    EXPECT_EQ(QDir(package + QStringLiteral("/Media")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+        QStringList {});
+    EXPECT_EQ(hiddenEntries(), QStringList {});
+    MyDocument *document = controller->currentDoc();
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(document->packagePath(), package);
+    EXPECT_EQ(document->workingCopyPath(), working);
+    EXPECT_EQ(services.entries(QStringLiteral("show")), QStringList { QStringLiteral("show Ancien.kmw") });
+    EXPECT_EQ(controller->documents().recentDocumentURLs(), QList<QUrl> { url(package) });
+    // The new file is the document's: a save goes into the package at the path.
+    ASSERT_TRUE(document->connection()->executeUpdate(
+        QStringLiteral("INSERT INTO Individus (Nom, Prenoms) VALUES ('Neuf', 'Jean')")));
+    ASSERT_TRUE(document->saveFiler());
+    EXPECT_TRUE(dumpFile(database).contains(QStringLiteral("Individus:1|Neuf|Jean")));
+}
+
 TEST_F(KLAppControllerNew, OpenFamilyFileIsNeverReplaced)
 {
     const QString package = makeFamilyPackage(QStringLiteral("Ouvert"));

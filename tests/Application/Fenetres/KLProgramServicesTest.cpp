@@ -690,6 +690,67 @@ TEST_F(KLProgramServicesTest, AGedcomFileImportsIntoANewFamilyFileShownInItsMain
     EXPECT_EQ(scalar(document->connection(), QStringLiteral("SELECT count(*) FROM Individus")), "2");
 }
 
+// A GEDCOM file imported over a family file the user agreed to replace: a
+// cancelled import leaves it byte for byte, with nothing beside it; one
+// that ends takes its place, shown in its main window at its path.
+TEST_F(KLProgramServicesTest, AGedcomImportReplacesAFamilyFileOnlyOnceItHasEnded)
+{
+    const QString package = familyFile(QStringLiteral("Cousins"));
+    const QMap<QString, QByteArray> before = folderBytes(package);
+    // What the import leaves beside the family file: hidden entries of its folder.
+    const auto hiddenEntries = [this] {
+        QStringList hidden;
+        for (const QString &name :
+            QDir(root.path()).entryList(QDir::Hidden | QDir::AllEntries | QDir::NoDotAndDotDot)) {
+            if (name.startsWith(QLatin1Char('.')))
+                hidden << name;
+        }
+        return hidden;
+    };
+    start();
+    const QString ged = root.filePath(QStringLiteral("Cousins.ged"));
+    writeFile(ged,
+        "0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Jeanne /Roux/\n1 SEX F\n0 @I2@ INDI\n1 NAME Paul /Roux/\n"
+        "1 SEX M\n0 TRLR\n");
+    const auto importButton = [](const char *name) {
+        QPushButton *found = nullptr;
+        klWaitFor(
+            [&] {
+                for (QWidget *top : QApplication::topLevelWidgets()) {
+                    auto *button = top->findChild<QPushButton *>(QLatin1String(name));
+                    if (button && button->isVisible() && button->isEnabled())
+                        found = button;
+                }
+                return found != nullptr;
+            },
+            kPatienceMs);
+        return found;
+    };
+    for (const char *button : { "btnAnnuler", "btnLancerImport" }) {
+        SCOPED_TRACE(button);
+        chooser.answer(package);
+        alerts.answer(KLAlertButton::Default); // replace
+        controller().applicationOpenFile(ged);
+        QPushButton *clicked = importButton(button);
+        ASSERT_TRUE(clicked) << "the import window";
+        clicked->click();
+        if (QLatin1String(button) == QLatin1String("btnAnnuler")) {
+            ASSERT_TRUE(klWaitFor([&] { return documents().isEmpty(); }, kPatienceMs));
+            klEndTurn();
+            EXPECT_EQ(folderBytes(package), before);
+            EXPECT_EQ(hiddenEntries(), QStringList {});
+        }
+    }
+    MyDocument *document = shownDocument();
+    ASSERT_TRUE(document) << "the imported file in its main window";
+    EXPECT_EQ(document->packagePath(), package);
+    EXPECT_EQ(mainWindow(document)->windowTitle(), QStringLiteral("Cousins"));
+    EXPECT_EQ(scalar(document->connection(), QStringLiteral("SELECT count(*) FROM Individus")), "2");
+    EXPECT_NE(folderBytes(package), before);
+    EXPECT_TRUE(folderBytes(package).contains(QStringLiteral("Cousins.kinloom")));
+    EXPECT_EQ(hiddenEntries(), QStringList {});
+}
+
 // A file of the older format, given at start or chosen with File > Open,
 // asks where its family file goes, converts in the conversion window and
 // opens in its main window; the road no longer says it is not available.
