@@ -46,7 +46,8 @@ int KLGestionDoublonsVue::construitListe(int ligneSelectionnee, bool isDatabaseC
 {
     const KLDoublonItemPtr avant = paire(ligneSelectionnee);
     m_arrayResultats = isDatabaseChanged
-        ? m_moteur->resultatsAfterDatabaseChangedWithNbEtoile(nbEtoile, withNonDoublon, filtreStr, commencePar, tri)
+        ? m_moteur->resultatsAfterDatabaseChangedWithNbEtoile(
+            nbEtoile, withNonDoublon, filtreStr, commencePar, tri)
         : m_moteur->resultatsWithNbEtoile(nbEtoile, withNonDoublon, filtreStr, commencePar, tri);
     if (avant) {
         const qsizetype ligne = m_arrayResultats.indexOf(avant);

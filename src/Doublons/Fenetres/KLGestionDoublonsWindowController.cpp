@@ -134,9 +134,9 @@ public:
     {
         if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
             return {};
-        static const char *const titres[] = { "KLLOC_DOUBLON_COLONNE_INDIVIDU1",
-            "KLLOC_DOUBLON_COLONNE_INDIVIDU2", "KLLOC_DOUBLON_COLONNE_PERTINENCE",
-            "KLLOC_DOUBLON_COLONNE_NON_DOUBLON" };
+        static const char *const titres[]
+            = { "KLLOC_DOUBLON_COLONNE_INDIVIDU1", "KLLOC_DOUBLON_COLONNE_INDIVIDU2",
+                  "KLLOC_DOUBLON_COLONNE_PERTINENCE", "KLLOC_DOUBLON_COLONNE_NON_DOUBLON" };
         return section >= 0 && section < 4 ? texte(titres[section]) : QString();
     }
     Qt::ItemFlags flags(const QModelIndex &index) const override
@@ -153,7 +153,8 @@ public:
         case 1: {
             if (role != Qt::DisplayRole && role != Qt::DecorationRole)
                 return {};
-            const KLIndividu indi(index.column() == 0 ? item->idIndi1() : item->idIndi2(), m_vue.mainDocument());
+            const KLIndividu indi(
+                index.column() == 0 ? item->idIndi1() : item->idIndi2(), m_vue.mainDocument());
             if (role == Qt::DisplayRole)
                 return indi.strNomPrenomsDatesCourtes(false);
             return indi.iconSosa();
@@ -180,9 +181,7 @@ private:
 
 // The window as the document reaches it; it is also the owner of the merges
 // it opens.
-class Handle
-    : public KLControllerWindowHandle<KLGestionDoublonsWindow>
-    , public KLFusionOriginOwner
+class Handle : public KLControllerWindowHandle<KLGestionDoublonsWindow>, public KLFusionOriginOwner
 {
 public:
     using KLControllerWindowHandle::KLControllerWindowHandle;
@@ -228,11 +227,13 @@ KLGestionDoublonsWindowController::KLGestionDoublonsWindowController(MyDocument 
     auto *barre = new QHBoxLayout;
     auto *boutonRecherche = new QPushButton(texte("KLLOC_DOUBLON_BOUTON_RECHERCHE"), content);
     boutonRecherche->setObjectName(QStringLiteral("btnRecherche"));
-    connect(boutonRecherche, &QPushButton::clicked, this, &KLGestionDoublonsWindowController::showSheetPickRecherche);
+    connect(boutonRecherche, &QPushButton::clicked, this,
+        &KLGestionDoublonsWindowController::showSheetPickRecherche);
     barre->addWidget(boutonRecherche);
     auto *boutonParametres = new QPushButton(texte("KLLOC_DOUBLON_BOUTON_PARAMETRES"), content);
     boutonParametres->setObjectName(QStringLiteral("btnParametres"));
-    connect(boutonParametres, &QPushButton::clicked, this, &KLGestionDoublonsWindowController::showSheetPickParametre);
+    connect(boutonParametres, &QPushButton::clicked, this,
+        &KLGestionDoublonsWindowController::showSheetPickParametre);
     barre->addWidget(boutonParametres);
     m_itemMenuSearch = new QLabel(content);
     m_itemMenuSearch->setObjectName(QStringLiteral("itemMenuSearch"));
@@ -263,7 +264,8 @@ KLGestionDoublonsWindowController::KLGestionDoublonsWindowController(MyDocument 
     auto *menu = new QMenu(m_typeRecherche);
     auto *groupe = new QActionGroup(menu);
     for (const bool commence : { true, false }) {
-        QAction *action = menu->addAction(texte(commence ? "KLLOC_DOUBLON_FILTRE_COMMENCE" : "KLLOC_DOUBLON_FILTRE_CONTIENT"));
+        QAction *action = menu->addAction(
+            texte(commence ? "KLLOC_DOUBLON_FILTRE_COMMENCE" : "KLLOC_DOUBLON_FILTRE_CONTIENT"));
         action->setCheckable(true);
         action->setData(commence ? 1 : 0);
         action->setChecked(commence);
@@ -338,11 +340,13 @@ KLGestionDoublonsWindowController::KLGestionDoublonsWindowController(MyDocument 
 
     connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
         &KLGestionDoublonsWindowController::selectionDidChange);
-    connect(m_table, &QAbstractItemView::doubleClicked, this, &KLGestionDoublonsWindowController::doubleClicInTableView);
-    connect(m_table->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this, [this](int colonne, Qt::SortOrder ordre) {
-        m_vue.tri = KLTriTableauDoublon(colonne + 1, ordre == Qt::AscendingOrder);
-        filtreListe(false);
-    });
+    connect(m_table, &QAbstractItemView::doubleClicked, this,
+        &KLGestionDoublonsWindowController::doubleClicInTableView);
+    connect(m_table->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
+        [this](int colonne, Qt::SortOrder ordre) {
+            m_vue.tri = KLTriTableauDoublon(colonne + 1, ordre == Qt::AscendingOrder);
+            filtreListe(false);
+        });
     connect(m_popUpPertinence, &QComboBox::activated, this, [this] { filtreListe(false); });
     connect(m_popUpNonDoublon, &QComboBox::activated, this, [this] { filtreListe(false); });
     connect(m_searchField, &QLineEdit::textEdited, this, [this] { filtreListe(false); });
@@ -351,8 +355,8 @@ KLGestionDoublonsWindowController::KLGestionDoublonsWindowController(MyDocument 
     win->installEventFilter(this);
 
     // Opening: the title, the filters, the empty summaries, the counts.
-    win->setWindowTitle(QStringLiteral("%1 - %2")
-            .arg(QFileInfo(document.fileURL().toLocalFile()).completeBaseName(), texte("KLLOC_DOUBLON_TITLE_WINDOW")));
+    win->setWindowTitle(QStringLiteral("%1 - %2").arg(
+        QFileInfo(document.fileURL().toLocalFile()).completeBaseName(), texte("KLLOC_DOUBLON_TITLE_WINDOW")));
     awakeFromNib();
     m_vue.initFiltreRecherche();
     m_resumeIndi1->afficheResumeWithID(-1, 0);
@@ -416,7 +420,8 @@ void KLGestionDoublonsWindowController::buildSheetRecherche()
     m_boutonLancer = new QPushButton(texte("KLLOC_DOUBLON_RECHERCHE_LANCER"), m_sheetPickRecherche);
     m_boutonLancer->setObjectName(QStringLiteral("btnLancer"));
     m_boutonLancer->setDefault(true);
-    connect(m_boutonLancer, &QPushButton::clicked, this, &KLGestionDoublonsWindowController::rechercheDoublons);
+    connect(
+        m_boutonLancer, &QPushButton::clicked, this, &KLGestionDoublonsWindowController::rechercheDoublons);
     boutons->addWidget(m_boutonLancer);
     layout->addLayout(boutons);
     // Escape stops the search or closes the sheet, as the stop button does.
@@ -530,7 +535,8 @@ void KLGestionDoublonsWindowController::stoppeRecherche()
 
 void KLGestionDoublonsWindowController::majBoutonStop()
 {
-    m_boutonStop->setText(texte(m_rechercheEnCours ? "KLLOC_DOUBLON_RECHERCHE_ARRETER" : "KLLOC_DOUBLON_RECHERCHE_FERMER"));
+    m_boutonStop->setText(
+        texte(m_rechercheEnCours ? "KLLOC_DOUBLON_RECHERCHE_ARRETER" : "KLLOC_DOUBLON_RECHERCHE_FERMER"));
     m_boutonLancer->setEnabled(!m_rechercheEnCours);
     m_checkLimitation->setEnabled(!m_rechercheEnCours);
     m_txtFieldNom->setEnabled(!m_rechercheEnCours);

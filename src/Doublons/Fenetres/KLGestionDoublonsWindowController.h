@@ -31,10 +31,9 @@ struct KLNotification;
 // parameters sheet edits the criteria's penalties. The list follows the
 // changes of the file. Closing the window stops a running search and waits
 // for it.
-class KLGestionDoublonsWindowController
-    : public KLWindowController
-    , public KLTableViewDelegate
-    , public KLGestionDoublonsControleur
+class KLGestionDoublonsWindowController : public KLWindowController,
+                                          public KLTableViewDelegate,
+                                          public KLGestionDoublonsControleur
 {
     Q_OBJECT
 public:

@@ -140,7 +140,8 @@ protected:
     KLDoublonItemPtr selected() { return w->vue().paire(w->ligneSelectionnee()); }
     qint64 marks() const
     {
-        return scalar(document->connection(), QStringLiteral("SELECT COUNT(*) FROM DoublonsExclus")).toLongLong();
+        return scalar(document->connection(), QStringLiteral("SELECT COUNT(*) FROM DoublonsExclus"))
+            .toLongLong();
     }
     qint64 centre() const { return document->navigation()->indiCentralID(); }
 
@@ -281,9 +282,11 @@ TEST_F(KLGestionDoublonsWindowTest, MarksMergesChangesOfTheFileAndNavigation)
 
     // Changes of another document, or while the updates are locked, are
     // not followed; this document's drops the pairs of a person gone.
-    ASSERT_TRUE(document->connection()->executeUpdate(QStringLiteral("DELETE FROM Individus WHERE CodeID = 4")));
+    ASSERT_TRUE(
+        document->connection()->executeUpdate(QStringLiteral("DELETE FROM Individus WHERE CodeID = 4")));
     KLNotificationCenter &center = KLNotificationCenter::defaultCenter();
-    center.post(KLDatabaseHasChanged, nullptr, { { KLDOCUMENT_URL, QUrl::fromLocalFile(QStringLiteral("/autre")) } });
+    center.post(
+        KLDatabaseHasChanged, nullptr, { { KLDOCUMENT_URL, QUrl::fromLocalFile(QStringLiteral("/autre")) } });
     EXPECT_EQ(rows(), 12);
     document->setLockMaj(true);
     center.post(KLDatabaseHasChanged, document, { { KLDOCUMENT_URL, document->fileURL() } });
