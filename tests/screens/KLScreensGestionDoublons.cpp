@@ -58,7 +58,8 @@ TEST_F(KLScreens, GestionDoublons)
         { 903, 103, "3 JUN 1861" }, { 904, 104, "1861" }, { 905, 105, "12 MAR 1852" },
         { 906, 106, "3 JUN 1861" } };
     for (const auto &b : births) {
-        ASSERT_TRUE(klInsertEvent(document, b.event, b.owner, KLEvenement::kNaissance, QLatin1String(b.date)));
+        ASSERT_TRUE(
+            klInsertEvent(document, b.event, b.owner, KLEvenement::kNaissance, QLatin1String(b.date)));
         seed(QStringLiteral("UPDATE Individus SET CodeMainEventNaissance = %1, MainEventNaissanceTri = "
                             "(SELECT DateTri FROM Evenements WHERE CodeID = %1) WHERE CodeID = %2;")
                  .arg(b.event)
@@ -75,7 +76,8 @@ TEST_F(KLScreens, GestionDoublons)
         ASSERT_TRUE(exposed(window.sheetPickRecherche()));
         window.checkLimitationSurLeNom()->setChecked(true);
         window.txtFieldNom()->setText(QStringLiteral("Martin"));
-        writeScreen(window.sheetPickRecherche(), screensFolder(language), QStringLiteral("gestion-doublons-recherche"));
+        writeScreen(window.sheetPickRecherche(), screensFolder(language),
+            QStringLiteral("gestion-doublons-recherche"));
         window.checkLimitationSurLeNom()->setChecked(false);
         ASSERT_TRUE(window.rechercheDoublons());
         ASSERT_TRUE(klWaitFor([&] { return !window.rechercheEnCours(); }, 60000));
@@ -84,7 +86,8 @@ TEST_F(KLScreens, GestionDoublons)
         writeScreen(window.window(), screensFolder(language), QStringLiteral("gestion-doublons"));
         window.showSheetPickParametre();
         ASSERT_TRUE(exposed(window.sheetPickParametre()));
-        writeScreen(window.sheetPickParametre(), screensFolder(language), QStringLiteral("gestion-doublons-parametres"));
+        writeScreen(window.sheetPickParametre(), screensFolder(language),
+            QStringLiteral("gestion-doublons-parametres"));
         window.sheetPickParametre()->hide();
         window.close();
     }
