@@ -3,8 +3,8 @@
 // and where a double click or a summary's link leads.
 #include "Doublons/KLGestionDoublonsVue.h"
 #include "KLDoublonsFixture.h"
-#include "Outils/Categories/KLStringCat.h"
 #include "MainDocument/KLNavigationItem.h"
+#include "Outils/Categories/KLStringCat.h"
 #include "Outils/Plateforme/KLNotificationCenter.h"
 #include "Outils/Plateforme/KLNotificationNames.h"
 #include "support/KLTestSupport.h"
@@ -42,7 +42,8 @@ protected:
 TEST_F(KLGestionDoublonsVueTest, TheSelectedPairStaysSelectedWhileItIsShownAndTheCountsFollow)
 {
     KLGestionDoublonsVue vue(&doc());
-    EXPECT_EQ(vue.texteCompte(), KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_DOUBLON_TROUVE_AUCUN")));
+    EXPECT_EQ(
+        vue.texteCompte(), KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_DOUBLON_TROUVE_AUCUN")));
     EXPECT_EQ(vue.construitListe(-1, false), -1) << "no pairs: no row";
     ASSERT_NO_FATAL_FAILURE(search(vue));
     EXPECT_EQ(vue.construitListe(-1, false), 0) << "the first row";
@@ -60,8 +61,8 @@ TEST_F(KLGestionDoublonsVueTest, TheSelectedPairStaysSelectedWhileItIsShownAndTh
     // A person gone: after a change of the file only the pair without him
     // is left; the selected pair went with him, so the first row.
     const qint64 gone = last->idIndi1();
-    ASSERT_TRUE(doc().connection()->executeUpdate(QStringLiteral("DELETE FROM Individus WHERE CodeID = ?"),
-        { QVariant::fromValue(gone) }));
+    ASSERT_TRUE(doc().connection()->executeUpdate(
+        QStringLiteral("DELETE FROM Individus WHERE CodeID = ?"), { QVariant::fromValue(gone) }));
     EXPECT_EQ(vue.construitListe(row, true), 0);
     ASSERT_EQ(vue.arrayResultats().size(), 1);
     EXPECT_NE(vue.paire(0)->idIndi1(), gone);

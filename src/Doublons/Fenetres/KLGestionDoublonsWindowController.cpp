@@ -153,7 +153,7 @@ public:
         case 1: {
             if (role != Qt::DisplayRole && role != Qt::DecorationRole)
                 return {};
-            const KLIndividu indi(
+            const KLIndividu indi = KLIndividu::initLightWithCodeID(
                 index.column() == 0 ? item->idIndi1() : item->idIndi2(), m_vue.mainDocument());
             if (role == Qt::DisplayRole)
                 return indi.strNomPrenomsDatesCourtes(false);
@@ -513,8 +513,7 @@ bool KLGestionDoublonsWindowController::rechercheDoublons()
     m_searchField->clear();
     m_popUpPertinence->setCurrentIndex(m_popUpPertinence->findData(m_vue.nbEtoile));
     m_popUpNonDoublon->setCurrentIndex(m_popUpNonDoublon->findData(m_vue.withNonDoublon));
-    for (QAction *action : m_typeRecherche->menu()->actions())
-        action->setChecked(action->data().toInt() == 1);
+    changeTypeRecherche(m_vue.commencePar);
     const QString nom = m_checkLimitation->isChecked() ? m_txtFieldNom->text() : QString();
     m_rechercheEnCours = true;
     if (!m_vue.moteur().rechercheDoublonsForPatronyme(nom, true, this)) {
@@ -601,6 +600,8 @@ void KLGestionDoublonsWindowController::selectionneLigne(int ligne)
 void KLGestionDoublonsWindowController::changeTypeRecherche(bool commencePar)
 {
     m_vue.commencePar = commencePar;
+    for (QAction *action : m_typeRecherche->menu()->actions())
+        action->setChecked(action->data().toInt() == (commencePar ? 1 : 0));
 }
 
 void KLGestionDoublonsWindowController::majNombreDoublons()

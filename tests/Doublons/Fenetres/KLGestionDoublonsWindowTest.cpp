@@ -7,6 +7,7 @@
 
 #include "Application/Fenetres/KLWindow.h"
 #include "Application/Fenetres/KLWindowController.h"
+#include "Database/Objets DB/KLIndividu.h"
 #include "Doublons/Fenetres/KLGestionDoublonsWindowController.h"
 #include "Doublons/KLDoublonsFixture.h"
 #include "MainDocument/KLFusionWindowContract.h"
@@ -24,6 +25,7 @@
 #include "support/KLTestSupport.h"
 #include "support/KLWaitFor.h"
 
+#include <QAbstractItemModelTester>
 #include <QAbstractTableModel>
 #include <QAction>
 #include <QCheckBox>
@@ -200,6 +202,12 @@ TEST_F(KLGestionDoublonsWindowTest, SearchesFromTheSheetListThePairsWithTheirCou
     EXPECT_EQ(w->itemMenuSearch()->text(), QStringLiteral("12/12"));
     ASSERT_TRUE(selected());
     EXPECT_TRUE(w->resumeIndi1()->resumeHtml() && w->resumeIndi2()->resumeHtml()) << "both summaries";
+    QAbstractItemModelTester tester(w->modele(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    const KLDoublonItemPtr first = w->vue().paire(0);
+    for (int column : { 0, 1 }) {
+        const KLIndividu indi(column == 0 ? first->idIndi1() : first->idIndi2(), document);
+        EXPECT_EQ(w->modele()->index(0, column).data().toString(), indi.strNomPrenomsDatesCourtes(false));
+    }
 
     // The kind of text filter is kept without rebuilding the list; the
     // next change of the text uses it: the five pairs of a Paul.
