@@ -234,7 +234,7 @@ TEST_F(KLGestionDoublonsWindowTest, SearchesFromTheSheetListThePairsWithTheirCou
     EXPECT_FALSE(w->rechercheDoublons()) << "one search at a time";
     EXPECT_FALSE(w->boutonLancer()->isEnabled());
     QPointer<KLGestionDoublonsWindowController> closing(w);
-    w->fermer();
+    w->window()->close();
     EXPECT_FALSE(document->doublonsController());
     EXPECT_TRUE(klWaitFor(
         [&] {
@@ -246,6 +246,19 @@ TEST_F(KLGestionDoublonsWindowTest, SearchesFromTheSheetListThePairsWithTheirCou
     w = chooseDuplicates();
     ASSERT_TRUE(w) << "a new window";
     EXPECT_TRUE(w->sheetPickRecherche()->isVisible());
+
+    // The main window's closing in the middle of a search ends it too,
+    // before the file's connection closes.
+    ASSERT_TRUE(w->rechercheDoublons());
+    closing = w;
+    main->close();
+    EXPECT_TRUE(klWaitFor(
+        [&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return !closing;
+        },
+        kPatienceMs))
+        << "the window goes with its document";
 }
 
 TEST_F(KLGestionDoublonsWindowTest, MarksMergesChangesOfTheFileAndNavigation)
