@@ -272,6 +272,11 @@ KLGestionDoublonsWindowController::KLGestionDoublonsWindowController(MyDocument 
         groupe->addAction(action);
         connect(action, &QAction::triggered, this, [this, commence] { changeTypeRecherche(commence); });
     }
+    // Its items are validated when it opens: none while a fake-modal window is up.
+    connect(menu, &QMenu::aboutToShow, this, [menu] {
+        for (QAction *action : menu->actions())
+            action->setEnabled(!KLWindowController::fauxModalEnCours());
+    });
     m_typeRecherche->setMenu(menu);
     barre->addWidget(m_typeRecherche);
     m_searchField = new QLineEdit(content);
