@@ -16,14 +16,6 @@
         <translation>Cover picture</translation>
     </message>
     <message>
-        <source>KLLOC_DOC_BOX_MARGES_CM</source>
-        <translation>Margins (cm)</translation>
-    </message>
-    <message>
-        <source>KLLOC_DOC_BOX_MARGES_INCH</source>
-        <translation>Margins (in)</translation>
-    </message>
-    <message>
         <source>KLLOC_DOC_BOX_OPTIONS_LIVRE</source>
         <translation>Book</translation>
     </message>

@@ -16,14 +16,6 @@
         <translation>Image de couverture</translation>
     </message>
     <message>
-        <source>KLLOC_DOC_BOX_MARGES_CM</source>
-        <translation>Marges (cm)</translation>
-    </message>
-    <message>
-        <source>KLLOC_DOC_BOX_MARGES_INCH</source>
-        <translation>Marges (po)</translation>
-    </message>
-    <message>
         <source>KLLOC_DOC_BOX_OPTIONS_LIVRE</source>
         <translation>Livre</translation>
     </message>
