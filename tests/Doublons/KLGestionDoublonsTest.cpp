@@ -71,11 +71,15 @@ protected:
     // Runs a surname search to its end.
     bool run(KLGestionDoublons &engine, const QString &patronyme = QString(), Recorder *recorder = nullptr)
     {
+        // The flag lives on this frame: the connection goes with it, so that
+        // a later search on the same engine reaches no dead flag.
         bool ended = false;
-        QObject::connect(&engine, &KLGestionDoublons::finRecherche, [&] { ended = true; });
-        if (!engine.rechercheDoublonsForPatronyme(patronyme, true, recorder))
-            return false;
-        return klWaitFor([&] { return ended; }, 60000);
+        const QMetaObject::Connection connection
+            = QObject::connect(&engine, &KLGestionDoublons::finRecherche, [&] { ended = true; });
+        const bool started = engine.rechercheDoublonsForPatronyme(patronyme, true, recorder);
+        const bool done = started && klWaitFor([&] { return ended; }, 60000);
+        QObject::disconnect(connection);
+        return done;
     }
     static QList<KLDoublonItemPtr> all(KLGestionDoublons &engine)
     {

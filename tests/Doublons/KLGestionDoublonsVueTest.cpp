@@ -32,10 +32,16 @@ protected:
     }
     void search(KLGestionDoublonsVue &vue)
     {
+        // The connection goes with the flag it sets, so that a later search
+        // reaches no dead flag.
         bool ended = false;
-        QObject::connect(&vue.moteur(), &KLGestionDoublons::finRecherche, [&] { ended = true; });
-        ASSERT_TRUE(vue.moteur().rechercheDoublonsForPatronyme(QString(), true));
-        ASSERT_TRUE(klWaitFor([&] { return ended; }, 60000));
+        const QMetaObject::Connection connection
+            = QObject::connect(&vue.moteur(), &KLGestionDoublons::finRecherche, [&] { ended = true; });
+        const bool started = vue.moteur().rechercheDoublonsForPatronyme(QString(), true);
+        const bool done = started && klWaitFor([&] { return ended; }, 60000);
+        QObject::disconnect(connection);
+        ASSERT_TRUE(started);
+        ASSERT_TRUE(done);
     }
 };
 
