@@ -293,23 +293,7 @@ protected:
     // it; the file's path (empty when the run failed).
     QString writeCard(qint64 person, int format)
     {
-        const QString prints = root.filePath(QStringLiteral("Impressions"));
-        EXPECT_TRUE(QDir().mkpath(prints));
-        const QString bookmark = KLVTL_URL::urlDirUserAppSupportBookmarks().toLocalFile()
-            + QStringLiteral("/bookmarkDirDocPrint");
-        writeFile(bookmark, prints.toUtf8());
-        KLDocFicheIndiCouple c(format);
-        if (auto *docx = dynamic_cast<KLDocDocx *>(c.printDoc()))
-            KLDocFicheIndiCouple::miseEnPageDocx(*docx, *modele);
-        c.setModelProperties(modele);
-        c.setMMainDocument(&doc());
-        c.setIdIndi(person);
-        c.setMDocName(QStringLiteral("Fiche"));
-        c.setClock([] { return QDate(2027, 1, 2); });
-        const bool written = c.makeDoc().ok();
-        QFile::remove(bookmark);
-        EXPECT_TRUE(written);
-        return written ? c.mFileURL().toLocalFile() : QString();
+        return writeCardAs<KLDocFicheIndiCouple>(person, 0, format);
     }
     // The texts of the title cell and of the body cells of the identity table.
     QList<QStringList> rows() const { return recorder->rowTexts(); }
