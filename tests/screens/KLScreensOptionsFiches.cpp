@@ -1,6 +1,6 @@
 // Pictures of the card dialog, on the individual detail card and on the
-// couple detail card of a union, and of the family book dialog, each with
-// its first model loaded.
+// couple detail card of a union, and of the family book dialog (its book
+// and persons tabs), each with its first model loaded.
 #include "KLScreensSupport.h"
 
 #include "Application/Fenetres/KLWindow.h"
@@ -16,13 +16,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QTabWidget>
 #include <QWindow>
 
 namespace
 {
 using namespace KLScreenShots;
 
-void shoot(KLOptionsFichesController &dialog, const char *language, const QString &name, qint32 type)
+// Shoots the dialog with its first model loaded, on its first tab, then on
+// the tab of each further name given.
+void shoot(KLOptionsFichesController &dialog, const char *language, const QString &name, qint32 type,
+    const QStringList &tabNames = {})
 {
     dialog.window()->show();
     ASSERT_TRUE(klWaitFor([&] {
@@ -30,6 +34,11 @@ void shoot(KLOptionsFichesController &dialog, const char *language, const QStrin
             && dialog.currentModel().typeFiche() == type && !dialog.currentModel().nomModele().isEmpty();
     }));
     writeScreen(dialog.window(), screensFolder(language), name);
+    auto *tabs = dialog.window()->findChild<QTabWidget *>(QStringLiteral("onglets"));
+    for (int i = 0; tabs && i < tabNames.size(); ++i) {
+        tabs->setCurrentIndex(i + 1);
+        writeScreen(dialog.window(), screensFolder(language), tabNames.at(i));
+    }
     dialog.close();
 }
 
@@ -62,7 +71,8 @@ TEST_F(KLScreens, OptionsFiches)
         }
         {
             KLOptionsLivresController dialog(&document, jean, 0, { { 0 } });
-            shoot(dialog, language, QStringLiteral("options-livres"), 4);
+            shoot(dialog, language, QStringLiteral("options-livres"), 4,
+                { QStringLiteral("options-livres-personnes") });
         }
     }
 }

@@ -45,6 +45,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace
@@ -470,6 +471,20 @@ QCheckBox *KLOptionsFichesController::optionBox(const QString &name) const
     return window() ? window()->findChild<QCheckBox *>(name) : nullptr;
 }
 
+// Rows are 24 points high; a label that wraps at the column's width gets
+// the room of its two lines.
+void KLOptionsFichesController::ajusteHauteursLignes()
+{
+    const qreal largeur = m_tvListeFiches->columnWidth(0);
+    for (int row = 0; row < m_liste->rowCount(); ++row) {
+        const auto params
+            = m_liste->index(row, 0).data(KLTableModeleCell::kRowRole).value<KLTableModeleParamsRef>();
+        const int hauteur = params ? int(KLTableModeleCell::hauteurLigne(*params, largeur, 24)) : 24;
+        if (m_tvListeFiches->rowHeight(row) != hauteur)
+            m_tvListeFiches->setRowHeight(row, hauteur);
+    }
+}
+
 void KLOptionsFichesController::awake()
 {
     KLWindow *win = window();
@@ -477,11 +492,15 @@ void KLOptionsFichesController::awake()
     KLAppWindows::loadAvalaibleFontsInPopUpButton(m_cmbFontName);
 
     m_cell = new KLTableModeleCell(this);
+    m_cell->setHauteurImage(24);
     m_tvListeFiches->setItemDelegateForColumn(0, m_cell);
     m_liste = new ListeModel(m_genre.lignes, this);
     m_tvListeFiches->setModel(m_liste);
-    for (int row = 0; row < m_liste->rowCount(); ++row)
-        m_tvListeFiches->setRowHeight(row, 24);
+    ajusteHauteursLignes();
+    connect(m_tvListeFiches->horizontalHeader(), &QHeaderView::sectionResized, this,
+        &KLOptionsFichesController::ajusteHauteursLignes);
+    // The stretched column follows the table's width after its resize.
+    m_tvListeFiches->viewport()->installEventFilter(this);
     connect(m_tvListeFiches->selectionModel(), &QItemSelectionModel::selectionChanged, this,
         &KLOptionsFichesController::listeSelectionDidChange);
 
@@ -1078,6 +1097,8 @@ void KLOptionsFichesController::invalidate()
 
 bool KLOptionsFichesController::eventFilter(QObject *watched, QEvent *event)
 {
+    if (m_tvListeFiches && watched == m_tvListeFiches->viewport() && event->type() == QEvent::Resize)
+        QTimer::singleShot(0, this, &KLOptionsFichesController::ajusteHauteursLignes);
     if (watched == window() && event->type() == QEvent::Close && !m_closing && !isClosed()) {
         event->ignore();
         cancel();

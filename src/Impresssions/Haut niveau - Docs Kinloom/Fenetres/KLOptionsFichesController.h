@@ -165,6 +165,7 @@ private:
 
     void buildLayout();
     void awake();
+    void ajusteHauteursLignes();
     void loadCoverFlow();
     void selectItemInCoverFlow(int index);
     void listeSelectionDidChange();

@@ -12,8 +12,11 @@
 #include "Outils/Plateforme/KLFileChooser.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -21,8 +24,11 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -100,9 +106,10 @@ KLOptionsLivresController::KLOptionsLivresController(
         doc(uniteLocaleEstCentimetre() ? "KLLOC_DOC_LBL_COLSPACE_CM" : "KLLOC_DOC_LBL_COLSPACE_INCH"),
         boxOptions);
     m_lblColSpace->setObjectName(QStringLiteral("lblColSpace"));
-    form->addRow(m_lblColSpace);
+    buildBookFields(couvLayout, form, boxOptions);
     layout->addWidget(boxOptions);
     m_onglets->insertTab(0, livre, doc("KLLOC_DOC_ONGLET_LIVRE"));
+    m_onglets->insertTab(1, buildPersonsTab(), doc("KLLOC_DOC_ONGLET_PERSONNES"));
     m_onglets->setCurrentIndex(0);
     // Options that apply to cards only.
     for (const char *name : { "chkStatutUnion", "chkEventsVides", "chkRemariages" }) {
@@ -125,10 +132,161 @@ KLModeleLivre &KLOptionsLivresController::modeleLivre() const
     return static_cast<KLModeleLivre &>(currentModel());
 }
 
+// --- Book fields ----------------------------------------------------------------------------
+//
+// Each control edits one field of the working model; showing a model sets
+// every control from it without writing back.
+
+QCheckBox *KLOptionsLivresController::bindCheck(QWidget *parent, const char *name, const char *key,
+    bool (KLModeleLivre::*get)() const, void (KLModeleLivre::*set)(bool))
+{
+    auto *box = new QCheckBox(doc(key), parent);
+    box->setObjectName(QLatin1String(name));
+    connect(box, &QCheckBox::toggled, this, [this, set](bool on) { (modeleLivre().*set)(on); });
+    m_rafraichirLivre.push_back([this, box, get] {
+        const QSignalBlocker blocker(box);
+        box->setChecked((modeleLivre().*get)());
+    });
+    return box;
+}
+
+QLineEdit *KLOptionsLivresController::bindText(QWidget *parent, const char *name,
+    const QString &(KLModeleLivre::*get)() const, void (KLModeleLivre::*set)(const QString &))
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setObjectName(QLatin1String(name));
+    connect(
+        edit, &QLineEdit::textEdited, this, [this, set](const QString &text) { (modeleLivre().*set)(text); });
+    m_rafraichirLivre.push_back([this, edit, get] {
+        const QSignalBlocker blocker(edit);
+        edit->setText((modeleLivre().*get)());
+    });
+    return edit;
+}
+
+QSpinBox *KLOptionsLivresController::bindInteger(QWidget *parent, const char *name, int minimum, int maximum,
+    qint64 (KLModeleLivre::*get)() const, void (KLModeleLivre::*set)(qint64))
+{
+    auto *spin = new QSpinBox(parent);
+    spin->setObjectName(QLatin1String(name));
+    spin->setRange(minimum, maximum);
+    connect(spin, &QSpinBox::valueChanged, this, [this, set](int value) { (modeleLivre().*set)(value); });
+    m_rafraichirLivre.push_back([this, spin, get] {
+        const QSignalBlocker blocker(spin);
+        spin->setValue(int(std::clamp<qint64>((modeleLivre().*get)(), spin->minimum(), spin->maximum())));
+    });
+    return spin;
+}
+
+QDoubleSpinBox *KLOptionsLivresController::bindLength(QWidget *parent, const char *name,
+    double (KLModeleLivre::*get)() const, void (KLModeleLivre::*set)(double))
+{
+    auto *spin = new QDoubleSpinBox(parent);
+    spin->setObjectName(QLatin1String(name));
+    spin->setRange(0, 20);
+    spin->setDecimals(2);
+    spin->setSingleStep(0.1);
+    connect(spin, &QDoubleSpinBox::valueChanged, this,
+        [this, set](double value) { (modeleLivre().*set)(value); });
+    m_rafraichirLivre.push_back([this, spin, get] {
+        const QSignalBlocker blocker(spin);
+        spin->setValue((modeleLivre().*get)());
+    });
+    return spin;
+}
+
+void KLOptionsLivresController::buildBookFields(QVBoxLayout *cover, QFormLayout *form, QWidget *box)
+{
+    QWidget *coverBox = m_viewMedia->parentWidget();
+    auto *coverForm = new QFormLayout;
+    coverForm->addRow(bindCheck(coverBox, "chkCouvImage", "KLLOC_DOC_CHK_COUV_IMAGE",
+        &KLModeleLivre::withCouvImage, &KLModeleLivre::setWithCouvImage));
+    coverForm->addRow(bindCheck(coverBox, "chkCouvTitre", "KLLOC_DOC_CHK_COUV_TITRE",
+                          &KLModeleLivre::withCouvTitre, &KLModeleLivre::setWithCouvTitre),
+        bindText(coverBox, "txtCouvTitre", &KLModeleLivre::couvTitre, &KLModeleLivre::setCouvTitre));
+    coverForm->addRow(bindCheck(coverBox, "chkCouvSsTitre", "KLLOC_DOC_CHK_COUV_SSTITRE",
+                          &KLModeleLivre::withCouvSsTitre, &KLModeleLivre::setWithCouvSsTitre),
+        bindText(coverBox, "txtCouvSsTitre", &KLModeleLivre::couvSsTitre, &KLModeleLivre::setCouvSsTitre));
+    coverForm->addRow(bindCheck(coverBox, "chkCouvAuteur", "KLLOC_DOC_CHK_COUV_AUTEUR",
+                          &KLModeleLivre::withCouvAuteur, &KLModeleLivre::setWithCouvAuteur),
+        bindText(coverBox, "txtCouvAuteur", &KLModeleLivre::couvAuteur, &KLModeleLivre::setCouvAuteur));
+    cover->addLayout(coverForm);
+
+    auto *generations = new QHBoxLayout;
+    generations->addWidget(bindCheck(box, "chkLimitNbGen", "KLLOC_DOC_CHK_LIMITE_GEN",
+        &KLModeleLivre::limitNbGen, &KLModeleLivre::setLimitNbGen));
+    QSpinBox *maxGen = bindInteger(
+        box, "txtMaxGenerations", 0, 99, &KLModeleLivre::maxGenerations, &KLModeleLivre::setMaxGenerations);
+    maxGen->setSuffix(u' ' + doc("KLLOC_DOC_LBL_GENERATIONS"));
+    generations->addWidget(maxGen);
+    generations->addStretch(1);
+    form->addRow(generations);
+    form->addRow(doc(uniteLocaleEstCentimetre() ? "KLLOC_DOC_LBL_RELIURE_CM" : "KLLOC_DOC_LBL_RELIURE_INCH"),
+        bindLength(box, "txtReliure", &KLModeleLivre::reliure, &KLModeleLivre::setReliure));
+    form->addRow(bindCheck(box, "chkDeuxColonnes", "KLLOC_DOC_CHK_DEUX_COLONNES",
+        &KLModeleLivre::deuxColonnes, &KLModeleLivre::setDeuxColonnes));
+    QDoubleSpinBox *colSpace
+        = bindLength(box, "txtColSpace", &KLModeleLivre::colSpace, &KLModeleLivre::setColSpace);
+    m_lblColSpace->setBuddy(colSpace);
+    form->addRow(m_lblColSpace, colSpace);
+}
+
+QWidget *KLOptionsLivresController::buildPersonsTab()
+{
+    auto *tab = new QWidget(m_onglets);
+    auto *layout = new QHBoxLayout(tab);
+    auto *inclus = new QGroupBox(doc("KLLOC_DOC_BOX_PERSONNES_LIVRE"), tab);
+    auto *inclusLayout = new QVBoxLayout(inclus);
+    inclusLayout->addWidget(bindCheck(inclus, "chkIndisSecondaires", "KLLOC_DOC_CHK_INDIS_SECONDAIRES",
+        &KLModeleLivre::withIndisSecondaires, &KLModeleLivre::setWithIndisSecondaires));
+    inclusLayout->addWidget(bindCheck(inclus, "chkIndisMarques", "KLLOC_DOC_CHK_INDIS_MARQUES",
+        &KLModeleLivre::withIndisMarques, &KLModeleLivre::setWithIndisMarques));
+    inclusLayout->addWidget(bindCheck(inclus, "chkIndisConfidentiels", "KLLOC_DOC_CHK_INDIS_CONFIDENTIELS",
+        &KLModeleLivre::withIndisConfidentiels, &KLModeleLivre::setWithIndisConfidentiels));
+    auto *niveau = new QComboBox(inclus);
+    niveau->setObjectName(QStringLiteral("cmbLvlConfidentiels"));
+    for (const char *key : { "KLLOC_DOC_CONFIDENTIELS_NOM_COMPLET", "KLLOC_DOC_CONFIDENTIELS_NOM",
+             "KLLOC_DOC_CONFIDENTIELS_PRENOM_NOM", "KLLOC_DOC_CONFIDENTIELS_MENTION" })
+        niveau->addItem(doc(key));
+    connect(niveau, &QComboBox::currentIndexChanged, this,
+        [this](int index) { modeleLivre().setLvlConfidentiels(qMax(0, index)); });
+    m_rafraichirLivre.push_back([this, niveau] {
+        const QSignalBlocker blocker(niveau);
+        niveau->setCurrentIndex(int(std::clamp<qint64>(modeleLivre().lvlConfidentiels(), 0, 3)));
+    });
+    inclusLayout->addWidget(new QLabel(doc("KLLOC_DOC_LBL_CONFIDENTIELS"), inclus));
+    inclusLayout->addWidget(niveau);
+    inclusLayout->addStretch(1);
+    layout->addWidget(inclus);
+
+    auto *textes = new QGroupBox(doc("KLLOC_DOC_BOX_TEXTES_LIVRE"), tab);
+    auto *textesLayout = new QVBoxLayout(textes);
+    textesLayout->addWidget(bindCheck(textes, "chkPersonnesLiees", "KLLOC_DOC_CHK_PERSONNES_LIEES",
+        &KLModeleLivre::withPersonnesLiees, &KLModeleLivre::setWithPersonnesLiees));
+    textesLayout->addWidget(bindCheck(textes, "chkDureeUnions", "KLLOC_DOC_CHK_DUREE_UNIONS",
+        &KLModeleLivre::withDureeUnions, &KLModeleLivre::setWithDureeUnions));
+    textesLayout->addWidget(bindCheck(textes, "chkDureeVeuvages", "KLLOC_DOC_CHK_DUREE_VEUVAGES",
+        &KLModeleLivre::withDureeVeuvages, &KLModeleLivre::setWithDureeVeuvages));
+    auto *consanguinite = new QHBoxLayout;
+    consanguinite->addWidget(bindCheck(textes, "chkConsanguinite", "KLLOC_DOC_CHK_CONSANGUINITE",
+        &KLModeleLivre::withConsanguinite, &KLModeleLivre::setWithConsanguinite));
+    QSpinBox *degre = bindInteger(textes, "txtDegreConsanguinite", 0, 20, &KLModeleLivre::degreConsanguinite,
+        &KLModeleLivre::setDegreConsanguinite);
+    degre->setSuffix(u' ' + doc("KLLOC_DOC_LBL_GENERATIONS"));
+    consanguinite->addWidget(degre);
+    consanguinite->addStretch(1);
+    textesLayout->addLayout(consanguinite);
+    textesLayout->addStretch(1);
+    layout->addWidget(textes);
+    return tab;
+}
+
 void KLOptionsLivresController::layoutOptionsForType(qint32 type)
 {
     if (!m_chkExtinction)
         return;
+    for (const auto &rafraichir : m_rafraichirLivre)
+        rafraichir();
     m_chkExtinction->setVisible(type == 5);
     m_chkExtinction->setChecked(modeleLivre().withExtinctionBranches());
     m_cmbPosNotes->setCurrentIndex(modeleLivre().posNotes() == QLatin1String("foot") ? 0 : 1);
@@ -206,6 +364,8 @@ void KLOptionsLivresController::didDrop(const QMimeData *data)
         return;
     modeleLivre().setCouvImgPath(data->urls().first().toLocalFile());
     modeleLivre().setWithCouvImage(true);
+    for (const auto &rafraichir : m_rafraichirLivre)
+        rafraichir();
     updateImage();
 }
 

@@ -2,8 +2,16 @@
 
 #include "Impresssions/Haut niveau - Docs Kinloom/Fenetres/KLOptionsFichesController.h"
 
+#include <functional>
+#include <vector>
+
 class KLModeleLivre;
+class QDoubleSpinBox;
+class QFormLayout;
 class QLabel;
+class QLineEdit;
+class QSpinBox;
+class QVBoxLayout;
 
 struct KLOptionsLivresOptions {
     KLOptionsFichesDelais delais;
@@ -62,10 +70,22 @@ private:
     void updateImage();
     void continuerRun();
     bool appliNotesDeFin() const;
+    void buildBookFields(QVBoxLayout *cover, QFormLayout *form, QWidget *box);
+    QWidget *buildPersonsTab();
+    QCheckBox *bindCheck(QWidget *parent, const char *name, const char *key,
+        bool (KLModeleLivre::*get)() const, void (KLModeleLivre::*set)(bool));
+    QLineEdit *bindText(QWidget *parent, const char *name, const QString &(KLModeleLivre::*get)() const,
+        void (KLModeleLivre::*set)(const QString &));
+    QSpinBox *bindInteger(QWidget *parent, const char *name, int minimum, int maximum,
+        qint64 (KLModeleLivre::*get)() const, void (KLModeleLivre::*set)(qint64));
+    QDoubleSpinBox *bindLength(QWidget *parent, const char *name, double (KLModeleLivre::*get)() const,
+        void (KLModeleLivre::*set)(double));
 
     Options m_options;
     QLabel *m_viewMedia = nullptr;
     QComboBox *m_cmbPosNotes = nullptr;
     QCheckBox *m_chkExtinction = nullptr;
     QLabel *m_lblColSpace = nullptr;
+    // Sets the book fields' controls from the working model.
+    std::vector<std::function<void()>> m_rafraichirLivre;
 };

@@ -5,8 +5,10 @@
 #include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
+
 #include <QPixmap>
 #include <QPixmapCache>
+#include <cmath>
 
 namespace
 {
@@ -90,7 +92,7 @@ void KLTableModeleCell::setObjectValue(const KLTableModeleParams *row)
 }
 
 KLTableModeleCell::Geometrie KLTableModeleCell::geometrie(
-    const QRectF &frame, bool isRoot, const QSizeF &tailleTexte, qreal viewLeft)
+    const QRectF &frame, bool isRoot, const QSizeF &tailleTexte, qreal viewLeft, qreal hauteurImage)
 {
     Geometrie g;
     g.fond = frame.adjusted(-4, -1, 4, 1);
@@ -98,14 +100,27 @@ KLTableModeleCell::Geometrie KLTableModeleCell::geometrie(
         g.texte = QRectF(QPointF(viewLeft + 15, frame.y() + 2), tailleTexte);
         return g;
     }
-    const qreal h = frame.height();
-    g.image = QRectF(frame.x() + 10, frame.y() + 1, (h - 2) * 1.1, h - 2);
+    // A row made taller for a two-line label keeps the picture of its
+    // usual height, centred.
+    const qreal h = hauteurImage > 0 ? qMin(hauteurImage, frame.height()) : frame.height();
+    g.image = QRectF(frame.x() + 10, frame.y() + (frame.height() - h) / 2 + 1, (h - 2) * 1.1, h - 2);
     const qreal left = g.image.right() + 10;
     const qreal width = frame.x() + frame.width() - 1 - left;
     g.deuxLignes = tailleTexte.width() >= width;
     const qreal height = g.deuxLignes ? 2 * tailleTexte.height() : tailleTexte.height();
     g.texte = QRectF(left, g.image.y() + (g.image.height() - height) / 2, width, height);
     return g;
+}
+
+qreal KLTableModeleCell::hauteurLigne(const KLTableModeleParams &row, qreal largeur, qreal hauteur)
+{
+    if (row.isRoot())
+        return hauteur;
+    const QFontMetricsF metrics(styleType().font());
+    const QSizeF natural(metrics.horizontalAdvance(row.texte().string()), metrics.height());
+    if (!geometrie(QRectF(0, 0, largeur, hauteur), false, natural, 0, hauteur).deuxLignes)
+        return hauteur;
+    return qMax(hauteur, std::ceil(2 * metrics.lineSpacing()) + 4);
 }
 
 void KLTableModeleCell::drawInteriorWithFrame(
@@ -121,7 +136,7 @@ void KLTableModeleCell::drawInteriorWithFrame(
     const QString text = row.texte().string();
     const QFontMetricsF metrics(font);
     const QSizeF natural(metrics.horizontalAdvance(text), metrics.height());
-    const Geometrie g = geometrie(frame, row.isRoot(), natural);
+    const Geometrie g = geometrie(frame, row.isRoot(), natural, 0, m_hauteurImage);
 
     painter->save();
     if (m_isSelected)

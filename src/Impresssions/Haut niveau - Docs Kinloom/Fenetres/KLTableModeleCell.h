@@ -56,8 +56,16 @@ public:
         QRectF texte;
         bool deuxLignes = false;
     };
-    static Geometrie geometrie(
-        const QRectF &frame, bool isRoot, const QSizeF &tailleTexte, qreal viewLeft = 0);
+    // With hauteurImage, a taller frame keeps the picture of a frame of
+    // that height, centred.
+    static Geometrie geometrie(const QRectF &frame, bool isRoot, const QSizeF &tailleTexte,
+        qreal viewLeft = 0, qreal hauteurImage = 0);
+    void setHauteurImage(qreal hauteur) { m_hauteurImage = hauteur; }
+
+    // The height a row needs in a column of that width: the table's row
+    // height, or more for a kind label drawn on two lines, so that both
+    // lines stay inside their row.
+    static qreal hauteurLigne(const KLTableModeleParams &row, qreal largeur, qreal hauteur);
 
     void paint(
         QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
@@ -65,4 +73,5 @@ public:
 private:
     std::unique_ptr<KLTableModeleParams> m_params;
     bool m_isSelected = false;
+    qreal m_hauteurImage = 0;
 };

@@ -25,6 +25,7 @@
 #include "support/KLFamilyRecords.h"
 #include "support/KLProgramOnFile.h"
 #include "support/KLScriptedServices.h"
+#include "support/KLTestSupport.h"
 #include "support/KLWaitFor.h"
 
 #include <gtest/gtest.h>
@@ -33,12 +34,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -371,6 +375,111 @@ TEST_F(KLOptionsFichesControllerTest, TheBookCoverTakesDroppedPicturesAndForgets
     EXPECT_TRUE(dialog.modeleLivre().couvImgPath().isEmpty());
     EXPECT_FALSE(dialog.viewMedia()->pixmap().isNull());
     dialog.close();
+}
+
+// The book's own fields (cover texts, generations, persons included, page)
+// show the loaded model and edit it; another model shows its own values,
+// and a dropped cover turns the picture switch on.
+TEST_F(KLOptionsFichesControllerTest, TheBookFieldsShowTheModelAndEditIt)
+{
+    famille();
+    KLOptionsLivresController dialog(&familyDocument(), jean, 0, { { 0 } });
+    dialog.window()->show();
+    ASSERT_TRUE(klWaitFor([&] { return loaded(&dialog); }, kWaitMs));
+    QWidget *win = dialog.window();
+    auto *titre = win->findChild<QLineEdit *>(QStringLiteral("txtCouvTitre"));
+    auto *chkTitre = win->findChild<QCheckBox *>(QStringLiteral("chkCouvTitre"));
+    auto *chkImage = win->findChild<QCheckBox *>(QStringLiteral("chkCouvImage"));
+    auto *maxGen = win->findChild<QSpinBox *>(QStringLiteral("txtMaxGenerations"));
+    auto *colSpace = win->findChild<QDoubleSpinBox *>(QStringLiteral("txtColSpace"));
+    auto *niveau = win->findChild<QComboBox *>(QStringLiteral("cmbLvlConfidentiels"));
+    auto *marques = win->findChild<QCheckBox *>(QStringLiteral("chkIndisMarques"));
+    auto *consanguinite = win->findChild<QCheckBox *>(QStringLiteral("chkConsanguinite"));
+    for (QWidget *control : std::initializer_list<QWidget *> {
+             titre, chkTitre, chkImage, maxGen, colSpace, niveau, marques, consanguinite })
+        ASSERT_NE(control, nullptr);
+    // The column spacing's unit label names its field.
+    EXPECT_EQ(win->findChild<QLabel *>(QStringLiteral("lblColSpace"))->buddy(), colSpace);
+
+    KLModeleLivre &m = dialog.modeleLivre();
+    EXPECT_EQ(titre->text(), m.couvTitre());
+    EXPECT_EQ(chkTitre->isChecked(), m.withCouvTitre());
+    EXPECT_EQ(maxGen->value(), m.maxGenerations());
+    EXPECT_DOUBLE_EQ(colSpace->value(), m.colSpace());
+    // Every load includes marked persons at level 0.
+    EXPECT_TRUE(marques->isChecked());
+    EXPECT_EQ(niveau->currentIndex(), 0);
+
+    titre->selectAll();
+    QTest::keyClicks(titre, QStringLiteral("Les Martin"));
+    EXPECT_EQ(m.couvTitre(), QStringLiteral("Les Martin"));
+    chkTitre->setChecked(!m.withCouvTitre());
+    EXPECT_EQ(m.withCouvTitre(), chkTitre->isChecked());
+    maxGen->setValue(4);
+    EXPECT_EQ(m.maxGenerations(), 4);
+    colSpace->setValue(1.25);
+    EXPECT_DOUBLE_EQ(m.colSpace(), 1.25);
+    niveau->setCurrentIndex(3);
+    EXPECT_EQ(m.lvlConfidentiels(), 3);
+    marques->setChecked(false);
+    EXPECT_FALSE(m.withIndisMarques());
+    consanguinite->setChecked(!m.withConsanguinite());
+    EXPECT_EQ(m.withConsanguinite(), consanguinite->isChecked());
+
+    // The descendance model shows its own values, and loading it set the
+    // inclusions back.
+    dialog.tvListeFiches()->selectRow(2);
+    ASSERT_TRUE(klWaitFor([&] { return dialog.currentModel().typeFiche() == 5; }, kWaitMs));
+    KLModeleLivre &desc = dialog.modeleLivre();
+    EXPECT_EQ(titre->text(), desc.couvTitre());
+    EXPECT_EQ(maxGen->value(), desc.maxGenerations());
+    EXPECT_TRUE(marques->isChecked());
+    EXPECT_EQ(niveau->currentIndex(), 0);
+
+    const QString path = root.filePath(QStringLiteral("couverture.png"));
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    ASSERT_TRUE(image.save(path));
+    chkImage->setChecked(false);
+    auto data = std::make_unique<QMimeData>();
+    data->setUrls({ QUrl::fromLocalFile(path) });
+    dialog.didDrop(data.get());
+    EXPECT_TRUE(chkImage->isChecked());
+    dialog.close();
+}
+
+// Rows are 24 points high; a label that wraps at the column's width gets a
+// row that holds both its lines, in either language, and the label drawn in
+// a grabbed table leaves no ink below its row.
+TEST_F(KLOptionsFichesControllerTest, ALabelOnTwoLinesStaysInsideItsRow)
+{
+    famille();
+    for (const char *language : { "en", "fr" }) {
+        SCOPED_TRACE(language);
+        const KLScopedLanguage scoped(QLatin1String(language));
+        KLOptionsFichesController dialog(&familyDocument(), jean, 0, { 0 });
+        QTableView *table = dialog.tvListeFiches();
+        table->setFixedWidth(200);
+        dialog.window()->show();
+        ASSERT_TRUE(klWaitFor([&] { return loaded(&dialog); }, kWaitMs));
+        const int last = table->model()->rowCount() - 1;
+        const QRect rect = table->visualRect(table->model()->index(last, 0));
+        EXPECT_GT(rect.height(), 24);
+        for (int row = 0; row < last; ++row)
+            EXPECT_EQ(table->rowHeight(row), 24) << row;
+        table->clearSelection();
+        const QImage grabbed = table->viewport()->grab().toImage();
+        int inkAbove = 0, inkBelow = 0;
+        for (int y = rect.top(); y < grabbed.height(); ++y) {
+            for (int x = rect.left(); x < rect.right(); ++x) {
+                if (qGray(grabbed.pixel(x, y)) < 128)
+                    ++(y <= rect.bottom() ? inkAbove : inkBelow);
+            }
+        }
+        EXPECT_GT(inkAbove, 0);
+        EXPECT_EQ(inkBelow, 0);
+        dialog.close();
+    }
 }
 
 // Footnotes for a word processor that misplaces them are warned about; the
