@@ -42,6 +42,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
@@ -374,6 +375,37 @@ TEST_F(KLOptionsFichesControllerTest, TheBookCoverTakesDroppedPicturesAndForgets
     dialog.didDrop(drag(path).get());
     EXPECT_TRUE(dialog.modeleLivre().couvImgPath().isEmpty());
     EXPECT_FALSE(dialog.viewMedia()->pixmap().isNull());
+    dialog.close();
+}
+
+// Browsing the cover flow loads no model until the selection rests: three
+// quick moves give one load, of the model the browser stopped on.
+TEST_F(KLOptionsFichesControllerTest, OnlyTheRestingPreviewLoadsItsModel)
+{
+    famille();
+    KLOptionsFichesController dialog(&familyDocument(), jean, 0, { 150 });
+    dialog.window()->show();
+    ASSERT_TRUE(klWaitFor([&] { return loaded(&dialog); }, kWaitMs));
+    auto *flow = dialog.window()->findChild<CoverFlowView *>(QStringLiteral("vueCoverflow"));
+    ASSERT_NE(flow, nullptr);
+    ASSERT_GE(flow->content().size(), 2);
+    const QString first = dialog.currentModel().nomModele();
+    const int start = flow->selectionIndex();
+    const int other = start == 0 ? 1 : 0;
+    const QString second = flow->content().at(other).value(QStringLiteral("codeName")).toString();
+    ASSERT_NE(first, second);
+
+    QSignalSpy loads(&dialog, &KLOptionsFichesController::modeleCharge);
+    flow->setSelectionIndex(other);
+    flow->setSelectionIndex(start);
+    flow->setSelectionIndex(other);
+    // Moving, nothing is loaded yet.
+    EXPECT_EQ(loads.count(), 0);
+    EXPECT_EQ(dialog.currentModel().nomModele(), first);
+    ASSERT_TRUE(loads.wait(kWaitMs));
+    EXPECT_EQ(dialog.currentModel().nomModele(), second);
+    EXPECT_EQ(dialog.modelIndex(), other);
+    EXPECT_EQ(loads.count(), 1);
     dialog.close();
 }
 
