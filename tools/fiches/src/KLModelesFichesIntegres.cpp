@@ -9,6 +9,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QSaveFile>
@@ -318,7 +319,9 @@ KLResult<void> ecrireModelesFichesIntegres(const QString &dossier)
         }
         const QString base = sousDossier + QLatin1Char('/') + integre.nom;
         result = integre.modele->ecrireModele(base + QStringLiteral(".plist"));
-        if (result)
+        // The pictures of written cards (tools/apercus) are kept: a drawn
+        // picture stands only for a model that has none.
+        if (result && !QFileInfo::exists(base + QStringLiteral(".png")))
             result = ecrireApercu(base + QStringLiteral(".png"), apercu(*integre.modele));
         if (!result)
             break;
