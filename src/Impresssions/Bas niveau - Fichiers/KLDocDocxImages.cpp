@@ -8,6 +8,7 @@
 #include <QImageWriter>
 #include <QPainter>
 
+#include <memory>
 #include <optional>
 
 // Pictures: inline drawings in the main document, stored once per media.
@@ -16,6 +17,9 @@
 // the first time it is placed, as "word/media/img<CodeID>.jpeg" with one
 // relationship; every further placement uses that relationship. A picture
 // made on the spot (CodeID 0) gets a file of its own at each placement.
+// A drawing stays the few values it is made from (deferred children of its
+// run) until someone looks at it or the package is written, so that a
+// document of many pictures holds little beside the pictures themselves.
 
 namespace
 {
@@ -36,9 +40,12 @@ std::optional<QByteArray> jpegOf(const QImage &image)
 {
     if (image.isNull())
         return std::nullopt;
-    QImage flat(image.size(), QImage::Format_RGB32);
-    flat.fill(Qt::white);
-    {
+    // A picture already opaque in that format (as JPEG pictures are read)
+    // would be painted as it is: it is encoded without a copy.
+    QImage flat = image;
+    if (image.format() != QImage::Format_RGB32) {
+        flat = QImage(image.size(), QImage::Format_RGB32);
+        flat.fill(Qt::white);
         QPainter painter(&flat);
         painter.drawImage(0, 0, image);
     }
@@ -52,6 +59,77 @@ std::optional<QByteArray> jpegOf(const QImage &image)
         return std::nullopt;
     return bytes;
 }
+
+// The drawing of a placed picture, the content of its run ("w:drawing"
+// holding a "wp:inline"): its id, its size on the page in EMU, its border,
+// and the file and relationship of its stored picture, which the drawings
+// of one media share.
+struct Drawing final : KLDocXmlContenuDiffere {
+    qint64 id = 0;
+    qint64 cx = 0;
+    qint64 cy = 0;
+    qint64 thickness = 0;
+    bool withBorder = false;
+    QString fileName;
+    QString relationshipId;
+    QString borderColor;
+
+    // The children in the order of the schema.
+    void appendTo(KLDocXmlElement &run) const override
+    {
+        const QString drawingId = QString::number(id);
+        const QString strCx = QString::number(cx);
+        const QString strCy = QString::number(cy);
+        const QString strThickness = QString::number(thickness);
+
+        KLDocXmlElement *inlineDrawing = run.appendElement("w:drawing")->appendElement("wp:inline");
+        KLDocXmlElement *extent = inlineDrawing->appendElement("wp:extent");
+        extent->setAttribute("cx", strCx);
+        extent->setAttribute("cy", strCy);
+        if (withBorder) {
+            KLDocXmlElement *effect = inlineDrawing->appendElement("wp:effectExtent");
+            for (const char *side : { "l", "t", "r", "b" })
+                effect->setAttribute(side, strThickness);
+        }
+        KLDocXmlElement *docPr = inlineDrawing->appendElement("wp:docPr");
+        docPr->setAttribute("id", drawingId);
+        docPr->setAttribute("name", fileName);
+
+        KLDocXmlElement *graphic = inlineDrawing->appendElement("a:graphic");
+        graphic->setAttribute("xmlns:a", Ns::kDrawingMain);
+        KLDocXmlElement *graphicData = graphic->appendElement("a:graphicData");
+        graphicData->setAttribute("uri", Ns::kDrawingPicture);
+        KLDocXmlElement *picture = graphicData->appendElement("pic:pic");
+        picture->setAttribute("xmlns:pic", Ns::kDrawingPicture);
+
+        KLDocXmlElement *nvPicPr = picture->appendElement("pic:nvPicPr");
+        KLDocXmlElement *cNvPr = nvPicPr->appendElement("pic:cNvPr");
+        cNvPr->setAttribute("id", drawingId);
+        cNvPr->setAttribute("name", fileName);
+        nvPicPr->appendElement("pic:cNvPicPr");
+
+        KLDocXmlElement *blipFill = picture->appendElement("pic:blipFill");
+        blipFill->appendElement("a:blip")->setAttribute("r:embed", relationshipId);
+        blipFill->appendElement("a:stretch")->appendElement("a:fillRect");
+
+        KLDocXmlElement *spPr = picture->appendElement("pic:spPr");
+        KLDocXmlElement *xfrm = spPr->appendElement("a:xfrm");
+        KLDocXmlElement *offset = xfrm->appendElement("a:off");
+        offset->setAttribute("x", QStringLiteral("0"));
+        offset->setAttribute("y", QStringLiteral("0"));
+        KLDocXmlElement *ext = xfrm->appendElement("a:ext");
+        ext->setAttribute("cx", strCx);
+        ext->setAttribute("cy", strCy);
+        spPr->appendElement("a:prstGeom")->setAttribute("prst", QStringLiteral("rect"));
+        if (withBorder) {
+            KLDocXmlElement *line = spPr->appendElement("a:ln");
+            line->setAttribute("w", strThickness);
+            line->setAttribute("algn", QStringLiteral("in"));
+            line->appendElement("a:solidFill")->appendElement("a:srgbClr")->setAttribute("val", borderColor);
+            line->appendElement("a:miter")->setAttribute("lim", QStringLiteral("800000"));
+        }
+    }
+};
 
 } // namespace
 
@@ -84,14 +162,14 @@ KLDocTarget KLDocDocx::addImage(const KLMedia &media, KLDocTarget target, int, d
                                : QStringLiteral("img0_%1.jpeg").arg(m_drawingCount + 1);
         addDataPart(QStringLiteral("word/media/") + fileName, *jpeg);
         relationshipId = addRelation(QStringLiteral("word/_rels/document.xml.rels"), QStringLiteral("rId"),
-            QStringLiteral("media/") + fileName, Ns::relationType(QStringLiteral("image")));
+            QStringLiteral("media/") + fileName, sharedValue(Ns::relationType(QStringLiteral("image"))));
         pixels = image.size();
         if (codeID != 0) {
             m_dicoImages.insert(key, relationshipId);
             m_imagePixelSizes.insert(key, pixels);
         }
     }
-    const QString drawingId = QString::number(++m_drawingCount);
+    ++m_drawingCount;
 
     // --- The size on the page: the longer side at the size asked, a square
     // picture by its height.
@@ -106,59 +184,18 @@ KLDocTarget KLDocDocx::addImage(const KLMedia &media, KLDocTarget target, int, d
         cy = qint64(size * kEmuPerPoint);
         cx = cy * width / height;
     }
-    const QString strCx = QString::number(cx);
-    const QString strCy = QString::number(cy);
-    const QString thickness = QString::number(m_epaisseurBordures * kEmuPerPoint);
 
-    // --- The drawing, children in the order of the schema.
-    KLDocXmlElement *inlineDrawing
-        = paragraph->appendElement("w:r")->appendElement("w:drawing")->appendElement("wp:inline");
-    KLDocXmlElement *extent = inlineDrawing->appendElement("wp:extent");
-    extent->setAttribute("cx", strCx);
-    extent->setAttribute("cy", strCy);
-    if (withBorder) {
-        KLDocXmlElement *effect = inlineDrawing->appendElement("wp:effectExtent");
-        for (const char *side : { "l", "t", "r", "b" })
-            effect->setAttribute(side, thickness);
-    }
-    KLDocXmlElement *docPr = inlineDrawing->appendElement("wp:docPr");
-    docPr->setAttribute("id", drawingId);
-    docPr->setAttribute("name", fileName);
-
-    KLDocXmlElement *graphic = inlineDrawing->appendElement("a:graphic");
-    graphic->setAttribute("xmlns:a", Ns::kDrawingMain);
-    KLDocXmlElement *graphicData = graphic->appendElement("a:graphicData");
-    graphicData->setAttribute("uri", Ns::kDrawingPicture);
-    KLDocXmlElement *picture = graphicData->appendElement("pic:pic");
-    picture->setAttribute("xmlns:pic", Ns::kDrawingPicture);
-
-    KLDocXmlElement *nvPicPr = picture->appendElement("pic:nvPicPr");
-    KLDocXmlElement *cNvPr = nvPicPr->appendElement("pic:cNvPr");
-    cNvPr->setAttribute("id", drawingId);
-    cNvPr->setAttribute("name", fileName);
-    nvPicPr->appendElement("pic:cNvPicPr");
-
-    KLDocXmlElement *blipFill = picture->appendElement("pic:blipFill");
-    blipFill->appendElement("a:blip")->setAttribute("r:embed", relationshipId);
-    blipFill->appendElement("a:stretch")->appendElement("a:fillRect");
-
-    KLDocXmlElement *spPr = picture->appendElement("pic:spPr");
-    KLDocXmlElement *xfrm = spPr->appendElement("a:xfrm");
-    KLDocXmlElement *offset = xfrm->appendElement("a:off");
-    offset->setAttribute("x", QStringLiteral("0"));
-    offset->setAttribute("y", QStringLiteral("0"));
-    KLDocXmlElement *ext = xfrm->appendElement("a:ext");
-    ext->setAttribute("cx", strCx);
-    ext->setAttribute("cy", strCy);
-    spPr->appendElement("a:prstGeom")->setAttribute("prst", QStringLiteral("rect"));
-    if (withBorder) {
-        KLDocXmlElement *line = spPr->appendElement("a:ln");
-        line->setAttribute("w", thickness);
-        line->setAttribute("algn", QStringLiteral("in"));
-        line->appendElement("a:solidFill")
-            ->appendElement("a:srgbClr")
-            ->setAttribute("val", hexColor(m_clrBordures, QStringLiteral("000000")));
-        line->appendElement("a:miter")->setAttribute("lim", QStringLiteral("800000"));
-    }
+    // --- The drawing, kept as its values until it is written: a run of a
+    // few hundred bytes instead of some twenty-five elements.
+    auto drawing = std::make_unique<Drawing>();
+    drawing->id = m_drawingCount;
+    drawing->cx = cx;
+    drawing->cy = cy;
+    drawing->withBorder = withBorder;
+    drawing->thickness = m_epaisseurBordures * kEmuPerPoint;
+    drawing->fileName = fileName;
+    drawing->relationshipId = relationshipId;
+    drawing->borderColor = sharedValue(hexColor(m_clrBordures, QStringLiteral("000000")));
+    paragraph->appendElement("w:r")->setDeferredChildren(std::move(drawing));
     return nullptr;
 }

@@ -210,12 +210,21 @@ void KLDocXmlWriter::appendStartTag(const KLDocXmlElement &element)
         appendEscaped(m_pending, attribute.value, true);
         m_pending += '"';
     }
-    if (element.childCount() == 0) {
+    // Deferred children are made beside the element rather than in it, so
+    // that the tree keeps only their content.
+    std::unique_ptr<KLDocXmlElement> made;
+    if (const KLDocXmlContenuDiffere *deferred = element.deferredChildren()) {
+        made = std::make_unique<KLDocXmlElement>(element.name());
+        deferred->appendTo(*made);
+    }
+    const KLDocXmlElement &parent = made ? *made : element;
+    if (parent.childCount() == 0) {
         m_pending += "/>";
         return;
     }
     m_pending += '>';
-    m_open.emplace_back(&element, element.firstChild());
+    const KLDocXmlNoeud *first = parent.firstChild();
+    m_open.push_back({ &element, first, std::move(made) });
 }
 
 bool KLDocXmlWriter::step()
@@ -234,7 +243,7 @@ bool KLDocXmlWriter::step()
         m_pending += '\n';
         return true;
     }
-    auto &[element, next] = m_open.back();
+    auto &[element, next, made] = m_open.back();
     if (!next) {
         m_pending += "</";
         m_pending += nameBytes(element->name().toString());

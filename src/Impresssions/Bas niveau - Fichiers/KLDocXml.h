@@ -1,14 +1,13 @@
 #pragma once
 
+#include "Impresssions/Bas niveau - Fichiers/KLDocXmlNoeud.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QString>
 
-#include <utility>
+#include <memory>
 #include <vector>
-
-class KLDocXmlElement;
-class KLDocXmlNoeud;
 
 // Helpers of the XML trees of docx packages.
 namespace KLDocXml
@@ -52,9 +51,17 @@ private:
     void appendStartTag(const KLDocXmlElement &element);
     const QByteArray &nameBytes(const QString &name);
 
+    // An element whose start tag is written, with the next child to write.
+    // The children of an element that were deferred are made for the time
+    // of its markup, under a copy of it that holds them.
+    struct Open {
+        const KLDocXmlElement *element;
+        const KLDocXmlNoeud *next;
+        std::unique_ptr<KLDocXmlElement> made;
+    };
+
     const KLDocXmlElement &m_root;
-    // The open elements, each with the next child to write.
-    std::vector<std::pair<const KLDocXmlElement *, const KLDocXmlNoeud *>> m_open;
+    std::vector<Open> m_open;
     bool m_started = false;
     bool m_ended = false;
     QByteArray m_pending;

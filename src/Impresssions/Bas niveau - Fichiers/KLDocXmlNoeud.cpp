@@ -58,6 +58,10 @@ KLDocXmlElement::~KLDocXmlElement()
         m_attributes[i].~KLDocXmlAttribut();
     if (m_attributes)
         KLDocXmlBlocs::release(m_attributes, m_attributeCount * sizeof(KLDocXmlAttribut));
+    if (m_isDeferred) {
+        delete m_deferred;
+        return;
+    }
     if (!m_last)
         return;
     // The ring of children opened at the last one.
@@ -151,6 +155,8 @@ KLDocXmlNoeud *KLDocXmlElement::appendChild(std::unique_ptr<KLDocXmlNoeud> node)
 {
     if (!node || node->m_parent)
         return nullptr;
+    // After the children the content stands for.
+    makeDeferredChildren();
     KLDocXmlNoeud *child = node.release();
     child->m_parent = this;
     if (m_last) {
@@ -166,6 +172,7 @@ KLDocXmlNoeud *KLDocXmlElement::appendChild(std::unique_ptr<KLDocXmlNoeud> node)
 
 std::unique_ptr<KLDocXmlNoeud> KLDocXmlElement::removeChild(KLDocXmlNoeud *child)
 {
+    // (No node is yet the child of an element whose children are deferred.)
     if (!child || child->m_parent != this)
         return nullptr;
     // The child before it in the ring (the last child for the first one).
@@ -193,4 +200,20 @@ QString KLDocXmlElement::text() const
             text += static_cast<KLDocXmlTexte *>(child)->text();
     }
     return text;
+}
+
+void KLDocXmlElement::setDeferredChildren(std::unique_ptr<KLDocXmlContenuDiffere> content)
+{
+    if (!content || m_isDeferred || m_last)
+        return;
+    m_deferred = content.release();
+    m_isDeferred = true;
+}
+
+void KLDocXmlElement::makeChildren()
+{
+    const std::unique_ptr<KLDocXmlContenuDiffere> content(m_deferred);
+    m_isDeferred = false;
+    m_last = nullptr;
+    content->appendTo(*this);
 }

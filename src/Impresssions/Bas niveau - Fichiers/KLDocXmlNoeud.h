@@ -27,6 +27,10 @@ class KLDocXmlElement;
 // from the blocks of KLDocXmlBlocs. A parent owns its children and deletes
 // them with itself.
 //
+// An element may also hold, in place of its children, the few values they
+// are made from (KLDocXmlContenuDiffere): they are made the first time
+// someone looks at them or changes them.
+//
 // Nodes are writing targets of the output interface (KLDocCible); the back
 // end hands out elements only, never texts, so a target that comes back is
 // an element or null (KLDocXmlElement::fromTarget).
@@ -89,8 +93,28 @@ struct KLDocXmlAttribut {
     QString value;
 };
 
+// The children of an element kept as the few values they are made from,
+// for a subtree that many elements of a part repeat with other values and
+// that is hardly ever looked at before the part is written (the drawing of
+// a picture): it then costs its values instead of its nodes. The children
+// are made, once, when the element's children are first looked at or
+// changed; writing the part makes them for the time of their own markup
+// only, so that the bytes written are those of the made children.
+class KLDocXmlContenuDiffere
+{
+public:
+    virtual ~KLDocXmlContenuDiffere() = default;
+    // Appends the children to the element, which has none.
+    virtual void appendTo(KLDocXmlElement &element) const = 0;
+
+protected:
+    KLDocXmlContenuDiffere() = default;
+    KLDocXmlContenuDiffere(const KLDocXmlContenuDiffere &) = default;
+    KLDocXmlContenuDiffere &operator=(const KLDocXmlContenuDiffere &) = default;
+};
+
 // An element: a name, attributes in the order they were first set, and
-// ordered children (elements and texts).
+// ordered children (elements and texts), maybe not made yet.
 class KLDocXmlElement final : public KLDocXmlNoeud
 {
 public:
@@ -116,9 +140,23 @@ public:
     void setAttribute(KLDocXmlNom name, const QString &value);
 
     // --- Children ---------------------------------------------------------------------------
-    qsizetype childCount() const { return m_childCount; }
-    KLDocXmlNoeud *firstChild() const { return m_last ? m_last->m_next : nullptr; }
-    KLDocXmlNoeud *lastChild() const { return m_last; }
+    // Every way of reading or changing the children makes them first when
+    // they are deferred.
+    qsizetype childCount() const
+    {
+        makeDeferredChildren();
+        return m_childCount;
+    }
+    KLDocXmlNoeud *firstChild() const
+    {
+        makeDeferredChildren();
+        return m_last ? m_last->m_next : nullptr;
+    }
+    KLDocXmlNoeud *lastChild() const
+    {
+        makeDeferredChildren();
+        return m_last;
+    }
     // The child elements, in order.
     QList<KLDocXmlElement *> childElements() const;
     // The first child element of that name, or null.
@@ -138,13 +176,38 @@ public:
     // The strings of the child texts, joined (the text of a "w:t").
     QString text() const;
 
+    // --- Deferred children ------------------------------------------------------------------
+    // Gives the element, which owns it from now on, the content its
+    // children are made from when they are first needed. Ignored (the
+    // content dropped) for a null content or an element that already has
+    // children or a content.
+    void setDeferredChildren(std::unique_ptr<KLDocXmlContenuDiffere> content);
+    // The content of children not made yet, or null (how a writer writes
+    // them without keeping them).
+    const KLDocXmlContenuDiffere *deferredChildren() const { return m_isDeferred ? m_deferred : nullptr; }
+
 private:
     friend class KLDocXmlNoeud;
 
+    // Makes the children from the deferred content, if any, and drops it.
+    // The children are part of what the element is, whether made or not, so
+    // a reader of a const element makes them too.
+    void makeDeferredChildren() const
+    {
+        if (m_isDeferred)
+            const_cast<KLDocXmlElement *>(this)->makeChildren();
+    }
+    void makeChildren();
+
+    // Whether the children are still the content in m_deferred.
+    bool m_isDeferred = false;
     quint16 m_attributeCount = 0;
     quint32 m_childCount = 0;
     KLDocXmlNom m_name;
-    KLDocXmlNoeud *m_last = nullptr;
+    union {
+        KLDocXmlNoeud *m_last = nullptr;
+        KLDocXmlContenuDiffere *m_deferred;
+    };
     // Cut from the blocks, grown in place while the element is the last
     // thing made (its attributes are set right after it).
     KLDocXmlAttribut *m_attributes = nullptr;

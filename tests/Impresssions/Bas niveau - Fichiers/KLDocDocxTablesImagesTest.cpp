@@ -15,7 +15,13 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QImageWriter>
+#include <QMap>
+#include <QPainter>
 #include <QTemporaryDir>
+
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -595,6 +601,83 @@ TEST_F(KLDocDocxImagesTest, AMediaPlacedTwiceIsStoredOnceAndEachDrawingHasItsOwn
     const KLDocxReadBack package = finalized();
     EXPECT_EQ(mediaEntries(package),
         (QStringList { QStringLiteral("word/media/") + name, QStringLiteral("word/media/") + otherName }));
+}
+
+// Whatever format a picture is read in, opaque or not, it is stored as
+// the JPEG of its pixels painted on white.
+TEST_F(KLDocDocxImagesTest, PicturesAreStoredAsTheJpegOfTheirPixelsOnWhite)
+{
+    QImage gradient(QSize(500, 300), QImage::Format_RGB32);
+    for (int y = 0; y < gradient.height(); ++y) {
+        for (int x = 0; x < gradient.width(); ++x)
+            gradient.setPixelColor(x, y, QColor(x % 256, y % 256, (x * y) % 256));
+    }
+    const QString jpegPath = file(QStringLiteral("opaque.jpeg"));
+    ASSERT_TRUE(gradient.save(jpegPath, "JPEG", 95));
+    const KLMedia opaque = klSavedMedia(familyDocument(), jpegPath);
+    const KLMedia half = media(QStringLiteral("half"), QSize(500, 300));
+    QMap<QString, QByteArray> expected;
+    for (const KLMedia &placed : { opaque, half }) {
+        const QImage read = KLMedia(placed).imageWithSize(400, true);
+        ASSERT_FALSE(read.isNull());
+        QImage onWhite(read.size(), QImage::Format_RGB32);
+        onWhite.fill(Qt::white);
+        QPainter(&onWhite).drawImage(0, 0, read);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+        QImageWriter writer(&buffer, "jpeg");
+        writer.setQuality(90);
+        ASSERT_TRUE(writer.write(onWhite));
+        expected.insert(QStringLiteral("word/media/img%1.jpeg").arg(placed.codeID()), bytes);
+        docx.addImage(placed, paragraph(), 0, 100, false);
+    }
+    const KLDocxReadBack package = finalized();
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+        EXPECT_EQ(package.bytes.value(it.key()), it.value()) << qPrintable(it.key());
+}
+
+// A drawing is kept as its values until the package is written, and the
+// main document written from them is the one written from the drawings
+// once looked at: the same media placed twice, with and without a border,
+// beside a picture made on the spot.
+TEST_F(KLDocDocxImagesTest, DrawingsWrittenUnlookedAreTheDrawingsLookedAt)
+{
+    const KLMedia photo = media(QStringLiteral("photo"), QSize(40, 30));
+    const KLMedia onTheSpot;
+    const QString lookedOutput = root.filePath(QStringLiteral("Looked.docx"));
+    KLDocDocx looked;
+    looked.setPosNotes(QStringLiteral("foot"));
+    ASSERT_TRUE(looked.createDocument(QUrl::fromLocalFile(lookedOutput)).ok());
+    std::vector<KLDocXmlElement *> runs;
+    for (KLDocDocx *target : { &docx, &looked }) {
+        target->defineTableColorsWithTitres(QColor(), QColor(), Qt::white, QColor(0, 90, 200), 2, false);
+        KLDocXmlElement *main = element(target->getDocPart(QStringLiteral("main")));
+        for (const auto &[placed, border] : { std::pair { &photo, true }, std::pair { &onTheSpot, false },
+                 std::pair { &photo, false }, std::pair { &photo, true } }) {
+            KLDocXmlElement *p = main->appendElement("w:p");
+            target->addImage(*placed, p, 0, 72, border);
+            auto *run = static_cast<KLDocXmlElement *>(p->lastChild());
+            if (target == &docx) {
+                runs.push_back(run);
+            } else if (run) {
+                EXPECT_EQ(run->childCount(), 1);
+            }
+        }
+    }
+    for (const KLDocXmlElement *run : runs) {
+        ASSERT_TRUE(run);
+        EXPECT_EQ(run->name().toString(), QStringLiteral("w:r"));
+        EXPECT_TRUE(run->deferredChildren());
+    }
+    ASSERT_TRUE(looked.finalizeDocument().ok());
+    const KLDocxReadBack unlooked = finalized();
+    const KLDocxReadBack lookedPackage = klReadDocx(lookedOutput);
+    const QString document = QStringLiteral("word/document.xml");
+    ASSERT_TRUE(unlooked.bytes.contains(document));
+    EXPECT_EQ(unlooked.bytes.value(document), lookedPackage.bytes.value(document));
+    EXPECT_EQ(unlooked.bytes.value(document).count("<w:drawing><wp:inline>"), 4);
+    EXPECT_EQ(unlooked.bytes.value(document).count("<a:srgbClr val=\"005ac8\"/>"), 2);
 }
 
 // A picture that is not in the family file (CodeID 0) gets a file of its

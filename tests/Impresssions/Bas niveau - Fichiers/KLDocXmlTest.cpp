@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -234,6 +237,104 @@ TEST(KLDocXmlTest, DetachedNodesOutliveTheirTreeAndTheThreadThatMadeIt)
     EXPECT_EQ(table->appendChild(std::move(onlyChild)), row);
     EXPECT_EQ(table->firstChild(), row);
     EXPECT_EQ(row->nextSibling(), nullptr);
+}
+
+// Children standing as the values they are made from: a run and its text,
+// counting how often they are made and whether the content is gone.
+struct CountedRun final : KLDocXmlContenuDiffere {
+    CountedRun(QString text, int &makes, int &alive)
+        : text(std::move(text))
+        , makes(makes)
+        , alive(alive)
+    {
+        ++alive;
+    }
+    ~CountedRun() override { --alive; }
+    void appendTo(KLDocXmlElement &element) const override
+    {
+        ++makes;
+        element.appendElement("w:rPr");
+        element.appendElement("w:t")->appendText(text);
+    }
+    QString text;
+    int &makes;
+    int &alive;
+};
+
+// Deferred children are made once, by the first look at or change of the
+// element's children, whichever it is, and are then ordinary children;
+// an element whose children were never made drops their content with
+// itself, or carries it where it is moved.
+TEST(KLDocXmlTest, DeferredChildrenAreMadeOnceWhenFirstLookedAtOrChanged)
+{
+    const std::vector<std::pair<const char *, std::function<void(KLDocXmlElement &)>>> looks {
+        { "childCount", [](KLDocXmlElement &e) { EXPECT_EQ(e.childCount(), 2); } },
+        { "firstChild", [](KLDocXmlElement &e) { EXPECT_TRUE(e.firstChild()->isElement()); } },
+        { "lastChild", [](KLDocXmlElement &e) { EXPECT_EQ(e.lastChild()->nextSibling(), nullptr); } },
+        { "childElements", [](KLDocXmlElement &e) { EXPECT_EQ(e.childElements().size(), 2); } },
+        { "firstChildElement", [](KLDocXmlElement &e) { EXPECT_TRUE(e.firstChildElement("w:t")); } },
+        { "text", [](KLDocXmlElement &e) { EXPECT_EQ(e.text(), QString()); } },
+        { "appendElement", [](KLDocXmlElement &e) { e.appendElement("w:tab"); } },
+        { "appendText", [](KLDocXmlElement &e) { e.appendText(QStringLiteral("après")); } },
+        { "appendChild",
+            [](KLDocXmlElement &e) { e.appendChild(std::make_unique<KLDocXmlElement>("w:tab")); } },
+    };
+    for (const auto &[label, look] : looks) {
+        SCOPED_TRACE(label);
+        int makes = 0;
+        int alive = 0;
+        KLDocXmlElement paragraph("w:p");
+        KLDocXmlElement *run = paragraph.appendElement("w:r");
+        run->setAttribute("w:rsidR", QStringLiteral("00AB"));
+        run->setDeferredChildren(std::make_unique<CountedRun>(QStringLiteral("Dupont"), makes, alive));
+        ASSERT_TRUE(run->deferredChildren());
+        // The element itself is there as it was made.
+        EXPECT_EQ(klDescribe(run), QStringLiteral("w:r w:rsidR=00AB"));
+        EXPECT_EQ(paragraph.firstChildElement("w:r"), run);
+        EXPECT_EQ(makes, 0);
+
+        look(*run);
+        EXPECT_EQ(makes, 1);
+        EXPECT_EQ(alive, 0);
+        EXPECT_EQ(run->deferredChildren(), nullptr);
+        // Whatever was added comes after the made children.
+        const QStringList names = klChildNames(run);
+        ASSERT_GE(names.size(), 2);
+        EXPECT_EQ(names.mid(0, 2), QStringList({ "w:rPr", "w:t" }));
+        EXPECT_EQ(run->firstChildElement("w:t")->text(), QStringLiteral("Dupont"));
+        run->childCount();
+        EXPECT_EQ(makes, 1);
+    }
+
+    int makes = 0;
+    int alive = 0;
+    {
+        KLDocXmlElement paragraph("w:p");
+        paragraph.appendElement("w:r")->setDeferredChildren(
+            std::make_unique<CountedRun>(QStringLiteral("gone"), makes, alive));
+        // Moved elsewhere with its content, still not made.
+        KLDocXmlElement cell("w:tc");
+        KLDocXmlElement *moved
+            = static_cast<KLDocXmlElement *>(cell.appendChild(paragraph.firstChildElement("w:r")->detach()));
+        EXPECT_EQ(paragraph.childCount(), 0);
+        EXPECT_TRUE(moved->deferredChildren());
+        EXPECT_EQ(alive, 1);
+    }
+    EXPECT_EQ(makes, 0);
+    EXPECT_EQ(alive, 0);
+
+    // An element that has children, or a content already, takes no other.
+    KLDocXmlElement full("w:r");
+    full.appendElement("w:t");
+    full.setDeferredChildren(std::make_unique<CountedRun>(QStringLiteral("no"), makes, alive));
+    EXPECT_EQ(alive, 0);
+    EXPECT_EQ(full.deferredChildren(), nullptr);
+    KLDocXmlElement waiting("w:r");
+    waiting.setDeferredChildren(std::make_unique<CountedRun>(QStringLiteral("first"), makes, alive));
+    waiting.setDeferredChildren(std::make_unique<CountedRun>(QStringLiteral("second"), makes, alive));
+    EXPECT_EQ(alive, 1);
+    EXPECT_EQ(waiting.text(), QString());
+    EXPECT_EQ(waiting.firstChildElement("w:t")->text(), QStringLiteral("first"));
 }
 
 TEST(KLDocXmlTest, NamesAreInternedAndElementsAreTargets)

@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QStringList>
 #include <QXmlStreamWriter>
+
+#include <memory>
+#include <utility>
 
 namespace
 {
@@ -81,7 +85,95 @@ std::unique_ptr<KLDocXmlElement> sample()
     return root;
 }
 
+// The children of a cell as values: a paragraph per text, each run's text
+// deferred again, or nothing at all for no texts.
+struct Cell final : KLDocXmlContenuDiffere {
+    struct Run final : KLDocXmlContenuDiffere {
+        explicit Run(QString text)
+            : text(std::move(text))
+        {
+        }
+        void appendTo(KLDocXmlElement &run) const override
+        {
+            KLDocXmlElement *t = run.appendElement("w:t");
+            t->setAttribute("xml:space", QStringLiteral("preserve"));
+            t->appendText(text);
+        }
+        QString text;
+    };
+    explicit Cell(QStringList texts)
+        : texts(std::move(texts))
+    {
+    }
+    void appendTo(KLDocXmlElement &cell) const override
+    {
+        for (const QString &text : texts) {
+            KLDocXmlElement *p = cell.appendElement("w:p");
+            p->appendElement("w:pPr")->appendElement("w:jc")->setAttribute("w:val", QStringLiteral("left"));
+            p->appendElement("w:r")->setDeferredChildren(std::make_unique<Run>(text));
+        }
+    }
+    QStringList texts;
+};
+
+// A table whose cells are deferred (some with attributes of their own, one
+// empty), between ordinary nodes.
+std::unique_ptr<KLDocXmlElement> deferredTable()
+{
+    auto root = std::make_unique<KLDocXmlElement>("w:document");
+    KLDocXmlElement *row = root->appendElement("w:tbl")->appendElement("w:tr");
+    for (int i = 0; i < 30; ++i) {
+        KLDocXmlElement *cell = row->appendElement("w:tc");
+        if (i % 3 == 0)
+            cell->setAttribute("w:id", QString::number(i));
+        QStringList texts;
+        for (int j = 0; j < i % 4; ++j)
+            texts << QStringLiteral("Élise <%1> & \"%2\"").arg(i).arg(j);
+        cell->setDeferredChildren(std::make_unique<Cell>(texts));
+    }
+    root->appendElement("w:sectPr");
+    return root;
+}
+
+// Whether an element of the tree still holds deferred children.
+bool holdsDeferred(const KLDocXmlElement &element)
+{
+    if (element.deferredChildren())
+        return true;
+    for (const KLDocXmlElement *child : element.childElements()) {
+        if (holdsDeferred(*child))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
+
+// Deferred children are written as they would be once made, nested ones
+// too, in pieces of any size; writing leaves them deferred, so that a
+// written part keeps only their values.
+TEST(KLDocXmlWriterTest, WritesDeferredChildrenAsTheyAreMadeWithoutKeepingThem)
+{
+    const std::unique_ptr<KLDocXmlElement> root = deferredTable();
+    const std::unique_ptr<KLDocXmlElement> made = deferredTable();
+    const QByteArray expected = withQt(*made);
+    ASSERT_FALSE(holdsDeferred(*made));
+    ASSERT_TRUE(expected.contains("<w:tc w:id=\"0\"/>"));
+    ASSERT_TRUE(expected.contains(
+        "<w:r><w:t xml:space=\"preserve\">Élise &lt;29&gt; &amp; &quot;0&quot;</w:t></w:r>"));
+
+    for (const qsizetype piece : { 1, 7, 4096 }) {
+        SCOPED_TRACE(piece);
+        KLDocXmlWriter writer(*root);
+        EXPECT_EQ(inPieces(writer, piece), expected);
+        writer.rewind();
+        EXPECT_EQ(inPieces(writer, piece), expected);
+        const KLDocXmlElement *row = root->firstChildElement("w:tbl")->firstChildElement("w:tr");
+        for (const KLDocXmlElement *cell : row->childElements())
+            EXPECT_TRUE(cell->deferredChildren());
+    }
+    EXPECT_EQ(KLDocXml::serialized(*root), expected);
+}
 
 TEST(KLDocXmlWriterTest, GivesTheBytesOfQtsWriterInPiecesOfAnySize)
 {
