@@ -338,26 +338,23 @@ void KLDocFicheIndiRedac::addInfosUnion(
     const QString align = m_modeLivre ? KLDocImpression::kAlignBoth : KLDocImpression::kAlignLeft;
     if (!m_modeLivre)
         m_tabSize = 1;
-    const QList<qint64> chrono
-        = KLRequeteEvenements(document).chronologieForUnion(famille, m.eventsMineurs(), false, false);
-    if (!chrono.isEmpty()) {
-        KLDocTarget espace = spacer();
+    // The events are chosen before the heading is written, so that the text
+    // output, which cannot take a paragraph back, has no empty block either.
+    QList<KLEvenement> autres;
+    for (const qint64 eventID :
+        KLRequeteEvenements(document).chronologieForUnion(famille, m.eventsMineurs(), false, false)) {
+        if (eventID == mariage.codeID())
+            continue;
+        KLEvenement event(eventID, document);
+        if (event.isStored() && montre(event.prive()))
+            autres.append(std::move(event));
+    }
+    if (!autres.isEmpty()) {
+        spacer();
         KLDocTarget events = addParagrapheTab(parent, align, false, 0, true);
         addStyled(headingText("KLLOC_DOC_EVENTS_UNION"), events, true, false);
-        qint64 count = 0;
-        for (const qint64 eventID : chrono) {
-            if (eventID == mariage.codeID())
-                continue;
-            KLEvenement event(eventID, document);
-            if (!event.isStored() || !montre(event.prive()))
-                continue;
+        for (KLEvenement &event : autres)
             addInfosEvent(event, events);
-            ++count;
-        }
-        if (count == 0) {
-            detachTarget(events);
-            detachTarget(espace);
-        }
     }
 
     // The children, each with its own spouses and descendants.

@@ -57,8 +57,8 @@ protected:
         newEvent(marie, KLEvenement::kDeces, QStringLiteral("1 JAN 1885"));
         u1 = newUnion(jean, marie);
         mariage1 = newEventAt(u1, KLEvenement::kMariageCivil, QStringLiteral("1 JUN 1875"), nantes);
-        for (const auto &[prenom, date] : { std::pair { "Luc", "2 FEB 1876" }, { "Paul", "3 MAR 1878" },
-                 { "Rose", "4 APR 1880" } }) {
+        for (const auto &[prenom, date] :
+            { std::pair { "Luc", "2 FEB 1876" }, { "Paul", "3 MAR 1878" }, { "Rose", "4 APR 1880" } }) {
             const qint64 child = newPerson(QString::fromUtf8(prenom), prenom[0] == 'R' ? 'f' : 'm', jean,
                 [&](KLIndividu &p) { p.setCodeMere(marie); });
             newEvent(child, KLEvenement::kNaissance, QString::fromLatin1(date));
@@ -77,7 +77,8 @@ protected:
         newEvent(u3, KLEvenement::kMariageCivil, QStringLiteral("1 JUN 1892"), true);
 
         seul = newUnion(jean, 0);
-        pierre = newPerson(QStringLiteral("Pierre"), 'm', jean, [&](KLIndividu &p) { p.setCodeUnionParents(seul); });
+        pierre = newPerson(
+            QStringLiteral("Pierre"), 'm', jean, [&](KLIndividu &p) { p.setCodeUnionParents(seul); });
     }
 
     void editUnion(qint64 id, const std::function<void(KLUnion &)> &edit)
@@ -98,8 +99,10 @@ protected:
     QStringList paragraphs() const
     {
         static const QRegularExpression para(QStringLiteral("^addParagrapheTo\\(.* -> (#\\d+)$"));
-        static const QRegularExpression text(QStringLiteral("^addText\\(\"((?:[^\"\\\\]|\\\\.)*)\", (#\\d+),"));
-        static const QRegularExpression note(QStringLiteral("^addFootnote\\(\"(?:[^\"\\\\]|\\\\.)*\", (#\\d+),"));
+        static const QRegularExpression text(
+            QStringLiteral("^addText\\(\"((?:[^\"\\\\]|\\\\.)*)\", (#\\d+),"));
+        static const QRegularExpression note(
+            QStringLiteral("^addFootnote\\(\"(?:[^\"\\\\]|\\\\.)*\", (#\\d+),"));
         static const QRegularExpression detach(QStringLiteral("^detach\\((#\\d+)\\)$"));
         QStringList order;
         QHash<QString, QString> texts;
@@ -128,8 +131,8 @@ protected:
         c->loadMainRecordsForTest();
         KLUnion u(unionID, &doc());
         KLIndividu p(jean, &doc());
-        c->addInfosUnion(u, c->printDoc()->getDocPart(QStringLiteral("main")), place, principal ? &p : nullptr,
-            enfants);
+        c->addInfosUnion(
+            u, c->printDoc()->getDocPart(QStringLiteral("main")), place, principal ? &p : nullptr, enfants);
         return paragraphs();
     }
     std::unique_ptr<SondeLivre> livre(qint64 person)
@@ -210,12 +213,14 @@ TEST_F(KLDocFicheRedacFamilleTest, FiliationKeyByCodeSexAndTheModelsKinds)
         modele->setWithFiliation(kinds);
         for (const Case &c : cases) {
             for (const qint64 sexe : { qint64('m'), qint64('f'), qint64('?') }) {
-                SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(c.code).arg(QChar(char(sexe))).arg(kinds).toStdString());
+                SCOPED_TRACE(
+                    QStringLiteral("%1 %2 %3").arg(c.code).arg(QChar(char(sexe))).arg(kinds).toStdString());
                 KLIndividu p(jean, &doc());
                 p.setFiliation(c.code);
                 p.setSexe(sexe);
-                const char *key = kinds ? (sexe == 'f' ? c.fille : c.fils)
-                                        : (sexe == 'f' ? "KLLOC_DOC_FILLE_NONCONNUE" : "KLLOC_DOC_FILS_NONCONNUE");
+                const char *key = kinds
+                    ? (sexe == 'f' ? c.fille : c.fils)
+                    : (sexe == 'f' ? "KLLOC_DOC_FILLE_NONCONNUE" : "KLLOC_DOC_FILS_NONCONNUE");
                 EXPECT_TEXT(card->strFormatFiliation(p), docText(key));
             }
         }
@@ -233,9 +238,11 @@ TEST_F(KLDocFicheRedacFamilleTest, FiliationSentenceByParentsAgesAndMode)
     const QString et = docText("KLLOC_DOC_ET");
     const QString de = docText("KLLOC_DOC_FILIATION_DE");
     const qint64 orphan = newPerson(QStringLiteral("Seul"), 'm');
-    const qint64 fille = newPerson(QStringLiteral("Rose"), 'f', 0, [&](KLIndividu &p) { p.setCodeMere(anne); });
+    const qint64 fille
+        = newPerson(QStringLiteral("Rose"), 'f', 0, [&](KLIndividu &p) { p.setCodeMere(anne); });
     const qint64 lou = newPerson(QStringLiteral("Lou"), '?', louis);
-    const qint64 sansAge = newPerson(QStringLiteral("Eve"), 'f', louis, [&](KLIndividu &p) { p.setCodeMere(anne); });
+    const qint64 sansAge
+        = newPerson(QStringLiteral("Eve"), 'f', louis, [&](KLIndividu &p) { p.setCodeMere(anne); });
     struct Case {
         const char *what;
         qint64 person;
@@ -251,13 +258,15 @@ TEST_F(KLDocFicheRedacFamilleTest, FiliationSentenceByParentsAgesAndMode)
             docText("KLLOC_DOC_FILLE_LEGITIME") + nomDates(louis) + " " + et + " "
                 + docText("KLLOC_DOC_FILIATION_D_APOS") + nomDates(anne) },
         { "mother only", fille, false, false, ", " + docText("KLLOC_DOC_FILLE_DE") + nomDates(anne) },
-        { "unknown sex, father only", lou, false, false, ", " + docText("KLLOC_DOC_ENFANT_DE") + nomDates(louis) },
+        { "unknown sex, father only", lou, false, false,
+            ", " + docText("KLLOC_DOC_ENFANT_DE") + nomDates(louis) },
         { "short form: no ages", jean, false, false,
             ", " + docText("KLLOC_DOC_FILS_DE") + nomDates(louis) + " " + et + " "
                 + docText("KLLOC_DOC_FILIATION_D_APOS") + nomDates(anne) },
         { "descendance: first names, ages, closing words", jean, true, true,
             docText("KLLOC_DOC_FILS_LEGITIME") + "Louis, " + agePere + ", " + et + " "
-                + docText("KLLOC_DOC_FILIATION_D_APOS") + "Anne, " + ageMere + docText("KLLOC_DOC_QUI_PRECEDENT") },
+                + docText("KLLOC_DOC_FILIATION_D_APOS") + "Anne, " + ageMere
+                + docText("KLLOC_DOC_QUI_PRECEDENT") },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -274,7 +283,8 @@ TEST_F(KLDocFicheRedacFamilleTest, FiliationSentenceByParentsAgesAndMode)
     editPerson(jean, [&](KLIndividu &p) { p.setCodeMere(berthe); });
     auto card = redac(jean);
     KLIndividu p(jean, &doc());
-    card->addTxtFiliation(p, card->printDoc()->addParagrapheTo(nullptr, KLDocImpression::kAlignBoth, false), false, false);
+    card->addTxtFiliation(
+        p, card->printDoc()->addParagrapheTo(nullptr, KLDocImpression::kAlignBoth, false), false, false);
     EXPECT_TEXT(paragraphs().join(u'|'),
         ", " + docText("KLLOC_DOC_FILS_DE") + nomDates(louis) + " " + et + " " + de + " " + nomDates(berthe));
 }
@@ -282,10 +292,12 @@ TEST_F(KLDocFicheRedacFamilleTest, FiliationSentenceByParentsAgesAndMode)
 TEST_F(KLDocFicheRedacFamilleTest, FiliationInFrenchElidesBeforeAVowelAndBooksWriteNamesAtLevelTwo)
 {
     KLScopedLanguage french(QStringLiteral("fr"));
-    const qint64 rose = newPerson(QStringLiteral("Rose"), 'f', 0, [&](KLIndividu &p) { p.setCodeMere(anne); });
+    const qint64 rose
+        = newPerson(QStringLiteral("Rose"), 'f', 0, [&](KLIndividu &p) { p.setCodeMere(anne); });
     auto card = redac(rose);
     KLIndividu p(rose, &doc());
-    card->addTxtFiliation(p, card->printDoc()->addParagrapheTo(nullptr, KLDocImpression::kAlignBoth, false), true, false);
+    card->addTxtFiliation(
+        p, card->printDoc()->addParagrapheTo(nullptr, KLDocImpression::kAlignBoth, false), true, false);
     // "Fille légitime de " becomes "Fille légitime d'" before Anne.
     EXPECT_TEXT(paragraphs().join(u'|'), "Fille légitime d'" + nomDates(anne));
     // The card writes the parents' names in bold (level 1), the books plainly.
@@ -295,7 +307,8 @@ TEST_F(KLDocFicheRedacFamilleTest, FiliationInFrenchElidesBeforeAVowelAndBooksWr
     EXPECT_TRUE(boldNames().contains(QStringLiteral("false, true, false)"))) << str(boldNames());
     modele->setTypeFiche(5);
     auto book = redac(rose);
-    book->addTxtFiliation(p, book->printDoc()->addParagrapheTo(nullptr, KLDocImpression::kAlignBoth, false), true, false);
+    book->addTxtFiliation(
+        p, book->printDoc()->addParagrapheTo(nullptr, KLDocImpression::kAlignBoth, false), true, false);
     EXPECT_FALSE(boldNames().contains(QStringLiteral("false, true, false)"))) << str(boldNames());
 }
 
@@ -310,8 +323,9 @@ TEST_F(KLDocFicheRedacFamilleTest, IdentityHeaderNameEventsAndFiliation)
     ASSERT_TRUE(closing);
     const QStringList ps = paragraphs();
     const KLIndividu p(jean, &doc());
-    const QString dates = KLStringCat::capitalizedFirstLetterString(
-        p.strDateNaissanceWithFormat(7, false, false, 3) + " - " + p.strDateDecesWithFormat(7, false, false, 3));
+    const QString dates
+        = KLStringCat::capitalizedFirstLetterString(p.strDateNaissanceWithFormat(7, false, false, 3) + " - "
+            + p.strDateDecesWithFormat(7, false, false, 3));
     ASSERT_GE(ps.size(), 5);
     EXPECT_TEXT(ps.at(0), nom(jean));
     EXPECT_TEXT(ps.at(1), dates);
@@ -363,20 +377,25 @@ TEST_F(KLDocFicheRedacFamilleTest, IdentityEmptyEventsByDefaultEventsAndMaybeAli
         card->blocIdentite(card->printDoc()->getDocPart(QStringLiteral("main")));
         return paragraphs().value(starts(paragraphs(), nom(person) + u' '));
     };
-    const QString neSansInfo = docText("KLLOC_DOC_NE_LE_A").arg(docText("KLLOC_DOC_DATE_SANS_INFO"),
-        docText("KLLOC_DOC_LIEU_SANS_INFO"));
-    const QString baptiseSansInfo = docText("KLLOC_DOC_BAPTISE_LE_A").arg(docText("KLLOC_DOC_DATE_SANS_INFO"),
-        docText("KLLOC_DOC_LIEU_SANS_INFO"));
-    const QString decedeSansInfo = docText("KLLOC_DOC_DECEDE_LE_A").arg(docText("KLLOC_DOC_DATE_SANS_INFO"),
-        docText("KLLOC_DOC_LIEU_SANS_INFO"));
+    const QString neSansInfo
+        = docText("KLLOC_DOC_NE_LE_A")
+              .arg(docText("KLLOC_DOC_DATE_SANS_INFO"), docText("KLLOC_DOC_LIEU_SANS_INFO"));
+    const QString baptiseSansInfo
+        = docText("KLLOC_DOC_BAPTISE_LE_A")
+              .arg(docText("KLLOC_DOC_DATE_SANS_INFO"), docText("KLLOC_DOC_LIEU_SANS_INFO"));
+    const QString decedeSansInfo
+        = docText("KLLOC_DOC_DECEDE_LE_A")
+              .arg(docText("KLLOC_DOC_DATE_SANS_INFO"), docText("KLLOC_DOC_LIEU_SANS_INFO"));
     const qint64 ancien = newPerson(QStringLiteral("Guy"), 'm');
     newEvent(ancien, KLEvenement::kNaissance, QStringLiteral("1800"));
     // Born after the fixed today minus a life span: may be alive.
     const qint64 jeune = newPerson(QStringLiteral("Tom"), 'm');
     newEvent(jeune, KLEvenement::kNaissance, QStringLiteral("2000"));
     const qint64 sansDate = newPerson(QStringLiteral("Zoé"), 'f');
-    ASSERT_LT(KLIndividu(ancien, &doc()).lastDateTri(), KLDate::sdnFromGedcom(QStringLiteral("2 JAN 2027"), {}));
-    ASSERT_GT(KLIndividu(jeune, &doc()).lastDateTri(), KLDate::sdnFromGedcom(QStringLiteral("2 JAN 2027"), {}));
+    ASSERT_LT(
+        KLIndividu(ancien, &doc()).lastDateTri(), KLDate::sdnFromGedcom(QStringLiteral("2 JAN 2027"), {}));
+    ASSERT_GT(
+        KLIndividu(jeune, &doc()).lastDateTri(), KLDate::sdnFromGedcom(QStringLiteral("2 JAN 2027"), {}));
 
     d.setInteger(0, QStringLiteral("KLPrefsDefaultEventNaissance"));
     d.setInteger(0, QStringLiteral("KLPrefsDefaultEventDeces"));
@@ -387,16 +406,18 @@ TEST_F(KLDocFicheRedacFamilleTest, IdentityEmptyEventsByDefaultEventsAndMaybeAli
     EXPECT_FALSE(sentences(ancien).contains(baptiseSansInfo));
     EXPECT_FALSE(sentences(jeune).contains(decedeSansInfo)) << str(sentences(jeune));
     // No date at all: may be alive too, but its birth is told empty.
-    EXPECT_FALSE(sentences(sansDate).contains(docText("KLLOC_DOC_DECEDEE_LE_A").section(u'%', 0, 0).trimmed()));
-    EXPECT_TRUE(sentences(sansDate).contains(docText("KLLOC_DOC_NEE_LE_A")
-                                                 .arg(docText("KLLOC_DOC_DATE_SANS_INFO"),
-                                                     docText("KLLOC_DOC_LIEU_SANS_INFO"))));
+    EXPECT_FALSE(
+        sentences(sansDate).contains(docText("KLLOC_DOC_DECEDEE_LE_A").section(u'%', 0, 0).trimmed()));
+    EXPECT_TRUE(sentences(sansDate).contains(
+        docText("KLLOC_DOC_NEE_LE_A")
+            .arg(docText("KLLOC_DOC_DATE_SANS_INFO"), docText("KLLOC_DOC_LIEU_SANS_INFO"))));
 
     // Baptism as the default birth event: an empty baptism, the recorded birth kept.
     d.setInteger(1, QStringLiteral("KLPrefsDefaultEventNaissance"));
     ASSERT_EQ(KLEvenement::defaultMainEventNaissanceType(), 8);
     EXPECT_TRUE(sentences(ancien).contains(baptiseSansInfo)) << str(sentences(ancien));
-    EXPECT_FALSE(sentences(sansDate).contains(neSansInfo.section(u' ', 0, 0) + u' ' + docText("KLLOC_DOC_DATE_SANS_INFO")));
+    EXPECT_FALSE(sentences(sansDate).contains(
+        neSansInfo.section(u' ', 0, 0) + u' ' + docText("KLLOC_DOC_DATE_SANS_INFO")));
     d.removeObjectForKey(QStringLiteral("KLPrefsDefaultEventNaissance"));
     d.removeObjectForKey(QStringLiteral("KLPrefsDefaultEventDeces"));
 }
@@ -444,24 +465,31 @@ TEST_F(KLDocFicheRedacFamilleTest, SpousesBlockWritesEveryUnionTheSingleParentOn
     const QString Il = KLStringCat::capitalizedFirstLetterString(il);
     // The first union is a marriage, the second a union of another type
     // written as a marriage by its religious marriage, the third later.
-    const QString avec = docText("KLLOC_DOC_AVEC_UNION") == u" " ? QStringLiteral(" ")
-                                                                  : u' ' + docText("KLLOC_DOC_AVEC_UNION") + u' ';
+    const QString avec = docText("KLLOC_DOC_AVEC_UNION") == u" "
+        ? QStringLiteral(" ")
+        : u' ' + docText("KLLOC_DOC_AVEC_UNION") + u' ';
     KLEvenement m1(mariage1, &doc());
-    const QString phrase1 = card->strEventRedac(&m1, KLIndividu(jean, &doc()), 0, nullptr, 0, false, false, false);
+    const QString phrase1
+        = card->strEventRedac(&m1, KLIndividu(jean, &doc()), 0, nullptr, 0, false, false, false);
     EXPECT_TRUE(ps.contains(Il + u' ' + docText("KLLOC_DOC_SE_MARIE") + avec + nomDates(marie) + u' '
         + phrase1 + ". " + "Jean " + ui("KLLOC_AGE_UNIONS") + u' ' + age(jean, mariage1, 1) + u' '
-        + docText("KLLOC_DOC_ET") + " Marie " + ui("KLLOC_AGE_UNIONS") + u' ' + age(marie, mariage1, 1) + ". "))
+        + docText("KLLOC_DOC_ET") + " Marie " + ui("KLLOC_AGE_UNIONS") + u' ' + age(marie, mariage1, 1)
+        + ". "))
         << str(ps.join(u'\n'));
-    const qsizetype second = starts(ps, Il + u' ' + docText("KLLOC_DOC_SE_MARIE_ENSUITE") + avec + QStringLiteral("Hélène"));
+    const qsizetype second
+        = starts(ps, Il + u' ' + docText("KLLOC_DOC_SE_MARIE_ENSUITE") + avec + QStringLiteral("Hélène"));
     ASSERT_GE(second, 0) << str(ps.join(u'\n'));
     // Of the same age: one shared age sentence; the divorce without a duration.
-    EXPECT_TRUE(ps.at(second).contains(docText("KLLOC_DOC_ILS_SONT").arg(age(jean, KLUnion(u2, &doc()).mainEventMariage().codeID(), 1))))
+    EXPECT_TRUE(ps.at(second).contains(
+        docText("KLLOC_DOC_ILS_SONT").arg(age(jean, KLUnion(u2, &doc()).mainEventMariage().codeID(), 1))))
         << str(ps.at(second));
-    EXPECT_TRUE(ps.at(second).contains(docText("KLLOC_DOC_FIN_UNION").arg(QString(), docText("KLLOC_DOC_DIVORCE"))))
+    EXPECT_TRUE(
+        ps.at(second).contains(docText("KLLOC_DOC_FIN_UNION").arg(QString(), docText("KLLOC_DOC_DIVORCE"))))
         << str(ps.at(second));
     EXPECT_TRUE(ps.at(second).endsWith(docText("KLLOC_DOC_PAS_D_ENFANT_CONNU"))) << str(ps.at(second));
     // The private marriage: a date not known, no ages.
-    const qsizetype third = starts(ps, Il + u' ' + docText("KLLOC_DOC_SE_MARIE_ENSUITE") + avec + QStringLiteral("Claire"));
+    const qsizetype third
+        = starts(ps, Il + u' ' + docText("KLLOC_DOC_SE_MARIE_ENSUITE") + avec + QStringLiteral("Claire"));
     ASSERT_GT(third, second);
     EXPECT_TRUE(ps.at(third).contains(docText("KLLOC_DOC_DATE_INCONNUE_REDAC").trimmed() + ". "));
     EXPECT_FALSE(ps.at(third).contains(ui("KLLOC_AGE_UNIONS")));
@@ -477,32 +505,38 @@ TEST_F(KLDocFicheRedacFamilleTest, SpousesBlockWritesEveryUnionTheSingleParentOn
     EXPECT_TEXT(ps.last(), "");
     EXPECT_TEXT(recorder->nameOf(closing), answered(starting(QStringLiteral("addParagrapheTo")).last()));
     EXPECT_EQ(card->tabSize(), 0);
+    EXPECT_TRUE(starting(QStringLiteral("detach(")).isEmpty());
 }
 
-TEST_F(KLDocFicheRedacFamilleTest, UnionEventsBlockKeepsOnlyWrittenEvents)
+TEST_F(KLDocFicheRedacFamilleTest, UnionEventsBlockOnlyWithEventsBeyondTheMainOne)
 {
-    // The marriage alone: spacer and heading both taken out.
+    // The marriage alone: neither the spacer nor the heading is written.
     QStringList ps = union_(u1);
     const QString heading = docText("KLLOC_DOC_EVENTS_UNION").replace(QStringLiteral(" :"), kNbsp + u':');
-    EXPECT_EQ(ps.filter(heading).size(), 1);
-    EXPECT_EQ(ps.filter(QRegularExpression(QStringLiteral("^~\t?") + QRegularExpression::escape(heading))).size(), 1)
-        << str(ps.join(u'\n'));
-    EXPECT_EQ(starting(QStringLiteral("detach(")).size(), 2);
-    // With the divorce as another event among the minor ones: kept.
+    EXPECT_TRUE(ps.filter(heading).isEmpty()) << str(ps.join(u'\n'));
+    // The divorce among the minor events: the heading and its line.
     modele->setEventsMineurs(true);
     ps = union_(u2);
-    EXPECT_EQ(ps.filter(QRegularExpression(QStringLiteral("^\t") + QRegularExpression::escape(heading))).size(), 1)
-        << str(ps.join(u'\n'));
-    EXPECT_TRUE(starting(QStringLiteral("detach(")).isEmpty());
+    const qsizetype at = starts(ps, u'\t' + heading);
+    ASSERT_GT(at, 0) << str(ps.join(u'\n'));
+    EXPECT_TEXT(ps.at(at - 1), "");
+    EXPECT_TRUE(ps.at(at).contains(KLEvenement::strTypeEvenement(54, true))) << str(ps.at(at));
+    // A private one is left out with private data hidden.
+    newEvent(u1, 65, QStringLiteral("1880"), true);
+    EXPECT_TRUE(union_(u1).filter(heading).isEmpty());
+    modele->setDonneesPrivees(true);
+    EXPECT_EQ(union_(u1).filter(heading).size(), 1);
 }
 
 TEST_F(KLDocFicheRedacFamilleTest, UnionWithoutPrincipalPersonAndWithoutChildrenFlag)
 {
     // The couple as a couple: the bold heading of the first names.
     QStringList ps = union_(u1, 1, false, false);
-    EXPECT_TRUE(ps.value(0).startsWith(docText("KLLOC_DOC_MARIAGE").arg(QStringLiteral("Jean"), QStringLiteral("Marie"))))
+    EXPECT_TRUE(ps.value(0).startsWith(
+        docText("KLLOC_DOC_MARIAGE").arg(QStringLiteral("Jean"), QStringLiteral("Marie"))))
         << str(ps.join(u'\n'));
-    EXPECT_EQ(recorder->callsOf(QStringLiteral("addText")).filter(QStringLiteral(", true, false)")).size(), 1);
+    EXPECT_EQ(
+        recorder->callsOf(QStringLiteral("addText")).filter(QStringLiteral(", true, false)")).size(), 1);
     // Without the children flag: neither the label nor the children.
     EXPECT_TRUE(ps.filter(docText("KLLOC_DOC_ENFANTS_SONT")).isEmpty());
     EXPECT_TRUE(ps.filter(nom(enfants1.at(0))).isEmpty());
@@ -512,8 +546,10 @@ TEST_F(KLDocFicheRedacFamilleTest, UnionWithoutPrincipalPersonAndWithoutChildren
     const qint64 u = newUnion(eve, ines);
     editUnion(u, [](KLUnion &x) { x.setTypeUnion(1); });
     ps = union_(u, 1, false, true);
-    EXPECT_TEXT(ps.value(0), docText("KLLOC_DOC_UNION_F").arg(QStringLiteral("Eve"), QStringLiteral("Inès")) + u' '
-        + docText("KLLOC_DOC_DATE_INCONNUE_REDAC").trimmed() + ". " + docText("KLLOC_DOC_PAS_D_ENFANT_CONNU"));
+    EXPECT_TEXT(ps.value(0),
+        docText("KLLOC_DOC_UNION_F").arg(QStringLiteral("Eve"), QStringLiteral("Inès")) + u' '
+            + docText("KLLOC_DOC_DATE_INCONNUE_REDAC").trimmed() + ". "
+            + docText("KLLOC_DOC_PAS_D_ENFANT_CONNU"));
     editPerson(eve, [](KLIndividu &p) { p.setSansPosterite(true); });
     EXPECT_TRUE(union_(u, 1, false, true).value(0).endsWith(docText("KLLOC_DOC_PAS_D_ENFANT")));
 }
@@ -543,16 +579,19 @@ TEST_F(KLDocFicheRedacFamilleTest, BookWidowhoodAndDurations)
     // Same ages, then the widowhood; the divorce with its duration.
     EXPECT_TRUE(p2.contains(docText("KLLOC_DOC_ILS_SONT").arg(j.strAgeAtEvent(m2, 1)) + ", " + veuf + ". "))
         << str(p2);
-    const QString duree = docText("KLLOC_DOC_AU_BOUT_DE")
-                              .arg(j.strAgeAtDate(QStringLiteral("1 JUN 1890"), m2.strDateWithoutComment(), 8));
-    EXPECT_TRUE(p2.contains(docText("KLLOC_DOC_FIN_UNION").arg(duree, docText("KLLOC_DOC_DIVORCE")))) << str(p2);
+    const QString duree
+        = docText("KLLOC_DOC_AU_BOUT_DE")
+              .arg(j.strAgeAtDate(QStringLiteral("1 JUN 1890"), m2.strDateWithoutComment(), 8));
+    EXPECT_TRUE(p2.contains(docText("KLLOC_DOC_FIN_UNION").arg(duree, docText("KLLOC_DOC_DIVORCE"))))
+        << str(p2);
     EXPECT_EQ(book->tabSize(), 0);
 
     // The first union ended with Marie's death: its duration.
     recorder->calls.clear();
     book->addInfosUnion(first, body, 1, &j, false);
-    EXPECT_TRUE(paragraphs().value(0).contains(docText("KLLOC_DOC_DUREE_UNION").arg(
-        j.strAgeAtDate(QStringLiteral("1 JAN 1885"), QStringLiteral("1 JUN 1875"), 8))))
+    EXPECT_TRUE(paragraphs().value(0).contains(
+        docText("KLLOC_DOC_DUREE_UNION")
+            .arg(j.strAgeAtDate(QStringLiteral("1 JAN 1885"), QStringLiteral("1 JUN 1875"), 8))))
         << str(paragraphs().value(0));
     // The card tells neither.
     auto card = redac(jean);
@@ -582,8 +621,12 @@ TEST_F(KLDocFicheRedacFamilleTest, BookBloodRelationshipByDegrees)
         { 2, 3, docText("KLLOC_DOC_COUSINS_GERMAINS") + "^. " },
         { 3, 3, docText("KLLOC_DOC_COUSINS_DEGRE_X").arg(3) + "^. " },
         { 1, 1, docText("KLLOC_DOC_FRERE_SOEUR") },
-        { 0, 1, docText("KLLOC_DOC_DEGRE_DECALE").arg(QStringLiteral("Adam"), docText("KLLOC_DOC_SANG_PERE"), QStringLiteral("G1")) },
-        { 1, 3, docText("KLLOC_DOC_DEGRE_DECALE").arg(QStringLiteral("G1"), docText("KLLOC_DOC_SANG_GO"), QStringLiteral("G2")) },
+        { 0, 1,
+            docText("KLLOC_DOC_DEGRE_DECALE")
+                .arg(QStringLiteral("Adam"), docText("KLLOC_DOC_SANG_PERE"), QStringLiteral("G1")) },
+        { 1, 3,
+            docText("KLLOC_DOC_DEGRE_DECALE")
+                .arg(QStringLiteral("G1"), docText("KLLOC_DOC_SANG_GO"), QStringLiteral("G2")) },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(QStringLiteral("%1/%2").arg(c.dH).arg(c.dW).toStdString());
@@ -607,7 +650,8 @@ TEST_F(KLDocFicheRedacFamilleTest, BookBloodRelationshipByDegrees)
         const QString p = paragraphs().value(0);
         EXPECT_TRUE(p.contains(c.expected)) << str(p) << "\n" << str(c.expected);
         if (c.expected.contains(u'^'))
-            EXPECT_TRUE(footnotes().value(0).contains(via + QStringLiteral("Adam"))) << str(footnotes().join(u'|'));
+            EXPECT_TRUE(footnotes().value(0).contains(via + QStringLiteral("Adam")))
+                << str(footnotes().join(u'|'));
     }
     // Without a common ancestor, nothing; in the card, never.
     auto book = livre(jean);
@@ -635,12 +679,13 @@ TEST_F(KLDocFicheRedacFamilleTest, ChildLineSpousesAndChildrenJoined)
     // Jean: his spouses in order with their dates, and all his children.
     const QString jeanLine = line(jean);
     EXPECT_TRUE(jeanLine.startsWith(u'\t' + nom(jean) + ", ")) << str(jeanLine);
-    EXPECT_TRUE(jeanLine.contains(docText("KLLOC_DOC_UNION_1_ENFANT").arg(il) + nom(marie) + u' ' + redigee(mariage1)
-        + docText("KLLOC_DOC_UNION_N_ENFANT") + nom(helene)))
+    EXPECT_TRUE(jeanLine.contains(docText("KLLOC_DOC_UNION_1_ENFANT").arg(il) + nom(marie) + u' '
+        + redigee(mariage1) + docText("KLLOC_DOC_UNION_N_ENFANT") + nom(helene)))
         << str(jeanLine);
     // The private marriage has no date.
     EXPECT_TRUE(jeanLine.contains(docText("KLLOC_DOC_UNION_N_ENFANT") + nom(claire) + ". ")) << str(jeanLine);
-    EXPECT_TRUE(jeanLine.endsWith(docText("KLLOC_DOC_DESC_NB_REDAC").arg(il).arg(4).arg("Luc, Paul, Rose " + et + " Pierre")))
+    EXPECT_TRUE(jeanLine.endsWith(
+        docText("KLLOC_DOC_DESC_NB_REDAC").arg(il).arg(4).arg("Luc, Paul, Rose " + et + " Pierre")))
         << str(jeanLine);
     // The list flag changes nothing.
     EXPECT_TEXT(line(jean, true), jeanLine);
@@ -650,7 +695,8 @@ TEST_F(KLDocFicheRedacFamilleTest, ChildLineSpousesAndChildrenJoined)
     const qint64 a = newPerson(QStringLiteral("Aimé"), 'm', luc);
     EXPECT_TRUE(line(luc).endsWith(docText("KLLOC_DOC_DESC_1_REDAC").arg(il, QStringLiteral("Aimé"))));
     newPerson(QStringLiteral("Bruno"), 'm', luc);
-    EXPECT_TRUE(line(luc).endsWith(docText("KLLOC_DOC_DESC_NB_REDAC").arg(il).arg(2).arg("Aimé " + et + " Bruno")));
+    EXPECT_TRUE(
+        line(luc).endsWith(docText("KLLOC_DOC_DESC_NB_REDAC").arg(il).arg(2).arg("Aimé " + et + " Bruno")));
     EXPECT_TRUE(line(a).endsWith(docText("KLLOC_DOC_SANS_DESC_CONNUE_REDAC").arg(il))) << str(line(a));
     editPerson(luc, [](KLIndividu &p) { p.setSansPosterite(true); });
     EXPECT_TRUE(line(luc).endsWith(docText("KLLOC_DOC_SANS_DESC_REDAC").arg(il)));
@@ -686,15 +732,18 @@ TEST_F(KLDocFicheRedacFamilleTest, UnionLineWritesOnlyWhatExists)
         + nomDates(enfants1.at(1)) + ", " + nomDates(enfants1.at(2)) + ". "))
         << str(line);
     // A date without a place: no dangling separator; neither: no parentheses.
-    const qint64 sansLieu = newUnion(newPerson(QStringLiteral("Max"), 'm'), newPerson(QStringLiteral("Léa"), 'f'));
+    const qint64 sansLieu
+        = newUnion(newPerson(QStringLiteral("Max"), 'm'), newPerson(QStringLiteral("Léa"), 'f'));
     const qint64 m = newEvent(sansLieu, KLEvenement::kMariageCivil, QStringLiteral("12 MAR 1850"));
     recorder->calls.clear();
     KLUnion u(sansLieu, &doc());
     card->conjointEnfantsOfUnion(u, u.epouxID(), body);
     EXPECT_TRUE(paragraphs().join(u'|').endsWith(
-        QStringLiteral(" (%1%2 %3). ").arg(type, deux, KLEvenement(m, &doc()).strDateWithFormat(7, false, false, 3, false))))
+        QStringLiteral(" (%1%2 %3). ")
+            .arg(type, deux, KLEvenement(m, &doc()).strDateWithFormat(7, false, false, 3, false))))
         << str(paragraphs().join(u'|'));
-    const qint64 rien = newUnion(newPerson(QStringLiteral("Max"), 'm'), newPerson(QStringLiteral("Léa"), 'f'));
+    const qint64 rien
+        = newUnion(newPerson(QStringLiteral("Max"), 'm'), newPerson(QStringLiteral("Léa"), 'f'));
     recorder->calls.clear();
     KLUnion v(rien, &doc());
     card->conjointEnfantsOfUnion(v, v.epouxID(), body);
