@@ -64,7 +64,8 @@ protected:
         newEvent(marie, KLEvenement::kDeces, QStringLiteral("1 JAN 1855"));
         const qint64 u1 = newUnion(m_jean, marie);
         const qint64 mariage = at(u1, KLEvenement::kMariageCivil, QStringLiteral("1 JUN 1845"), nantes);
-        addLienIndividu(mariage, newPerson(QStringLiteral("Yves"), 'm'), KLLienIndividu::kTemoin, QStringLiteral("40"));
+        addLienIndividu(
+            mariage, newPerson(QStringLiteral("Yves"), 'm'), KLLienIndividu::kTemoin, QStringLiteral("40"));
         addCitation(mariage, addSource(QStringLiteral("État civil de Nantes")));
         addNoteOf(u1, KLNote::kTypeNoteUnion, QStringLiteral("Contrat chez maître Henry"));
         for (const auto &[prenom, date] : { std::pair { "Luc", "2 FEB 1846" }, { "Rose", "4 APR 1848" } }) {
@@ -159,7 +160,8 @@ TEST_F(KLDocFicheIndiRedacOracleTest, TheTextCardIsTheFixtureByteForByte)
         EXPECT_EQ(bytes.toStdString(), fixture.readAll().toStdString()) << "written: " << str(path);
     }
     // The two languages differ by their prose.
-    EXPECT_NE(m_expected.value(QStringLiteral("en")).value(3), m_expected.value(QStringLiteral("fr")).value(3));
+    EXPECT_NE(
+        m_expected.value(QStringLiteral("en")).value(3), m_expected.value(QStringLiteral("fr")).value(3));
 }
 
 TEST_F(KLDocFicheIndiRedacOracleTest, TheDocxCardIsSoundAndLibreOfficeShowsItsProse)
@@ -171,8 +173,8 @@ TEST_F(KLDocFicheIndiRedacOracleTest, TheDocxCardIsSoundAndLibreOfficeShowsItsPr
         ASSERT_FALSE(file.isEmpty());
         // The footnotes show on the pages.
         cards.append({ file,
-            m_expected.value(language)
-                << QStringLiteral("Meunier au moulin de Cesson") << QStringLiteral("Registre paroissial de Rennes") });
+            m_expected.value(language) << QStringLiteral("Meunier au moulin de Cesson")
+                                       << QStringLiteral("Registre paroissial de Rennes") });
     }
     if (!klOracleExpectCardsRead(cards, root.filePath(QStringLiteral("oracle"))))
         GTEST_SKIP() << "no LibreOffice or pdftotext";

@@ -154,7 +154,8 @@ void KLDocFicheIndiRedac::addInfosUnion(
     if (m_modeLivre && !cache && m.withImages()) {
         if (std::optional<KLMedia> image = famille.mainImage();
             image && image->isPrintable() && montre(image->prive())) {
-            KLDocTarget p = addParagrapheTab(parent, KLDocImpression::kAlignCenter, false, 0, true);
+            KLDocTarget p
+                = doc->addParagrapheTo(parent, KLDocImpression::kAlignCenter, false, 0, true, m_tabSize);
             doc->addImage(*image, p, 0, kTaillePhoto, true);
         }
     }

@@ -412,6 +412,16 @@ TEST_F(KLDocFicheRedacFamilleTest, IdentityEmptyEventsByDefaultEventsAndMaybeAli
         docText("KLLOC_DOC_NEE_LE_A")
             .arg(docText("KLLOC_DOC_DATE_SANS_INFO"), docText("KLLOC_DOC_LIEU_SANS_INFO"))));
 
+    // Today comes from the card's clock: two centuries later, the young one
+    // is long dead too.
+    {
+        auto card = redac(jeune);
+        card->setClock([] { return QDate(2227, 1, 2); });
+        card->loadMainRecordsForTest();
+        card->blocIdentite(card->printDoc()->getDocPart(QStringLiteral("main")));
+        EXPECT_TRUE(paragraphs().join(u'|').contains(decedeSansInfo)) << str(paragraphs().join(u'|'));
+    }
+
     // Baptism as the default birth event: an empty baptism, the recorded birth kept.
     d.setInteger(1, QStringLiteral("KLPrefsDefaultEventNaissance"));
     ASSERT_EQ(KLEvenement::defaultMainEventNaissanceType(), 8);
@@ -753,4 +763,28 @@ TEST_F(KLDocFicheRedacFamilleTest, UnionLineWritesOnlyWhatExists)
     KLUnion s(seul, &doc());
     card->conjointEnfantsOfUnion(s, jean, body);
     EXPECT_TRUE(paragraphs().join(u'|').startsWith(docText("KLLOC_DOC_CONJOINT_NON_CITE") + ". "));
+}
+
+TEST_F(KLDocFicheRedacFamilleTest, EndOfUnionByKind)
+{
+    const std::pair<qint64, const char *> cases[] = {
+        { 55, "KLLOC_DOC_DEMANDE_DIVORCE" },
+        { 65, "KLLOC_DOC_SEPARATION" },
+        { 67, "KLLOC_DOC_ANNUL_MAR" },
+    };
+    for (const auto &[type, key] : cases) {
+        SCOPED_TRACE(key);
+        const qint64 u
+            = newUnion(newPerson(QStringLiteral("Max"), 'm'), newPerson(QStringLiteral("Léa"), 'f'));
+        newEvent(u, KLEvenement::kMariageCivil, QStringLiteral("1 JUN 1850"));
+        newEvent(u, type, QStringLiteral("1 JUN 1860"));
+        EXPECT_TRUE(union_(u, 1, false, false)
+                        .value(0)
+                        .contains(docText("KLLOC_DOC_FIN_UNION").arg(QString(), docText(key))))
+            << str(paragraphs().value(0));
+    }
+    // A private end with private data hidden tells nothing.
+    const qint64 u = newUnion(newPerson(QStringLiteral("Max"), 'm'), newPerson(QStringLiteral("Léa"), 'f'));
+    newEvent(u, 54, QStringLiteral("1 JUN 1860"), true);
+    EXPECT_FALSE(union_(u, 1, false, false).value(0).contains(docText("KLLOC_DOC_DIVORCE")));
 }
