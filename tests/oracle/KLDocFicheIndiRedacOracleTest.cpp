@@ -146,7 +146,7 @@ protected:
 
 TEST_F(KLDocFicheIndiRedacOracleTest, TheTextCardIsTheFixtureByteForByte)
 {
-    for (const QString language : { QStringLiteral("en"), QStringLiteral("fr") }) {
+    for (const QString &language : { QStringLiteral("en"), QStringLiteral("fr") }) {
         SCOPED_TRACE(str(language));
         const QString path = write(KLDocument::kFormatTexte, language);
         QFile written(path);
@@ -167,7 +167,7 @@ TEST_F(KLDocFicheIndiRedacOracleTest, TheTextCardIsTheFixtureByteForByte)
 TEST_F(KLDocFicheIndiRedacOracleTest, TheDocxCardIsSoundAndLibreOfficeShowsItsProse)
 {
     QList<KLOracleCard> cards;
-    for (const QString language : { QStringLiteral("en"), QStringLiteral("fr") }) {
+    for (const QString &language : { QStringLiteral("en"), QStringLiteral("fr") }) {
         SCOPED_TRACE(str(language));
         const QString file = write(KLDocument::kFormatDocx, language);
         ASSERT_FALSE(file.isEmpty());

@@ -275,8 +275,9 @@ TEST_F(KLDocFicheRedacFamilleTest, FiliationSentenceByParentsAgesAndMode)
         KLDocTarget para = card->printDoc()->addParagrapheTo(nullptr, KLDocImpression::kAlignBoth, false);
         card->addTxtFiliation(p, para, c.complete, c.desc);
         EXPECT_TEXT(paragraphs().join(u'|'), c.expected);
-        if (c.expected.isEmpty())
+        if (c.expected.isEmpty()) {
             EXPECT_TRUE(recorder->callsOf(QStringLiteral("addText")).isEmpty());
+        }
     }
     // A mother whose name starts with a consonant takes the plain word.
     const qint64 berthe = newPerson(QStringLiteral("Berthe"), 'f');
@@ -426,8 +427,13 @@ TEST_F(KLDocFicheRedacFamilleTest, IdentityEmptyEventsByDefaultEventsAndMaybeAli
     d.setInteger(1, QStringLiteral("KLPrefsDefaultEventNaissance"));
     ASSERT_EQ(KLEvenement::defaultMainEventNaissanceType(), 8);
     EXPECT_TRUE(sentences(ancien).contains(baptiseSansInfo)) << str(sentences(ancien));
-    EXPECT_FALSE(sentences(sansDate).contains(
-        neSansInfo.section(u' ', 0, 0) + u' ' + docText("KLLOC_DOC_DATE_SANS_INFO")));
+    EXPECT_FALSE(sentences(ancien).contains(neSansInfo)) << str(sentences(ancien));
+    const auto sansInfo = [&](const char *key) {
+        return docText(key).arg(docText("KLLOC_DOC_DATE_SANS_INFO"), docText("KLLOC_DOC_LIEU_SANS_INFO"));
+    };
+    EXPECT_TRUE(sentences(sansDate).contains(sansInfo("KLLOC_DOC_BAPTISEE_LE_A")))
+        << str(sentences(sansDate));
+    EXPECT_FALSE(sentences(sansDate).contains(sansInfo("KLLOC_DOC_NEE_LE_A"))) << str(sentences(sansDate));
     d.removeObjectForKey(QStringLiteral("KLPrefsDefaultEventNaissance"));
     d.removeObjectForKey(QStringLiteral("KLPrefsDefaultEventDeces"));
 }
@@ -659,9 +665,10 @@ TEST_F(KLDocFicheRedacFamilleTest, BookBloodRelationshipByDegrees)
         book->addInfosUnion(famille, book->printDoc()->getDocPart(QStringLiteral("main")), 1, nullptr, false);
         const QString p = paragraphs().value(0);
         EXPECT_TRUE(p.contains(c.expected)) << str(p) << "\n" << str(c.expected);
-        if (c.expected.contains(u'^'))
+        if (c.expected.contains(u'^')) {
             EXPECT_TRUE(footnotes().value(0).contains(via + QStringLiteral("Adam")))
                 << str(footnotes().join(u'|'));
+        }
     }
     // Without a common ancestor, nothing; in the card, never.
     auto book = livre(jean);
