@@ -366,6 +366,19 @@ TEST_F(KLDocFicheRedacFamilleTest, IdentityHeaderVariantsAndPages)
     // Pages: an invisible table in place of the empty paragraph.
     EXPECT_EQ(starting(QStringLiteral("addInvisibleTableTo")).size(), 1);
     EXPECT_TRUE(paragraphs().value(2).startsWith(nom(mort)));
+
+    // With a number: the numbers run before the name, bold and big.
+    const qint64 numero
+        = newPerson(QStringLiteral("Paul"), 'm', 0, [](KLIndividu &p) { p.setNumero(QStringLiteral("12")); });
+    auto numbered = redac(numero);
+    numbered->loadMainRecordsForTest();
+    numbered->blocIdentite(numbered->printDoc()->getDocPart(QStringLiteral("main")));
+    const QString run = QStringLiteral("%1 12 - ").arg(ui("KLLOC_LISTES_COLONNE_INDIVIDU_NUMERO_COURT"));
+    EXPECT_TEXT(paragraphs().value(0), run + nom(numero));
+    EXPECT_EQ(
+        starting(QStringLiteral("addText(\"") + run + QStringLiteral("\", #")).value(0).section(u',', 2),
+        QStringLiteral(" 0, \"styleSosa\", 120, false, true, false) -> ")
+            + answered(starting(QStringLiteral("addText(\"") + run).value(0)));
 }
 
 TEST_F(KLDocFicheRedacFamilleTest, IdentityEmptyEventsByDefaultEventsAndMaybeAlive)
@@ -566,6 +579,13 @@ TEST_F(KLDocFicheRedacFamilleTest, UnionWithoutPrincipalPersonAndWithoutChildren
         docText("KLLOC_DOC_UNION_F").arg(QStringLiteral("Eve"), QStringLiteral("Inès")) + u' '
             + docText("KLLOC_DOC_DATE_INCONNUE_REDAC").trimmed() + ". "
             + docText("KLLOC_DOC_PAS_D_ENFANT_CONNU"));
+    // A later union of another type without a marriage, told from Jean.
+    const qint64 autre = newUnion(jean, newPerson(QStringLiteral("Berthe"), 'f'));
+    editUnion(autre, [](KLUnion &x) { x.setTypeUnion(1); });
+    EXPECT_TRUE(union_(autre, 2).value(0).startsWith(
+        KLStringCat::capitalizedFirstLetterString(docText("KLLOC_DOC_IL")) + u' '
+        + docText("KLLOC_DOC_S_UNIT_ENSUITE")))
+        << str(paragraphs().value(0));
     editPerson(eve, [](KLIndividu &p) { p.setSansPosterite(true); });
     EXPECT_TRUE(union_(u, 1, false, true).value(0).endsWith(docText("KLLOC_DOC_PAS_D_ENFANT")));
 }
