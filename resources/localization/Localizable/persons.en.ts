@@ -52,6 +52,10 @@
         <translation>aged less than %1 %an</translation>
     </message>
     <message>
+        <source>KLLOC_AGE_UNIONS</source>
+        <translation>was aged</translation>
+    </message>
+    <message>
         <source>KLLOC_ALERTE_CHANGEMENT_SEXE_MESSAGE</source>
         <translation>%1 has unions or children: check the spouses and the parents of the children.</translation>
     </message>

@@ -52,6 +52,10 @@
         <translation>âgé de moins de %1 %an</translation>
     </message>
     <message>
+        <source>KLLOC_AGE_UNIONS</source>
+        <translation>avait</translation>
+    </message>
+    <message>
         <source>KLLOC_ALERTE_CHANGEMENT_SEXE_MESSAGE</source>
         <translation>%1 a des unions ou des enfants : vérifiez les conjoints et les parents des enfants.</translation>
     </message>

@@ -93,6 +93,8 @@ public:
     static QString dateInLocaleFormat(const QDate &date, const QLocale &locale = QLocale());
     // The clock that gives today's date; the system's by default.
     void setClock(std::function<QDate()> clock) { m_clock = std::move(clock); }
+    // Today's date by that clock.
+    QDate today() const { return m_clock ? m_clock() : QDate::currentDate(); }
 
     // --- Properties -------------------------------------------------------------------------
     KLDocImpression *printDoc() const { return m_printDoc.get(); }

@@ -7,6 +7,7 @@
 #include "Impresssions/Haut niveau - Docs Kinloom/KLDocFicheCoupleDetail.h"
 #include "Impresssions/Haut niveau - Docs Kinloom/KLDocFicheCoupleSynth.h"
 #include "Impresssions/Haut niveau - Docs Kinloom/KLDocFicheIndiCouple.h"
+#include "Impresssions/Haut niveau - Docs Kinloom/KLDocFicheIndiRedac.h"
 #include "Impresssions/Haut niveau - Docs Kinloom/KLDocFicheIndiSynth.h"
 #include "Impresssions/Haut niveau - Docs Kinloom/KLModeleLivre.h"
 #include "Outils/Categories/KLStringCat.h"
@@ -251,15 +252,15 @@ QList<QVariantMap> modelesDuType(qint32 typeFiche)
 
 bool typeDisponible(qint32 typeFiche)
 {
-    return typeFiche != 3 && typeFiche != 4 && typeFiche != 5;
+    return typeFiche != 4 && typeFiche != 5;
 }
 
 std::unique_ptr<KLDocFicheIndiCouple> creerFiche(qint32 typeFiche, int format)
 {
-    // The table of kind to creator; the narrative card and the books have
-    // no document yet.
+    // The table of kind to creator; the books have no document yet.
     static const std::pair<qint32, CreateurFiche> createurs[] = {
         { 2, [](int f) { return std::make_unique<KLDocFicheIndiSynth>(f); } },
+        { 3, [](int f) { return std::make_unique<KLDocFicheIndiRedac>(f); } },
         { 6, [](int f) { return std::make_unique<KLDocFicheCoupleDetail>(f); } },
         { 8, [](int f) { return std::make_unique<KLDocFicheCoupleSynth>(f); } },
     };

@@ -10,6 +10,7 @@
 #include "Impresssions/Bas niveau - Fichiers/KLDocument.h"
 #include "Impresssions/Haut niveau - Docs Kinloom/KLDocFicheCoupleDetail.h"
 #include "Impresssions/Haut niveau - Docs Kinloom/KLDocFicheCoupleSynth.h"
+#include "Impresssions/Haut niveau - Docs Kinloom/KLDocFicheIndiRedac.h"
 #include "Impresssions/Haut niveau - Docs Kinloom/KLDocFicheIndiSynth.h"
 #include "Impresssions/Haut niveau - Docs Kinloom/KLModeleLivre.h"
 #include "Outils/Categories/KLStringCat.h"
@@ -171,8 +172,9 @@ TEST(KLOptionsFichesChoix, EachKindWritesItsCardClass)
         qint32 type;
         const std::type_info &classe;
     } cases[] = { { 0, typeid(KLDocFicheIndiCouple) }, { 2, typeid(KLDocFicheIndiSynth) },
-        { 6, typeid(KLDocFicheCoupleDetail) }, { 8, typeid(KLDocFicheCoupleSynth) },
-        { 10, typeid(KLDocFicheIndiCouple) }, { 42, typeid(KLDocFicheIndiCouple) } };
+        { 3, typeid(KLDocFicheIndiRedac) }, { 6, typeid(KLDocFicheCoupleDetail) },
+        { 8, typeid(KLDocFicheCoupleSynth) }, { 10, typeid(KLDocFicheIndiCouple) },
+        { 42, typeid(KLDocFicheIndiCouple) } };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.type);
         const auto fiche = creerFiche(c.type, KLDocument::kFormatDocx);
@@ -180,7 +182,7 @@ TEST(KLOptionsFichesChoix, EachKindWritesItsCardClass)
         EXPECT_EQ(typeid(*fiche), c.classe);
         EXPECT_TRUE(typeDisponible(c.type));
     }
-    for (const qint32 absent : { 3, 4, 5 }) {
+    for (const qint32 absent : { 4, 5 }) {
         EXPECT_FALSE(typeDisponible(absent));
         EXPECT_FALSE(creerFiche(absent, KLDocument::kFormatDocx));
     }

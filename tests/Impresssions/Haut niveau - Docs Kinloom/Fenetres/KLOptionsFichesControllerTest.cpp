@@ -211,6 +211,37 @@ TEST_F(KLOptionsFichesControllerTest, TheDocumentMenuOpensTheCardDialogWhichWrit
     expectNoUnderDevelopment();
 }
 
+TEST_F(KLOptionsFichesControllerTest, TheNewCardItemWritesTheNarrativeCard)
+{
+    famille();
+    KLWindow *main = klStartProgramOn(program, document, klSavedAndClosed(familyDocument()), kWaitMs);
+    ASSERT_TRUE(main && document);
+    document->navigation()->loadPCWithCodeID(jean, false);
+    alerts.requests.clear();
+    QAction *item = menuAction(main, QStringLiteral("creerFiche"));
+    ASSERT_TRUE(item && item->isEnabled());
+    item->trigger();
+    KLOptionsFichesController *dialog = nullptr;
+    ASSERT_TRUE(klWaitFor([&] { return loaded(dialog = opened<KLOptionsFichesController>()); }, kWaitMs));
+    // The narrative card's row, under its category.
+    dialog->tvListeFiches()->selectRow(7);
+    EXPECT_EQ(dialog->typeIndex(), 7);
+    ASSERT_TRUE(klWaitFor([&] { return dialog->currentModel().typeFiche() == 3; }, kWaitMs));
+    QTest::mouseClick(dialog->printBtn(), Qt::LeftButton);
+    ASSERT_TRUE(klWaitFor([] { return !opened<KLOptionsFichesController>(); }, kWaitMs));
+    ASSERT_EQ(written().size(), 1);
+    EXPECT_TRUE(written().first().endsWith(QStringLiteral(".docx")));
+    EXPECT_TRUE(written().first().contains(QStringLiteral("Martin"), Qt::CaseInsensitive));
+    // The narrative card's file name, not the detail card's.
+    EXPECT_TRUE(written().first().startsWith(
+        KLStringCat::localizedStrDocForKey(QStringLiteral("KLLOC_DOC_FICHIER_FICHE_BIO"))
+            .section(u'%', 0, 0)))
+        << written().first().toStdString();
+    ASSERT_EQ(desktop.revealedPaths.size(), 1);
+    EXPECT_EQ(KLUserDefaults::standardUserDefaults().integerForKey(QStringLiteral("docFiche_selType")), 7);
+    expectNoUnderDevelopment();
+}
+
 TEST_F(KLOptionsFichesControllerTest, AListedApplicationIsRememberedAndAnUnlistedOneOpensNothingOfIts)
 {
     famille();
