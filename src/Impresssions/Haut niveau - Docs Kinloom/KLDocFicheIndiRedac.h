@@ -67,9 +67,7 @@ public:
     // --- Other information and minor events (KLDocFicheIndiRedacAutresInfos.cpp) -------------
     // Each block opens with its italic heading in the container, writes its
     // items and closes with an empty paragraph, which it answers; a block
-    // without items is taken out again, heading included, and its heading
-    // paragraph answered. addEventsMineurs answers null for a person without
-    // any event.
+    // without items writes nothing, not even its heading, and answers null.
     virtual KLDocTarget addAutresInfos(KLIndividu &person, KLDocTarget container);
     virtual KLDocTarget addEventsMineurs(KLIndividu &person, KLDocTarget container);
     // One minor event as a compact line (its type, date and place) and its

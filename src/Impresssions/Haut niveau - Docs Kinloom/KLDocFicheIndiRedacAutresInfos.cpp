@@ -58,21 +58,25 @@ KLDocTarget KLDocFicheIndiRedac::addEventsMineurs(KLIndividu &person, KLDocTarge
     if (events.isEmpty())
         return nullptr;
     const QString prenom = person.strPrenomUsuel();
-    KLDocTarget heading = openBlocPersonne(
-        container, elision(headingText("KLLOC_DOC_AUTRES_EVENTS"), prenom, false).arg(prenom));
     const bool donneesPrivees = modele().donneesPrivees();
-    qint64 count = 0;
+    // The heading comes with the first event written: a text file cannot
+    // take back a heading left without events.
+    // (The text back end answers null targets: a flag tells.)
+    KLDocTarget heading = nullptr;
+    bool opened = false;
     for (const qint64 eventID : events) {
         KLEvenement event(eventID, document);
         if (!event.isStored() || !event.isMinorEvent() || (event.prive() && !donneesPrivees))
             continue;
+        if (!opened) {
+            heading = openBlocPersonne(
+                container, elision(headingText("KLLOC_DOC_AUTRES_EVENTS"), prenom, false).arg(prenom));
+            opened = true;
+        }
         addInfosEvent(event, heading);
-        ++count;
     }
-    if (count == 0) {
-        detachTarget(heading);
-        return heading;
-    }
+    if (!opened)
+        return nullptr;
     return addClosingParagraph(container);
 }
 
@@ -84,14 +88,19 @@ KLDocTarget KLDocFicheIndiRedac::addAutresInfos(KLIndividu &person, KLDocTarget 
         return nullptr;
     const KLModeleFiche &m = modele();
     const QString prenom = person.strPrenomUsuel();
-    KLDocTarget heading = openBlocPersonne(container, headingText("KLLOC_DOC_AUTRES_INFOS").arg(prenom));
-    KLDocTarget current = heading;
+    // The heading comes with the first item written: a text file cannot
+    // take back a heading left without items.
+    // (The text back end answers null targets: a flag tells.)
+    bool opened = false;
+    KLDocTarget current = nullptr;
     const QString pronoun = pronom(person);
-    qint64 count = 0;
     const auto item = [&](const QString &text, const QString &align = KLDocImpression::kAlignLeft) {
+        if (!opened) {
+            current = openBlocPersonne(container, headingText("KLLOC_DOC_AUTRES_INFOS").arg(prenom));
+            opened = true;
+        }
         current = itemParagraph(container, current, align);
         doc->addText(text, current, 0, QString(), txtSizeNormal(), false, false, false);
-        ++count;
     };
 
     if (m_modeLivre && m.withNumeros() && !person.strSosa().isEmpty()) {
@@ -139,9 +148,7 @@ KLDocTarget KLDocFicheIndiRedac::addAutresInfos(KLIndividu &person, KLDocTarget 
         }
     }
 
-    if (count == 0) {
-        detachTarget(heading);
-        return heading;
-    }
+    if (!opened)
+        return nullptr;
     return addClosingParagraph(container);
 }

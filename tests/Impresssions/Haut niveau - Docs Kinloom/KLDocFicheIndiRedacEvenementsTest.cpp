@@ -329,11 +329,11 @@ TEST_F(KLDocFicheRedacEventsTest, OtherInformationItemsAndPlacement)
     KLDocTarget main = recorder->getDocPart(QStringLiteral("main"));
     KLIndividu p(anne, &doc());
     {
-        // Nothing the model shows: the heading goes again, and is answered.
-        KLDocTarget answer = card->addAutresInfos(p, main);
-        const QString heading = answered(recorder->callsOf(QStringLiteral("addParagrapheTo")).value(0));
-        EXPECT_EQ(recorder->nameOf(answer), heading);
-        EXPECT_TRUE(recorder->calls.contains(QStringLiteral("detach(%1)").arg(heading)));
+        // Nothing the model shows: nothing is written, not even the heading
+        // (a text file could not take it back).
+        EXPECT_EQ(card->addAutresInfos(p, main), nullptr);
+        EXPECT_TRUE(recorder->callsOf(QStringLiteral("addParagrapheTo")).isEmpty());
+        EXPECT_TRUE(recorder->callsOf(QStringLiteral("addText")).isEmpty());
     }
     modele->setWithProfession(true);
     modele->setWithSignature(true);
@@ -379,11 +379,11 @@ TEST_F(KLDocFicheRedacEventsTest, MinorEventsBlock)
     // No event at all: nothing written.
     EXPECT_EQ(card->addEventsMineurs(p, main), nullptr);
     EXPECT_TRUE(recorder->calls.filter(QStringLiteral("addParagrapheTo")).isEmpty());
-    // Major events only, and a private minor one: the heading goes again.
+    // Major events only, and a private minor one: no heading either.
     newEvent(anne, 4, QStringLiteral("1850"));
     newEvent(anne, 20, QStringLiteral("1870"), true);
-    KLDocTarget heading = card->addEventsMineurs(p, main);
-    EXPECT_TRUE(recorder->calls.contains(QStringLiteral("detach(%1)").arg(recorder->nameOf(heading))));
+    EXPECT_EQ(card->addEventsMineurs(p, main), nullptr);
+    EXPECT_TRUE(recorder->calls.filter(QStringLiteral("addParagrapheTo")).isEmpty());
     // Private data on: the minor event's line.
     modele->setDonneesPrivees(true);
     recorder->calls.clear();
