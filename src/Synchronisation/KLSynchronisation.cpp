@@ -10,6 +10,7 @@
 #include "Synchronisation/KLSynchroNames.h"
 #include "Synchronisation/KLSynchroPeers.h"
 #include "Synchronisation/KLSynchroRecords.h"
+#include "Synchronisation/KLSynchronisationDisque.h"
 #include "Synchronisation/KLXMLParserSynchro.h"
 
 #include <QDir>
@@ -60,6 +61,7 @@ KLSynchronisation::KLSynchronisation(
         connect(m_mountWatcher.get(), &KLVolumeMountWatcher::volumeUnmounted, this,
             &KLSynchronisation::didReceiveVolumeUnmount);
     }
+    installDiskHooks();
 }
 
 KLSynchronisation::~KLSynchronisation()
@@ -367,30 +369,51 @@ void KLSynchronisation::finSynchro(const QString &key, int cause)
     // Only the peer of the running pass ends it.
     if (m_etatSynchro == kEtatLibre || KLSynchroPeers::ipFromMachineKey(key) != m_ipMachineEnCoursSynchro)
         return;
+    // A pass with a disk records its copy and names the local file, which
+    // the end opens when it was received, unless more disks wait.
+    QString localPath;
+    if (isUsbDrive(m_ipMachineEnCoursSynchro)) {
+        finDisqueAvecCause(m_ipMachineEnCoursSynchro, cause);
+        if ((cause == KLSynchronisationService::kCauseOk
+                || cause == KLSynchronisationService::kCauseDejaSynchro)
+            && !m_usbDrivesToSynchronize)
+            localPath = m_cheminLocalFile;
+    }
+    abandonDiskCopy();
     m_etatSynchro = kEtatLibre;
     m_ipMachineEnCoursSynchro.clear();
+    m_dicoTagXML.clear();
+    m_cheminSynchro.clear();
+    m_remplacerCible = false;
     m_nbFichierTotal = m_nbFichierRecu = 0;
     m_tailleTotaleFichierSynchro = m_tailleDone = 0;
-    KLNotificationCenter::defaultCenter().post(
-        KLSynchroFinished, this, { { QStringLiteral("cause"), cause } });
+    QVariantMap info { { QStringLiteral("cause"), cause } };
+    if (!m_usbDrivesToSynchronize)
+        info.insert(QStringLiteral("localPath"), localPath);
+    KLNotificationCenter::defaultCenter().post(KLSynchroFinished, this, info);
+    continueDiskOffers();
 }
 
 void KLSynchronisation::stoppeSynchroWithEtat(int cause)
 {
     if (m_etatSynchro == kEtatLibre)
         return;
+    // A disk copy stops after the file it is copying; one not started yet
+    // does not start.
+    if (isUsbDrive(m_ipMachineEnCoursSynchro)) {
+        if (m_diskRun)
+            m_diskRun->cancel = true;
+        else
+            finSynchro(m_ipMachineEnCoursSynchro, cause);
+        return;
+    }
     sendFinSynchroWithCause(cause);
-}
-
-void KLSynchronisation::synchroniseDemarrage()
-{
-    // Passes with the disks at launch come with the disk synchronisation.
 }
 
 QString KLSynchronisation::receiveFolder() const
 {
-    // Nothing is received yet, so no received file is ever opened.
-    return {};
+    // The folder of the file the last pass with a disk received.
+    return m_dossierCible;
 }
 
 void KLSynchronisation::openSynchronisationWindow(const QString &path, std::function<void()> ended)

@@ -11,7 +11,9 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <atomic>
 #include <memory>
+#include <optional>
 
 class KLUserDefaults;
 class KLVolumeMountWatcher;
@@ -151,4 +153,73 @@ private:
     bool m_isSynchroVersVolume = false;
     quint64 m_tailleTotaleFichierSynchro = 0;
     quint64 m_tailleDone = 0;
+    // --- External disks: the disk copy and the offers on open, close and mount ---------
+public:
+    // Copies the family file with the disk, the volume path as the peer:
+    // to it (envoieServer) or from it into the local package path. Posts
+    // "KLSynchroStart", then copies on a thread of its own; a file that is
+    // already alike ends with cause 6, a missing source with cause 7.
+    void synchroniseFileWithDisk(const QString &path, const QString &volumeKey, bool envoieServer);
+    // The copy of the request's files with the disk (from its description
+    // block); the end comes through finSynchro on the main thread.
+    void synchroUSB(const QString &volumeKey, bool envoieServer, const QVariantMap &request);
+    // Before a family file opens: true when a question about a newer copy
+    // on a disk is up in its place (on "No" the file is opened through the
+    // opener; on "Yes" it is fetched, then opened at the end).
+    bool synchroniseOuverture(const QString &path);
+    // After a document window closed: offers, one disk at a time, to update
+    // the disks that hold an older copy.
+    void synchroniseFermeture(const QString &path);
+    // True when a recorded local file of that whole name, synchronised with
+    // the disk, still exists.
+    bool isSynchronizedFileName(const QString &fileName, const QString &volumeKey);
+
+    // What the program installs: the free space of a volume, whether a
+    // document has a file open, and the opening of a family file.
+    void setFreeSpaceSource(std::function<quint64(const QString &path)> source)
+    {
+        m_freeSpace = std::move(source);
+    }
+    void setDocumentOpenedTest(std::function<bool(const QString &path)> test)
+    {
+        m_isDocumentOpened = std::move(test);
+    }
+    void setFileOpener(std::function<void(const QString &path)> opener)
+    {
+        m_ouvrirFichier = std::move(opener);
+    }
+    bool isDiskCopyRunning() const { return m_diskRun != nullptr; }
+
+private:
+    struct DiskRun;
+    struct DiskFile {
+        QString fileName;
+        KLSynchroVolumeInfos infos;
+    };
+    void installDiskHooks();
+    double localTime(const QString &path) const;
+    void diskCopyEnded(DiskRun *run, int cause, const QVariantMap &request);
+    void abandonDiskCopy();
+    void continueDiskOffers();
+    void synchroniseUnDisqueExterne();
+    void synchroniseUnFichierDuDisqueExterne();
+    void offreFichierDansDossier(const DiskFile &file, const QString &folder);
+    void finDisqueAvecCause(const QString &volumeKey, int cause);
+    void askDisk(const char *messageKey, const char *infosKey, const QString &name,
+        const KLSynchroVolumeInfos &infos, std::function<void(bool)> answered);
+    bool isSynchronisedWithDisk(const QString &path, const KLSynchroVolumeInfos &infos);
+
+    std::unique_ptr<DiskRun> m_diskRun;
+    std::function<quint64(const QString &)> m_freeSpace;
+    std::function<bool(const QString &)> m_isDocumentOpened;
+    std::function<void(const QString &)> m_ouvrirFichier;
+    std::optional<QList<KLSynchroVolumeInfos>> m_usbDrivesToSynchronize;
+    std::optional<QList<DiskFile>> m_usbFilesToSynchronize;
+    // The folder of the last file received from a disk (what the end may open).
+    QString m_dossierCible;
+    // The file the user chose to open without the disk's newer copy.
+    QString m_ouvertureSansDisque;
+    bool m_questionDisque = false;
+    // The user agreed to replace the file at the target of the next copy.
+    bool m_remplacerCible = false;
 };

@@ -64,6 +64,46 @@
         <translation>Synchronisation non effectuée</translation>
     </message>
     <message>
+        <source>KLLOC_SYNCHRONISATION_REMPLACEMENT_FICHIER_INFOS</source>
+        <translation>Il n’est remplacé qu’une fois la nouvelle copie complète.</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_REMPLACEMENT_FICHIER_MESSAGE</source>
+        <translation>Un fichier familial nommé « %1 » se trouve déjà dans ce dossier. Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_TITLE_DEMANDE_EMPLACEMENT_FICHIER</source>
+        <translation>Choisissez le dossier du fichier familial</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_USB_FICHIER_NON_SYNCHRONISE_INFOS</source>
+        <translation>Vous choisirez ensuite le dossier où placer la copie.</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_USB_FICHIER_NON_SYNCHRONISE_MESSAGE</source>
+        <translation>Le disque « %2 » contient le fichier familial « %1 », jamais synchronisé avec cet ordinateur. Voulez-vous le copier ici ?</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_USB_FICHIER_PLUS_ANCIEN_INFOS</source>
+        <translation>La copie du disque est remplacée par le fichier que vous venez de fermer.</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_USB_FICHIER_PLUS_ANCIEN_MESSAGE</source>
+        <translation>Le disque « %2 » contient une copie plus ancienne de « %1 ». Voulez-vous la mettre à jour ?</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_USB_FICHIER_PLUS_RECENT_INFOS</source>
+        <translation>La copie plus récente remplace le fichier de cet ordinateur, qui s’ouvre ensuite.</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_USB_FICHIER_PLUS_RECENT_MESSAGE</source>
+        <translation>Le disque « %2 » contient une copie plus récente de « %1 ». Voulez-vous la récupérer ?</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_USB_VERSION_FICHIER_INCOMPATIBLE</source>
+        <translation>Le fichier familial du disque « %1 » a été créé par une version plus récente de Kinloom, ou ne peut être lu : il reste tel quel.</translation>
+    </message>
+    <message>
         <source>KLLOC_SYNCHRONISATION_WINDOWAVANCEMENT_MSG_ATTENTEVALIDATION</source>
         <translation>En attente de l'acceptation par %1…</translation>
     </message>

@@ -57,9 +57,15 @@ class KLFileChooser : public KLProcessWide<KLFileChooser>
 public:
     virtual ~KLFileChooser();
     virtual QStringList choose(const KLFileChooserRequest &request) = 0;
+    // The completion form: chosen gets the paths (empty on a cancel). A
+    // chooser that answers at once (this one) calls it before returning.
+    virtual void chooseThen(
+        const KLFileChooserRequest &request, std::function<void(const QStringList &paths)> chosen);
 
     // The first chosen path through the current chooser, or an empty text.
     static QString chooseOne(const KLFileChooserRequest &request);
+    static void chooseOne(
+        const KLFileChooserRequest &request, std::function<void(const QString &path)> chosen);
 
     // Used while no chooser is installed: answers as a cancelled panel.
     static KLFileChooser &fallback();
