@@ -32,11 +32,12 @@ struct Notices : QObject {
     Notices()
     {
         for (const QString &name : QStringList { KLSynchroStart, KLSynchroAvance, KLSynchroFinished })
-            KLNotificationCenter::defaultCenter().addObserver(this, name, nullptr, [this](const KLNotification &n) {
-                received.append(n);
-                if (n.name == KLSynchroAvance && onAvance)
-                    onAvance(n.userInfo);
-            });
+            KLNotificationCenter::defaultCenter().addObserver(
+                this, name, nullptr, [this](const KLNotification &n) {
+                    received.append(n);
+                    if (n.name == KLSynchroAvance && onAvance)
+                        onAvance(n.userInfo);
+                });
     }
     ~Notices() override { KLNotificationCenter::defaultCenter().removeObserver(this); }
     QList<QVariantMap> all(const QString &name) const
@@ -100,7 +101,8 @@ protected:
         KLFamilyFileFixture::TearDown();
     }
 
-    static void addMedia(const QString &package, const QString &folder, const QString &name, const QByteArray &bytes)
+    static void addMedia(
+        const QString &package, const QString &folder, const QString &name, const QByteArray &bytes)
     {
         ASSERT_TRUE(QDir().mkpath(package + QStringLiteral("/Media/") + folder));
         writeFile(package + QStringLiteral("/Media/") + folder + QLatin1Char('/') + name, bytes);
@@ -119,7 +121,9 @@ protected:
     {
         const qsizetype ends = notices.all(KLSynchroFinished).size();
         service->synchroniseFileWithDisk(path, diskRoot, toDisk);
-        if (!klWaitFor([&] { return notices.all(KLSynchroFinished).size() > ends && !service->isDiskCopyRunning(); }))
+        if (!klWaitFor([&] {
+                return notices.all(KLSynchroFinished).size() > ends && !service->isDiskCopyRunning();
+            }))
             return -1;
         return notices.all(KLSynchroFinished).last().value(QStringLiteral("cause")).toInt();
     }
@@ -178,7 +182,8 @@ TEST_F(KLSynchroDiskTest, FirstCopyToADisk)
     EXPECT_EQ(avance.first().value(QStringLiteral("nombreFichierEnCours")).toInt(), 0);
     EXPECT_EQ(avance.last().value(QStringLiteral("nombreFichierEnCours")).toInt(), 3);
     EXPECT_EQ(avance.last().value(QStringLiteral("nombreFichierTotal")).toInt(), 3);
-    EXPECT_EQ(avance.last().value(QStringLiteral("tailleDone")), avance.last().value(QStringLiteral("tailleTotaleFichierSynchro")));
+    EXPECT_EQ(avance.last().value(QStringLiteral("tailleDone")),
+        avance.last().value(QStringLiteral("tailleTotaleFichierSynchro")));
     for (const QVariantMap &info : avance)
         EXPECT_EQ(info.value(QStringLiteral("etat")).toInt(), 5);
 
@@ -188,7 +193,8 @@ TEST_F(KLSynchroDiskTest, FirstCopyToADisk)
                                    .value(diskRoot)
                                    .toMap();
     EXPECT_EQ(record.value(QStringLiteral("pathDistant")).toString(), onDisk);
-    EXPECT_DOUBLE_EQ(record.value(QStringLiteral("timeIntervalModifLastSynchro")).toDouble(), 1'700'000'000.0);
+    EXPECT_DOUBLE_EQ(
+        record.value(QStringLiteral("timeIntervalModifLastSynchro")).toDouble(), 1'700'000'000.0);
     EXPECT_EQ(service->etatSynchro(), 1);
 
     // The same file again: nothing to copy.
@@ -263,9 +269,12 @@ TEST_F(KLSynchroDiskTest, AMediaLeftOutKeepsItsPreviousCopy)
     KLFileCopy::setBeforeRenameHook([&] { return ++copies != 2; });
     ASSERT_EQ(pass(local, true), 3);
     KLFileCopy::setBeforeRenameHook({});
-    EXPECT_EQ(readFile(media(onDisk, QStringLiteral("#1"), QStringLiteral("photo.jpg"))), before.value(QStringLiteral("Media/#1/photo.jpg")));
-    EXPECT_EQ(readFile(media(onDisk, QStringLiteral("#3"), QStringLiteral("scan.tif"))), QByteArray("a new scan"));
-    EXPECT_EQ(readFile(KLVTL_URL::pathDatabaseFromPathFile(onDisk)), readFile(KLVTL_URL::pathDatabaseFromPathFile(local)));
+    EXPECT_EQ(readFile(media(onDisk, QStringLiteral("#1"), QStringLiteral("photo.jpg"))),
+        before.value(QStringLiteral("Media/#1/photo.jpg")));
+    EXPECT_EQ(
+        readFile(media(onDisk, QStringLiteral("#3"), QStringLiteral("scan.tif"))), QByteArray("a new scan"));
+    EXPECT_EQ(readFile(KLVTL_URL::pathDatabaseFromPathFile(onDisk)),
+        readFile(KLVTL_URL::pathDatabaseFromPathFile(local)));
     EXPECT_TRUE(workingFiles(onDisk).isEmpty());
 }
 
@@ -338,6 +347,282 @@ TEST_F(KLSynchroDiskTest, AnEndFromOutsideStopsTheCopy)
     EXPECT_EQ(snapshot(onDisk), before);
     // A new pass can start at once.
     EXPECT_EQ(pass(local, true), 3);
+}
+
+// The offers on open, close and mount, with two disks; the copies on the
+// disks are recorded as synchronised with the local file unless told.
+class KLSynchroDiskOffersTest : public KLSynchroDiskTest
+{
+protected:
+    void SetUp() override
+    {
+        KLSynchroDiskTest::SetUp();
+        diskRoot2 = root.filePath(QStringLiteral("Disk2"));
+        ASSERT_TRUE(QDir().mkpath(diskRoot2));
+        KLSynchroVolumes::Volume disk;
+        disk.rootPath = diskRoot2;
+        disk.name = QStringLiteral("Backup");
+        disk.internal = false;
+        volumes.append(disk);
+        onDisk2 = diskRoot2 + QStringLiteral("/KinloomSync/Famille.kmw");
+        service->setFileOpener([this](const QString &path) {
+            opened.append(path);
+            reopenedWithoutQuestion = !service->synchroniseOuverture(path);
+        });
+        service->setDocumentOpenedTest([this](const QString &path) { return openDocuments.contains(path); });
+    }
+
+    // Both disks get a copy of the local file, as a close would send it.
+    void copiesOnBothDisks()
+    {
+        ASSERT_EQ(pass(local, true), 3);
+        service->synchroniseFileWithDisk(local, diskRoot2, true);
+        ASSERT_TRUE(klWaitFor([&] { return service->etatSynchro() == 1 && !service->isDiskCopyRunning(); }));
+        ASSERT_TRUE(QFileInfo::exists(onDisk2));
+        alerts.requests.clear();
+    }
+    static void setDatabaseTime(const QString &package, qint64 seconds)
+    {
+        setTime(KLVTL_URL::pathDatabaseFromPathFile(package), seconds);
+    }
+    int ends() const { return int(notices.all(KLSynchroFinished).size()); }
+    // A family file made under that name, moved into the folder.
+    QString packageIn(const QString &folder, const QString &name)
+    {
+        const QString made = makeFamilyPackage(name);
+        const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".kmw");
+        EXPECT_TRUE(QDir().mkpath(folder));
+        EXPECT_TRUE(QDir().rename(made, path));
+        return path;
+    }
+
+    QString diskRoot2;
+    QString onDisk2;
+    QStringList opened;
+    bool reopenedWithoutQuestion = false;
+    QStringList openDocuments;
+    KLScriptedFileChooser chooser;
+};
+
+// On open the newest synchronised copy is offered: newer by one second is
+// enough, the first listed wins a tie, a copy of the PC edition or of a
+// disk never synchronised with the file is passed over. "No" opens the
+// file, which then asks nothing.
+TEST_F(KLSynchroDiskOffersTest, OpenOffersTheNewestDiskCopy)
+{
+    copiesOnBothDisks();
+    const qint64 t = 1'700'000'000;
+    struct Case {
+        const char *name;
+        qint64 first, second;
+        bool secondIsPc;
+        bool secondRecorded;
+        QString offered;
+    };
+    const QList<Case> cases {
+        { "one second newer", t + 1, t, false, true, QStringLiteral("USB Stick") },
+        { "the same time", t, t, false, true, QString() },
+        { "older", t - 1, t - 10, false, true, QString() },
+        { "the latest of two", t + 1, t + 3, false, true, QStringLiteral("Backup") },
+        { "a tie goes to the first listed", t + 2, t + 2, false, true, QStringLiteral("USB Stick") },
+        { "the PC edition is passed over", t + 1, t + 3, true, true, QStringLiteral("USB Stick") },
+        { "a disk never synchronised is passed over", t + 1, t + 3, false, false,
+            QStringLiteral("USB Stick") },
+    };
+    const QVariantMap records = defaults->dictionaryForKey(QStringLiteral("KLPrefsSynchronisation"));
+    const QByteArray database = readFile(KLVTL_URL::pathDatabaseFromPathFile(onDisk2));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        defaults->setObject(records, QStringLiteral("KLPrefsSynchronisation"));
+        if (!c.secondRecorded) {
+            QVariantMap changed = records;
+            QVariantMap peers = changed.value(local).toMap();
+            peers.remove(diskRoot2);
+            changed.insert(local, peers);
+            defaults->setObject(changed, QStringLiteral("KLPrefsSynchronisation"));
+        }
+        writeFile(KLVTL_URL::pathDatabaseFromPathFile(onDisk2),
+            c.secondIsPc ? QByteArray("KINLOOM\0rest", 12) : database);
+        setDatabaseTime(onDisk, c.first);
+        setDatabaseTime(onDisk2, c.second);
+        alerts.requests.clear();
+        opened.clear();
+        alerts.answer(KLAlertButton::Alternate);
+        const bool asked = service->synchroniseOuverture(local);
+        EXPECT_EQ(asked, !c.offered.isEmpty());
+        if (c.offered.isEmpty()) {
+            EXPECT_TRUE(alerts.requests.isEmpty()) << alerts.requests.value(0).messageText.toStdString();
+            alerts.requests.clear();
+            continue;
+        }
+        ASSERT_EQ(alerts.requests.size(), 1);
+        EXPECT_TRUE(alerts.requests[0].messageText.contains(c.offered))
+            << alerts.requests[0].messageText.toStdString();
+        EXPECT_TRUE(alerts.requests[0].messageText.contains(QStringLiteral("Famille")));
+        EXPECT_EQ(opened, QStringList { local });
+        EXPECT_TRUE(reopenedWithoutQuestion);
+        EXPECT_EQ(alerts.requests.size(), 1);
+    }
+    // A family file on a disk is never compared with the disks.
+    setDatabaseTime(onDisk, t + 100);
+    alerts.requests.clear();
+    EXPECT_FALSE(service->synchroniseOuverture(onDisk2));
+    EXPECT_TRUE(alerts.requests.isEmpty());
+}
+
+// "Yes" fetches the newer copy over the local file; the end names the file
+// for opening, inside the folder the service received into. While a pass
+// runs the open hook asks nothing.
+TEST_F(KLSynchroDiskOffersTest, OpenTakesTheNewerCopy)
+{
+    copiesOnBothDisks();
+    QDir(onDisk2).removeRecursively();
+    writeFile(media(onDisk, QStringLiteral("#1"), QStringLiteral("photo.jpg")), "photo from the disk");
+    setTime(media(onDisk, QStringLiteral("#1"), QStringLiteral("photo.jpg")), 1'700'000'700);
+    setDatabaseTime(onDisk, 1'700'000'700);
+    bool askedDuringPass = true;
+    notices.onAvance = [&](const QVariantMap &) { askedDuringPass = service->synchroniseOuverture(local); };
+    const int before = ends();
+    EXPECT_TRUE(service->synchroniseOuverture(local));
+    ASSERT_TRUE(klWaitFor([&] { return ends() > before && !service->isDiskCopyRunning(); }));
+    notices.onAvance = {};
+    EXPECT_FALSE(askedDuringPass);
+    const QVariantMap end = notices.all(KLSynchroFinished).last();
+    EXPECT_EQ(end.value(QStringLiteral("cause")).toInt(), 3);
+    EXPECT_EQ(end.value(QStringLiteral("localPath")).toString(), local);
+    EXPECT_EQ(service->receiveFolder(), QFileInfo(local).absolutePath());
+    EXPECT_EQ(readFile(media(local, QStringLiteral("#1"), QStringLiteral("photo.jpg"))),
+        QByteArray("photo from the disk"));
+    EXPECT_TRUE(opened.isEmpty());
+}
+
+// On close a disk copy is offered for update only when it is older by 5
+// seconds or more; a "No" asks about the next disk at once, a "Yes" copies
+// and asks about the next one when that copy ends, without naming the
+// closed file for opening.
+TEST_F(KLSynchroDiskOffersTest, CloseOffersOlderCopiesOneDiskAtATime)
+{
+    copiesOnBothDisks();
+    const qint64 t = 1'700'000'000;
+    setDatabaseTime(onDisk, t - 4);
+    setDatabaseTime(onDisk2, t - 5);
+    alerts.answer(KLAlertButton::Alternate);
+    service->synchroniseFermeture(local);
+    ASSERT_EQ(alerts.requests.size(), 1) << "only the copy 5 seconds older";
+    EXPECT_TRUE(alerts.requests[0].messageText.contains(QStringLiteral("Backup")));
+
+    // Both older: "No" to the first, "No" to the second; nothing pending.
+    setDatabaseTime(onDisk, t - 60);
+    alerts.requests.clear();
+    alerts.answer(KLAlertButton::Alternate);
+    alerts.answer(KLAlertButton::Alternate);
+    const int before = ends();
+    service->synchroniseFermeture(local);
+    ASSERT_EQ(alerts.requests.size(), 2);
+    EXPECT_TRUE(alerts.requests[1].messageText.contains(QStringLiteral("Backup")));
+    EXPECT_EQ(ends(), before);
+
+    // "Yes" to the first: the copy runs, then the second is asked.
+    alerts.requests.clear();
+    alerts.answer(KLAlertButton::Default);
+    alerts.answer(KLAlertButton::Alternate);
+    service->synchroniseFermeture(local);
+    ASSERT_TRUE(klWaitFor([&] { return alerts.requests.size() == 2 && !service->isDiskCopyRunning(); }));
+    EXPECT_TRUE(alerts.requests[1].messageText.contains(QStringLiteral("Backup")));
+    const QVariantMap end = notices.all(KLSynchroFinished).last();
+    EXPECT_EQ(end.value(QStringLiteral("cause")).toInt(), 3);
+    EXPECT_FALSE(end.contains(QStringLiteral("localPath")));
+    EXPECT_EQ(QFileInfo(KLVTL_URL::pathDatabaseFromPathFile(onDisk)).lastModified().toSecsSinceEpoch(), t);
+    EXPECT_EQ(
+        QFileInfo(KLVTL_URL::pathDatabaseFromPathFile(onDisk2)).lastModified().toSecsSinceEpoch(), t - 5);
+
+    // A file on a disk offers nothing when it closes.
+    alerts.requests.clear();
+    service->synchroniseFermeture(onDisk2);
+    EXPECT_TRUE(alerts.requests.isEmpty());
+}
+
+// On mount the family files of a disk never synchronised with this
+// computer are offered one at a time, by whole names; a file fetched into
+// the chosen folder ends named for opening; a target open in a document
+// ends with cause 9 and the next file is offered; a cancelled panel goes
+// on with the next one.
+TEST_F(KLSynchroDiskOffersTest, MountOffersFilesNotSynchronised)
+{
+    const QString sync = diskRoot + QStringLiteral("/KinloomSync");
+    packageIn(sync, QStringLiteral("Family"));
+    packageIn(sync, QStringLiteral("MyFamily"));
+    packageIn(sync, QStringLiteral("Zeta"));
+    writeFile(diskRoot + QStringLiteral("/KinloomSync/notes.txt"), "not a family file");
+    const QString mine = packageIn(root.filePath(QStringLiteral("Mine")), QStringLiteral("MyFamily"));
+    KLSynchroRecords::recordSynchronisation(
+        *defaults, mine, diskRoot, diskRoot + QStringLiteral("/KinloomSync/MyFamily.kmw"), 0, QString());
+    const QString folder = root.filePath(QStringLiteral("Chosen"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+
+    // Family: yes, a folder where it is open; Zeta: yes, the panel cancelled.
+    openDocuments = { folder + QStringLiteral("/Family.kmw") };
+    alerts.answer(KLAlertButton::Default);
+    alerts.answer(KLAlertButton::Default);
+    chooser.answer(folder);
+    chooser.answer(QStringList());
+    service->synchroniseDemarrage();
+    QStringList asked;
+    for (const KLAlertRequest &request : std::as_const(alerts.requests))
+        asked.append(request.messageText);
+    ASSERT_EQ(asked.size(), 2) << asked.join(QLatin1Char(10)).toStdString();
+    EXPECT_TRUE(asked[0].contains(QStringLiteral("“Family”")));
+    EXPECT_TRUE(asked[1].contains(QStringLiteral("“Zeta”"))) << "MyFamily is synchronised";
+    EXPECT_EQ(notices.all(KLSynchroFinished).value(0).value(QStringLiteral("cause")).toInt(), 9);
+    EXPECT_EQ(chooser.requests.size(), 2);
+    EXPECT_EQ(chooser.requests[0].mode, KLFileChooserRequest::Mode::OpenFolder);
+
+    // Fetched: the copy ends named for opening in the chosen folder.
+    openDocuments.clear();
+    alerts.requests.clear();
+    alerts.answer(KLAlertButton::Default);
+    alerts.answer(KLAlertButton::Alternate);
+    chooser.answer(folder);
+    const int before = ends();
+    service->synchroniseDemarrage();
+    ASSERT_TRUE(klWaitFor([&] { return ends() > before && !service->isDiskCopyRunning(); }));
+    const QVariantMap end = notices.all(KLSynchroFinished).last();
+    EXPECT_EQ(end.value(QStringLiteral("cause")).toInt(), 3);
+    EXPECT_EQ(end.value(QStringLiteral("localPath")).toString(), folder + QStringLiteral("/Family.kmw"));
+    EXPECT_EQ(service->receiveFolder(), folder);
+    EXPECT_EQ(readFile(folder + QStringLiteral("/Family.kmw/Family.kinloom")),
+        readFile(diskRoot + QStringLiteral("/KinloomSync/Family.kmw/Family.kinloom")));
+    ASSERT_TRUE(klWaitFor([&] { return alerts.requests.size() == 2; })) << "then Zeta";
+}
+
+// A file of that name already in the chosen folder is replaced only on
+// the user's word, and only once the new copy is complete; declined, it
+// stays and the offer ends with cause 2.
+TEST_F(KLSynchroDiskOffersTest, MountReplacesAFileOnlyWhenAllowed)
+{
+    packageIn(diskRoot + QStringLiteral("/KinloomSync"), QStringLiteral("Family"));
+    const QString folder = root.filePath(QStringLiteral("Chosen"));
+    const QString there = packageIn(folder, QStringLiteral("Family"));
+    addMedia(there, QStringLiteral("#9"), QStringLiteral("kept.jpg"), "other file's media");
+    const QMap<QString, QByteArray> previous = snapshot(there);
+
+    alerts.answer(KLAlertButton::Default);
+    alerts.answer(KLAlertButton::Alternate);
+    chooser.answer(folder);
+    service->synchroniseDemarrage();
+    EXPECT_EQ(notices.all(KLSynchroFinished).last().value(QStringLiteral("cause")).toInt(), 2);
+    EXPECT_EQ(snapshot(there), previous);
+
+    alerts.answer(KLAlertButton::Default);
+    alerts.answer(KLAlertButton::Default);
+    chooser.answer(folder);
+    const int before = ends();
+    service->synchroniseDemarrage();
+    ASSERT_TRUE(klWaitFor([&] { return ends() > before && !service->isDiskCopyRunning(); }));
+    EXPECT_EQ(notices.all(KLSynchroFinished).last().value(QStringLiteral("cause")).toInt(), 3);
+    EXPECT_EQ(snapshot(there), snapshot(diskRoot + QStringLiteral("/KinloomSync/Family.kmw")));
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+        QStringList { QStringLiteral("Family.kmw") });
 }
 
 } // namespace
