@@ -198,6 +198,9 @@ void KLSynchronisation::serverDidReceiveDataFromClient(
         break;
     case Payload::Message: {
         m_dicoTagXML = received.dicoTag;
+        // The running pass keeps its own copy of its peer's messages.
+        if (canDoSynchronisationWithClient(key))
+            m_dicoSynchro = received.dicoTag;
         const int commande = m_dicoTagXML.value(QStringLiteral("commande")).toInt();
         if (!isAcceptedVersion(m_dicoTagXML))
             mauvaiseVersionSynchro(key, commande);
@@ -354,43 +357,9 @@ void KLSynchronisation::sendFileAtPath(const QString &escapedPath, const QString
     m_clientStub->sendFileWithSizeToServer(path, size, serverKey);
 }
 
-// --- End of a pass -------------------------------------------------------------------
-
-void KLSynchronisation::sendFinSynchroWithCause(int cause)
-{
-    const QString serverKey = serverKeyForClientIP(m_ipMachineEnCoursSynchro);
-    sendXml(xmlForFinSynchro(cause, QString(), m_cheminLocalFile, QString(), 0.0), serverKey);
-}
-
-void KLSynchronisation::finSynchro(const QString &key, int cause)
-{
-    // Only the peer of the running pass ends it.
-    if (m_etatSynchro == kEtatLibre || KLSynchroPeers::ipFromMachineKey(key) != m_ipMachineEnCoursSynchro)
-        return;
-    m_etatSynchro = kEtatLibre;
-    m_ipMachineEnCoursSynchro.clear();
-    m_nbFichierTotal = m_nbFichierRecu = 0;
-    m_tailleTotaleFichierSynchro = m_tailleDone = 0;
-    KLNotificationCenter::defaultCenter().post(
-        KLSynchroFinished, this, { { QStringLiteral("cause"), cause } });
-}
-
-void KLSynchronisation::stoppeSynchroWithEtat(int cause)
-{
-    if (m_etatSynchro == kEtatLibre)
-        return;
-    sendFinSynchroWithCause(cause);
-}
-
 void KLSynchronisation::synchroniseDemarrage()
 {
     // Passes with the disks at launch come with the disk synchronisation.
-}
-
-QString KLSynchronisation::receiveFolder() const
-{
-    // Nothing is received yet, so no received file is ever opened.
-    return {};
 }
 
 void KLSynchronisation::openSynchronisationWindow(const QString &path, std::function<void()> ended)
