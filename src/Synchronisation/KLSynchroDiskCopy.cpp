@@ -49,7 +49,8 @@ bool moveOver(const QString &from, const QString &to)
 {
     if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
         return false;
-    const int fd = ::open(QFile::encodeName(QFileInfo(to).absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
+    const int fd
+        = ::open(QFile::encodeName(QFileInfo(to).absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
     if (fd >= 0) {
         ::fsync(fd);
         ::close(fd);
@@ -80,10 +81,10 @@ QString unescaped(const QVariant &value)
 
 } // namespace
 
-KLSynchroDiskCopy::KLSynchroDiskCopy(Job job, Hooks hooks, const std::atomic_bool &cancel)
+KLSynchroDiskCopy::KLSynchroDiskCopy(Job job, Hooks hooks, std::function<bool()> cancelled)
     : m_job(std::move(job))
     , m_hooks(std::move(hooks))
-    , m_cancel(cancel)
+    , m_cancelled(std::move(cancelled))
 {
 }
 
@@ -140,7 +141,8 @@ bool KLSynchroDiskCopy::replace()
     const bool existed = QFileInfo::exists(path);
     if (QFileInfo::exists(aside))
         QDir(aside).removeRecursively();
-    if (existed && std::rename(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()) != 0)
+    if (existed
+        && std::rename(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()) != 0)
         return false;
     if (!moveOver(destination(), path)) {
         if (existed)
@@ -156,7 +158,8 @@ int KLSynchroDiskCopy::run()
 {
     const QVariantMap dataFile = m_job.request.value(QStringLiteral("dicoDataFile")).toMap();
     m_medias = medias();
-    m_counters.tailleTotaleFichierSynchro = m_job.request.value(QStringLiteral("sizeFileTotale")).toULongLong();
+    m_counters.tailleTotaleFichierSynchro
+        = m_job.request.value(QStringLiteral("sizeFileTotale")).toULongLong();
     m_counters.nbFichierTotal
         = (m_job.request.contains(QStringLiteral("nomFichier")) ? 1 : 0) + qint64(m_medias.size());
     post();
@@ -182,13 +185,13 @@ int KLSynchroDiskCopy::run()
         KLVTL_URL::createPackageAtPath(destinationPath);
     }
 
-    const QString databaseTarget
-        = destinationPath + QLatin1Char('/') + (m_newPackage ? QString() : kWorking) + m_baseName + QStringLiteral(".kinloom");
+    const QString databaseTarget = destinationPath + QLatin1Char('/') + (m_newPackage ? QString() : kWorking)
+        + m_baseName + QStringLiteral(".kinloom");
     if (!copyFile(sourceDatabase, databaseTarget)) {
         undo();
         return 4;
     }
-    if (m_cancel) {
+    if (m_cancelled()) {
         undo();
         return 2;
     }
@@ -205,7 +208,7 @@ int KLSynchroDiskCopy::run()
             }
             const QString to = target(media.folder, media.name);
             if (!copyFile(media.source, to)) {
-                if (m_cancel) {
+                if (m_cancelled()) {
                     undo();
                     return 2;
                 }
@@ -216,7 +219,7 @@ int KLSynchroDiskCopy::run()
                 }
             }
         }
-        if (m_cancel) {
+        if (m_cancelled()) {
             undo();
             return 2;
         }
@@ -240,7 +243,8 @@ int KLSynchroDiskCopy::run()
     m_job.request.insert(QStringLiteral("localPath"), m_job.cheminSynchro);
     m_job.request.insert(QStringLiteral("distantPath"), m_job.request.value(QStringLiteral("nomFichier")));
     if (dataFile.contains(QStringLiteral("timeIntervalModif")))
-        m_job.request.insert(QStringLiteral("timeIntervalModif"), dataFile.value(QStringLiteral("timeIntervalModif")));
+        m_job.request.insert(
+            QStringLiteral("timeIntervalModif"), dataFile.value(QStringLiteral("timeIntervalModif")));
     return 3;
 }
 
@@ -255,7 +259,8 @@ void KLSynchroDiskCopy::place()
     for (const Media &media : std::as_const(m_medias)) {
         if (media.source.isEmpty())
             continue;
-        const QString placed = destinationPath + QStringLiteral("/Media/") + media.folder + QLatin1Char('/') + media.name;
+        const QString placed
+            = destinationPath + QStringLiteral("/Media/") + media.folder + QLatin1Char('/') + media.name;
         if (!m_newPackage) {
             const QString working = target(media.folder, media.name);
             if (!QFileInfo::exists(working))

@@ -3,7 +3,6 @@
 #include <QString>
 #include <QVariantMap>
 
-#include <atomic>
 #include <functional>
 
 // The copy of a family-file package between this computer and an external
@@ -43,7 +42,8 @@ public:
         std::function<void(const QString &volumeName)> incompatible;
     };
 
-    KLSynchroDiskCopy(Job job, Hooks hooks, const std::atomic_bool &cancel);
+    // cancelled is asked after the database and after each media file.
+    KLSynchroDiskCopy(Job job, Hooks hooks, std::function<bool()> cancelled);
 
     // Copies and places the files; the end cause: 3 done (the request then
     // holds "dateSynchro", "localPath", "distantPath" and
@@ -72,7 +72,7 @@ private:
 
     Job m_job;
     Hooks m_hooks;
-    const std::atomic_bool &m_cancel;
+    std::function<bool()> m_cancelled;
     Counters m_counters;
     QList<Media> m_medias;
     QString m_baseName;

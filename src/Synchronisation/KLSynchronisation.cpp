@@ -200,6 +200,9 @@ void KLSynchronisation::serverDidReceiveDataFromClient(
         break;
     case Payload::Message: {
         m_dicoTagXML = received.dicoTag;
+        // The running pass keeps its own copy of its peer's messages.
+        if (canDoSynchronisationWithClient(key))
+            m_dicoSynchro = received.dicoTag;
         const int commande = m_dicoTagXML.value(QStringLiteral("commande")).toInt();
         if (!isAcceptedVersion(m_dicoTagXML))
             mauvaiseVersionSynchro(key, commande);
@@ -354,66 +357,6 @@ void KLSynchronisation::sendFileAtPath(const QString &escapedPath, const QString
     const auto size = quint32(info.size());
     m_clientStub->sendBytesToServer(lengthPayload(size), serverKey);
     m_clientStub->sendFileWithSizeToServer(path, size, serverKey);
-}
-
-// --- End of a pass -------------------------------------------------------------------
-
-void KLSynchronisation::sendFinSynchroWithCause(int cause)
-{
-    const QString serverKey = serverKeyForClientIP(m_ipMachineEnCoursSynchro);
-    sendXml(xmlForFinSynchro(cause, QString(), m_cheminLocalFile, QString(), 0.0), serverKey);
-}
-
-void KLSynchronisation::finSynchro(const QString &key, int cause)
-{
-    // Only the peer of the running pass ends it.
-    if (m_etatSynchro == kEtatLibre || KLSynchroPeers::ipFromMachineKey(key) != m_ipMachineEnCoursSynchro)
-        return;
-    // A pass with a disk records its copy and names the local file, which
-    // the end opens when it was received, unless more disks wait.
-    QString localPath;
-    if (isUsbDrive(m_ipMachineEnCoursSynchro)) {
-        finDisqueAvecCause(m_ipMachineEnCoursSynchro, cause);
-        if ((cause == KLSynchronisationService::kCauseOk
-                || cause == KLSynchronisationService::kCauseDejaSynchro)
-            && !m_usbDrivesToSynchronize)
-            localPath = m_cheminLocalFile;
-    }
-    abandonDiskCopy();
-    m_etatSynchro = kEtatLibre;
-    m_ipMachineEnCoursSynchro.clear();
-    m_dicoTagXML.clear();
-    m_cheminSynchro.clear();
-    m_remplacerCible = false;
-    m_nbFichierTotal = m_nbFichierRecu = 0;
-    m_tailleTotaleFichierSynchro = m_tailleDone = 0;
-    QVariantMap info { { QStringLiteral("cause"), cause } };
-    if (!m_usbDrivesToSynchronize)
-        info.insert(QStringLiteral("localPath"), localPath);
-    KLNotificationCenter::defaultCenter().post(KLSynchroFinished, this, info);
-    continueDiskOffers();
-}
-
-void KLSynchronisation::stoppeSynchroWithEtat(int cause)
-{
-    if (m_etatSynchro == kEtatLibre)
-        return;
-    // A disk copy stops after the file it is copying; one not started yet
-    // does not start.
-    if (isUsbDrive(m_ipMachineEnCoursSynchro)) {
-        if (m_diskRun)
-            m_diskRun->cancel = true;
-        else
-            finSynchro(m_ipMachineEnCoursSynchro, cause);
-        return;
-    }
-    sendFinSynchroWithCause(cause);
-}
-
-QString KLSynchronisation::receiveFolder() const
-{
-    // The folder of the file the last pass with a disk received.
-    return m_dossierCible;
 }
 
 void KLSynchronisation::openSynchronisationWindow(const QString &path, std::function<void()> ended)

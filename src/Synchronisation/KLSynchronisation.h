@@ -53,6 +53,8 @@ public:
     enum EtatService {
         kEtatLibre = 1,
         kEtatDemande = 3,
+        kEtatEmission = 5,
+        kEtatReception = 6,
     };
 
     explicit KLSynchronisation(KLUserDefaults &defaults, Options options = {},
@@ -129,8 +131,6 @@ private:
     void receiveMauvaiseVersionSynchro(const QString &clientKey);
     void envoieDescriptionForFile(const QString &clientKey);
     void receiveDescriptionForFile(const QString &clientKey);
-    void sendFinSynchroWithCause(int cause);
-    void finSynchro(const QString &key, int cause);
     void connectionGone(const QString &key);
     void relayAvancement(quint32 done, const QString &key, int etat);
     QStringList connectedServers() const;
@@ -199,12 +199,9 @@ private:
     void installDiskHooks();
     double localTime(const QString &path) const;
     void diskCopyEnded(DiskRun *run, int cause, const QVariantMap &request);
-    void abandonDiskCopy();
-    void continueDiskOffers();
     void synchroniseUnDisqueExterne();
     void synchroniseUnFichierDuDisqueExterne();
     void offreFichierDansDossier(const DiskFile &file, const QString &folder);
-    void finDisqueAvecCause(const QString &volumeKey, int cause);
     void askDisk(const char *messageKey, const char *infosKey, const QString &name,
         const KLSynchroVolumeInfos &infos, std::function<void(bool)> answered);
     bool isSynchronisedWithDisk(const QString &path, const KLSynchroVolumeInfos &infos);
@@ -215,11 +212,56 @@ private:
     std::function<void(const QString &)> m_ouvrirFichier;
     std::optional<QList<KLSynchroVolumeInfos>> m_usbDrivesToSynchronize;
     std::optional<QList<DiskFile>> m_usbFilesToSynchronize;
-    // The folder of the last file received from a disk (what the end may open).
-    QString m_dossierCible;
+    // The family file the disks waiting are offered an update of.
+    QString m_cheminDisquesEnAttente;
     // The file the user chose to open without the disk's newer copy.
     QString m_ouvertureSansDisque;
     bool m_questionDisque = false;
     // The user agreed to replace the file at the target of the next copy.
     bool m_remplacerCible = false;
+
+    // --- The network pass: exchange, transfer, placement and end ---------------------
+public:
+    // Starts a pass of the local family file with the peer of that key (a
+    // volume path for a disk): envoieServer sends the local file, else the
+    // peer's copy is received. While a pass runs, only "KLSynchroFinished"
+    // with cause 1 is posted.
+    void synchroniseFile(const QString &path, const QString &key, bool envoieServer);
+    QString cheminSynchro() const { return m_cheminSynchro; }
+    QString cheminSynchroTemporaire() const { return m_cheminSynchroTemporaire; }
+    qint64 nbFichierTotal() const { return m_nbFichierTotal; }
+    qint64 nbFichierRecu() const { return m_nbFichierRecu; }
+    bool envoieServer() const { return m_envoieServer; }
+    QVariantMap xmlDataWithFileToAsk() const { return m_xmlDataWithFileToAsk; }
+    // The last message of the running pass's peer (messages of other
+    // addresses never change it).
+    QVariantMap dicoSynchro() const { return m_dicoSynchro; }
+    bool synchroUsbIsCancelled() const { return m_synchroUsbIsCancelled; }
+
+private:
+    // True while a pass runs with the peer of that key (its address).
+    bool canDoSynchronisationWithClient(const QString &key) const;
+    // The end message of the running pass (command 8), to its peer.
+    void sendFinSynchroWithCause(int cause);
+    // The local end of the running pass; nothing for another peer or while
+    // idle. From another thread it is queued to the service's own.
+    void finSynchro(const QString &key, int cause);
+    // The end message, then the local end: the way this side ends a pass.
+    void termineSynchro(int cause);
+    // The disk side of the end: drop the disk copy (the end cancels it),
+    // whether disks wait for a copy (the end then names no local path),
+    // and the next waiting disk or file.
+    void annuleCopieDisque();
+    bool hasPendingDisks() const;
+    void suiteDisquesEnAttente();
+
+    QVariantMap m_dicoSynchro;
+    QVariantMap m_xmlDataWithFileToAsk;
+    QString m_cheminSynchroTemporaire;
+    bool m_envoieServer = false;
+    quint64 m_tailleFichierEnCours = 0;
+    std::atomic<bool> m_synchroUsbIsCancelled { false };
+    // The folder of the family file of the last completed pass: the end
+    // alert opens a file only there.
+    QString m_receiveFolder;
 };

@@ -25,14 +25,15 @@ namespace
 // The dictionary of a description block, read as a received message reads.
 QVariantMap descriptionTags(const QString &packagePath, const QString &block)
 {
-    KLXMLParserSynchro parser(KLSynchroMessages::xmlForInformationSynchro(packagePath, QString(), block).toUtf8());
+    KLXMLParserSynchro parser(
+        KLSynchroMessages::xmlForInformationSynchro(packagePath, QString(), block).toUtf8());
     return parser.parse() ? parser.dicoTag() : QVariantMap();
 }
 
 // Runs the call on the main thread and waits until it says it is done; gives
 // up when the run is let go meanwhile.
-void onMainThreadAndWait(QObject *context, const std::atomic_bool &abandoned,
-    std::function<void(std::function<void()> done)> call)
+void onMainThreadAndWait(
+    QObject *context, const std::atomic_bool &abandoned, std::function<void(std::function<void()> done)> call)
 {
     auto semaphore = std::make_shared<QSemaphore>();
     QMetaObject::invokeMethod(
@@ -45,7 +46,8 @@ void onMainThreadAndWait(QObject *context, const std::atomic_bool &abandoned,
 
 } // namespace
 
-void KLSynchronisation::synchroniseFileWithDisk(const QString &path, const QString &volumeKey, bool envoieServer)
+void KLSynchronisation::synchroniseFileWithDisk(
+    const QString &path, const QString &volumeKey, bool envoieServer)
 {
     if (m_etatSynchro != kEtatLibre) {
         KLNotificationCenter::defaultCenter().post(KLSynchroFinished, this,
@@ -68,7 +70,8 @@ void KLSynchronisation::synchroniseFileWithDisk(const QString &path, const QStri
                                  .value(QStringLiteral("pathDistant"))
                                  .toString();
     QString disk;
-    if (!recorded.isEmpty() && QFileInfo::exists(recorded) && QFileInfo(recorded).fileName() == QFileInfo(path).fileName())
+    if (!recorded.isEmpty() && QFileInfo::exists(recorded)
+        && QFileInfo(recorded).fileName() == QFileInfo(path).fileName())
         disk = recorded;
     else
         disk = KLVTL_URL::urlDirKinloomSyncOnVolume(volumeKey, QString()).toLocalFile();
@@ -79,7 +82,7 @@ void KLSynchronisation::synchroniseFileWithDisk(const QString &path, const QStri
     m_etatSynchro = kEtatDemande;
     m_cheminLocalFile = path;
     m_cheminSynchro = disk;
-    m_dossierCible = envoieServer ? QString() : QFileInfo(path).absolutePath();
+    m_envoieServer = envoieServer;
     QVariantMap start { { QStringLiteral("pathFile"), path },
         { QStringLiteral("serviceName"), infos.displayName() } };
     if (!envoieServer)
@@ -109,12 +112,13 @@ void KLSynchronisation::synchroniseFileWithDisk(const QString &path, const QStri
     }
     if (block.value().isEmpty()) {
         const QVariantMap dataFile = held.value(QStringLiteral("dicoDataFile")).toMap();
-        m_dicoTagXML = { { QStringLiteral("dateSynchro"), KLDateCat::currentSqlDateTime() },
+        m_xmlDataWithFileToAsk = { { QStringLiteral("dateSynchro"), KLDateCat::currentSqlDateTime() },
             { QStringLiteral("timeIntervalModif"), dataFile.value(QStringLiteral("timeIntervalModif")) } };
         finSynchro(volumeKey, KLSynchronisationService::kCauseDejaSynchro);
         return;
     }
     m_dicoTagXML = descriptionTags(source, block.value());
+    m_xmlDataWithFileToAsk = m_dicoTagXML;
     const QVariantMap request = m_dicoTagXML;
     // The copy starts from the event loop, as from its own queue: the start
     // notice's observers have had their turn.
@@ -130,6 +134,7 @@ void KLSynchronisation::synchroniseFileWithDisk(const QString &path, const QStri
 void KLSynchronisation::synchroUSB(const QString &volumeKey, bool envoieServer, const QVariantMap &request)
 {
     m_diskRun.reset();
+    m_synchroUsbIsCancelled = false;
     m_tailleTotaleFichierSynchro = request.value(QStringLiteral("sizeFileTotale")).toULongLong();
     if (envoieServer) {
         const quint64 free
@@ -180,7 +185,10 @@ void KLSynchronisation::synchroUSB(const QString &volumeKey, bool envoieServer, 
             KLAlertService::open(alert, [done](KLAlertButton) { done(); });
         });
     };
-    run->copy = std::make_unique<KLSynchroDiskCopy>(std::move(job), std::move(hooks), run->cancel);
+    // The cancel of the pass (the user's, or an unmount), or the end of the
+    // pass from outside.
+    run->copy = std::make_unique<KLSynchroDiskCopy>(std::move(job), std::move(hooks),
+        [this, run] { return run->cancel || run->abandoned || m_synchroUsbIsCancelled; });
     run->thread.reset(QThread::create([this, run] {
         const int cause = run->copy->run();
         const QVariantMap result = run->copy->request();
@@ -199,26 +207,6 @@ void KLSynchronisation::diskCopyEnded(DiskRun *run, int cause, const QVariantMap
     if (abandoned)
         return;
     m_dicoTagXML = request;
+    m_xmlDataWithFileToAsk = request;
     finSynchro(m_ipMachineEnCoursSynchro, cause);
-}
-
-// An end from outside lets the copy go: it stops at its next check.
-void KLSynchronisation::abandonDiskCopy()
-{
-    if (!m_diskRun)
-        return;
-    m_diskRun->abandoned = true;
-    m_diskRun->cancel = true;
-}
-
-// The end of a pass with a disk: the record of a copy made, or found alike,
-// under the local package and the volume, with the disk's package.
-void KLSynchronisation::finDisqueAvecCause(const QString &volumeKey, int cause)
-{
-    if (cause == KLSynchronisationService::kCauseOk || cause == KLSynchronisationService::kCauseDejaSynchro) {
-        if (!m_cheminLocalFile.isEmpty() && !m_cheminSynchro.isEmpty())
-            KLSynchroRecords::recordSynchronisation(m_defaults, m_cheminLocalFile, volumeKey, m_cheminSynchro,
-                m_dicoTagXML.value(QStringLiteral("timeIntervalModif")).toDouble(),
-                m_dicoTagXML.value(QStringLiteral("dateSynchro")).toString());
-    }
 }

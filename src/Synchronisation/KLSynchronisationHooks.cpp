@@ -39,7 +39,8 @@ std::optional<double> databaseTime(const QString &packagePath)
 // The copy of the package of that name in the disk's folder.
 QString copyOnDisk(const KLSynchroVolumeInfos &infos, const QString &packagePath)
 {
-    return QDir(infos.serverName()).filePath(QStringLiteral("KinloomSync/") + QFileInfo(packagePath).fileName());
+    return QDir(infos.serverName())
+        .filePath(QStringLiteral("KinloomSync/") + QFileInfo(packagePath).fileName());
 }
 
 } // namespace
@@ -70,9 +71,9 @@ void KLSynchronisation::askDisk(const char *messageKey, const char *infosKey, co
     const KLSynchroVolumeInfos &infos, std::function<void(bool)> answered)
 {
     m_questionDisque = true;
-    KLAlertService::confirm(KLAlertRequest::Style::Informational, klText(messageKey).arg(name, infos.displayName()),
-        klText(infosKey), klText("KLLOC_OUI_CAP"), klText("KLLOC_NON_CAP"),
-        [guard = QPointer<KLSynchronisation>(this), answered](bool yes) {
+    KLAlertService::confirm(KLAlertRequest::Style::Informational,
+        klText(messageKey).arg(name, infos.displayName()), klText(infosKey), klText("KLLOC_OUI_CAP"),
+        klText("KLLOC_NON_CAP"), [guard = QPointer<KLSynchronisation>(this), answered](bool yes) {
             if (!guard)
                 return;
             guard->m_questionDisque = false;
@@ -110,8 +111,9 @@ bool KLSynchronisation::synchroniseOuverture(const QString &path)
         return false;
     m_cheminLocalFile = path;
     const KLSynchroVolumeInfos infos = *newest;
-    askDisk("KLLOC_SYNCHRONISATION_USB_FICHIER_PLUS_RECENT_MESSAGE", "KLLOC_SYNCHRONISATION_USB_FICHIER_PLUS_RECENT_INFOS",
-        QFileInfo(path).completeBaseName(), infos, [this, path, infos](bool yes) {
+    askDisk("KLLOC_SYNCHRONISATION_USB_FICHIER_PLUS_RECENT_MESSAGE",
+        "KLLOC_SYNCHRONISATION_USB_FICHIER_PLUS_RECENT_INFOS", QFileInfo(path).completeBaseName(), infos,
+        [this, path, infos](bool yes) {
             if (yes) {
                 synchroniseFileWithDisk(path, infos.serverName(), false);
                 return;
@@ -147,6 +149,7 @@ void KLSynchronisation::synchroniseFermeture(const QString &path)
         return;
     }
     m_usbDrivesToSynchronize = older;
+    m_cheminDisquesEnAttente = path;
     synchroniseUnDisqueExterne();
 }
 
@@ -161,9 +164,10 @@ void KLSynchronisation::synchroniseUnDisqueExterne()
         return;
     }
     const KLSynchroVolumeInfos infos = m_usbDrivesToSynchronize->takeFirst();
-    const QString path = m_cheminLocalFile;
-    askDisk("KLLOC_SYNCHRONISATION_USB_FICHIER_PLUS_ANCIEN_MESSAGE", "KLLOC_SYNCHRONISATION_USB_FICHIER_PLUS_ANCIEN_INFOS",
-        QFileInfo(path).completeBaseName(), infos, [this, path, infos](bool yes) {
+    const QString path = m_cheminDisquesEnAttente;
+    askDisk("KLLOC_SYNCHRONISATION_USB_FICHIER_PLUS_ANCIEN_MESSAGE",
+        "KLLOC_SYNCHRONISATION_USB_FICHIER_PLUS_ANCIEN_INFOS", QFileInfo(path).completeBaseName(), infos,
+        [this, path, infos](bool yes) {
             if (yes)
                 synchroniseFileWithDisk(path, infos.serverName(), true);
             else
@@ -183,7 +187,8 @@ void KLSynchronisation::synchroniseDemarrage()
         if (!QFileInfo(folder.path()).isDir())
             continue;
         for (const QString &entry : folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name)) {
-            if (QFileInfo(entry).suffix() == QLatin1String("kmw") && !isSynchronizedFileName(entry, infos.serverName()))
+            if (QFileInfo(entry).suffix() == QLatin1String("kmw")
+                && !isSynchronizedFileName(entry, infos.serverName()))
                 files.append({ entry, infos });
         }
     }
@@ -218,8 +223,8 @@ void KLSynchronisation::synchroniseUnFichierDuDisqueExterne()
     }
     const DiskFile file = m_usbFilesToSynchronize->takeFirst();
     askDisk("KLLOC_SYNCHRONISATION_USB_FICHIER_NON_SYNCHRONISE_MESSAGE",
-        "KLLOC_SYNCHRONISATION_USB_FICHIER_NON_SYNCHRONISE_INFOS", QFileInfo(file.fileName).completeBaseName(),
-        file.infos, [this, file](bool yes) {
+        "KLLOC_SYNCHRONISATION_USB_FICHIER_NON_SYNCHRONISE_INFOS",
+        QFileInfo(file.fileName).completeBaseName(), file.infos, [this, file](bool yes) {
             if (!yes) {
                 synchroniseUnFichierDuDisqueExterne();
                 return;
@@ -229,15 +234,16 @@ void KLSynchronisation::synchroniseUnFichierDuDisqueExterne()
             request.canCreateDirectories = true;
             request.title = klText("KLLOC_SYNCHRONISATION_TITLE_DEMANDE_EMPLACEMENT_FICHIER");
             m_questionDisque = true;
-            KLFileChooser::chooseOne(request, [guard = QPointer<KLSynchronisation>(this), file](const QString &folder) {
-                if (!guard)
-                    return;
-                guard->m_questionDisque = false;
-                if (folder.isEmpty())
-                    guard->synchroniseUnFichierDuDisqueExterne();
-                else
-                    guard->offreFichierDansDossier(file, folder);
-            });
+            KLFileChooser::chooseOne(
+                request, [guard = QPointer<KLSynchronisation>(this), file](const QString &folder) {
+                    if (!guard)
+                        return;
+                    guard->m_questionDisque = false;
+                    if (folder.isEmpty())
+                        guard->synchroniseUnFichierDuDisqueExterne();
+                    else
+                        guard->offreFichierDansDossier(file, folder);
+                });
         });
 }
 
@@ -264,9 +270,11 @@ void KLSynchronisation::offreFichierDansDossier(const DiskFile &file, const QStr
     }
     m_questionDisque = true;
     KLAlertService::confirm(KLAlertRequest::Style::Informational,
-        klText("KLLOC_SYNCHRONISATION_REMPLACEMENT_FICHIER_MESSAGE").arg(QFileInfo(target).completeBaseName()),
+        klText("KLLOC_SYNCHRONISATION_REMPLACEMENT_FICHIER_MESSAGE")
+            .arg(QFileInfo(target).completeBaseName()),
         klText("KLLOC_SYNCHRONISATION_REMPLACEMENT_FICHIER_INFOS"), klText("KLLOC_REMPLACER"),
-        klText("KLLOC_ANNULER"), [guard = QPointer<KLSynchronisation>(this), target, volumeKey, endWith](bool yes) {
+        klText("KLLOC_ANNULER"),
+        [guard = QPointer<KLSynchronisation>(this), target, volumeKey, endWith](bool yes) {
             if (!guard)
                 return;
             guard->m_questionDisque = false;
@@ -277,20 +285,4 @@ void KLSynchronisation::offreFichierDansDossier(const DiskFile &file, const QStr
             guard->m_remplacerCible = true;
             guard->synchroniseFileWithDisk(target, volumeKey, false);
         });
-}
-
-void KLSynchronisation::continueDiskOffers()
-{
-    if (m_usbDrivesToSynchronize) {
-        if (m_usbDrivesToSynchronize->isEmpty())
-            m_usbDrivesToSynchronize.reset();
-        else
-            synchroniseUnDisqueExterne();
-    }
-    if (m_usbFilesToSynchronize && !m_questionDisque && m_etatSynchro == kEtatLibre) {
-        if (m_usbFilesToSynchronize->isEmpty())
-            m_usbFilesToSynchronize.reset();
-        else
-            synchroniseUnFichierDuDisqueExterne();
-    }
 }

@@ -210,6 +210,9 @@ TEST_F(KLSynchroDiskTest, UpdateWritesWorkingFilesUntilTheEnd)
     QList<QMap<QString, QByteArray>> during;
     QList<QStringList> working;
     notices.onAvance = [&](const QVariantMap &) {
+        // The end's last notice comes once the files are in place.
+        if (!service->isDiskCopyRunning())
+            return;
         QMap<QString, QByteArray> finals;
         for (auto [name, bytes] : snapshot(onDisk).asKeyValueRange())
             if (!QFileInfo(name).fileName().startsWith(QLatin1String("~~")))
