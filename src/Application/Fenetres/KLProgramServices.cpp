@@ -175,6 +175,12 @@ struct KLProgramServices::Installed {
         controller = std::make_unique<KLAppController>(windows, KLUserDefaults::standardUserDefaults());
         windows.setController(controller.get());
         controller->setSynchronisationService(synchronisation.get());
+        // The disk offers ask the controller about open files and open the
+        // file the user keeps.
+        synchronisation->setDocumentOpenedTest(
+            [c = controller.get()](const QString &path) { return c->isDocumentOpenedAtPath(path); });
+        synchronisation->setFileOpener(
+            [c = controller.get()](const QString &path) { c->openKinloomURL(QUrl::fromLocalFile(path)); });
         controller->setPalettesReloader([](MyDocument *document) { document->reloadPalettes(); });
         if (options.windowsWithoutDelays)
             mediasLocater.maker.setTimings({ false });
