@@ -66,6 +66,8 @@ KLSynchronisation::KLSynchronisation(
 
 KLSynchronisation::~KLSynchronisation()
 {
+    // The disk copy's thread ends while every field it reads is there.
+    m_diskRun.reset();
     stop();
 }
 

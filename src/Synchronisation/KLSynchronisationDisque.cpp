@@ -60,6 +60,14 @@ void KLSynchronisation::synchroniseFileWithDisk(
         if (volume.serverName() == volumeKey)
             infos = volume;
     }
+    // A disk gone meanwhile (its mount point may still be a folder of the
+    // system's disk) gets nothing.
+    if (infos.serverName().isEmpty()) {
+        m_ipMachineEnCoursSynchro = volumeKey;
+        m_etatSynchro = kEtatDemande;
+        finSynchro(volumeKey, KLSynchronisationService::kCauseErreur);
+        return;
+    }
     // The disk's package: the one recorded for this file when it is still
     // there, else the package of its name in the disk's folder.
     const QString recorded = m_defaults.dictionaryForKey(QStringLiteral("KLPrefsSynchronisation"))

@@ -334,6 +334,15 @@ TEST_F(KLSynchroDiskTest, ReceivingFromTheDisk)
     EXPECT_EQ(snapshot(local), kept);
 }
 
+// A disk gone before its pass starts (its mount point left as an empty
+// folder) gets nothing written.
+TEST_F(KLSynchroDiskTest, ADiskGoneGetsNothing)
+{
+    volumes.clear();
+    EXPECT_EQ(pass(local, true), 4);
+    EXPECT_FALSE(QFileInfo::exists(diskRoot + QStringLiteral("/KinloomSync")));
+}
+
 // An end from outside (the disk unmounted) in the middle of a copy ends the
 // pass at once; the copy stops at its next check on its own values and
 // leaves the previous files.
