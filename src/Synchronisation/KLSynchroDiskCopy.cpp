@@ -34,13 +34,10 @@ void unlock(const QString &path)
     QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner);
 }
 
+// The copy replaces a file at the target in one step.
 bool copyFile(const QString &source, const QString &target)
 {
-    if (source.isEmpty())
-        return false;
-    if (QFileInfo(target).isFile())
-        QFile::remove(target);
-    return KLFileCopy::copyReplacing(source, target);
+    return !source.isEmpty() && KLFileCopy::copyReplacing(source, target);
 }
 
 // A rename that replaces the file at the target in one step, then written
@@ -58,13 +55,12 @@ bool moveOver(const QString &from, const QString &to)
     return true;
 }
 
-// The placed file takes the source's modification time, so that the next
-// comparison finds the two copies alike.
-void keepTime(const QString &source, const QString &placed)
+// The placed file takes the source's modification time as the description
+// gave it, so that the next comparison finds the two copies alike.
+void keepTime(double seconds, const QString &placed)
 {
-    const QDateTime time = QFileInfo(source).fileTime(QFileDevice::FileModificationTime);
-    if (time.isValid())
-        KLFileCopy::setModificationTime(placed, time.toMSecsSinceEpoch());
+    if (seconds > 0)
+        KLFileCopy::setModificationTime(placed, qint64(seconds * 1000.0 + 0.5));
 }
 
 bool isEmptyFolder(const QString &path)
@@ -107,6 +103,7 @@ QList<KLSynchroDiskCopy::Media> KLSynchroDiskCopy::medias() const
         Media media;
         media.folder = unescaped(entry.value(QStringLiteral("value")));
         media.size = entry.value(QStringLiteral("size")).toULongLong();
+        media.time = entry.value(QStringLiteral("timeIntervalModif")).toDouble();
         const QString name = unescaped(entry.value(QStringLiteral("name")));
         if (KLSynchroNames::mediaEntry(media.folder + QLatin1Char('/') + name)) {
             media.source = KLSynchroNames::fileInFolder(mediaFolder + QLatin1Char('/') + media.folder, name);
@@ -202,10 +199,10 @@ int KLSynchroDiskCopy::run()
     for (Media &media : m_medias) {
         if (!media.source.isEmpty()) {
             const QString folder = destinationPath + QStringLiteral("/Media/") + media.folder;
-            if (!QFileInfo(folder).isDir()) {
-                if (QDir().mkpath(folder))
-                    m_madeFolders.append(folder);
-            }
+            if (QDir().mkdir(folder))
+                m_madeFolders.append(folder);
+            else if (!QFileInfo(folder).isDir())
+                QDir().mkpath(folder);
             const QString to = target(media.folder, media.name);
             if (!copyFile(media.source, to)) {
                 if (m_cancelled()) {
@@ -233,7 +230,8 @@ int KLSynchroDiskCopy::run()
         post();
     }
     place();
-    keepTime(sourceDatabase, KLVTL_URL::pathDatabaseFromPathFile(destinationPath));
+    keepTime(dataFile.value(QStringLiteral("timeIntervalModif")).toDouble(),
+        KLVTL_URL::pathDatabaseFromPathFile(destinationPath));
     if (m_job.remplacer && !replace()) {
         undo();
         return 4;
@@ -274,7 +272,7 @@ void KLSynchroDiskCopy::place()
                     continue;
             }
         }
-        keepTime(media.source, placed);
+        keepTime(media.time, placed);
     }
 }
 

@@ -61,6 +61,7 @@ private:
         QString source; // the source file, found under either form of its name
         QString name; // its full name
         quint64 size = 0;
+        double time = 0; // its modification time, seconds since 1970
     };
     QList<Media> medias() const;
     QString target(const QString &folder, const QString &name) const;
