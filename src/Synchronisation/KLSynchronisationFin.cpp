@@ -18,7 +18,8 @@ namespace
 
 bool endsCompleted(int cause)
 {
-    return cause == KLSynchronisationService::kCauseOk || cause == KLSynchronisationService::kCauseDejaSynchro;
+    return cause == KLSynchronisationService::kCauseOk
+        || cause == KLSynchronisationService::kCauseDejaSynchro;
 }
 
 // The values a completed pass records: this side's own file as localPath,
@@ -74,7 +75,8 @@ void KLSynchronisation::finSynchro(const QString &key, int cause)
     // Observers and the questions of the disks waiting run on the service's
     // thread: an end from the disk copy's thread is handed over there.
     if (QThread::currentThread() != thread()) {
-        QMetaObject::invokeMethod(this, [this, key, cause] { finSynchro(key, cause); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, key, cause] { finSynchro(key, cause); }, Qt::QueuedConnection);
         return;
     }
     if (!canDoSynchronisationWithClient(key))
@@ -105,7 +107,8 @@ void KLSynchronisation::finSynchro(const QString &key, int cause)
         } else {
             // A send the peer ended: its localPath is its own copy.
             values.dateSynchro = m_dicoSynchro.value(QStringLiteral("dateSynchro")).toString();
-            values.timeIntervalModif = m_dicoSynchro.value(QStringLiteral("timeIntervalModif"), 0.0).toDouble();
+            values.timeIntervalModif
+                = m_dicoSynchro.value(QStringLiteral("timeIntervalModif"), 0.0).toDouble();
             values.localPath = m_cheminLocalFile;
             values.distantPath
                 = KLSynchroNames::receivedName(m_dicoSynchro.value(QStringLiteral("localPath")).toString());

@@ -51,7 +51,10 @@ protected:
         EXPECT_FALSE(service->synchroUsbIsCancelled());
     }
 
-    QVariantMap records() const { return defaults->dictionaryForKey(QStringLiteral("KLPrefsSynchronisation")); }
+    QVariantMap records() const
+    {
+        return defaults->dictionaryForKey(QStringLiteral("KLPrefsSynchronisation"));
+    }
 
     QString local;
 };
@@ -82,10 +85,10 @@ TEST_F(KLSynchronisationFinTest, EveryCauseResetsAndOnlyCompletedPassesAreRecord
             continue;
         }
         EXPECT_EQ(records().keys(), QStringList { local });
-        const QVariantMap record
-            = records().value(local).toMap().value(QStringLiteral("Phone")).toMap();
+        const QVariantMap record = records().value(local).toMap().value(QStringLiteral("Phone")).toMap();
         EXPECT_EQ(record.value(QStringLiteral("pathDistant")).toString(), kPeerPath);
-        EXPECT_DOUBLE_EQ(record.value(QStringLiteral("timeIntervalModifLastSynchro")).toDouble(), 1798700000.0);
+        EXPECT_DOUBLE_EQ(
+            record.value(QStringLiteral("timeIntervalModifLastSynchro")).toDouble(), 1798700000.0);
         EXPECT_EQ(record.value(QStringLiteral("dateLastSynchro")).toString(),
             QStringLiteral("2026-12-31 10:00:00 +0100"));
         EXPECT_EQ(service->receiveFolder(), root.path()) << "the end alert may open the file";

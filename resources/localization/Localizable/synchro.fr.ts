@@ -4,6 +4,22 @@
 <context>
     <name>Localizable</name>
     <message>
+        <source>KLLOC_SYNCHRONISATION_DEMANDE_SYNCHRO</source>
+        <translation>Demande de synchronisation</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_DEMANDE_SYNCHRO_AUTORISER</source>
+        <translation>Autoriser</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_DEMANDE_SYNCHRO_INFO</source>
+        <translation>« %1 » (%2) demande à synchroniser le fichier familial « %3 » avec cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_DEMANDE_SYNCHRO_REFUSER</source>
+        <translation>Refuser</translation>
+    </message>
+    <message>
         <source>KLLOC_SYNCHRONISATION_ESPACE_INSUFFISANT</source>
         <translation>L'espace libre est insuffisant pour la synchronisation.</translation>
     </message>
@@ -62,6 +78,18 @@
     <message>
         <source>KLLOC_SYNCHRONISATION_NOTIFICATIONFIN_TITLE_PASOK</source>
         <translation>Synchronisation non effectuée</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_REMPLACEMENT_FICHIER_INFOS</source>
+        <translation>Il est remplacé par la copie reçue une fois celle-ci entièrement arrivée et vérifiée.</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_REMPLACEMENT_FICHIER_MESSAGE</source>
+        <translation>Un fichier familial nommé « %1 » existe déjà dans ce dossier. Le remplacer ?</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_TITLE_DEMANDE_EMPLACEMENT_FICHIER</source>
+        <translation>Choisissez le dossier du fichier familial reçu</translation>
     </message>
     <message>
         <source>KLLOC_SYNCHRONISATION_WINDOWAVANCEMENT_MSG_ATTENTEVALIDATION</source>
