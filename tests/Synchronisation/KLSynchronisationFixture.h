@@ -6,6 +6,7 @@
 #include "Synchronisation/KLSynchronisation.h"
 
 #include "Database/Moteur SQL/KLDatabase.h"
+#include "Database/Moteur SQL/KLFileCopy.h"
 #include "Outils/Plateforme/KLNotificationCenter.h"
 #include "Outils/Plateforme/KLNotificationNames.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
@@ -181,6 +182,23 @@ protected:
             writeFile(folderPath + QLatin1Char('/') + media.name, media.bytes);
         }
         db->close();
+        return package;
+    }
+
+    // The companion's copy: person "Phone", media "#5/photo.jpg" (1500
+    // bytes) and "#6/acte.pdf" (700), its files all of kPhoneTime, another
+    // time than any made here.
+    static constexpr qint64 kPhoneTime = 1600000000;
+    QString makePhonePackage()
+    {
+        const QString package
+            = makeSyncPackage(QStringLiteral("Phone"), QStringLiteral("Famille"), QStringLiteral("Phone"),
+                { { 5, QStringLiteral("photo.jpg"), QByteArray(1500, 'p') },
+                    { 6, QStringLiteral("acte.pdf"), QByteArray(700, 'a') } });
+        for (const QString &file :
+            { KLVTL_URL::pathDatabaseFromPathFile(package), package + QStringLiteral("/Media/#5/photo.jpg"),
+                package + QStringLiteral("/Media/#6/acte.pdf") })
+            KLFileCopy::setModificationTime(file, kPhoneTime * 1000);
         return package;
     }
 

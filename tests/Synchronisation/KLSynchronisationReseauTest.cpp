@@ -12,7 +12,6 @@ namespace
 {
 
 const QString kPeerPath = QStringLiteral("/var/mobile/Applications/A1/Documents/Famille.kmw");
-constexpr qint64 kPhoneTime = 1600000000;
 
 class KLSynchronisationReseauTest : public KLSynchronisationPassTest
 {
@@ -21,14 +20,7 @@ protected:
     {
         KLSynchronisationPassTest::SetUp();
         startPeer();
-        // The companion's copy, newer than ours by its data file.
-        phone = makeSyncPackage(QStringLiteral("Phone"), QStringLiteral("Famille"), QStringLiteral("Phone"),
-            { { 5, QStringLiteral("photo.jpg"), QByteArray(1500, 'p') },
-                { 6, QStringLiteral("acte.pdf"), QByteArray(700, 'a') } });
-        // Its files are of another time than any made here.
-        for (const QString &file : { KLVTL_URL::pathDatabaseFromPathFile(phone),
-                 phone + QStringLiteral("/Media/#5/photo.jpg"), phone + QStringLiteral("/Media/#6/acte.pdf") })
-            KLFileCopy::setModificationTime(file, kPhoneTime * 1000);
+        phone = makePhonePackage();
     }
 
     QString describe(const QString &package, const QVariantMap &data = {}, const QVariantMap &medias = {})
@@ -45,8 +37,8 @@ protected:
 // records the pass under this side's file.
 TEST_F(KLSynchronisationReseauTest, FlowASendsTheLocalFile)
 {
-    const QString local = makeSyncPackage(QStringLiteral("Here"), QStringLiteral("Famille"), QStringLiteral("Ici"),
-        { { 5, QStringLiteral("photo.jpg"), QByteArray(1500, 'p') } });
+    const QString local = makeSyncPackage(QStringLiteral("Here"), QStringLiteral("Famille"),
+        QStringLiteral("Ici"), { { 5, QStringLiteral("photo.jpg"), QByteArray(1500, 'p') } });
     Notices notices({ KLSynchroStart, KLSynchroAvance, KLSynchroFinished });
     service->synchroniseFile(local, toPeer, true);
     EXPECT_EQ(service->etatSynchro(), 3);
@@ -59,8 +51,10 @@ TEST_F(KLSynchronisationReseauTest, FlowASendsTheLocalFile)
     // The peer holds the same photo: only the database goes.
     const QString peerHas
         = QStringLiteral("<media value='#5' name='photo.jpg' size='1500' timeIntervalModif='%1'/>")
-              .arg(QFileInfo(local + QStringLiteral("/Media/#5/photo.jpg")).lastModified().toSecsSinceEpoch());
-    peer->sendMessage(companionMessage(2, { { "reponse", "3" }, { "nomFichier", local } }, peerHas), toService);
+              .arg(
+                  QFileInfo(local + QStringLiteral("/Media/#5/photo.jpg")).lastModified().toSecsSinceEpoch());
+    peer->sendMessage(
+        companionMessage(2, { { "reponse", "3" }, { "nomFichier", local } }, peerHas), toService);
     tags = nextMessage();
     ASSERT_EQ(commandOf(tags), 5);
     EXPECT_TRUE(tags.contains(QStringLiteral("dicoDataFile")));
@@ -69,20 +63,23 @@ TEST_F(KLSynchronisationReseauTest, FlowASendsTheLocalFile)
     EXPECT_EQ(notices.last(KLSynchroAvance)->value("etat").toInt(), 4);
 
     const int before = peer->received().size();
-    peer->sendMessage(KLScriptedPeer::message(6,
-                          { { "nomFichier", local }, { "nombreFichierEnCours", "0" }, { "nombreFichierTotal", "1" } }),
+    peer->sendMessage(
+        KLScriptedPeer::message(
+            6, { { "nomFichier", local }, { "nombreFichierEnCours", "0" }, { "nombreFichierTotal", "1" } }),
         toService);
     ASSERT_TRUE(klWaitFor([&] { return peer->received().size() == before + 2; }));
     EXPECT_EQ(service->etatSynchro(), 5);
     EXPECT_EQ(peer->received().last().bytes, readFile(KLVTL_URL::pathDatabaseFromPathFile(local)));
 
-    peer->sendMessage(KLScriptedPeer::message(8,
-                          { { "causeFin", "3" }, { "localPath", kPeerPath }, { "distantPath", local },
-                              { "dateSynchro", "2027-01-01 10:00:00 +0000" }, { "timeIntervalModif", "5.0" } }),
+    peer->sendMessage(
+        KLScriptedPeer::message(8,
+            { { "causeFin", "3" }, { "localPath", kPeerPath }, { "distantPath", local },
+                { "dateSynchro", "2027-01-01 10:00:00 +0000" }, { "timeIntervalModif", "5.0" } }),
         toService);
     ASSERT_TRUE(klWaitFor([&] { return notices.count(KLSynchroFinished) == 1; }));
     EXPECT_EQ(notices.last(KLSynchroFinished)->value("localPath").toString(), local);
-    EXPECT_EQ(KLSynchroRecords::localPathFromDistantPath(*defaults, kPeerPath, QStringLiteral("Phone"), {}, false),
+    EXPECT_EQ(
+        KLSynchroRecords::localPathFromDistantPath(*defaults, kPeerPath, QStringLiteral("Phone"), {}, false),
         local);
     expectLengthFrames();
 }
@@ -92,16 +89,18 @@ TEST_F(KLSynchronisationReseauTest, FlowASendsTheLocalFile)
 // end message with cause 3.
 TEST_F(KLSynchronisationReseauTest, FlowBReceivesThePeersCopy)
 {
-    const QString local = makeSyncPackage(QStringLiteral("Here"), QStringLiteral("Famille"), QStringLiteral("Ici"));
-    KLSynchroRecords::recordSynchronisation(*defaults, local, QStringLiteral("Phone"), kPeerPath, 0, QString());
+    const QString local
+        = makeSyncPackage(QStringLiteral("Here"), QStringLiteral("Famille"), QStringLiteral("Ici"));
+    KLSynchroRecords::recordSynchronisation(
+        *defaults, local, QStringLiteral("Phone"), kPeerPath, 0, QString());
     Notices notices({ KLSynchroAvance, KLSynchroFinished });
     service->synchroniseFile(local, toPeer, false);
     QVariantMap tags = nextMessage();
     ASSERT_EQ(commandOf(tags), 3);
     EXPECT_TRUE(tags.contains(QStringLiteral("dicoDataFile")));
 
-    peer->sendMessage(companionMessage(4, { { "reponse", "3" }, { "nomFichier", kPeerPath } }, describe(phone)),
-        toService);
+    peer->sendMessage(
+        companionMessage(4, { { "reponse", "3" }, { "nomFichier", kPeerPath } }, describe(phone)), toService);
     QVariantMap end;
     EXPECT_EQ(serve(phone, &end), (QList<int> { 6, 7, 7, 8 }));
     EXPECT_EQ(end.value("causeFin").toInt(), 3);
@@ -123,19 +122,21 @@ TEST_F(KLSynchronisationReseauTest, FlowCThePeerSendsAfterConsent)
     const QString folder = root.filePath(QStringLiteral("Chosen"));
     QDir().mkpath(folder);
     chooser.answer(folder);
-    peer->sendMessage(KLScriptedPeer::message(1, { { "nomFichier", kPeerPath }, { "guid", "G-1" } }), toService);
+    peer->sendMessage(
+        KLScriptedPeer::message(1, { { "nomFichier", kPeerPath }, { "guid", "G-1" } }), toService);
     QVariantMap tags = nextMessage();
     ASSERT_EQ(commandOf(tags), 2);
     EXPECT_EQ(tags.value("reponse").toInt(), 3);
     EXPECT_FALSE(tags.contains(QStringLiteral("dicoDataFile"))) << "no copy here";
     ASSERT_EQ(alerts.requests.size(), 1);
-    EXPECT_TRUE(alerts.requests[0].informativeText.contains(QStringLiteral("127.0.0.2"))) << "names the address";
+    EXPECT_TRUE(alerts.requests[0].informativeText.contains(QStringLiteral("127.0.0.2")))
+        << "names the address";
     EXPECT_TRUE(alerts.requests[0].informativeText.contains(QStringLiteral("Famille")));
     ASSERT_EQ(notices.count(KLSynchroStart), 1);
     EXPECT_TRUE(notices.last(KLSynchroStart)->contains(QStringLiteral("recevoir")));
 
-    peer->sendMessage(companionMessage(5, { { "nomFichier", kPeerPath }, { "guid", "G-1" } }, describe(phone)),
-        toService);
+    peer->sendMessage(
+        companionMessage(5, { { "nomFichier", kPeerPath }, { "guid", "G-1" } }, describe(phone)), toService);
     QVariantMap end;
     EXPECT_EQ(serve(phone, &end), (QList<int> { 6, 7, 7, 8 }));
     ASSERT_EQ(chooser.requests.size(), 1);
@@ -146,7 +147,8 @@ TEST_F(KLSynchronisationReseauTest, FlowCThePeerSendsAfterConsent)
     EXPECT_EQ(notices.last(KLSynchroFinished)->value("localPath").toString(), target);
     EXPECT_EQ(personOf(target), QStringLiteral("Phone"));
     EXPECT_EQ(service->receiveFolder(), folder) << "the end alert may open what it received there";
-    EXPECT_EQ(defaults->dictionaryForKey(QStringLiteral("KLPrefsSynchronisationGUID")).value("G-1").toString(),
+    EXPECT_EQ(
+        defaults->dictionaryForKey(QStringLiteral("KLPrefsSynchronisationGUID")).value("G-1").toString(),
         target);
 }
 
@@ -154,9 +156,10 @@ TEST_F(KLSynchronisationReseauTest, FlowCThePeerSendsAfterConsent)
 // peer has, then served until the peer's end.
 TEST_F(KLSynchronisationReseauTest, FlowDThePeerReceives)
 {
-    const QString local = makeSyncPackage(QStringLiteral("Here"), QStringLiteral("Famille"), QStringLiteral("Ici"),
-        { { 5, QStringLiteral("photo.jpg"), QByteArray(900, 'q') } });
-    KLSynchroRecords::recordSynchronisation(*defaults, local, QStringLiteral("Phone"), kPeerPath, 0, QString());
+    const QString local = makeSyncPackage(QStringLiteral("Here"), QStringLiteral("Famille"),
+        QStringLiteral("Ici"), { { 5, QStringLiteral("photo.jpg"), QByteArray(900, 'q') } });
+    KLSynchroRecords::recordSynchronisation(
+        *defaults, local, QStringLiteral("Phone"), kPeerPath, 0, QString());
     Notices notices({ KLSynchroStart, KLSynchroFinished });
     peer->sendMessage(companionMessage(3, { { "nomFichier", kPeerPath } }, describe(phone)), toService);
     QVariantMap tags = nextMessage();
@@ -171,11 +174,13 @@ TEST_F(KLSynchronisationReseauTest, FlowDThePeerReceives)
     ASSERT_TRUE(klWaitFor([&] { return peer->received().size() == before + 2; }));
     EXPECT_EQ(service->etatSynchro(), 5);
     before = peer->received().size();
-    peer->sendMessage(KLScriptedPeer::message(7, { { "nomFichier", local }, { "folderMedia", "#5/photo.jpg" } }),
+    peer->sendMessage(
+        KLScriptedPeer::message(7, { { "nomFichier", local }, { "folderMedia", "#5/photo.jpg" } }),
         toService);
     ASSERT_TRUE(klWaitFor([&] { return peer->received().size() == before + 2; }));
     EXPECT_EQ(peer->received().last().bytes, QByteArray(900, 'q'));
-    peer->sendMessage(KLScriptedPeer::message(8, { { "causeFin", "3" }, { "localPath", kPeerPath } }), toService);
+    peer->sendMessage(
+        KLScriptedPeer::message(8, { { "causeFin", "3" }, { "localPath", kPeerPath } }), toService);
     ASSERT_TRUE(klWaitFor([&] { return notices.count(KLSynchroFinished) == 1; }));
     EXPECT_EQ(notices.last(KLSynchroFinished)->value("localPath").toString(), local);
 }
@@ -186,8 +191,8 @@ TEST_F(KLSynchronisationReseauTest, FlowDThePeerReceives)
 TEST_F(KLSynchronisationReseauTest, RequestsRefusedWithTheirCause)
 {
     const QString gone = root.filePath(QStringLiteral("Gone/Famille.kmw"));
-    KLSynchroRecords::recordSynchronisation(
-        *defaults, gone, QStringLiteral("Phone"), QStringLiteral("/var/mobile/Applications/A1/Documents/Gone.kmw"), 0, {});
+    KLSynchroRecords::recordSynchronisation(*defaults, gone, QStringLiteral("Phone"),
+        QStringLiteral("/var/mobile/Applications/A1/Documents/Gone.kmw"), 0, {});
     Notices notices({ KLSynchroStart, KLSynchroFinished });
     struct Case {
         const char *what;
@@ -197,8 +202,9 @@ TEST_F(KLSynchronisationReseauTest, RequestsRefusedWithTheirCause)
     } cases[] = {
         { "never synchronised", KLScriptedPeer::message(3, { { "nomFichier", kPeerPath } }), 5, 0 },
         { "the recorded file is gone (the companion moved it to another application folder)",
-            KLScriptedPeer::message(3, { { "nomFichier", "/var/mobile/Applications/B2/Documents/Gone.kmw" } }), 7,
-            0 },
+            KLScriptedPeer::message(
+                3, { { "nomFichier", "/var/mobile/Applications/B2/Documents/Gone.kmw" } }),
+            7, 0 },
         { "the user refuses", KLScriptedPeer::message(1, { { "nomFichier", kPeerPath } }), 2, 1 },
     };
     for (const Case &c : cases) {
@@ -217,7 +223,8 @@ TEST_F(KLSynchronisationReseauTest, RequestsRefusedWithTheirCause)
     EXPECT_EQ(notices.count(KLSynchroFinished), 0);
 
     // Twice while a pass runs: cause 1 each time, the pass untouched.
-    const QString local = makeSyncPackage(QStringLiteral("Here"), QStringLiteral("Famille"), QStringLiteral("Ici"));
+    const QString local
+        = makeSyncPackage(QStringLiteral("Here"), QStringLiteral("Famille"), QStringLiteral("Ici"));
     service->synchroniseFile(local, toPeer, true);
     ASSERT_EQ(commandOf(nextMessage()), 1);
     for (int i = 0; i < 2; ++i) {
@@ -246,7 +253,8 @@ TEST_F(KLSynchronisationReseauTest, AnOpenTargetEndsWithNine)
 {
     const QString folder = root.filePath(QStringLiteral("Chosen"));
     QDir().mkpath(folder);
-    service->setDocumentOuvert([&](const QString &path) { return path == folder + QStringLiteral("/Famille.kmw"); });
+    service->setDocumentOuvert(
+        [&](const QString &path) { return path == folder + QStringLiteral("/Famille.kmw"); });
     chooser.answer(folder);
     Notices notices({ KLSynchroFinished });
     peer->sendMessage(KLScriptedPeer::message(1, { { "nomFichier", kPeerPath } }), toService);
@@ -264,7 +272,8 @@ TEST_F(KLSynchronisationReseauTest, AnOpenTargetEndsWithNine)
 TEST_F(KLSynchronisationReseauTest, ASilentPeerEndsWithEight)
 {
     service->setDelaiAttentePair(50);
-    const QString local = makeSyncPackage(QStringLiteral("Here"), QStringLiteral("Famille"), QStringLiteral("Ici"));
+    const QString local
+        = makeSyncPackage(QStringLiteral("Here"), QStringLiteral("Famille"), QStringLiteral("Ici"));
     Notices notices({ KLSynchroFinished });
     service->synchroniseFile(local, toPeer, true);
     ASSERT_TRUE(klWaitFor([&] { return notices.count(KLSynchroFinished) == 1; }));
