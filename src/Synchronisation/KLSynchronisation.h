@@ -9,9 +9,11 @@
 #include <QHostAddress>
 #include <QObject>
 #include <QStringList>
+#include <QTimer>
 #include <QVariantMap>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -37,9 +39,10 @@ struct KLSynchronisationOptions {
 // their mount point: a message to a disk is handled here at once, as if the
 // disk had answered.
 //
-// This version describes files (commands 9 and 10) and answers every other
-// request with the end of a pass, cancelled: the network and disk passes
-// come later.
+// One pass runs at a time, with a network peer (the requests, the user's
+// consent, the descriptions, the transfer of the files and their placement,
+// the end) or with a disk; a question to the user holds every payload that
+// comes meanwhile until it is answered.
 class KLSynchronisation : public QObject,
                           public KLSynchronisationService,
                           public PelkoServerDelegateProtocol,
@@ -126,7 +129,6 @@ public:
 
 private:
     void dispatch(int commande, const QString &clientKey);
-    void refuseRequest(const QString &clientKey);
     void mauvaiseVersionSynchro(const QString &clientKey, int commande);
     void receiveMauvaiseVersionSynchro(const QString &clientKey);
     void envoieDescriptionForFile(const QString &clientKey);
@@ -174,15 +176,11 @@ public:
     // the disk, still exists.
     bool isSynchronizedFileName(const QString &fileName, const QString &volumeKey);
 
-    // What the program installs: the free space of a volume, whether a
-    // document has a file open, and the opening of a family file.
+    // What the program installs: the free space of a volume and the opening
+    // of a family file.
     void setFreeSpaceSource(std::function<quint64(const QString &path)> source)
     {
         m_freeSpace = std::move(source);
-    }
-    void setDocumentOpenedTest(std::function<bool(const QString &path)> test)
-    {
-        m_isDocumentOpened = std::move(test);
     }
     void setFileOpener(std::function<void(const QString &path)> opener)
     {
@@ -208,7 +206,6 @@ private:
 
     std::unique_ptr<DiskRun> m_diskRun;
     std::function<quint64(const QString &)> m_freeSpace;
-    std::function<bool(const QString &)> m_isDocumentOpened;
     std::function<void(const QString &)> m_ouvrirFichier;
     std::optional<QList<KLSynchroVolumeInfos>> m_usbDrivesToSynchronize;
     std::optional<QList<DiskFile>> m_usbFilesToSynchronize;
@@ -238,7 +235,53 @@ public:
     QVariantMap dicoSynchro() const { return m_dicoSynchro; }
     bool synchroUsbIsCancelled() const { return m_synchroUsbIsCancelled; }
 
+    // Whether a document of the program has the family file at that path
+    // open (the program installs its own; none: no file is open).
+    using DocumentOuvert = std::function<bool(const QString &path)>;
+    void setDocumentOuvert(DocumentOuvert test) { m_documentOuvert = std::move(test); }
+    // How long a pass waits on a silent peer before it ends (cause 8).
+    void setDelaiAttentePair(int milliseconds);
+    // The question before a family file is replaced: done gets 3 (go
+    // ahead) or 2 (declined). Nothing is removed here: the placement
+    // replaces the file once its new copy is whole.
+    void shouldReplaceFileAtPath(const QString &path, std::function<void(int)> done);
+    // Tests: the placement step (counted from 0) at which a file-system
+    // operation fails.
+    void setPlacementFault(std::function<bool(int step)> fault) { m_placementFault = std::move(fault); }
+
 private:
+    bool isVolumeKey(const QString &key) const;
+    QString localPathForDistant(const QString &distantPath, const QString &serverKey, bool disk);
+    // Questions to the user: payloads wait while one is up and are handled
+    // after the answer, in order.
+    void poseQuestion() { ++m_questionsPosees; }
+    void questionRepondue();
+    void traitePayload(const QByteArray &data, const QString &key);
+    void attentePairExpiree();
+    void restartAttentePair();
+
+    void demandeSynchroForClient(const QString &clientKey, bool isEmission);
+    void demandeSynchroForClientReponse(
+        int cause, bool isEmission, const QString &clientKey, const QVariantMap &demande);
+    void envoieInfoToSynchroWithClient(const QString &clientKey);
+    void receptionInfoToSynchroWithClient(const QString &clientKey);
+    void receptionInfoToSynchroSuite();
+    void demandeFichierToClient(const QString &key);
+    void sendFichierDonnees(const QString &clientKey);
+    void sendFichierMedia(const QString &clientKey);
+    bool isFichierEnCours(const QString &nomFichier) const;
+    void prendCompteursDemande();
+    void receiveFichierDonnees(const QString &path, const QString &clientKey);
+    // The received copy checked and put in place; false leaves the target
+    // as it was.
+    bool termineReception();
+    bool deplaceFichierTemp();
+    // The disk copy of a reception from a disk (the disk side's).
+    void lanceCopieDisque(const QString &key);
+    // Receptions left behind by a lost connection.
+    void supprimeReceptionsPerdues();
+    static QString dossierReceptions();
+
     // True while a pass runs with the peer of that key (its address).
     bool canDoSynchronisationWithClient(const QString &key) const;
     // The end message of the running pass (command 8), to its peer.
@@ -264,4 +307,12 @@ private:
     // The folder of the family file of the last completed pass: the end
     // alert opens a file only there.
     QString m_receiveFolder;
+    DocumentOuvert m_documentOuvert;
+    int m_questionsPosees = 0;
+    QList<std::pair<QByteArray, QString>> m_payloadsEnAttente;
+    // Counts the passes: an answer that comes after its pass ended is
+    // dropped.
+    quint64 m_passe = 0;
+    QTimer *m_attentePair = nullptr;
+    std::function<bool(int)> m_placementFault;
 };

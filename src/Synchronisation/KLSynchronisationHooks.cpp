@@ -234,7 +234,7 @@ void KLSynchronisation::synchroniseUnFichierDuDisqueExterne()
             request.canCreateDirectories = true;
             request.title = klText("KLLOC_SYNCHRONISATION_TITLE_DEMANDE_EMPLACEMENT_FICHIER");
             m_questionDisque = true;
-            KLFileChooser::chooseOne(
+            KLFileChooser::chooseOneThen(
                 request, [guard = QPointer<KLSynchronisation>(this), file](const QString &folder) {
                     if (!guard)
                         return;
@@ -260,7 +260,7 @@ void KLSynchronisation::offreFichierDansDossier(const DiskFile &file, const QStr
         m_etatSynchro = kEtatDemande;
         finSynchro(volumeKey, cause);
     };
-    if (m_isDocumentOpened && m_isDocumentOpened(target)) {
+    if (m_documentOuvert && m_documentOuvert(target)) {
         endWith(KLSynchronisationService::kCauseFichierOuvert);
         return;
     }

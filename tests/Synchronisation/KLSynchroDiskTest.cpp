@@ -381,7 +381,7 @@ protected:
             opened.append(path);
             reopenedWithoutQuestion = !service->synchroniseOuverture(path);
         });
-        service->setDocumentOpenedTest([this](const QString &path) { return openDocuments.contains(path); });
+        service->setDocumentOuvert([this](const QString &path) { return openDocuments.contains(path); });
     }
 
     // Both disks get a copy of the local file, as a close would send it.

@@ -5,6 +5,8 @@
 // instance, on 127.0.0.2; disks from a mount table of the test.
 #include "Synchronisation/KLSynchronisation.h"
 
+#include "Database/Moteur SQL/KLDatabase.h"
+#include "Database/Moteur SQL/KLFileCopy.h"
 #include "Outils/Plateforme/KLNotificationCenter.h"
 #include "Outils/Plateforme/KLNotificationNames.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
@@ -15,6 +17,7 @@
 #include "support/KLFamilyFileFixture.h"
 #include "support/KLFamilyRecords.h"
 #include "support/KLScriptedPeer.h"
+#include "support/KLScriptedServices.h"
 #include "support/KLWaitFor.h"
 
 #include "MainDocument/MyDocument.h"
@@ -146,4 +149,111 @@ protected:
     QList<KLSynchroVolumes::Volume> volumes;
     QString toService;
     QString toPeer;
+};
+
+// A pass with the scripted companion: family packages of the shipped
+// schema, the companion's messages read one after the other, its side of
+// the transfer served from a package of its own.
+class KLSynchronisationPassTest : public KLSynchronisationTest
+{
+protected:
+    struct Media {
+        int codeID;
+        QString name;
+        QByteArray bytes;
+    };
+
+    // A family package at root/<folder>/<name>.kmw with one person of that
+    // first name and the media files (and their rows).
+    QString makeSyncPackage(
+        const QString &folder, const QString &name, const QString &person, const QList<Media> &medias = {})
+    {
+        const QString package = root.filePath(folder + QLatin1Char('/') + name + QStringLiteral(".kmw"));
+        QDir().mkpath(package + QStringLiteral("/Media"));
+        auto db = newFamilyDatabase(KLVTL_URL::pathDatabaseFromPathFile(package));
+        seed(db, QStringLiteral("INSERT INTO Individus (CodeID, Prenoms) VALUES (900, '%1');").arg(person));
+        for (const Media &media : medias) {
+            seed(db,
+                QStringLiteral("INSERT INTO Medias (CodeID, FileName) VALUES (%1, '%2');")
+                    .arg(media.codeID)
+                    .arg(media.name));
+            const QString folderPath = package + QStringLiteral("/Media/#") + QString::number(media.codeID);
+            QDir().mkpath(folderPath);
+            writeFile(folderPath + QLatin1Char('/') + media.name, media.bytes);
+        }
+        db->close();
+        return package;
+    }
+
+    // The companion's copy: person "Phone", media "#5/photo.jpg" (1500
+    // bytes) and "#6/acte.pdf" (700), its files all of kPhoneTime, another
+    // time than any made here.
+    static constexpr qint64 kPhoneTime = 1600000000;
+    QString makePhonePackage()
+    {
+        const QString package
+            = makeSyncPackage(QStringLiteral("Phone"), QStringLiteral("Famille"), QStringLiteral("Phone"),
+                { { 5, QStringLiteral("photo.jpg"), QByteArray(1500, 'p') },
+                    { 6, QStringLiteral("acte.pdf"), QByteArray(700, 'a') } });
+        for (const QString &file :
+            { KLVTL_URL::pathDatabaseFromPathFile(package), package + QStringLiteral("/Media/#5/photo.jpg"),
+                package + QStringLiteral("/Media/#6/acte.pdf") })
+            KLFileCopy::setModificationTime(file, kPhoneTime * 1000);
+        return package;
+    }
+
+    // The first name of the person of a package made above.
+    static QString personOf(const QString &package)
+    {
+        auto db = KLDatabase::databaseWithPath(KLVTL_URL::pathDatabaseFromPathFile(package));
+        if (!db->openReadOnly())
+            return {};
+        const QString name = scalar(db, QStringLiteral("SELECT Prenoms FROM Individus WHERE CodeID = 900"));
+        db->close();
+        return name;
+    }
+
+    // A message of the companion with a description block after its values.
+    static QByteArray companionMessage(int commande, const QVariantMap &values, const QString &block = {})
+    {
+        QByteArray xml = KLScriptedPeer::message(commande, values);
+        xml.insert(xml.size() - int(sizeof("</params>") - 1), block.toUtf8());
+        return xml;
+    }
+
+    // The next message the companion got (empty when none came).
+    QVariantMap nextMessage()
+    {
+        if (!peer->waitForMessages(seen + 1))
+            return {};
+        return peer->messages().at(seen++).tags;
+    }
+    static int commandOf(const QVariantMap &tags) { return tags.value(QStringLiteral("commande")).toInt(); }
+
+    // The companion serves the requests for its package's files until the
+    // end message comes; the commands it served, the end message last.
+    QList<int> serve(const QString &package, QVariantMap *end = nullptr)
+    {
+        QList<int> commands;
+        for (;;) {
+            const QVariantMap tags = nextMessage();
+            const int commande = commandOf(tags);
+            commands.append(commande);
+            if (commande == 6) {
+                peer->sendFile(readFile(KLVTL_URL::pathDatabaseFromPathFile(package)), toService);
+            } else if (commande == 7) {
+                peer->sendFile(
+                    readFile(package + QStringLiteral("/Media/") + tags.value("folderMedia").toString()),
+                    toService);
+            } else {
+                if (end)
+                    *end = tags;
+                return commands;
+            }
+        }
+    }
+
+    KLScriptedAlertService alerts;
+    KLScriptedFileChooser chooser;
+    int seen = 0;
 };

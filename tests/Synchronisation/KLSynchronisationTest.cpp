@@ -39,8 +39,7 @@ TEST_F(KLSynchronisationTest, TheDispatchTable)
         const char *value;
         bool bare = false;
     } cases[] = {
-        { "request to receive: refused, cancelled", message(1), 8, "causeFin", "2" },
-        { "request to send: refused, cancelled", message(3), 8, "causeFin", "2" },
+        { "request to send a file never synchronised", message(3), 8, "causeFin", "5" },
         { "description of an unknown file", message(9, { { "pathFile", "/x/Inconnu.kmw" } }), 10,
             "fichierTrouve", "0" },
         { "another version", message(9, {}, QStringLiteral("2.0")), 11, "commandeDemande", "9" },

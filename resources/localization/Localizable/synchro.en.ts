@@ -4,6 +4,22 @@
 <context>
     <name>Localizable</name>
     <message>
+        <source>KLLOC_SYNCHRONISATION_DEMANDE_SYNCHRO</source>
+        <translation>Synchronisation request</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_DEMANDE_SYNCHRO_AUTORISER</source>
+        <translation>Allow</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_DEMANDE_SYNCHRO_INFO</source>
+        <translation>“%1” (%2) asks to synchronise the family file “%3” with this computer.</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_DEMANDE_SYNCHRO_REFUSER</source>
+        <translation>Refuse</translation>
+    </message>
+    <message>
         <source>KLLOC_SYNCHRONISATION_ESPACE_INSUFFISANT</source>
         <translation>There is not enough free space for the synchronisation.</translation>
     </message>
@@ -65,15 +81,15 @@
     </message>
     <message>
         <source>KLLOC_SYNCHRONISATION_REMPLACEMENT_FICHIER_INFOS</source>
-        <translation>It is replaced only once the new copy is complete.</translation>
+        <translation>It is replaced by the received copy once that copy has fully arrived and passed its checks.</translation>
     </message>
     <message>
         <source>KLLOC_SYNCHRONISATION_REMPLACEMENT_FICHIER_MESSAGE</source>
-        <translation>A family file named “%1” is already in this folder. Do you want to replace it?</translation>
+        <translation>A family file named “%1” already exists in this folder. Replace it?</translation>
     </message>
     <message>
         <source>KLLOC_SYNCHRONISATION_TITLE_DEMANDE_EMPLACEMENT_FICHIER</source>
-        <translation>Choose the folder for the family file</translation>
+        <translation>Choose the folder for the received family file</translation>
     </message>
     <message>
         <source>KLLOC_SYNCHRONISATION_USB_FICHIER_NON_SYNCHRONISE_INFOS</source>

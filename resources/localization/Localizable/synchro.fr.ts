@@ -4,6 +4,22 @@
 <context>
     <name>Localizable</name>
     <message>
+        <source>KLLOC_SYNCHRONISATION_DEMANDE_SYNCHRO</source>
+        <translation>Demande de synchronisation</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_DEMANDE_SYNCHRO_AUTORISER</source>
+        <translation>Autoriser</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_DEMANDE_SYNCHRO_INFO</source>
+        <translation>« %1 » (%2) demande à synchroniser le fichier familial « %3 » avec cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_DEMANDE_SYNCHRO_REFUSER</source>
+        <translation>Refuser</translation>
+    </message>
+    <message>
         <source>KLLOC_SYNCHRONISATION_ESPACE_INSUFFISANT</source>
         <translation>L'espace libre est insuffisant pour la synchronisation.</translation>
     </message>
@@ -65,15 +81,15 @@
     </message>
     <message>
         <source>KLLOC_SYNCHRONISATION_REMPLACEMENT_FICHIER_INFOS</source>
-        <translation>Il n’est remplacé qu’une fois la nouvelle copie complète.</translation>
+        <translation>Il est remplacé par la copie reçue une fois celle-ci entièrement arrivée et vérifiée.</translation>
     </message>
     <message>
         <source>KLLOC_SYNCHRONISATION_REMPLACEMENT_FICHIER_MESSAGE</source>
-        <translation>Un fichier familial nommé « %1 » se trouve déjà dans ce dossier. Voulez-vous le remplacer ?</translation>
+        <translation>Un fichier familial nommé « %1 » existe déjà dans ce dossier. Le remplacer ?</translation>
     </message>
     <message>
         <source>KLLOC_SYNCHRONISATION_TITLE_DEMANDE_EMPLACEMENT_FICHIER</source>
-        <translation>Choisissez le dossier du fichier familial</translation>
+        <translation>Choisissez le dossier du fichier familial reçu</translation>
     </message>
     <message>
         <source>KLLOC_SYNCHRONISATION_USB_FICHIER_NON_SYNCHRONISE_INFOS</source>

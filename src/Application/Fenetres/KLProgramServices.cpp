@@ -175,10 +175,11 @@ struct KLProgramServices::Installed {
         controller = std::make_unique<KLAppController>(windows, KLUserDefaults::standardUserDefaults());
         windows.setController(controller.get());
         controller->setSynchronisationService(synchronisation.get());
-        // The disk offers ask the controller about open files and open the
-        // file the user keeps.
-        synchronisation->setDocumentOpenedTest(
-            [c = controller.get()](const QString &path) { return c->isDocumentOpenedAtPath(path); });
+        // A pass ends with cause 9 on a family file a document has open.
+        synchronisation->setDocumentOuvert([controller = controller.get()](const QString &path) {
+            return controller->isDocumentOpenedAtPath(path);
+        });
+        // The disk offers open the family file the user keeps.
         synchronisation->setFileOpener(
             [c = controller.get()](const QString &path) { c->openKinloomURL(QUrl::fromLocalFile(path)); });
         controller->setPalettesReloader([](MyDocument *document) { document->reloadPalettes(); });

@@ -19,20 +19,18 @@ QString KLFileChooser::chooseOne(const KLFileChooserRequest &request)
     return paths.isEmpty() ? QString() : paths.first();
 }
 
-void KLFileChooser::chooseThen(
-    const KLFileChooserRequest &request, std::function<void(const QStringList &paths)> chosen)
+void KLFileChooser::chooseThen(const KLFileChooserRequest &request, std::function<void(QStringList)> done)
 {
     const QStringList paths = choose(request);
-    if (chosen)
-        chosen(paths);
+    if (done)
+        done(paths);
 }
 
-void KLFileChooser::chooseOne(
-    const KLFileChooserRequest &request, std::function<void(const QString &path)> chosen)
+void KLFileChooser::chooseOneThen(const KLFileChooserRequest &request, std::function<void(QString)> done)
 {
-    current().chooseThen(request, [chosen](const QStringList &paths) {
-        if (chosen)
-            chosen(paths.isEmpty() ? QString() : paths.first());
+    current().chooseThen(request, [done = std::move(done)](const QStringList &paths) {
+        if (done)
+            done(paths.isEmpty() ? QString() : paths.first());
     });
 }
 

@@ -57,15 +57,15 @@ class KLFileChooser : public KLProcessWide<KLFileChooser>
 public:
     virtual ~KLFileChooser();
     virtual QStringList choose(const KLFileChooserRequest &request) = 0;
-    // The completion form: chosen gets the paths (empty on a cancel). A
-    // chooser that answers at once (this one) calls it before returning.
-    virtual void chooseThen(
-        const KLFileChooserRequest &request, std::function<void(const QStringList &paths)> chosen);
 
     // The first chosen path through the current chooser, or an empty text.
     static QString chooseOne(const KLFileChooserRequest &request);
-    static void chooseOne(
-        const KLFileChooserRequest &request, std::function<void(const QString &path)> chosen);
+    // The choice without waiting: `done` gets the chosen paths (empty when
+    // cancelled) once the user has answered, on the GUI thread. This form
+    // answers with choose() before it returns.
+    virtual void chooseThen(const KLFileChooserRequest &request, std::function<void(QStringList)> done);
+    // The first chosen path, or an empty text, through the current chooser.
+    static void chooseOneThen(const KLFileChooserRequest &request, std::function<void(QString)> done);
 
     // Used while no chooser is installed: answers as a cancelled panel.
     static KLFileChooser &fallback();

@@ -102,7 +102,8 @@ protected:
         options.synchronisation.listenAddress = QHostAddress(QStringLiteral("127.0.0.1"));
         options.synchronisation.localAddress = QHostAddress(QStringLiteral("127.0.0.1"));
         options.synchronisation.mountTable.clear();
-        options.synchronisation.volumes = [this] { return mounted ? QList { disk } : QList<KLSynchroVolumes::Volume>(); };
+        options.synchronisation.volumes
+            = [this] { return mounted ? QList { disk } : QList<KLSynchroVolumes::Volume>(); };
         program = std::make_unique<KLProgramServices>(options);
         program->synchronisation().setFreeSpaceSource([](const QString &) { return quint64(1) << 40; });
         bool launched = false;
@@ -115,7 +116,8 @@ protected:
     {
         const auto db = KLDatabase::databaseWithPath(KLVTL_URL::pathDatabaseFromPathFile(package));
         EXPECT_TRUE(db->openReadOnly());
-        const QString names = scalar(db, QStringLiteral("SELECT group_concat(Prenoms) FROM Individus WHERE Prenoms <> ''"));
+        const QString names
+            = scalar(db, QStringLiteral("SELECT group_concat(Prenoms) FROM Individus WHERE Prenoms <> ''"));
         db->close();
         return names;
     }
@@ -206,11 +208,16 @@ TEST_F(KLProgramDiskSynchroTest, ClosingAFileOffersToUpdateAnOlderCopyOnTheDisk)
     QPointer<MyDocument> guard(document);
     mainWindow(document)->close();
     ASSERT_TRUE(klWaitFor(
-        [&] { return asked("KLLOC_SYNCHRONISATION_USB_FICHIER_PLUS_ANCIEN_MESSAGE", QStringLiteral("Famille")) == 1; },
+        [&] {
+            return asked("KLLOC_SYNCHRONISATION_USB_FICHIER_PLUS_ANCIEN_MESSAGE", QStringLiteral("Famille"))
+                == 1;
+        },
         kPatienceMs));
-    ASSERT_TRUE(klWaitFor([&] { return endAlertShown("KLLOC_SYNCHRONISATION_NOTIFICATIONFIN_TITLE_OK"); }, kPatienceMs));
+    ASSERT_TRUE(klWaitFor(
+        [&] { return endAlertShown("KLLOC_SYNCHRONISATION_NOTIFICATIONFIN_TITLE_OK"); }, kPatienceMs));
     EXPECT_EQ(databaseTime(copy), databaseTime(package));
-    EXPECT_EQ(readFile(KLVTL_URL::pathDatabaseFromPathFile(copy)), readFile(KLVTL_URL::pathDatabaseFromPathFile(package)));
+    EXPECT_EQ(readFile(KLVTL_URL::pathDatabaseFromPathFile(copy)),
+        readFile(KLVTL_URL::pathDatabaseFromPathFile(package)));
     klEndTurn();
     EXPECT_TRUE(documents().isEmpty()) << "the closed file stays closed";
 }
@@ -223,14 +230,16 @@ TEST_F(KLProgramDiskSynchroTest, AMountedDiskOffersItsFamilyFilesNotSynchronised
     ASSERT_TRUE(QDir().rename(made, diskRoot + QStringLiteral("/KinloomSync/Cousins.kmw")));
     mounted = false;
     start();
-    EXPECT_EQ(asked("KLLOC_SYNCHRONISATION_USB_FICHIER_NON_SYNCHRONISE_MESSAGE", QStringLiteral("Cousins")), 0);
+    EXPECT_EQ(
+        asked("KLLOC_SYNCHRONISATION_USB_FICHIER_NON_SYNCHRONISE_MESSAGE", QStringLiteral("Cousins")), 0);
 
     const QString folder = root.filePath(QStringLiteral("Received"));
     ASSERT_TRUE(QDir().mkpath(folder));
     chooser.answer(folder);
     mounted = true;
     controller().didReceiveVolumeMountNotification();
-    EXPECT_EQ(asked("KLLOC_SYNCHRONISATION_USB_FICHIER_NON_SYNCHRONISE_MESSAGE", QStringLiteral("Cousins")), 1);
+    EXPECT_EQ(
+        asked("KLLOC_SYNCHRONISATION_USB_FICHIER_NON_SYNCHRONISE_MESSAGE", QStringLiteral("Cousins")), 1);
     ASSERT_EQ(chooser.requests.size(), 1);
     EXPECT_EQ(chooser.requests[0].title, text("KLLOC_SYNCHRONISATION_TITLE_DEMANDE_EMPLACEMENT_FICHIER"));
     MyDocument *document = shownDocument();
@@ -239,7 +248,8 @@ TEST_F(KLProgramDiskSynchroTest, AMountedDiskOffersItsFamilyFilesNotSynchronised
 
     // Synchronised now: the next mount asks nothing.
     controller().didReceiveVolumeMountNotification();
-    EXPECT_EQ(asked("KLLOC_SYNCHRONISATION_USB_FICHIER_NON_SYNCHRONISE_MESSAGE", QStringLiteral("Cousins")), 1);
+    EXPECT_EQ(
+        asked("KLLOC_SYNCHRONISATION_USB_FICHIER_NON_SYNCHRONISE_MESSAGE", QStringLiteral("Cousins")), 1);
 }
 
 } // namespace
