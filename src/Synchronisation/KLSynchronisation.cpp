@@ -10,6 +10,7 @@
 #include "Synchronisation/KLSynchroNames.h"
 #include "Synchronisation/KLSynchroPeers.h"
 #include "Synchronisation/KLSynchroRecords.h"
+#include "Synchronisation/KLSynchronisationDisque.h"
 #include "Synchronisation/KLXMLParserSynchro.h"
 
 #include <QDir>
@@ -60,10 +61,13 @@ KLSynchronisation::KLSynchronisation(
         connect(m_mountWatcher.get(), &KLVolumeMountWatcher::volumeUnmounted, this,
             &KLSynchronisation::didReceiveVolumeUnmount);
     }
+    installDiskHooks();
 }
 
 KLSynchronisation::~KLSynchronisation()
 {
+    // The disk copy's thread ends while every field it reads is there.
+    m_diskRun.reset();
     stop();
 }
 
@@ -71,6 +75,7 @@ void KLSynchronisation::start()
 {
     if (m_serverStub)
         return;
+    supprimeReceptionsPerdues();
     m_serverStub = std::make_unique<PelkoServerStub>(m_protocole);
     m_serverStub->setListenAddress(m_options.listenAddress);
     if (m_options.discoveryFactory)
@@ -187,17 +192,32 @@ void KLSynchronisation::serverDidReceiveDataFromClient(
     // A length frame (4 bytes) or anything shorter is no path.
     if (data.size() <= 4)
         return;
+    // A disk's answer is handled at once, within its pass's own calls.
+    if (m_questionsPosees > 0 && !isVolumeKey(key)) {
+        m_payloadsEnAttente.append({ data, key });
+        return;
+    }
+    traitePayload(data, key);
+}
+
+void KLSynchronisation::traitePayload(const QByteArray &data, const QString &key)
+{
     const QString path = QString::fromUtf8(data);
     const KLXMLParserSynchro::Received received = KLXMLParserSynchro::readPayloadFile(path);
     switch (received.kind) {
     case Payload::Discard:
         break;
     case Payload::DataFile:
-        // No file is asked of a peer in this version: an unasked data file
-        // goes.
+        // The handler takes the file over (an unasked one goes).
+        receiveFichierDonnees(path, key);
         break;
     case Payload::Message: {
         m_dicoTagXML = received.dicoTag;
+        // The running pass keeps its own copy of its peer's messages.
+        if (canDoSynchronisationWithClient(key)) {
+            m_dicoSynchro = received.dicoTag;
+            restartAttentePair();
+        }
         const int commande = m_dicoTagXML.value(QStringLiteral("commande")).toInt();
         if (!isAcceptedVersion(m_dicoTagXML))
             mauvaiseVersionSynchro(key, commande);
@@ -213,15 +233,23 @@ void KLSynchronisation::dispatch(int commande, const QString &clientKey)
 {
     switch (commande) {
     case ecsCanReceptionSynchro:
+        demandeSynchroForClient(clientKey, true);
+        break;
     case ecsCanSendSynchro:
-        refuseRequest(clientKey);
+        demandeSynchroForClient(clientKey, false);
         break;
     case ecsReponseCanReceptionSynchro:
+        envoieInfoToSynchroWithClient(clientKey);
+        break;
     case ecsReponseCanSendSynchro:
     case ecsInformationsSynchronisation:
+        receptionInfoToSynchroWithClient(clientKey);
+        break;
     case ecsDemandeFichierDonnes:
+        sendFichierDonnees(clientKey);
+        break;
     case ecsDemandeFichierMedia:
-        // Parts of a pass, which this side neither asks for nor accepts yet.
+        sendFichierMedia(clientKey);
         break;
     case ecsFinSynchro:
         finSynchro(clientKey, m_dicoTagXML.value(QStringLiteral("causeFin")).toInt());
@@ -238,15 +266,6 @@ void KLSynchronisation::dispatch(int commande, const QString &clientKey)
     default:
         break;
     }
-}
-
-// A peer's request for a pass is answered by the end of that pass,
-// cancelled.
-void KLSynchronisation::refuseRequest(const QString &clientKey)
-{
-    const QString serverKey = serverKeyForClientIP(KLSynchroPeers::ipFromMachineKey(clientKey));
-    sendXml(xmlForFinSynchro(KLSynchronisationService::kCauseAnnule, QString(), QString(), QString(), 0.0),
-        serverKey);
 }
 
 void KLSynchronisation::mauvaiseVersionSynchro(const QString &clientKey, int commande)
@@ -352,45 +371,6 @@ void KLSynchronisation::sendFileAtPath(const QString &escapedPath, const QString
     const auto size = quint32(info.size());
     m_clientStub->sendBytesToServer(lengthPayload(size), serverKey);
     m_clientStub->sendFileWithSizeToServer(path, size, serverKey);
-}
-
-// --- End of a pass -------------------------------------------------------------------
-
-void KLSynchronisation::sendFinSynchroWithCause(int cause)
-{
-    const QString serverKey = serverKeyForClientIP(m_ipMachineEnCoursSynchro);
-    sendXml(xmlForFinSynchro(cause, QString(), m_cheminLocalFile, QString(), 0.0), serverKey);
-}
-
-void KLSynchronisation::finSynchro(const QString &key, int cause)
-{
-    // Only the peer of the running pass ends it.
-    if (m_etatSynchro == kEtatLibre || KLSynchroPeers::ipFromMachineKey(key) != m_ipMachineEnCoursSynchro)
-        return;
-    m_etatSynchro = kEtatLibre;
-    m_ipMachineEnCoursSynchro.clear();
-    m_nbFichierTotal = m_nbFichierRecu = 0;
-    m_tailleTotaleFichierSynchro = m_tailleDone = 0;
-    KLNotificationCenter::defaultCenter().post(
-        KLSynchroFinished, this, { { QStringLiteral("cause"), cause } });
-}
-
-void KLSynchronisation::stoppeSynchroWithEtat(int cause)
-{
-    if (m_etatSynchro == kEtatLibre)
-        return;
-    sendFinSynchroWithCause(cause);
-}
-
-void KLSynchronisation::synchroniseDemarrage()
-{
-    // Passes with the disks at launch come with the disk synchronisation.
-}
-
-QString KLSynchronisation::receiveFolder() const
-{
-    // Nothing is received yet, so no received file is ever opened.
-    return {};
 }
 
 void KLSynchronisation::openSynchronisationWindow(const QString &path, std::function<void()> ended)

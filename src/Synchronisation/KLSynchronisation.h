@@ -9,9 +9,13 @@
 #include <QHostAddress>
 #include <QObject>
 #include <QStringList>
+#include <QTimer>
 #include <QVariantMap>
 
+#include <atomic>
+#include <functional>
 #include <memory>
+#include <optional>
 
 class KLUserDefaults;
 class KLVolumeMountWatcher;
@@ -35,9 +39,10 @@ struct KLSynchronisationOptions {
 // their mount point: a message to a disk is handled here at once, as if the
 // disk had answered.
 //
-// This version describes files (commands 9 and 10) and answers every other
-// request with the end of a pass, cancelled: the network and disk passes
-// come later.
+// One pass runs at a time, with a network peer (the requests, the user's
+// consent, the descriptions, the transfer of the files and their placement,
+// the end) or with a disk; a question to the user holds every payload that
+// comes meanwhile until it is answered.
 class KLSynchronisation : public QObject,
                           public KLSynchronisationService,
                           public PelkoServerDelegateProtocol,
@@ -51,6 +56,8 @@ public:
     enum EtatService {
         kEtatLibre = 1,
         kEtatDemande = 3,
+        kEtatEmission = 5,
+        kEtatReception = 6,
     };
 
     explicit KLSynchronisation(KLUserDefaults &defaults, Options options = {},
@@ -122,13 +129,10 @@ public:
 
 private:
     void dispatch(int commande, const QString &clientKey);
-    void refuseRequest(const QString &clientKey);
     void mauvaiseVersionSynchro(const QString &clientKey, int commande);
     void receiveMauvaiseVersionSynchro(const QString &clientKey);
     void envoieDescriptionForFile(const QString &clientKey);
     void receiveDescriptionForFile(const QString &clientKey);
-    void sendFinSynchroWithCause(int cause);
-    void finSynchro(const QString &key, int cause);
     void connectionGone(const QString &key);
     void relayAvancement(quint32 done, const QString &key, int etat);
     QStringList connectedServers() const;
@@ -151,4 +155,164 @@ private:
     bool m_isSynchroVersVolume = false;
     quint64 m_tailleTotaleFichierSynchro = 0;
     quint64 m_tailleDone = 0;
+    // --- External disks: the disk copy and the offers on open, close and mount ---------
+public:
+    // Copies the family file with the disk, the volume path as the peer:
+    // to it (envoieServer) or from it into the local package path. Posts
+    // "KLSynchroStart", then copies on a thread of its own; a file that is
+    // already alike ends with cause 6, a missing source with cause 7.
+    void synchroniseFileWithDisk(const QString &path, const QString &volumeKey, bool envoieServer);
+    // The copy of the request's files with the disk (from its description
+    // block); the end comes through finSynchro on the main thread.
+    void synchroUSB(const QString &volumeKey, bool envoieServer, const QVariantMap &request);
+    // Before a family file opens: true when a question about a newer copy
+    // on a disk is up in its place (on "No" the file is opened through the
+    // opener; on "Yes" it is fetched, then opened at the end).
+    bool synchroniseOuverture(const QString &path);
+    // After a document window closed: offers, one disk at a time, to update
+    // the disks that hold an older copy.
+    void synchroniseFermeture(const QString &path);
+    // True when a recorded local file of that whole name, synchronised with
+    // the disk, still exists.
+    bool isSynchronizedFileName(const QString &fileName, const QString &volumeKey);
+
+    // What the program installs: the free space of a volume and the opening
+    // of a family file.
+    void setFreeSpaceSource(std::function<quint64(const QString &path)> source)
+    {
+        m_freeSpace = std::move(source);
+    }
+    void setFileOpener(std::function<void(const QString &path)> opener)
+    {
+        m_ouvrirFichier = std::move(opener);
+    }
+    bool isDiskCopyRunning() const { return m_diskRun != nullptr; }
+
+private:
+    struct DiskRun;
+    struct DiskFile {
+        QString fileName;
+        KLSynchroVolumeInfos infos;
+    };
+    void installDiskHooks();
+    double localTime(const QString &path) const;
+    void diskCopyEnded(DiskRun *run, int cause, const QVariantMap &request);
+    void synchroniseUnDisqueExterne();
+    void synchroniseUnFichierDuDisqueExterne();
+    void offreFichierDansDossier(const DiskFile &file, const QString &folder);
+    void askDisk(const char *messageKey, const char *infosKey, const QString &name,
+        const KLSynchroVolumeInfos &infos, std::function<void(bool)> answered);
+    bool isSynchronisedWithDisk(const QString &path, const KLSynchroVolumeInfos &infos);
+
+    std::unique_ptr<DiskRun> m_diskRun;
+    std::function<quint64(const QString &)> m_freeSpace;
+    std::function<void(const QString &)> m_ouvrirFichier;
+    std::optional<QList<KLSynchroVolumeInfos>> m_usbDrivesToSynchronize;
+    std::optional<QList<DiskFile>> m_usbFilesToSynchronize;
+    // The family file the disks waiting are offered an update of.
+    QString m_cheminDisquesEnAttente;
+    // The file the user chose to open without the disk's newer copy.
+    QString m_ouvertureSansDisque;
+    bool m_questionDisque = false;
+    // The user agreed to replace the file at the target of the next copy.
+    bool m_remplacerCible = false;
+
+    // --- The network pass: exchange, transfer, placement and end ---------------------
+public:
+    // Starts a pass of the local family file with the peer of that key (a
+    // volume path for a disk): envoieServer sends the local file, else the
+    // peer's copy is received. While a pass runs, only "KLSynchroFinished"
+    // with cause 1 is posted.
+    void synchroniseFile(const QString &path, const QString &key, bool envoieServer);
+    QString cheminSynchro() const { return m_cheminSynchro; }
+    QString cheminSynchroTemporaire() const { return m_cheminSynchroTemporaire; }
+    qint64 nbFichierTotal() const { return m_nbFichierTotal; }
+    qint64 nbFichierRecu() const { return m_nbFichierRecu; }
+    bool envoieServer() const { return m_envoieServer; }
+    QVariantMap xmlDataWithFileToAsk() const { return m_xmlDataWithFileToAsk; }
+    // The last message of the running pass's peer (messages of other
+    // addresses never change it).
+    QVariantMap dicoSynchro() const { return m_dicoSynchro; }
+    bool synchroUsbIsCancelled() const { return m_synchroUsbIsCancelled; }
+
+    // Whether a document of the program has the family file at that path
+    // open (the program installs its own; none: no file is open).
+    using DocumentOuvert = std::function<bool(const QString &path)>;
+    void setDocumentOuvert(DocumentOuvert test) { m_documentOuvert = std::move(test); }
+    // How long a pass waits on a silent peer before it ends (cause 8).
+    void setDelaiAttentePair(int milliseconds);
+    // The question before a family file is replaced: done gets 3 (go
+    // ahead) or 2 (declined). Nothing is removed here: the placement
+    // replaces the file once its new copy is whole.
+    void shouldReplaceFileAtPath(const QString &path, std::function<void(int)> done);
+    // Tests: the placement step (counted from 0) at which a file-system
+    // operation fails.
+    void setPlacementFault(std::function<bool(int step)> fault) { m_placementFault = std::move(fault); }
+
+private:
+    bool isVolumeKey(const QString &key) const;
+    QString localPathForDistant(const QString &distantPath, const QString &serverKey, bool disk);
+    // Questions to the user: payloads wait while one is up and are handled
+    // after the answer, in order.
+    void poseQuestion() { ++m_questionsPosees; }
+    void questionRepondue();
+    void traitePayload(const QByteArray &data, const QString &key);
+    void attentePairExpiree();
+    void restartAttentePair();
+
+    void demandeSynchroForClient(const QString &clientKey, bool isEmission);
+    void demandeSynchroForClientReponse(
+        int cause, bool isEmission, const QString &clientKey, const QVariantMap &demande);
+    void envoieInfoToSynchroWithClient(const QString &clientKey);
+    void receptionInfoToSynchroWithClient(const QString &clientKey);
+    void receptionInfoToSynchroSuite();
+    void demandeFichierToClient(const QString &key);
+    void sendFichierDonnees(const QString &clientKey);
+    void sendFichierMedia(const QString &clientKey);
+    bool isFichierEnCours(const QString &nomFichier) const;
+    void prendCompteursDemande();
+    void receiveFichierDonnees(const QString &path, const QString &clientKey);
+    // The received copy checked and put in place; false leaves the target
+    // as it was.
+    bool termineReception();
+    bool deplaceFichierTemp();
+    // The disk copy of a reception from a disk (the disk side's).
+    void lanceCopieDisque(const QString &key);
+    // Receptions left behind by a lost connection.
+    void supprimeReceptionsPerdues();
+    static QString dossierReceptions();
+
+    // True while a pass runs with the peer of that key (its address).
+    bool canDoSynchronisationWithClient(const QString &key) const;
+    // The end message of the running pass (command 8), to its peer.
+    void sendFinSynchroWithCause(int cause);
+    // The local end of the running pass; nothing for another peer or while
+    // idle. From another thread it is queued to the service's own.
+    void finSynchro(const QString &key, int cause);
+    // The end message, then the local end: the way this side ends a pass.
+    void termineSynchro(int cause);
+    // The disk side of the end: drop the disk copy (the end cancels it),
+    // whether disks wait for a copy (the end then names no local path),
+    // and the next waiting disk or file.
+    void annuleCopieDisque();
+    bool hasPendingDisks() const;
+    void suiteDisquesEnAttente();
+
+    QVariantMap m_dicoSynchro;
+    QVariantMap m_xmlDataWithFileToAsk;
+    QString m_cheminSynchroTemporaire;
+    bool m_envoieServer = false;
+    quint64 m_tailleFichierEnCours = 0;
+    std::atomic<bool> m_synchroUsbIsCancelled { false };
+    // The folder of the family file of the last completed pass: the end
+    // alert opens a file only there.
+    QString m_receiveFolder;
+    DocumentOuvert m_documentOuvert;
+    int m_questionsPosees = 0;
+    QList<std::pair<QByteArray, QString>> m_payloadsEnAttente;
+    // Counts the passes: an answer that comes after its pass ended is
+    // dropped.
+    quint64 m_passe = 0;
+    QTimer *m_attentePair = nullptr;
+    std::function<bool(int)> m_placementFault;
 };

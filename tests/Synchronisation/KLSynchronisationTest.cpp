@@ -1,16 +1,10 @@
 // The synchronisation service over loopback with the in-process discovery:
 // the service on 127.0.0.1 against a scripted companion, or another
 // instance, on 127.0.0.2; disks from a mount table of the test.
-#include "Synchronisation/KLSynchronisation.h"
+#include "KLSynchronisationFixture.h"
 
-#include "Outils/Plateforme/KLNotificationCenter.h"
-#include "Outils/Plateforme/KLNotificationNames.h"
-#include "Outils/Plateforme/KLUserDefaults.h"
-#include "Outils/Plateforme/KLVTL_URL.h"
 #include "Synchronisation/KLSynchroMessages.h"
 #include "Synchronisation/KLSynchroRecords.h"
-#include "Synchronisation/PelkoNetworking/KLServiceDiscoveryFake.h"
-#include "support/KLFamilyFileFixture.h"
 #include "support/KLFamilyRecords.h"
 #include "support/KLScriptedPeer.h"
 #include "support/KLWaitFor.h"
@@ -21,122 +15,9 @@
 
 #include <QDir>
 #include <QFile>
-#include <QtEndian>
-
-#include <optional>
 
 namespace
 {
-
-const QHostAddress kOwn(QStringLiteral("127.0.0.1"));
-const QHostAddress kOther(QStringLiteral("127.0.0.2"));
-
-quint32 lengthOf(const QByteArray &frame)
-{
-    return frame.size() == 4 ? qFromLittleEndian<quint32>(frame.constData()) : 0xFFFFFFFFu;
-}
-
-QStringList spoolFiles()
-{
-    return QDir(KLVTL_URL::folderTemporary()).entryList(QDir::Files);
-}
-
-// Records the notifications the service posts.
-struct Notices : QObject {
-    QList<KLNotification> received;
-    explicit Notices(const QStringList &names)
-    {
-        for (const QString &name : names)
-            KLNotificationCenter::defaultCenter().addObserver(
-                this, name, nullptr, [this](const KLNotification &n) { received.append(n); });
-    }
-    ~Notices() override { KLNotificationCenter::defaultCenter().removeObserver(this); }
-    int count(const QString &name) const
-    {
-        int n = 0;
-        for (const KLNotification &notice : received)
-            n += notice.name == name;
-        return n;
-    }
-    std::optional<QVariantMap> last(const QString &name) const
-    {
-        for (auto it = received.crbegin(); it != received.crend(); ++it)
-            if (it->name == name)
-                return it->userInfo;
-        return std::nullopt;
-    }
-};
-
-class KLSynchronisationTest : public KLShippedFamilyFileFixture
-{
-protected:
-    void SetUp() override
-    {
-        KLShippedFamilyFileFixture::SetUp();
-        network = KLServiceDiscoveryFakeNetwork::create();
-        defaults = std::make_unique<KLUserDefaults>(root.filePath(QStringLiteral("own.ini")));
-        service = makeService(*defaults, QStringLiteral("Alpha"), kOwn);
-        network->setAddress(kOwn);
-        service->start();
-        ASSERT_TRUE(klWaitFor([&] { return !service->serverStub()->publishedName().isEmpty(); }));
-        network->setAddress(kOther);
-    }
-    void TearDown() override
-    {
-        peer.reset();
-        other.reset();
-        service.reset();
-        KLShippedFamilyFileFixture::TearDown();
-    }
-
-    std::unique_ptr<KLSynchronisation> makeService(
-        KLUserDefaults &userDefaults, const QString &host, const QHostAddress &address)
-    {
-        KLSynchronisation::Options options;
-        options.discoveryFactory = network->factory(host);
-        options.listenAddress = address;
-        options.localAddress = address;
-        options.volumes = [this] { return volumes; };
-        options.mountTable.clear();
-        return std::make_unique<KLSynchronisation>(userDefaults, options);
-    }
-
-    // The scripted companion on 127.0.0.2, connected both ways.
-    void startPeer()
-    {
-        peer = std::make_unique<KLScriptedPeer>(network->factory(QStringLiteral("Phone")), kOther);
-        peer->start();
-        ASSERT_TRUE(klWaitFor([&] {
-            return !peer->serverKeyAt(QStringLiteral("127.0.0.1")).isEmpty()
-                && !service->serverKeyForClientIP(QStringLiteral("127.0.0.2")).isEmpty()
-                && service->serverStub()->connectedClients().size() == 2;
-        }));
-        toService = peer->serverKeyAt(QStringLiteral("127.0.0.1"));
-        toPeer = service->serverKeyForClientIP(QStringLiteral("127.0.0.2"));
-    }
-
-    // Each message the peer got came right after a frame holding its length.
-    void expectLengthFrames()
-    {
-        const QList<KLScriptedPeer::Payload> all = peer->received();
-        for (int i = 0; i < all.size(); ++i) {
-            if (!all[i].isMessage())
-                continue;
-            ASSERT_GT(i, 0);
-            EXPECT_EQ(lengthOf(all[i - 1].bytes), quint32(all[i].bytes.size())) << i;
-        }
-    }
-
-    std::shared_ptr<KLServiceDiscoveryFakeNetwork> network;
-    std::unique_ptr<KLUserDefaults> defaults;
-    std::unique_ptr<KLSynchronisation> service;
-    std::unique_ptr<KLScriptedPeer> peer;
-    std::unique_ptr<KLUserDefaults> otherDefaults;
-    std::unique_ptr<KLSynchronisation> other;
-    QList<KLSynchroVolumes::Volume> volumes;
-    QString toService;
-    QString toPeer;
-};
 
 // What each message of the companion is answered with. Silent cases are
 // followed by a description request, whose answer must come next.
@@ -158,8 +39,7 @@ TEST_F(KLSynchronisationTest, TheDispatchTable)
         const char *value;
         bool bare = false;
     } cases[] = {
-        { "request to receive: refused, cancelled", message(1), 8, "causeFin", "2" },
-        { "request to send: refused, cancelled", message(3), 8, "causeFin", "2" },
+        { "request to send a file never synchronised", message(3), 8, "causeFin", "5" },
         { "description of an unknown file", message(9, { { "pathFile", "/x/Inconnu.kmw" } }), 10,
             "fichierTrouve", "0" },
         { "another version", message(9, {}, QStringLiteral("2.0")), 11, "commandeDemande", "9" },

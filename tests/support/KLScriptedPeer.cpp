@@ -5,6 +5,7 @@
 #include "support/KLWaitFor.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QtEndian>
 
 bool KLScriptedPeer::Payload::isMessage() const
@@ -78,6 +79,21 @@ void KLScriptedPeer::sendMessage(const QByteArray &xml, const QString &serverKey
 void KLScriptedPeer::sendBare(const QByteArray &bytes, const QString &serverKey)
 {
     m_client->sendBytesToServer(bytes, serverKey);
+}
+
+void KLScriptedPeer::sendFile(const QByteArray &bytes, const QString &serverKey)
+{
+    // Framed as a message is.
+    sendMessage(bytes, serverKey);
+}
+
+void KLScriptedPeer::sendFileAtPath(const QString &path, const QString &serverKey)
+{
+    const auto size = quint32(QFileInfo(path).size());
+    QByteArray length(4, '\0');
+    qToLittleEndian(size, length.data());
+    m_client->sendBytesToServer(length, serverKey);
+    m_client->sendFileWithSizeToServer(path, size, serverKey);
 }
 
 QByteArray KLScriptedPeer::message(int commande, const QVariantMap &values, const QString &version)

@@ -45,6 +45,10 @@ public:
     void sendMessage(const QByteArray &xml, const QString &serverKey);
     // Faults: one frame without the length before it.
     void sendBare(const QByteArray &bytes, const QString &serverKey);
+    // A file as the protocol sends it: its size in a frame of 4 bytes, then
+    // the file's frame (streamed from disk for a path).
+    void sendFile(const QByteArray &bytes, const QString &serverKey);
+    void sendFileAtPath(const QString &path, const QString &serverKey);
 
     // The message of a command with the header, version and values given
     // (each value one empty element with a "value" attribute).

@@ -4,6 +4,22 @@
 <context>
     <name>Localizable</name>
     <message>
+        <source>KLLOC_SYNCHRONISATION_DEMANDE_SYNCHRO</source>
+        <translation>Synchronisation request</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_DEMANDE_SYNCHRO_AUTORISER</source>
+        <translation>Allow</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_DEMANDE_SYNCHRO_INFO</source>
+        <translation>“%1” (%2) asks to synchronise the family file “%3” with this computer.</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_DEMANDE_SYNCHRO_REFUSER</source>
+        <translation>Refuse</translation>
+    </message>
+    <message>
         <source>KLLOC_SYNCHRONISATION_ESPACE_INSUFFISANT</source>
         <translation>There is not enough free space for the synchronisation.</translation>
     </message>
@@ -62,6 +78,46 @@
     <message>
         <source>KLLOC_SYNCHRONISATION_NOTIFICATIONFIN_TITLE_PASOK</source>
         <translation>Synchronisation not done</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_REMPLACEMENT_FICHIER_INFOS</source>
+        <translation>It is replaced by the received copy once that copy has fully arrived and passed its checks.</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_REMPLACEMENT_FICHIER_MESSAGE</source>
+        <translation>A family file named “%1” already exists in this folder. Replace it?</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_TITLE_DEMANDE_EMPLACEMENT_FICHIER</source>
+        <translation>Choose the folder for the received family file</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_USB_FICHIER_NON_SYNCHRONISE_INFOS</source>
+        <translation>You then choose the folder where the copy goes.</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_USB_FICHIER_NON_SYNCHRONISE_MESSAGE</source>
+        <translation>The disk “%2” holds the family file “%1”, which has never been synchronised with this computer. Do you want to copy it here?</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_USB_FICHIER_PLUS_ANCIEN_INFOS</source>
+        <translation>The copy on the disk is replaced by the file you have just closed.</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_USB_FICHIER_PLUS_ANCIEN_MESSAGE</source>
+        <translation>The disk “%2” holds an older copy of “%1”. Do you want to update it?</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_USB_FICHIER_PLUS_RECENT_INFOS</source>
+        <translation>The newer copy replaces the file on this computer, which then opens.</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_USB_FICHIER_PLUS_RECENT_MESSAGE</source>
+        <translation>The disk “%2” holds a newer copy of “%1”. Do you want to take it?</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_USB_VERSION_FICHIER_INCOMPATIBLE</source>
+        <translation>The family file on the disk “%1” was made by a newer version of Kinloom, or cannot be read: it is left as it is.</translation>
     </message>
     <message>
         <source>KLLOC_SYNCHRONISATION_WINDOWAVANCEMENT_MSG_ATTENTEVALIDATION</source>

@@ -4,6 +4,22 @@
 <context>
     <name>Localizable</name>
     <message>
+        <source>KLLOC_SYNCHRONISATION_DEMANDE_SYNCHRO</source>
+        <translation>Demande de synchronisation</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_DEMANDE_SYNCHRO_AUTORISER</source>
+        <translation>Autoriser</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_DEMANDE_SYNCHRO_INFO</source>
+        <translation>« %1 » (%2) demande à synchroniser le fichier familial « %3 » avec cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_DEMANDE_SYNCHRO_REFUSER</source>
+        <translation>Refuser</translation>
+    </message>
+    <message>
         <source>KLLOC_SYNCHRONISATION_ESPACE_INSUFFISANT</source>
         <translation>L'espace libre est insuffisant pour la synchronisation.</translation>
     </message>
@@ -62,6 +78,46 @@
     <message>
         <source>KLLOC_SYNCHRONISATION_NOTIFICATIONFIN_TITLE_PASOK</source>
         <translation>Synchronisation non effectuée</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_REMPLACEMENT_FICHIER_INFOS</source>
+        <translation>Il est remplacé par la copie reçue une fois celle-ci entièrement arrivée et vérifiée.</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_REMPLACEMENT_FICHIER_MESSAGE</source>
+        <translation>Un fichier familial nommé « %1 » existe déjà dans ce dossier. Le remplacer ?</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_TITLE_DEMANDE_EMPLACEMENT_FICHIER</source>
+        <translation>Choisissez le dossier du fichier familial reçu</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_USB_FICHIER_NON_SYNCHRONISE_INFOS</source>
+        <translation>Vous choisirez ensuite le dossier où placer la copie.</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_USB_FICHIER_NON_SYNCHRONISE_MESSAGE</source>
+        <translation>Le disque « %2 » contient le fichier familial « %1 », jamais synchronisé avec cet ordinateur. Voulez-vous le copier ici ?</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_USB_FICHIER_PLUS_ANCIEN_INFOS</source>
+        <translation>La copie du disque est remplacée par le fichier que vous venez de fermer.</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_USB_FICHIER_PLUS_ANCIEN_MESSAGE</source>
+        <translation>Le disque « %2 » contient une copie plus ancienne de « %1 ». Voulez-vous la mettre à jour ?</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_USB_FICHIER_PLUS_RECENT_INFOS</source>
+        <translation>La copie plus récente remplace le fichier de cet ordinateur, qui s’ouvre ensuite.</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_USB_FICHIER_PLUS_RECENT_MESSAGE</source>
+        <translation>Le disque « %2 » contient une copie plus récente de « %1 ». Voulez-vous la récupérer ?</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_USB_VERSION_FICHIER_INCOMPATIBLE</source>
+        <translation>Le fichier familial du disque « %1 » a été créé par une version plus récente de Kinloom, ou ne peut être lu : il reste tel quel.</translation>
     </message>
     <message>
         <source>KLLOC_SYNCHRONISATION_WINDOWAVANCEMENT_MSG_ATTENTEVALIDATION</source>

@@ -38,6 +38,11 @@ void KLAppWindows::startSynchronisation()
         m_synchronisation->start();
 }
 
+bool KLAppWindows::synchroniseOuverture(const QString &path)
+{
+    return m_synchronisation && m_synchronisation->synchroniseOuverture(path);
+}
+
 void KLAppWindows::setHostAddresses(const QStringList &addresses)
 {
     if (m_synchronisation)

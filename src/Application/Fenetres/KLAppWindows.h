@@ -33,6 +33,8 @@ public:
     // The synchronisation service the launch starts (not owned).
     void setSynchronisation(KLSynchronisation *synchronisation) { m_synchronisation = synchronisation; }
     void startSynchronisation() override;
+    // A newer copy on an external disk is offered before the file opens.
+    bool synchroniseOuverture(const QString &path) override;
     void setHostAddresses(const QStringList &addresses) override;
     // Quits once the controller and every document agree (the documents
     // with unsaved changes ask first).

@@ -175,6 +175,13 @@ struct KLProgramServices::Installed {
         controller = std::make_unique<KLAppController>(windows, KLUserDefaults::standardUserDefaults());
         windows.setController(controller.get());
         controller->setSynchronisationService(synchronisation.get());
+        // A pass ends with cause 9 on a family file a document has open.
+        synchronisation->setDocumentOuvert([controller = controller.get()](const QString &path) {
+            return controller->isDocumentOpenedAtPath(path);
+        });
+        // The disk offers open the family file the user keeps.
+        synchronisation->setFileOpener(
+            [c = controller.get()](const QString &path) { c->openKinloomURL(QUrl::fromLocalFile(path)); });
         controller->setPalettesReloader([](MyDocument *document) { document->reloadPalettes(); });
         if (options.windowsWithoutDelays)
             mediasLocater.maker.setTimings({ false });

@@ -19,6 +19,21 @@ QString KLFileChooser::chooseOne(const KLFileChooserRequest &request)
     return paths.isEmpty() ? QString() : paths.first();
 }
 
+void KLFileChooser::chooseThen(const KLFileChooserRequest &request, std::function<void(QStringList)> done)
+{
+    const QStringList paths = choose(request);
+    if (done)
+        done(paths);
+}
+
+void KLFileChooser::chooseOneThen(const KLFileChooserRequest &request, std::function<void(QString)> done)
+{
+    current().chooseThen(request, [done = std::move(done)](const QStringList &paths) {
+        if (done)
+            done(paths.isEmpty() ? QString() : paths.first());
+    });
+}
+
 KLFileChooser &KLFileChooser::fallback()
 {
     static KLCancellingChooser cancelling;

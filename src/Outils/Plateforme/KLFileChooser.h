@@ -60,6 +60,12 @@ public:
 
     // The first chosen path through the current chooser, or an empty text.
     static QString chooseOne(const KLFileChooserRequest &request);
+    // The choice without waiting: `done` gets the chosen paths (empty when
+    // cancelled) once the user has answered, on the GUI thread. This form
+    // answers with choose() before it returns.
+    virtual void chooseThen(const KLFileChooserRequest &request, std::function<void(QStringList)> done);
+    // The first chosen path, or an empty text, through the current chooser.
+    static void chooseOneThen(const KLFileChooserRequest &request, std::function<void(QString)> done);
 
     // Used while no chooser is installed: answers as a cancelled panel.
     static KLFileChooser &fallback();

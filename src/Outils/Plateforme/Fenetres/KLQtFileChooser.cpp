@@ -16,6 +16,7 @@
 #include <QSortFilterProxyModel>
 
 #include <algorithm>
+#include <memory>
 
 namespace
 {
@@ -244,4 +245,26 @@ QStringList KLQtFileChooser::choose(const KLFileChooserRequest &request)
         return chosen;
     };
     return KLGuiThread::run(show);
+}
+
+void KLQtFileChooser::chooseThen(const KLFileChooserRequest &request, std::function<void(QStringList)> done)
+{
+    QFileDialog *dialog = dialogFor(request, QApplication::activeWindow()).release();
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::ApplicationModal);
+    // A window that goes away during the choice deletes the panel with it:
+    // the answer is then a cancel.
+    auto answered = std::make_shared<bool>(false);
+    auto finish = [done, answered](const QStringList &paths) {
+        if (*answered)
+            return;
+        *answered = true;
+        if (done)
+            done(paths);
+    };
+    QObject::connect(dialog, &QDialog::finished, dialog, [dialog, finish](int result) {
+        finish(result == QDialog::Accepted ? chosenPaths(*dialog) : QStringList());
+    });
+    QObject::connect(dialog, &QObject::destroyed, [finish] { finish({}); });
+    dialog->open();
 }

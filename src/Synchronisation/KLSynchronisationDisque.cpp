@@ -1,0 +1,220 @@
+// The copy of a family file with an external disk: the start of the pass,
+// the copy on its thread, its progress and its end on the main thread.
+#include "Synchronisation/KLSynchronisationDisque.h"
+
+#include "Application/KLAppController.h"
+#include "Outils/Categories/KLDateCat.h"
+#include "Outils/Categories/KLStringCat.h"
+#include "Outils/Plateforme/KLAlertService.h"
+#include "Outils/Plateforme/KLNotificationCenter.h"
+#include "Outils/Plateforme/KLNotificationNames.h"
+#include "Outils/Plateforme/KLUserDefaults.h"
+#include "Outils/Plateforme/KLVTL_URL.h"
+#include "Synchronisation/KLSynchroDescription.h"
+#include "Synchronisation/KLSynchroMessages.h"
+#include "Synchronisation/KLSynchroRecords.h"
+#include "Synchronisation/KLXMLParserSynchro.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSemaphore>
+
+namespace
+{
+
+// The dictionary of a description block, read as a received message reads.
+QVariantMap descriptionTags(const QString &packagePath, const QString &block)
+{
+    KLXMLParserSynchro parser(
+        KLSynchroMessages::xmlForInformationSynchro(packagePath, QString(), block).toUtf8());
+    return parser.parse() ? parser.dicoTag() : QVariantMap();
+}
+
+// Runs the call on the main thread and waits until it says it is done; gives
+// up when the run is let go meanwhile.
+void onMainThreadAndWait(
+    QObject *context, const std::atomic_bool &abandoned, std::function<void(std::function<void()> done)> call)
+{
+    auto semaphore = std::make_shared<QSemaphore>();
+    QMetaObject::invokeMethod(
+        context, [call, semaphore] { call([semaphore] { semaphore->release(); }); }, Qt::QueuedConnection);
+    while (!semaphore->tryAcquire(1, 20)) {
+        if (abandoned)
+            return;
+    }
+}
+
+} // namespace
+
+void KLSynchronisation::synchroniseFileWithDisk(
+    const QString &path, const QString &volumeKey, bool envoieServer)
+{
+    if (m_etatSynchro != kEtatLibre) {
+        KLNotificationCenter::defaultCenter().post(KLSynchroFinished, this,
+            { { QStringLiteral("cause"), KLSynchronisationService::kCauseDejaEnCours },
+                { QStringLiteral("localPath"), QString() } });
+        return;
+    }
+    KLSynchroVolumeInfos infos;
+    for (const KLSynchroVolumeInfos &volume : listeOfVolumesForFileAtPath(path)) {
+        if (volume.serverName() == volumeKey)
+            infos = volume;
+    }
+    // A disk gone meanwhile (its mount point may still be a folder of the
+    // system's disk) gets nothing.
+    if (infos.serverName().isEmpty()) {
+        m_ipMachineEnCoursSynchro = volumeKey;
+        m_etatSynchro = kEtatDemande;
+        finSynchro(volumeKey, KLSynchronisationService::kCauseErreur);
+        return;
+    }
+    // The disk's package: the one recorded for this file when it is still
+    // there, else the package of its name in the disk's folder.
+    const QString recorded = m_defaults.dictionaryForKey(QStringLiteral("KLPrefsSynchronisation"))
+                                 .value(path)
+                                 .toMap()
+                                 .value(volumeKey)
+                                 .toMap()
+                                 .value(QStringLiteral("pathDistant"))
+                                 .toString();
+    QString disk;
+    if (!recorded.isEmpty() && QFileInfo::exists(recorded)
+        && QFileInfo(recorded).fileName() == QFileInfo(path).fileName())
+        disk = recorded;
+    else
+        disk = KLVTL_URL::urlDirKinloomSyncOnVolume(volumeKey, QString()).toLocalFile();
+    if (!disk.isEmpty() && disk != recorded)
+        disk = QDir(disk).filePath(QFileInfo(path).fileName());
+
+    m_ipMachineEnCoursSynchro = volumeKey;
+    m_etatSynchro = kEtatDemande;
+    m_cheminLocalFile = path;
+    m_cheminSynchro = disk;
+    m_envoieServer = envoieServer;
+    QVariantMap start { { QStringLiteral("pathFile"), path },
+        { QStringLiteral("serviceName"), infos.displayName() } };
+    if (!envoieServer)
+        start.insert(QStringLiteral("recevoir"), true);
+    KLNotificationCenter::defaultCenter().post(KLSynchroStart, this, start);
+    if (m_etatSynchro != kEtatDemande || m_ipMachineEnCoursSynchro != volumeKey)
+        return;
+
+    const QString source = envoieServer ? path : disk;
+    const QString destination = envoieServer ? disk : path;
+    if (disk.isEmpty() || !QFileInfo::exists(KLVTL_URL::pathDatabaseFromPathFile(source))) {
+        finSynchro(volumeKey, KLSynchronisationService::kCauseFichierManquant);
+        return;
+    }
+    // What the destination holds already is left out of the description.
+    QVariantMap held;
+    if (!m_remplacerCible && QFileInfo::exists(destination)) {
+        const KLResult<QString> heldBlock = KLSynchroDescription::descFileForFichier(destination);
+        if (heldBlock.ok())
+            held = descriptionTags(destination, heldBlock.value());
+    }
+    const KLResult<QString> block = KLSynchroDescription::descFileForFichier(source,
+        held.value(QStringLiteral("dicoDataFile")).toMap(), held.value(QStringLiteral("dicoMedia")).toMap());
+    if (!block.ok()) {
+        finSynchro(volumeKey, KLSynchronisationService::kCauseErreur);
+        return;
+    }
+    if (block.value().isEmpty()) {
+        const QVariantMap dataFile = held.value(QStringLiteral("dicoDataFile")).toMap();
+        m_xmlDataWithFileToAsk = { { QStringLiteral("dateSynchro"), KLDateCat::currentSqlDateTime() },
+            { QStringLiteral("timeIntervalModif"), dataFile.value(QStringLiteral("timeIntervalModif")) } };
+        finSynchro(volumeKey, KLSynchronisationService::kCauseDejaSynchro);
+        return;
+    }
+    m_dicoTagXML = descriptionTags(source, block.value());
+    m_xmlDataWithFileToAsk = m_dicoTagXML;
+    const QVariantMap request = m_dicoTagXML;
+    // The copy starts from the event loop, as from its own queue: the start
+    // notice's observers have had their turn.
+    QMetaObject::invokeMethod(
+        this,
+        [this, volumeKey, envoieServer, request] {
+            if (m_etatSynchro == kEtatDemande && m_ipMachineEnCoursSynchro == volumeKey)
+                synchroUSB(volumeKey, envoieServer, request);
+        },
+        Qt::QueuedConnection);
+}
+
+void KLSynchronisation::synchroUSB(const QString &volumeKey, bool envoieServer, const QVariantMap &request)
+{
+    m_diskRun.reset();
+    m_synchroUsbIsCancelled = false;
+    m_tailleTotaleFichierSynchro = request.value(QStringLiteral("sizeFileTotale")).toULongLong();
+    if (envoieServer) {
+        const quint64 free
+            = m_freeSpace ? m_freeSpace(volumeKey) : KLAppController::freeSizeOnVolumeForPath(volumeKey);
+        if (free < m_tailleTotaleFichierSynchro) {
+            finSynchro(volumeKey, KLSynchronisationService::kCauseEspaceInsuffisant);
+            return;
+        }
+    }
+    m_etatSynchro = KLSynchronisationService::kEtatEmission;
+
+    KLSynchroDiskCopy::Job job;
+    job.envoieServer = envoieServer;
+    job.cheminLocalFile = m_cheminLocalFile;
+    job.cheminSynchro = m_cheminSynchro;
+    job.volumeName = QFileInfo(volumeKey).fileName();
+    job.request = request;
+    job.remplacer = m_remplacerCible;
+    m_remplacerCible = false;
+
+    m_diskRun = std::make_unique<DiskRun>();
+    DiskRun *run = m_diskRun.get();
+    KLSynchroDiskCopy::Hooks hooks;
+    hooks.progress = [this, run](const KLSynchroDiskCopy::Counters &counters) {
+        onMainThreadAndWait(this, run->abandoned, [this, run, counters](std::function<void()> done) {
+            if (!run->abandoned && run == m_diskRun.get()) {
+                m_nbFichierTotal = counters.nbFichierTotal;
+                m_nbFichierRecu = counters.nbFichierRecu;
+                m_tailleTotaleFichierSynchro = counters.tailleTotaleFichierSynchro;
+                m_tailleDone = counters.tailleDone;
+                KLNotificationCenter::defaultCenter().post(KLSynchroAvance, this,
+                    { { QStringLiteral("etat"), m_etatSynchro },
+                        { QStringLiteral("nombreFichierTotal"), m_nbFichierTotal },
+                        { QStringLiteral("nombreFichierEnCours"), m_nbFichierRecu },
+                        { QStringLiteral("tailleTotaleFichierSynchro"), m_tailleTotaleFichierSynchro },
+                        { QStringLiteral("tailleDone"), m_tailleDone } });
+            }
+            done();
+        });
+    };
+    hooks.incompatible = [this, run](const QString &volumeName) {
+        onMainThreadAndWait(this, run->abandoned, [volumeName](std::function<void()> done) {
+            KLAlertRequest alert;
+            alert.style = KLAlertRequest::Style::Critical;
+            alert.messageText = KLStringCat::localizedStringForKey(
+                QStringLiteral("KLLOC_SYNCHRONISATION_USB_VERSION_FICHIER_INCOMPATIBLE"))
+                                    .arg(volumeName);
+            KLAlertService::open(alert, [done](KLAlertButton) { done(); });
+        });
+    };
+    // The cancel of the pass (the user's, or an unmount), or the end of the
+    // pass from outside.
+    run->copy = std::make_unique<KLSynchroDiskCopy>(std::move(job), std::move(hooks),
+        [this, run] { return run->cancel || run->abandoned || m_synchroUsbIsCancelled; });
+    run->thread.reset(QThread::create([this, run] {
+        const int cause = run->copy->run();
+        const QVariantMap result = run->copy->request();
+        QMetaObject::invokeMethod(
+            this, [this, run, cause, result] { diskCopyEnded(run, cause, result); }, Qt::QueuedConnection);
+    }));
+    run->thread->start();
+}
+
+void KLSynchronisation::diskCopyEnded(DiskRun *run, int cause, const QVariantMap &request)
+{
+    if (run != m_diskRun.get())
+        return;
+    const bool abandoned = run->abandoned;
+    m_diskRun.reset();
+    if (abandoned)
+        return;
+    m_dicoTagXML = request;
+    m_xmlDataWithFileToAsk = request;
+    finSynchro(m_ipMachineEnCoursSynchro, cause);
+}
