@@ -201,6 +201,12 @@ struct KLProgramServices::Installed {
         KLArbreWindowController::setDefaultTimings(previousTreeTimings);
         if (controller)
             controller->waitForStartupThreads();
+        // The service forgets the controller it asks before the controller
+        // goes: a document closing then asks nothing of it.
+        if (synchronisation) {
+            synchronisation->setDocumentOuvert({});
+            synchronisation->setFileOpener({});
+        }
         // The controller and its documents go before the windows they report to.
         controller.reset();
         // What was left to delete once the event loop turned again goes now.
