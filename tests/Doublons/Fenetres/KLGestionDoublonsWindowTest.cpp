@@ -146,6 +146,15 @@ protected:
             .toLongLong();
     }
     qint64 centre() const { return document->navigation()->indiCentralID(); }
+    // The search button, the list, the filters and the filter kind's items.
+    QList<bool> enabledControls() const
+    {
+        QList<bool> states { w->boutonRecherche()->isEnabled(), w->tableViewResultats()->isEnabled(),
+            w->popUpPertinence()->isEnabled(), w->searchField()->isEnabled() };
+        for (QAction *action : w->typeRecherche()->menu()->actions())
+            states << action->isEnabled();
+        return states;
+    }
 
     std::unique_ptr<KLProgramServices> program;
     MyDocument *document = nullptr;
@@ -341,8 +350,23 @@ TEST_F(KLGestionDoublonsWindowTest, MarksMergesChangesOfTheFileAndNavigation)
     EXPECT_EQ(fusion.opened, 1);
     ASSERT_TRUE(fusion.owner);
     EXPECT_FALSE(w->boutonFusionner()->isEnabled());
+    EXPECT_EQ(enabledControls(), QList<bool>(6, false)) << "nothing of the window while the merge is up";
     fusion.owner->retourFusionWithValid(true);
     EXPECT_TRUE(w->boutonFusionner()->isEnabled());
+    EXPECT_EQ(enabledControls(), QList<bool>(6, true));
+
+    // The search sheet, and the parameters sheet, hold the window's controls
+    // off as long as they are shown.
+    for (QDialog *sheet : { w->sheetPickRecherche(), w->sheetPickParametre() }) {
+        SCOPED_TRACE(sheet->objectName().toStdString());
+        sheet == w->sheetPickRecherche() ? w->showSheetPickRecherche() : w->showSheetPickParametre();
+        EXPECT_EQ(enabledControls(), QList<bool>(6, false));
+        EXPECT_FALSE(w->boutonFusionner()->isEnabled());
+        sheet->reject();
+        klEndTurn();
+        EXPECT_FALSE(sheet->isVisible());
+        EXPECT_EQ(enabledControls(), QList<bool>(6, true));
+    }
 }
 
 TEST_F(KLGestionDoublonsWindowTest, TheParametersSheetEditsThePenaltiesAndRestoresTheirDefaults)
