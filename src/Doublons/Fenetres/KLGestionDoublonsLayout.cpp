@@ -71,8 +71,7 @@ QLabel *bandeau(QWidget *parent)
     return label;
 }
 
-template<typename T>
-T *named(T *widget, const char *name)
+template <typename T> T *named(T *widget, const char *name)
 {
     widget->setObjectName(QLatin1String(name));
     return widget;
@@ -188,8 +187,9 @@ void KLGestionDoublonsLayout::buildSheetRecherche(KLWindow *win)
     explication->setWordWrap(true);
     layout->addWidget(explication);
     auto *ligneNom = new QHBoxLayout;
-    isLimitationSurLeNom = named(
-        new QCheckBox(texte("KLLOC_DOUBLON_RECHERCHE_LIMITE_NOM"), sheetPickRecherche), "isLimitationSurLeNom");
+    isLimitationSurLeNom
+        = named(new QCheckBox(texte("KLLOC_DOUBLON_RECHERCHE_LIMITE_NOM"), sheetPickRecherche),
+            "isLimitationSurLeNom");
     ligneNom->addWidget(isLimitationSurLeNom);
     txtFieldNom = named(new QLineEdit(sheetPickRecherche), "txtFieldNom");
     txtFieldNom->setAccessibleName(texte("KLLOC_DOUBLON_RECHERCHE_LIMITE_NOM"));
@@ -204,13 +204,15 @@ void KLGestionDoublonsLayout::buildSheetRecherche(KLWindow *win)
     txtProgressBar = named(new QLabel(sheetPickRecherche), "txtProgressBar");
     layout->addWidget(txtProgressBar);
     auto *boutons = new QHBoxLayout;
-    btnParametresRecherche = named(
-        new QPushButton(texte("KLLOC_DOUBLON_BOUTON_PARAMETRES"), sheetPickRecherche), "btnParametresRecherche");
+    btnParametresRecherche
+        = named(new QPushButton(texte("KLLOC_DOUBLON_BOUTON_PARAMETRES"), sheetPickRecherche),
+            "btnParametresRecherche");
     boutons->addWidget(btnParametresRecherche);
     boutons->addStretch(1);
     btnStop = named(new QPushButton(sheetPickRecherche), "btnStop");
     boutons->addWidget(btnStop);
-    btnLancer = named(new QPushButton(texte("KLLOC_DOUBLON_RECHERCHE_LANCER"), sheetPickRecherche), "btnLancer");
+    btnLancer
+        = named(new QPushButton(texte("KLLOC_DOUBLON_RECHERCHE_LANCER"), sheetPickRecherche), "btnLancer");
     btnLancer->setDefault(true);
     boutons->addWidget(btnLancer);
     layout->addLayout(boutons);
@@ -240,7 +242,8 @@ void KLGestionDoublonsLayout::buildSheetParametre(KLWindow *win)
     grille->setColumnMinimumWidth(2, 180);
     layout->addLayout(grille);
     auto *boutons = new QHBoxLayout;
-    btnDefaut = named(new QPushButton(texte("KLLOC_DOUBLON_PARAMETRES_DEFAUT"), sheetPickParametre), "btnDefaut");
+    btnDefaut
+        = named(new QPushButton(texte("KLLOC_DOUBLON_PARAMETRES_DEFAUT"), sheetPickParametre), "btnDefaut");
     boutons->addWidget(btnDefaut);
     boutons->addStretch(1);
     btnOk = named(new QPushButton(texte("KLLOC_DOUBLON_PARAMETRES_OK"), sheetPickParametre), "btnOk");

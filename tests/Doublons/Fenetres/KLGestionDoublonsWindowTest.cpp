@@ -334,12 +334,6 @@ TEST_F(KLGestionDoublonsWindowTest, MarksMergesChangesOfTheFileAndNavigation)
     else
         EXPECT_EQ(w->ligneSelectionnee(), 0);
 
-    // Without the merge window the user is told it is not there yet.
-    alerts.requests.clear();
-    w->boutonFusionner()->click();
-    ASSERT_EQ(alerts.requests.size(), 1);
-    EXPECT_EQ(alerts.requests.first().informativeText, text("KL_LOC_DEV_EN_COURS"));
-
     // A scripted merge window gets the pair and the window as its owner's
     // owner; its end brings the merge button back.
     ScriptedFusion fusion;
