@@ -194,13 +194,16 @@ TEST_F(KLFusionWindowTest, ThePersonMenuMergesACandidateOfTheSearchPage)
     ASSERT_FALSE(open.isEmpty());
     const int row = open.first();
     EXPECT_EQ(table->index(row, 2).data().toString(), QStringLiteral("\u2026?\u2026"));
-    EXPECT_EQ(table->index(row, 2).data(Qt::BackgroundRole).value<QColor>(), KLFusionIndividus::cellOrangeColor());
+    EXPECT_EQ(
+        table->index(row, 2).data(Qt::BackgroundRole).value<QColor>(), KLFusionIndividus::cellOrangeColor());
     w->didClickInTableView(w->tableViewFusion(), KLCellPosition { row, 0 });
     EXPECT_EQ(w->fusion().arrayFusion().at(row).cellTypeR(), KLFusionLigne::kConflit);
     w->didClickInTableView(w->tableViewFusion(), KLCellPosition { row, 1 });
-    EXPECT_NE(table->index(row, 2).data(Qt::BackgroundRole).value<QColor>(), KLFusionIndividus::cellOrangeColor());
+    EXPECT_NE(
+        table->index(row, 2).data(Qt::BackgroundRole).value<QColor>(), KLFusionIndividus::cellOrangeColor());
     EXPECT_EQ(table->index(row, 2).data().toString(), w->fusion().arrayFusion().at(row).strIndiA());
-    EXPECT_EQ(table->index(row, 1).data(Qt::BackgroundRole).value<QColor>(), KLFusionIndividus::cellGreenColor());
+    EXPECT_EQ(
+        table->index(row, 1).data(Qt::BackgroundRole).value<QColor>(), KLFusionIndividus::cellGreenColor());
     int nom = -1;
     for (int i = 0; i < w->fusion().arrayFusion().size() && nom < 0; ++i) {
         if (w->fusion().arrayFusion().at(i).strKVC() == QLatin1String("codeNom"))
@@ -211,8 +214,10 @@ TEST_F(KLFusionWindowTest, ThePersonMenuMergesACandidateOfTheSearchPage)
     w->tableViewFusion()->setColumnWidth(1, 400);
     EXPECT_FALSE(table->index(nom, 1).data(Qt::ToolTipRole).isValid()) << "a text that fits";
     w->tableViewFusion()->setColumnWidth(1, 24);
-    EXPECT_EQ(table->index(nom, 1).data(Qt::ToolTipRole).toString(), w->fusion().arrayFusion().at(nom).strIndiA());
-    const double taille = KLUserDefaults::standardUserDefaults().doubleForKey(QStringLiteral("KLAppFontSizeListes"));
+    EXPECT_EQ(
+        table->index(nom, 1).data(Qt::ToolTipRole).toString(), w->fusion().arrayFusion().at(nom).strIndiA());
+    const double taille
+        = KLUserDefaults::standardUserDefaults().doubleForKey(QStringLiteral("KLAppFontSizeListes"));
     EXPECT_EQ(w->tableViewFusion()->rowHeight(nom), int(std::lround(taille * 1.35)));
 
     // An open row refuses the merge; settled, the merge keeps A, B goes.
@@ -234,8 +239,9 @@ TEST_F(KLFusionWindowTest, ThePersonMenuMergesACandidateOfTheSearchPage)
     EXPECT_FALSE(document->fusionController()) << "the document closed the window";
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Individus WHERE CodeID = 2")), 0);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Individus WHERE CodeID = 1")), 1);
-    EXPECT_EQ(scalar(document->connection(),
-                  QStringLiteral("SELECT DateGed FROM Evenements WHERE CodeProprietaire = 1 AND EventType = 4")),
+    EXPECT_EQ(
+        scalar(document->connection(),
+            QStringLiteral("SELECT DateGed FROM Evenements WHERE CodeProprietaire = 1 AND EventType = 4")),
         QStringLiteral("1 JAN 1800"));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Evenements WHERE CodeProprietaire = 2")), 0);
     EXPECT_EQ(document->navigation()->indiCentralID(), 1);
@@ -274,7 +280,8 @@ TEST_F(KLFusionWindowTest, APairOfTheDuplicatesWindowIsMergedOnTheComparison)
     EXPECT_TRUE(alerts.requests.isEmpty()) << "no under-development notice";
     EXPECT_EQ(w->tabView()->currentIndex(), 1);
     EXPECT_TRUE(w->btnRetourRecherche()->isHidden());
-    EXPECT_EQ(std::make_pair(w->codeIndiA(), w->codeIndiB()), std::make_pair(pair->idIndi1(), pair->idIndi2()));
+    EXPECT_EQ(
+        std::make_pair(w->codeIndiA(), w->codeIndiB()), std::make_pair(pair->idIndi1(), pair->idIndi2()));
     EXPECT_FALSE(w->fusion().arrayFusion().isEmpty());
     EXPECT_FALSE(doublons->boutonFusionner()->isEnabled()) << "the merge is up";
     EXPECT_FALSE(doublons->boutonRecherche()->isEnabled());
@@ -295,14 +302,18 @@ TEST_F(KLFusionWindowTest, APairOfTheDuplicatesWindowIsMergedOnTheComparison)
     klEndTurn();
     EXPECT_TRUE(alerts.requests.isEmpty());
     EXPECT_FALSE(document->fusionController());
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Individus WHERE CodeID = %1").arg(pair->idIndi2())), 0);
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Individus WHERE CodeID = %1").arg(pair->idIndi1())), 1);
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Evenements WHERE EventType = 4 AND CodeProprietaire = %1")
-                        .arg(pair->idIndi1())),
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT COUNT(*) FROM Individus WHERE CodeID = %1").arg(pair->idIndi2())), 0);
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT COUNT(*) FROM Individus WHERE CodeID = %1").arg(pair->idIndi1())), 1);
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT COUNT(*) FROM Evenements WHERE EventType = 4 AND CodeProprietaire = %1")
+                  .arg(pair->idIndi1())),
         1)
         << "the two births paired into one";
-    EXPECT_EQ(
-        count(QStringLiteral("SELECT COUNT(*) FROM Evenements WHERE CodeProprietaire = %1").arg(pair->idIndi2())), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Evenements WHERE CodeProprietaire = %1")
+                        .arg(pair->idIndi2())),
+        0);
     EXPECT_EQ(doublons->modele()->rowCount(), 0) << "the pair of a person merged away";
     EXPECT_TRUE(doublons->window()->isVisible());
 }
