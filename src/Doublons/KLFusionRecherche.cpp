@@ -74,7 +74,8 @@ void KLFusionRecherche::showAllIndi(const QString &nom, const QString &prenoms)
     KLRequesterIndividu requester(m_document, true);
     KLIndiNavigation *navigation = m_document->navigation();
     const qint64 a = codeIndiA();
-    const qint64 sexe = navigation && navigation->indiCentral() ? navigation->indiCentral()->sexe() : kSexeInconnu;
+    const qint64 sexe
+        = navigation && navigation->indiCentral() ? navigation->indiCentral()->sexe() : kSexeInconnu;
     if (sexe != kSexeInconnu)
         requester.addFiltre(KLFiltre(0, 2, sexe, { { QStringLiteral("withIndetermine"), true } }));
     if (!nom.isEmpty())

@@ -35,7 +35,8 @@ TEST_F(KLScreens, Fusion)
     MyDocument &document = familyDocument();
     auto person = [&](const char *prenoms, qint64 sexe) {
         const qint64 id = klNewPerson(document, QString::fromUtf8(prenoms), sexe);
-        seed(QStringLiteral("UPDATE Individus SET CodeNom = 90000, NomTri = 'MARTIN' WHERE CodeID = %1;").arg(id));
+        seed(QStringLiteral("UPDATE Individus SET CodeNom = 90000, NomTri = 'MARTIN' WHERE CodeID = %1;")
+                 .arg(id));
         return id;
     };
     seed(QStringLiteral("INSERT INTO Noms (CodeID, Nom, NomTri, NomUCD, Rattachement) VALUES "
@@ -56,8 +57,8 @@ TEST_F(KLScreens, Fusion)
     for (qint64 epoux : { a, b })
         ASSERT_TRUE(KLRequeteUnions(&document).addUnionForEpouxID(epoux, femme).ok());
     klAttachMedia(document, a, klPicture(root.filePath(QStringLiteral("portrait.png")), QSize(60, 80)));
-    klAttachMedia(
-        document, b, klPicture(root.filePath(QStringLiteral("acte.png")), QSize(90, 60), QColor(160, 120, 70)));
+    klAttachMedia(document, b,
+        klPicture(root.filePath(QStringLiteral("acte.png")), QSize(90, 60), QColor(160, 120, 70)));
     document.navigation()->loadPCWithCodeID(a, false);
 
     for (const char *language : { "en", "fr" }) {

@@ -37,8 +37,8 @@ QString texte(const char *key)
 }
 
 // The columns of the merge table, by identifier.
-const QString kColonnesFusion[] = { QStringLiteral("titre"), QStringLiteral("indiA"), QStringLiteral("indiR"),
-    QStringLiteral("indiB") };
+const QString kColonnesFusion[]
+    = { QStringLiteral("titre"), QStringLiteral("indiA"), QStringLiteral("indiR"), QStringLiteral("indiB") };
 // A row whose texts wrap at word boundaries.
 constexpr int kWrapRole = Qt::UserRole + 1;
 // The padding a cell keeps around its text.
@@ -128,7 +128,8 @@ public:
         : QAbstractTableModel(parent)
         , m_fusion(fusion)
     {
-        if (KLAppController *app = KLAppController::shared(); app && app->listePaletteBackgroundColor().isValid())
+        if (KLAppController *app = KLAppController::shared();
+            app && app->listePaletteBackgroundColor().isValid())
             m_cellWhiteColorR = app->listePaletteBackgroundColor();
     }
     void setView(QTableView *view) { m_view = view; }
@@ -225,7 +226,8 @@ private:
         int largeur = m_view->columnWidth(index.column()) - kMargeTexte;
         if (m_fusion.showsImageInCell(index.row(), colonne))
             largeur -= m_fusion.arrayFusion().at(index.row()).image().width() + 4;
-        const QString cut = QFontMetrics(m_view->font()).elidedText(shown, Qt::ElideRight, std::max(largeur, 0));
+        const QString cut
+            = QFontMetrics(m_view->font()).elidedText(shown, Qt::ElideRight, std::max(largeur, 0));
         if (cut.size() < full.size())
             return full;
         return {};
@@ -506,7 +508,8 @@ void KLFusionWinController::afficheFusion()
     m_fusion.afficheFusionWithIndiA(m_codeIndiA, m_codeIndiB);
     auto *modele = static_cast<FusionModele *>(m_modeleFusion);
     modele->recharge();
-    const double taille = KLUserDefaults::standardUserDefaults().doubleForKey(QStringLiteral("KLAppFontSizeListes"));
+    const double taille
+        = KLUserDefaults::standardUserDefaults().doubleForKey(QStringLiteral("KLAppFontSizeListes"));
     const int hauteur = std::max(1, int(std::lround((taille > 0 ? taille : 12) * 1.35)));
     QHeaderView *lignes = m_tableViewFusion->verticalHeader();
     lignes->setMinimumSectionSize(1);
