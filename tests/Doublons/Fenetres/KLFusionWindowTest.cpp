@@ -7,6 +7,7 @@
 #include "Application/Fenetres/KLWindow.h"
 #include "Application/Fenetres/KLWindowController.h"
 #include "Database/Objets DB/KLIndividu.h"
+#include "Database/Objets DB/KLNote.h"
 #include "Doublons/Fenetres/KLFusionWinController.h"
 #include "Doublons/Fenetres/KLGestionDoublonsWindowController.h"
 #include "Doublons/KLDoublonsFixture.h"
@@ -32,6 +33,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSet>
 #include <QStackedWidget>
 
 #include <cmath>
@@ -70,6 +72,10 @@ protected:
         // The records above took their identifiers by hand; the program's
         // own go on past them.
         seed(QStringLiteral("UPDATE Preferences SET NextID = 10000;"));
+        KLNote note(&doc(), KLNote::kTypeNoteIndividu);
+        note.setCodeProprietaire(1);
+        note.setNote(QStringLiteral("Laboureur à Rennes, puis meunier au moulin de la Vilaine."));
+        ASSERT_TRUE(klShown(note.saveNote()));
         main = klStartProgramOn(program, document, klSavedAndClosed(doc()), kPatienceMs);
         ASSERT_TRUE(main) << "the main window of the file";
         document->navigation()->loadPCWithCodeID(1, false);
@@ -219,6 +225,16 @@ TEST_F(KLFusionWindowTest, ThePersonMenuMergesACandidateOfTheSearchPage)
     const double taille
         = KLUserDefaults::standardUserDefaults().doubleForKey(QStringLiteral("KLAppFontSizeListes"));
     EXPECT_EQ(w->tableViewFusion()->rowHeight(nom), int(std::lround(taille * 1.35)));
+    // A's note: a row of its own height, its texts wrapped, no tooltip.
+    int note = -1;
+    for (int i = 0; i < w->fusion().arrayFusion().size() && note < 0; ++i) {
+        if (w->fusion().arrayFusion().at(i).heightOfRow() == 35)
+            note = i;
+    }
+    ASSERT_GE(note, 0) << "the note row";
+    EXPECT_TRUE(w->fusion().arrayFusion().at(note).isWrapable());
+    EXPECT_EQ(w->tableViewFusion()->rowHeight(note), 35);
+    EXPECT_FALSE(table->index(note, 1).data(Qt::ToolTipRole).isValid());
 
     // An open row refuses the merge; settled, the merge keeps A, B goes.
     for (int r : conflicts(w))
@@ -330,7 +346,11 @@ TEST_F(KLFusionWindowTest, WithoutPotentialDuplicateTheSearchPageListsEveryone)
     EXPECT_FALSE(w->popupPotentiels()->isEnabled());
     EXPECT_FALSE(w->labelDoublonsNonTrouves()->isHidden());
     EXPECT_TRUE(w->searchFieldPrenom()->isEnabled());
-    EXPECT_EQ(w->recherche().arrayCodesIndi(), (QList<qint64> { 1, 2, 5 })) << "every sex, not A";
+    // Every sex, not A; the two Jean Martin of the same birth in either order.
+    const QList<qint64> listed = w->recherche().arrayCodesIndi();
+    ASSERT_EQ(listed.size(), 3);
+    EXPECT_EQ(QSet<qint64>({ listed[0], listed[1] }), QSet<qint64>({ 1, 2 }));
+    EXPECT_EQ(listed[2], 5);
     // The title bar's close cancels: the document closes the window and
     // reloads its centre person.
     w->window()->close();
