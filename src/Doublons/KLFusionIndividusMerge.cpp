@@ -342,11 +342,12 @@ void KLFusionIndividus::checkAutresParents(std::function<void()> done)
     MyDocument *document = m_document;
     *next = [document, parent, enfants, next, done](qsizetype index) {
         if (index >= enfants->size()) {
-            // The chain is over: let go of itself.
-            auto keep = *next;
+            // The chain is over: let go of itself. Releasing it destroys
+            // this very closure, so nothing of it is touched afterwards.
+            const std::function<void()> finished = done;
             *next = nullptr;
-            if (done)
-                done();
+            if (finished)
+                finished();
             return;
         }
         document->checkAutreParentApresAjoutParent(*parent, enfants->at(index), [next, index]() {

@@ -109,3 +109,11 @@ bool KLGestionDoublonsVue::basculeNonDoublon(int ligne)
         m_document->updateChangeCount(MyDocument::ChangeKind::Done);
     return true;
 }
+
+KLGestionDoublonsVue::Controles KLGestionDoublonsVue::controlesActifs(
+    bool fauxModal, bool feuilleOuverte, int ligneSelectionnee)
+{
+    if (fauxModal || feuilleOuverte)
+        return {};
+    return { true, true, true, ligneSelectionnee >= 0 };
+}

@@ -62,6 +62,17 @@ public:
     // written, the document then counting one change.
     bool basculeNonDoublon(int ligne);
 
+    // Which of the window's controls are enabled: none of them while a
+    // fake-modal window (a merge) or one of the window's sheets is up; else
+    // all, the merge button only with a selected row.
+    struct Controles {
+        bool recherche = false;
+        bool filtres = false;
+        bool liste = false;
+        bool fusionner = false;
+    };
+    static Controles controlesActifs(bool fauxModal, bool feuilleOuverte, int ligneSelectionnee);
+
 private:
     QPointer<MyDocument> m_document;
     std::unique_ptr<KLGestionDoublons> m_moteur;

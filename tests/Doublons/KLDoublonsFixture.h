@@ -84,6 +84,25 @@ protected:
                      .arg(id)
                      .arg(p));
     }
+    // The same with what the all-individuals search reads too: the sort
+    // form of the surname, the first names' text and full-text row; born
+    // in that year.
+    void namedPerson(
+        qint64 id, qint64 nom, const QList<qint64> &prenoms, char sexe, int annee, qint64 pere = 0)
+    {
+        person(id, nom, prenoms, sexe, annee * kAn, 0, pere);
+        QStringList texts;
+        for (qint64 p : prenoms)
+            texts << scalar(
+                familyConnection(), QStringLiteral("SELECT Prenom FROM Prenoms WHERE CodeID = %1").arg(p));
+        seed(QStringLiteral("UPDATE Individus SET NomTri = (SELECT NomTri FROM Noms WHERE CodeID = %2), "
+                            "Prenoms = '%3' WHERE CodeID = %1;"
+                            "INSERT INTO IndividusFullText (docid, XrefIndividu, PrenomsUCD, ProfessionUCD) "
+                            "SELECT CodeID, CodeID, PrenomsUCD, '' FROM Individus WHERE CodeID = %1;")
+                 .arg(id)
+                 .arg(nom)
+                 .arg(texts.join(QLatin1Char(' '))));
+    }
     void unionOf(qint64 id, qint64 epoux, qint64 epouse, double mariage = 0)
     {
         seed(QStringLiteral(

@@ -469,6 +469,29 @@ def consistency_window(pyatspi, app, frame):
           flush=True)
 
 
+def merge_window(pyatspi, app, frame):
+    """The Person menu's merge item opens the merge window on its search
+    page, without the under-development alert; Cancel ends it."""
+    choose(frame, "Person", "Merge with")
+
+    def window():
+        for f in children(app):
+            if name(f) == "Merge Two Persons" and f.getState().contains(pyatspi.STATE_SHOWING):
+                return f
+        return None
+
+    shown = wait_for("the merge window", window)
+    wait_for("the merge window's Compare button", lambda: next(
+        (n for n in walk(shown) if role(n) == "push button" and name(n) == "Compare"), None))
+    if under_development(app):
+        fail("the merge item said that it is not available yet")
+    press(wait_for("the merge window's Cancel button", lambda: next(
+        (n for n in walk(shown) if role(n) == "push button" and name(n) == "Cancel"
+         and n.getState().contains(pyatspi.STATE_SHOWING)), None)))
+    wait_for("the merge window to close", lambda: not window())
+    print("smoke: the Person menu's merge item opened the merge window, which Cancel ended", flush=True)
+
+
 def older_format_file(path, surnames):
     """A file of the program's older format holding surname blocks: a
     header of 770 bytes (highest identifier at 18, index offset at 28, index
@@ -590,6 +613,7 @@ def main():
 
         edit_menu(pyatspi, frame)
         consistency_window(pyatspi, app, frame)
+        merge_window(pyatspi, app, frame)
         new_tree(pyatspi, app, frame)
         gedcom_exchange(pyatspi, app, frame)
 

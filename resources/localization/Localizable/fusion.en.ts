@@ -4,8 +4,40 @@
 <context>
     <name>Localizable</name>
     <message>
+        <source>KLLOC_FUSION_ANNULER</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>KLLOC_FUSION_CHERCHE_NOM</source>
+        <translation>Surname</translation>
+    </message>
+    <message>
+        <source>KLLOC_FUSION_CHERCHE_PRENOMS</source>
+        <translation>First names</translation>
+    </message>
+    <message>
+        <source>KLLOC_FUSION_COLONNE_INDIVIDU</source>
+        <translation>Person</translation>
+    </message>
+    <message>
+        <source>KLLOC_FUSION_COLONNE_RESULTAT</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>KLLOC_FUSION_COMPARER</source>
+        <translation>Compare</translation>
+    </message>
+    <message>
         <source>KLLOC_FUSION_CONFIDENTIEL</source>
         <translation>Confidential</translation>
+    </message>
+    <message>
+        <source>KLLOC_FUSION_DOUBLONS_NON_TROUVES</source>
+        <translation>No potential duplicate was found: choose among all the persons.</translation>
+    </message>
+    <message>
+        <source>KLLOC_FUSION_DOUBLONS_POTENTIELS</source>
+        <translation>Potential duplicates</translation>
     </message>
     <message>
         <source>KLLOC_FUSION_ECHEC</source>
@@ -64,8 +96,16 @@
         <translation>Events</translation>
     </message>
     <message>
+        <source>KLLOC_FUSION_EXPLICATION</source>
+        <translation>Click, on each row, the value that the merged person keeps; rows marked “…?…” must be settled.</translation>
+    </message>
+    <message>
         <source>KLLOC_FUSION_FILIATION</source>
         <translation>Filiation</translation>
+    </message>
+    <message>
+        <source>KLLOC_FUSION_FUSIONNER</source>
+        <translation>Merge</translation>
     </message>
     <message>
         <source>KLLOC_FUSION_IDENTITE</source>
@@ -86,6 +126,10 @@
     <message>
         <source>KLLOC_FUSION_INDI_NOTE</source>
         <translation>Note</translation>
+    </message>
+    <message>
+        <source>KLLOC_FUSION_LISTE</source>
+        <translation>Candidates</translation>
     </message>
     <message>
         <source>KLLOC_FUSION_MARQUE</source>
@@ -136,8 +180,16 @@
         <translation>Name prefix</translation>
     </message>
     <message>
+        <source>KLLOC_FUSION_RECHERCHER</source>
+        <translation>Choose the person to merge into %1:</translation>
+    </message>
+    <message>
         <source>KLLOC_FUSION_RELATIONS</source>
         <translation>Relations</translation>
+    </message>
+    <message>
+        <source>KLLOC_FUSION_RETOUR</source>
+        <translation>Back to Search</translation>
     </message>
     <message>
         <source>KLLOC_FUSION_SANS_ALLIANCE</source>
@@ -184,6 +236,14 @@
         <translation>Title</translation>
     </message>
     <message>
+        <source>KLLOC_FUSION_TITRE_FENETRE</source>
+        <translation>Merge Two Persons</translation>
+    </message>
+    <message>
+        <source>KLLOC_FUSION_TOUS_LES_INDIVIDUS</source>
+        <translation>All persons</translation>
+    </message>
+    <message>
         <source>KLLOC_FUSION_UNION</source>
         <translation>Union</translation>
     </message>
@@ -210,6 +270,10 @@
     <message>
         <source>KLLOC_FUSION_UNSELECT_UNION</source>
         <translation>Drop this union</translation>
+    </message>
+    <message>
+        <source>KLLOC_MENU_FUSION_PC</source>
+        <translation>Merge with Another Person…</translation>
     </message>
 </context>
 </TS>

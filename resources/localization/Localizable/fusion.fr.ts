@@ -4,8 +4,40 @@
 <context>
     <name>Localizable</name>
     <message>
+        <source>KLLOC_FUSION_ANNULER</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>KLLOC_FUSION_CHERCHE_NOM</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>KLLOC_FUSION_CHERCHE_PRENOMS</source>
+        <translation>Prénoms</translation>
+    </message>
+    <message>
+        <source>KLLOC_FUSION_COLONNE_INDIVIDU</source>
+        <translation>Personne</translation>
+    </message>
+    <message>
+        <source>KLLOC_FUSION_COLONNE_RESULTAT</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>KLLOC_FUSION_COMPARER</source>
+        <translation>Comparer</translation>
+    </message>
+    <message>
         <source>KLLOC_FUSION_CONFIDENTIEL</source>
         <translation>Confidentiel</translation>
+    </message>
+    <message>
+        <source>KLLOC_FUSION_DOUBLONS_NON_TROUVES</source>
+        <translation>Aucun doublon potentiel n'a été trouvé : choisissez parmi toutes les personnes.</translation>
+    </message>
+    <message>
+        <source>KLLOC_FUSION_DOUBLONS_POTENTIELS</source>
+        <translation>Doublons potentiels</translation>
     </message>
     <message>
         <source>KLLOC_FUSION_ECHEC</source>
@@ -64,8 +96,16 @@
         <translation>Événements</translation>
     </message>
     <message>
+        <source>KLLOC_FUSION_EXPLICATION</source>
+        <translation>Cliquez, sur chaque ligne, la valeur que garde la personne fusionnée ; les lignes marquées « …?… » doivent être tranchées.</translation>
+    </message>
+    <message>
         <source>KLLOC_FUSION_FILIATION</source>
         <translation>Filiation</translation>
+    </message>
+    <message>
+        <source>KLLOC_FUSION_FUSIONNER</source>
+        <translation>Fusionner</translation>
     </message>
     <message>
         <source>KLLOC_FUSION_IDENTITE</source>
@@ -86,6 +126,10 @@
     <message>
         <source>KLLOC_FUSION_INDI_NOTE</source>
         <translation>Note</translation>
+    </message>
+    <message>
+        <source>KLLOC_FUSION_LISTE</source>
+        <translation>Candidats</translation>
     </message>
     <message>
         <source>KLLOC_FUSION_MARQUE</source>
@@ -136,8 +180,16 @@
         <translation>Particule</translation>
     </message>
     <message>
+        <source>KLLOC_FUSION_RECHERCHER</source>
+        <translation>Choisissez la personne à fusionner avec %1 :</translation>
+    </message>
+    <message>
         <source>KLLOC_FUSION_RELATIONS</source>
         <translation>Relations</translation>
+    </message>
+    <message>
+        <source>KLLOC_FUSION_RETOUR</source>
+        <translation>Retour à la recherche</translation>
     </message>
     <message>
         <source>KLLOC_FUSION_SANS_ALLIANCE</source>
@@ -184,6 +236,14 @@
         <translation>Titre</translation>
     </message>
     <message>
+        <source>KLLOC_FUSION_TITRE_FENETRE</source>
+        <translation>Fusionner deux personnes</translation>
+    </message>
+    <message>
+        <source>KLLOC_FUSION_TOUS_LES_INDIVIDUS</source>
+        <translation>Toutes les personnes</translation>
+    </message>
+    <message>
         <source>KLLOC_FUSION_UNION</source>
         <translation>Union</translation>
     </message>
@@ -210,6 +270,10 @@
     <message>
         <source>KLLOC_FUSION_UNSELECT_UNION</source>
         <translation>Écarter cette union</translation>
+    </message>
+    <message>
+        <source>KLLOC_MENU_FUSION_PC</source>
+        <translation>Fusionner avec une autre personne…</translation>
     </message>
 </context>
 </TS>

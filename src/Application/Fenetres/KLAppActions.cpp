@@ -42,6 +42,7 @@ const CommandTitle kCommands[] = {
     { "creerLivre", "KLLOC_MENU_CREER_LIVRE", QKeySequence::UnknownKey },
     // The centre person's commands.
     { "editAdresse", "KLLOC_MENU_MODIFIER_ADRESSE", QKeySequence::UnknownKey },
+    { "fusionAvecPC", "KLLOC_MENU_FUSION_PC", QKeySequence::UnknownKey },
     { "showHomePage", "KLLOC_MENU_PAGE_ACCUEIL", QKeySequence::UnknownKey },
     { "launchPdfHelp", "KLLOC_MENU_AIDE_EN_LIGNE", QKeySequence::HelpContents },
     { "accesSiteKinloom", "KLLOC_MENU_SITE_KINLOOM", QKeySequence::UnknownKey },
@@ -120,7 +121,7 @@ const QStringList &KLAppActions::documentCommands()
 
 const QStringList &KLAppActions::personCommands()
 {
-    static const QStringList commands { QStringLiteral("editAdresse") };
+    static const QStringList commands { QStringLiteral("editAdresse"), QStringLiteral("fusionAvecPC") };
     return commands;
 }
 

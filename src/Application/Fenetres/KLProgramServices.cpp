@@ -20,6 +20,7 @@
 #include "Dictionnaires/Fenetres/KLSaisiePrenomWinController.h"
 #include "Dictionnaires/Fenetres/KLSaisieProfessionWinController.h"
 #include "Dictionnaires/Fenetres/KLSaisieSourceWinController.h"
+#include "Doublons/Fenetres/KLFusionWinController.h"
 #include "Doublons/Fenetres/KLGestionDoublonsWindowController.h"
 #include "Imports-Exports/Exports/GEDCOM/Fenetres/KLExportGedcomWinController.h"
 #include "Imports-Exports/Imports/GEDCOM/Fenetres/KLImportGedcomWindow.h"
@@ -239,6 +240,7 @@ struct KLProgramServices::Installed {
     KLMaker<KLRechercheNumeroController::Maker, KLRechercheNumeroWindowMaker> rechercheNumero;
     KLMaker<KLControleCoherenceController::Maker, KLControleCoherenceWindowMaker> controleCoherence;
     KLMaker<KLGestionDoublonsWindowController::Maker, KLGestionDoublonsWindowMaker> gestionDoublons;
+    KLMaker<KLFusionWinController::Maker, KLFusionWindowMaker> fusion;
     KLMaker<KLSaisieMediaModalWinController::Maker, KLSaisieMediaWindowMaker> saisieMedia;
     KLMaker<KLMediasLocaterController::Maker, KLMediasLocaterMaker> mediasLocater;
     KLMaker<KLSaisieMediasWinController::Maker, KLSaisieMediasWindowMaker> saisieMedias;

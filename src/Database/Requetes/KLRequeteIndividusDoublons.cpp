@@ -56,16 +56,22 @@ QList<KLGestionDoublonsDescIndi> KLRequeteIndividus::arrayOfDescIndiForPatronyme
         values << patterns << patterns;
     }
     sql += QStringLiteral(" ORDER BY CodeID");
+    // Room for every person of the file at once: the list is not grown (and
+    // its large descriptors moved) row after row.
+    if (key.isEmpty()) {
+        auto count = db->executeQuery(QStringLiteral("SELECT COUNT(*) FROM Individus"));
+        if (count && count->next())
+            result.reserve(count->longLongIntForColumnIndex(0));
+    }
     auto rs = db->executeQuery(sql, values);
     while (rs && rs->next()) {
-        KLGestionDoublonsDescIndi d;
+        KLGestionDoublonsDescIndi &d = result.emplaceBack();
         d.idIndi = rs->longLongIntForColumnIndex(0);
         d.idPereIndi = rs->longLongIntForColumnIndex(1);
         d.idMereIndi = rs->longLongIntForColumnIndex(2);
         d.dateNaissanceTri = rs->doubleForColumnIndex(3);
         d.dateDecesTri = rs->doubleForColumnIndex(4);
         d.sexeIndi = rs->longLongIntForColumnIndex(5);
-        result << d;
     }
     return result;
 }

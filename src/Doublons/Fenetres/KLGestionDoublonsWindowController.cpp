@@ -16,14 +16,11 @@
 
 #include <QAbstractTableModel>
 #include <QAction>
-#include <QActionGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QEvent>
 #include <QFileInfo>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,10 +30,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QSplitter>
 #include <QTimer>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -47,34 +42,6 @@ QString texte(const char *key)
 {
     return KLStringCat::localizedStringForKey(QLatin1String(key));
 }
-
-// The twenty penalties the parameters sheet edits: setting and label.
-struct Penalite {
-    const char *cle;
-    const char *libelle;
-};
-constexpr Penalite kPenalites[] = {
-    { "KLPrefsDoublonsFiliationDirecte", "KLLOC_DOUBLON_PENALITE_FILIATION_DIRECTE" },
-    { "KLPrefsDoublonsParents1Identique", "KLLOC_DOUBLON_PENALITE_PARENTS1_IDENTIQUE" },
-    { "KLPrefsDoublonsParents2Identique", "KLLOC_DOUBLON_PENALITE_PARENTS2_IDENTIQUE" },
-    { "KLPrefsDoublonsDateDebutVie", "KLLOC_DOUBLON_PENALITE_DEBUT_VIE" },
-    { "KLPrefsDoublonsDateFinVie", "KLLOC_DOUBLON_PENALITE_FIN_VIE" },
-    { "KLPrefsDoublonsDateDebutVieCroiseDateFinVie", "KLLOC_DOUBLON_PENALITE_DEBUT_CROISE_FIN" },
-    { "KLPrefsDoublonsDateDebutVieCroiseDateFinVieEcart", "KLLOC_DOUBLON_PENALITE_DEBUT_CROISE_FIN_ECART" },
-    { "KLPrefsDoublonsSexeDifferents", "KLLOC_DOUBLON_PENALITE_SEXE" },
-    { "KLPrefsDoublonsPatronymeDifferents", "KLLOC_DOUBLON_PENALITE_PATRONYME" },
-    { "KLPrefsDoublonsPrenomsDifferents", "KLLOC_DOUBLON_PENALITE_PRENOMS" },
-    { "KLPrefsDoublonsDateDebutVieCroiseDateUnion", "KLLOC_DOUBLON_PENALITE_DEBUT_CROISE_UNION" },
-    { "KLPrefsDoublonsDateFinVieCroiseDateUnion", "KLLOC_DOUBLON_PENALITE_FIN_CROISE_UNION" },
-    { "KLPrefsDoublonsDateUnion", "KLLOC_DOUBLON_PENALITE_UNION" },
-    { "KLPrefsDoublonsParents1NonSimilaire", "KLLOC_DOUBLON_PENALITE_PARENTS1_DIFFERENT" },
-    { "KLPrefsDoublonsParents2NonSimilaire", "KLLOC_DOUBLON_PENALITE_PARENTS2_DIFFERENT" },
-    { "KLPrefsDoublonsConjointAucunSimilaire", "KLLOC_DOUBLON_PENALITE_CONJOINT" },
-    { "KLPrefsDoublonsEnfantAucunSimilaire", "KLLOC_DOUBLON_PENALITE_ENFANT" },
-    { "KLPrefsDoublonsDateGenerale", "KLLOC_DOUBLON_PENALITE_DATE_GENERALE" },
-    { "KLPrefsDoublonsDateExactes", "KLLOC_DOUBLON_PENALITE_DATES_EXACTES" },
-    { "KLPrefsDoublonsAucuneInformations", "KLLOC_DOUBLON_PENALITE_AUCUNE_INFORMATION" },
-};
 
 // The likelihood image of a star code (stars plus 4): that many stars out of
 // five, brighter on the selected row.
@@ -197,16 +164,6 @@ public:
     }
 };
 
-QLabel *bandeau(QWidget *parent)
-{
-    auto *label = new QLabel(parent);
-    label->setPixmap(QPixmap(QStringLiteral(":/data/Images/BandeauClair50.png")));
-    label->setScaledContents(true);
-    label->setFixedHeight(8);
-    label->setFrameShape(QFrame::NoFrame);
-    return label;
-}
-
 } // namespace
 
 std::unique_ptr<KLGestionDoublonsWindow> KLGestionDoublonsWindowController::Maker::make(MyDocument &document)
@@ -218,143 +175,78 @@ KLGestionDoublonsWindowController::KLGestionDoublonsWindowController(MyDocument 
     : m_vue(&document)
 {
     auto *win = new KLWindow;
-    win->setObjectName(QStringLiteral("GestionDoublons"));
     setWindow(win);
-    auto *content = new QWidget(win);
-    auto *layout = new QVBoxLayout(content);
+    m_ui.build(win, document);
+    // A merge window over the document disables it; its controls then
+    // follow validerControles.
+    win->setNeedsDisablingWhenModal(true);
 
-    // The bar above the list: search, parameters, filters and the counts.
-    auto *barre = new QHBoxLayout;
-    auto *boutonRecherche = new QPushButton(texte("KLLOC_DOUBLON_BOUTON_RECHERCHE"), content);
-    boutonRecherche->setObjectName(QStringLiteral("btnRecherche"));
-    connect(boutonRecherche, &QPushButton::clicked, this,
+    m_modele = new Modele(m_vue, this);
+    m_ui.tableViewResultats->setModel(m_modele);
+    m_ui.tableViewResultats->setDelegate(this);
+    QHeaderView *entete = m_ui.tableViewResultats->horizontalHeader();
+    entete->setSectionsClickable(true);
+    entete->setSortIndicatorShown(true);
+    entete->setSortIndicator(2, Qt::DescendingOrder);
+    entete->setSectionResizeMode(0, QHeaderView::Stretch);
+    entete->setSectionResizeMode(1, QHeaderView::Stretch);
+    entete->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    entete->setSectionResizeMode(3, QHeaderView::ResizeToContents);
+
+    connect(m_ui.btnRecherche, &QPushButton::clicked, this,
         &KLGestionDoublonsWindowController::showSheetPickRecherche);
-    barre->addWidget(boutonRecherche);
-    auto *boutonParametres = new QPushButton(texte("KLLOC_DOUBLON_BOUTON_PARAMETRES"), content);
-    boutonParametres->setObjectName(QStringLiteral("btnParametres"));
-    connect(boutonParametres, &QPushButton::clicked, this,
+    connect(m_ui.btnParametres, &QPushButton::clicked, this,
         &KLGestionDoublonsWindowController::showSheetPickParametre);
-    barre->addWidget(boutonParametres);
-    m_itemMenuSearch = new QLabel(content);
-    m_itemMenuSearch->setObjectName(QStringLiteral("itemMenuSearch"));
-    barre->addWidget(m_itemMenuSearch);
-    barre->addStretch(1);
-    m_popUpPertinence = new QComboBox(content);
-    m_popUpPertinence->setObjectName(QStringLiteral("popUpPertinence"));
-    m_popUpPertinence->setAccessibleName(texte("KLLOC_DOUBLON_COLONNE_PERTINENCE"));
-    m_popUpPertinence->addItem(texte("KLLOC_DOUBLON_PERTINENCE_TOUTES"), 1);
-    for (int etoiles = 2; etoiles <= 4; ++etoiles)
-        m_popUpPertinence->addItem(texte("KLLOC_DOUBLON_PERTINENCE_AU_MOINS").arg(etoiles), etoiles);
-    m_popUpPertinence->addItem(texte("KLLOC_DOUBLON_PERTINENCE_UNE"), 5);
-    for (int etoiles = 2; etoiles <= 5; ++etoiles)
-        m_popUpPertinence->addItem(texte("KLLOC_DOUBLON_PERTINENCE_EXACTEMENT").arg(etoiles), etoiles + 4);
-    barre->addWidget(m_popUpPertinence);
-    m_popUpNonDoublon = new QComboBox(content);
-    m_popUpNonDoublon->setObjectName(QStringLiteral("popUpNonDoublon"));
-    m_popUpNonDoublon->setAccessibleName(texte("KLLOC_DOUBLON_COLONNE_NON_DOUBLON"));
-    m_popUpNonDoublon->addItem(texte("KLLOC_DOUBLON_NON_DOUBLON_TOUS"), 1);
-    m_popUpNonDoublon->addItem(texte("KLLOC_DOUBLON_NON_DOUBLON_CACHES"), 2);
-    m_popUpNonDoublon->addItem(texte("KLLOC_DOUBLON_NON_DOUBLON_SEULS"), 3);
-    barre->addWidget(m_popUpNonDoublon);
-    m_typeRecherche = new QToolButton(content);
-    m_typeRecherche->setObjectName(QStringLiteral("typeRecherche"));
-    m_typeRecherche->setText(QStringLiteral("⌕"));
-    m_typeRecherche->setAccessibleName(texte("KLLOC_DOUBLON_FILTRE_TYPE"));
-    m_typeRecherche->setPopupMode(QToolButton::InstantPopup);
-    auto *menu = new QMenu(m_typeRecherche);
-    auto *groupe = new QActionGroup(menu);
-    for (const bool commence : { true, false }) {
-        QAction *action = menu->addAction(
-            texte(commence ? "KLLOC_DOUBLON_FILTRE_COMMENCE" : "KLLOC_DOUBLON_FILTRE_CONTIENT"));
-        action->setCheckable(true);
-        action->setData(commence ? 1 : 0);
-        action->setChecked(commence);
-        groupe->addAction(action);
+    QMenu *menu = m_ui.typeRecherche->menu();
+    for (QAction *action : menu->actions()) {
+        const bool commence = action->data().toInt() == 1;
         connect(action, &QAction::triggered, this, [this, commence] { changeTypeRecherche(commence); });
     }
-    // Its items are validated when it opens: none while a fake-modal window is up.
-    connect(menu, &QMenu::aboutToShow, this, [menu] {
-        for (QAction *action : menu->actions())
-            action->setEnabled(!KLWindowController::fauxModalEnCours());
-    });
-    m_typeRecherche->setMenu(menu);
-    barre->addWidget(m_typeRecherche);
-    m_searchField = new QLineEdit(content);
-    m_searchField->setObjectName(QStringLiteral("searchField"));
-    m_searchField->setClearButtonEnabled(true);
-    m_searchField->setPlaceholderText(texte("KLLOC_DOUBLON_FILTRE_TYPE"));
-    m_searchField->setMinimumWidth(160);
-    barre->addWidget(m_searchField);
-    layout->addLayout(barre);
-
-    auto *split = new QSplitter(Qt::Vertical, content);
-    m_modele = new Modele(m_vue, this);
-    m_table = new KLTableView(split);
-    m_table->setObjectName(QStringLiteral("tableViewResultats"));
-    m_table->setModel(m_modele);
-    m_table->setDelegate(this);
-    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_table->verticalHeader()->hide();
-    m_table->setSortingEnabled(false);
-    m_table->horizontalHeader()->setSectionsClickable(true);
-    m_table->horizontalHeader()->setSortIndicatorShown(true);
-    m_table->horizontalHeader()->setSortIndicator(2, Qt::DescendingOrder);
-    m_table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    m_table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-    m_table->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
-    m_table->horizontalHeader()->setSectionResizeMode(3, QHeaderView::ResizeToContents);
-    m_table->setMinimumHeight(160);
-    split->addWidget(m_table);
-
-    auto *resumes = new QWidget(split);
-    auto *resumesLayout = new QHBoxLayout(resumes);
-    resumesLayout->setContentsMargins(0, 0, 0, 0);
-    auto colonneResume = [&](QLabel *&banniere, KLWebViewResume *&resume, const char *nom) {
-        auto *colonne = new QVBoxLayout;
-        colonne->setSpacing(0);
-        banniere = bandeau(resumes);
-        colonne->addWidget(banniere);
-        resume = new KLWebViewResume(resumes);
-        resume->setObjectName(QLatin1String(nom));
-        resume->setMainDocument(&document);
-        resume->setContextMenuPolicy(Qt::NoContextMenu);
-        resume->setMinimumSize(300, 220);
-        colonne->addWidget(resume);
-        resumesLayout->addLayout(colonne);
+    connect(menu, &QMenu::aboutToShow, this, &KLGestionDoublonsWindowController::validerControles);
+    for (KLWebViewResume *resume : { m_ui.resumeIndi1, m_ui.resumeIndi2 })
         connect(resume, &KLWebViewResume::linkClicked, this, &KLGestionDoublonsWindowController::lienClique);
-    };
-    colonneResume(m_bandeauIndividu1, m_resumeIndi1, "resumeIndi1");
-    colonneResume(m_bandeauIndividu2, m_resumeIndi2, "resumeIndi2");
-    split->addWidget(resumes);
-    layout->addWidget(split, 1);
+    connect(
+        m_ui.boutonFusionner, &QPushButton::clicked, this, &KLGestionDoublonsWindowController::lanceFusion);
 
-    auto *bas = new QHBoxLayout;
-    bas->addStretch(1);
-    m_boutonFusionner = new QPushButton(texte("KLLOC_DOUBLON_BOUTON_FUSIONNER"), content);
-    m_boutonFusionner->setObjectName(QStringLiteral("boutonFusionner"));
-    m_boutonFusionner->setEnabled(false);
-    connect(m_boutonFusionner, &QPushButton::clicked, this, &KLGestionDoublonsWindowController::lanceFusion);
-    bas->addWidget(m_boutonFusionner);
-    layout->addLayout(bas);
-    win->setCentralWidget(content);
+    // The search sheet.
+    connect(m_ui.btnParametresRecherche, &QPushButton::clicked, this, [this] {
+        if (m_rechercheEnCours)
+            return;
+        cancelSheetPickRecherche();
+        showSheetPickParametre();
+    });
+    connect(m_ui.btnStop, &QPushButton::clicked, this, &KLGestionDoublonsWindowController::stoppeRecherche);
+    connect(
+        m_ui.btnLancer, &QPushButton::clicked, this, &KLGestionDoublonsWindowController::rechercheDoublons);
+    // Escape stops the search or closes the sheet, as the stop button does.
+    connect(m_ui.sheetPickRecherche, &QDialog::rejected, this, [this] {
+        if (m_rechercheEnCours) {
+            m_vue.moteur().stoppeRecherche();
+            m_ui.sheetPickRecherche->open();
+        }
+        validerControles();
+    });
+    majBoutonStop();
 
-    buildSheetRecherche();
-    buildSheetParametre();
+    // The parameters sheet.
+    connect(
+        m_ui.btnDefaut, &QPushButton::clicked, this, &KLGestionDoublonsWindowController::restaurePenalites);
+    connect(
+        m_ui.btnOk, &QPushButton::clicked, this, &KLGestionDoublonsWindowController::okSheetPickParametre);
+    connect(m_ui.sheetPickParametre, &QDialog::finished, this,
+        &KLGestionDoublonsWindowController::validerControles);
 
-    connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+    connect(m_ui.tableViewResultats->selectionModel(), &QItemSelectionModel::selectionChanged, this,
         &KLGestionDoublonsWindowController::selectionDidChange);
-    connect(m_table, &QAbstractItemView::doubleClicked, this,
+    connect(m_ui.tableViewResultats, &QAbstractItemView::doubleClicked, this,
         &KLGestionDoublonsWindowController::doubleClicInTableView);
-    connect(m_table->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
-        [this](int colonne, Qt::SortOrder ordre) {
-            m_vue.tri = KLTriTableauDoublon(colonne + 1, ordre == Qt::AscendingOrder);
-            filtreListe(false);
-        });
-    connect(m_popUpPertinence, &QComboBox::activated, this, [this] { filtreListe(false); });
-    connect(m_popUpNonDoublon, &QComboBox::activated, this, [this] { filtreListe(false); });
-    connect(m_searchField, &QLineEdit::textEdited, this, [this] { filtreListe(false); });
+    connect(entete, &QHeaderView::sortIndicatorChanged, this, [this](int colonne, Qt::SortOrder ordre) {
+        m_vue.tri = KLTriTableauDoublon(colonne + 1, ordre == Qt::AscendingOrder);
+        filtreListe(false);
+    });
+    connect(m_ui.popUpPertinence, &QComboBox::activated, this, [this] { filtreListe(false); });
+    connect(m_ui.popUpNonDoublon, &QComboBox::activated, this, [this] { filtreListe(false); });
+    connect(m_ui.searchField, &QLineEdit::textEdited, this, [this] { filtreListe(false); });
     KLNotificationCenter::defaultCenter().addObserver(
         this, KLDatabaseHasChanged, nullptr, [this](const KLNotification &n) { databaseDidChange(n); });
     win->installEventFilter(this);
@@ -364,9 +256,10 @@ KLGestionDoublonsWindowController::KLGestionDoublonsWindowController(MyDocument 
         QFileInfo(document.fileURL().toLocalFile()).completeBaseName(), texte("KLLOC_DOUBLON_TITLE_WINDOW")));
     awakeFromNib();
     m_vue.initFiltreRecherche();
-    m_resumeIndi1->afficheResumeWithID(-1, 0);
-    m_resumeIndi2->afficheResumeWithID(-1, 0);
+    m_ui.resumeIndi1->afficheResumeWithID(-1, 0);
+    m_ui.resumeIndi2->afficheResumeWithID(-1, 0);
     majNombreDoublons();
+    validerControles();
     win->resize(900, 640);
 }
 
@@ -378,110 +271,39 @@ KLGestionDoublonsWindowController::~KLGestionDoublonsWindowController()
         close();
 }
 
-void KLGestionDoublonsWindowController::buildSheetRecherche()
+void KLGestionDoublonsWindowController::validerControles()
 {
-    m_sheetPickRecherche = new QDialog(window());
-    m_sheetPickRecherche->setObjectName(QStringLiteral("sheetPickRecherche"));
-    m_sheetPickRecherche->setWindowTitle(texte("KLLOC_DOUBLON_RECHERCHE_TITRE"));
-    m_sheetPickRecherche->setWindowModality(Qt::WindowModal);
-    auto *layout = new QVBoxLayout(m_sheetPickRecherche);
-    auto *explication = new QLabel(texte("KLLOC_DOUBLON_RECHERCHE_EXPLICATION"), m_sheetPickRecherche);
-    explication->setWordWrap(true);
-    layout->addWidget(explication);
-    auto *ligneNom = new QHBoxLayout;
-    m_checkLimitation = new QCheckBox(texte("KLLOC_DOUBLON_RECHERCHE_LIMITE_NOM"), m_sheetPickRecherche);
-    m_checkLimitation->setObjectName(QStringLiteral("isLimitationSurLeNom"));
-    ligneNom->addWidget(m_checkLimitation);
-    m_txtFieldNom = new QLineEdit(m_sheetPickRecherche);
-    m_txtFieldNom->setObjectName(QStringLiteral("txtFieldNom"));
-    m_txtFieldNom->setAccessibleName(texte("KLLOC_DOUBLON_RECHERCHE_LIMITE_NOM"));
-    m_txtFieldNom->setMinimumWidth(200);
-    ligneNom->addWidget(m_txtFieldNom, 1);
-    layout->addLayout(ligneNom);
-    m_progressBar = new QProgressBar(m_sheetPickRecherche);
-    m_progressBar->setObjectName(QStringLiteral("progressBar"));
-    m_progressBar->setTextVisible(false);
-    m_progressBar->setRange(0, 1);
-    m_progressBar->setValue(0);
-    layout->addWidget(m_progressBar);
-    m_txtProgressBar = new QLabel(m_sheetPickRecherche);
-    m_txtProgressBar->setObjectName(QStringLiteral("txtProgressBar"));
-    layout->addWidget(m_txtProgressBar);
-    auto *boutons = new QHBoxLayout;
-    auto *parametres = new QPushButton(texte("KLLOC_DOUBLON_BOUTON_PARAMETRES"), m_sheetPickRecherche);
-    parametres->setObjectName(QStringLiteral("btnParametresRecherche"));
-    connect(parametres, &QPushButton::clicked, this, [this] {
-        if (m_rechercheEnCours)
-            return;
-        cancelSheetPickRecherche();
-        showSheetPickParametre();
-    });
-    boutons->addWidget(parametres);
-    boutons->addStretch(1);
-    m_boutonStop = new QPushButton(m_sheetPickRecherche);
-    m_boutonStop->setObjectName(QStringLiteral("btnStop"));
-    connect(m_boutonStop, &QPushButton::clicked, this, &KLGestionDoublonsWindowController::stoppeRecherche);
-    boutons->addWidget(m_boutonStop);
-    m_boutonLancer = new QPushButton(texte("KLLOC_DOUBLON_RECHERCHE_LANCER"), m_sheetPickRecherche);
-    m_boutonLancer->setObjectName(QStringLiteral("btnLancer"));
-    m_boutonLancer->setDefault(true);
-    connect(
-        m_boutonLancer, &QPushButton::clicked, this, &KLGestionDoublonsWindowController::rechercheDoublons);
-    boutons->addWidget(m_boutonLancer);
-    layout->addLayout(boutons);
-    // Escape stops the search or closes the sheet, as the stop button does.
-    connect(m_sheetPickRecherche, &QDialog::rejected, this, [this] {
-        if (m_rechercheEnCours) {
-            m_vue.moteur().stoppeRecherche();
-            m_sheetPickRecherche->open();
-        }
-    });
-    majBoutonStop();
+    if (isClosed())
+        return;
+    MyDocument *document = m_vue.mainDocument();
+    const bool fauxModal = m_desactiveeParFauxModal || KLWindowController::fauxModalEnCours()
+        || (document && document->fusionController());
+    const bool feuille = m_ui.sheetPickRecherche->isVisible() || m_ui.sheetPickParametre->isVisible();
+    m_controles = KLGestionDoublonsVue::controlesActifs(fauxModal, feuille, ligneSelectionnee());
+    m_ui.btnRecherche->setEnabled(m_controles.recherche);
+    m_ui.btnParametres->setEnabled(m_controles.recherche);
+    for (QWidget *filtre : std::initializer_list<QWidget *> {
+             m_ui.popUpPertinence, m_ui.popUpNonDoublon, m_ui.typeRecherche, m_ui.searchField })
+        filtre->setEnabled(m_controles.filtres);
+    for (QAction *action : m_ui.typeRecherche->menu()->actions())
+        action->setEnabled(m_controles.filtres);
+    m_ui.tableViewResultats->setEnabled(m_controles.liste);
+    m_ui.boutonFusionner->setEnabled(m_controles.fusionner);
 }
 
-void KLGestionDoublonsWindowController::buildSheetParametre()
+void KLGestionDoublonsWindowController::activationPourFauxModal(KLWindow *target, bool activate)
 {
-    m_sheetPickParametre = new QDialog(window());
-    m_sheetPickParametre->setObjectName(QStringLiteral("sheetPickParametre"));
-    m_sheetPickParametre->setWindowTitle(texte("KLLOC_DOUBLON_PARAMETRES_TITRE"));
-    m_sheetPickParametre->setWindowModality(Qt::WindowModal);
-    auto *layout = new QVBoxLayout(m_sheetPickParametre);
-    auto *titre = new QLabel(texte("KLLOC_DOUBLON_PARAMETRES_TITRE"), m_sheetPickParametre);
-    layout->addWidget(titre);
-    auto *grille = new QGridLayout;
-    int i = 0;
-    for (const Penalite &p : kPenalites) {
-        auto *libelle = new QLabel(texte(p.libelle), m_sheetPickParametre);
-        auto *valeur = new QSpinBox(m_sheetPickParametre);
-        valeur->setObjectName(QLatin1String(p.cle));
-        valeur->setRange(0, 100);
-        libelle->setBuddy(valeur);
-        const int ligne = i % 10;
-        const int colonne = (i / 10) * 2;
-        grille->addWidget(libelle, ligne, colonne);
-        grille->addWidget(valeur, ligne, colonne + 1);
-        m_penalites << valeur;
-        ++i;
+    if (target != window()) {
+        KLWindowController::activationPourFauxModal(target, activate);
+        return;
     }
-    grille->setColumnMinimumWidth(2, 180);
-    layout->addLayout(grille);
-    auto *boutons = new QHBoxLayout;
-    auto *defaut = new QPushButton(texte("KLLOC_DOUBLON_PARAMETRES_DEFAUT"), m_sheetPickParametre);
-    defaut->setObjectName(QStringLiteral("btnDefaut"));
-    connect(defaut, &QPushButton::clicked, this, &KLGestionDoublonsWindowController::restaurePenalites);
-    boutons->addWidget(defaut);
-    boutons->addStretch(1);
-    auto *ok = new QPushButton(texte("KLLOC_DOUBLON_PARAMETRES_OK"), m_sheetPickParametre);
-    ok->setObjectName(QStringLiteral("btnOk"));
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &KLGestionDoublonsWindowController::okSheetPickParametre);
-    boutons->addWidget(ok);
-    layout->addLayout(boutons);
+    m_desactiveeParFauxModal = !activate;
+    validerControles();
 }
 
 int KLGestionDoublonsWindowController::ligneSelectionnee() const
 {
-    const QModelIndexList lignes = m_table->selectionModel()->selectedRows();
+    const QModelIndexList lignes = m_ui.tableViewResultats->selectionModel()->selectedRows();
     return lignes.isEmpty() ? -1 : lignes.first().row();
 }
 
@@ -490,36 +312,38 @@ void KLGestionDoublonsWindowController::showSheetPickRecherche()
     if (isClosed())
         return;
     if (!m_rechercheEnCours) {
-        m_txtProgressBar->clear();
-        m_progressBar->setValue(0);
+        m_ui.txtProgressBar->clear();
+        m_ui.progressBar->setValue(0);
     }
     majBoutonStop();
-    m_sheetPickRecherche->open();
-    m_txtFieldNom->setFocus();
+    m_ui.sheetPickRecherche->open();
+    m_ui.txtFieldNom->setFocus();
+    validerControles();
 }
 
 void KLGestionDoublonsWindowController::cancelSheetPickRecherche()
 {
-    m_sheetPickRecherche->hide();
+    m_ui.sheetPickRecherche->hide();
+    validerControles();
 }
 
 bool KLGestionDoublonsWindowController::rechercheDoublons()
 {
     if (m_rechercheEnCours || m_vue.moteur().rechercheEnCours() || isClosed())
         return false;
-    m_txtProgressBar->setText(texte("KLLOC_DOUBLON_TROUVE_AUCUN"));
-    m_progressBar->setValue(0);
+    m_ui.txtProgressBar->setText(texte("KLLOC_DOUBLON_TROUVE_AUCUN"));
+    m_ui.progressBar->setValue(0);
     m_vue.videListe();
     reloadTable();
-    m_itemMenuSearch->setText(texte("KLLOC_DOUBLON_TROUVE_AUCUN"));
-    m_resumeIndi1->afficheResumeWithID(-1, 0);
-    m_resumeIndi2->afficheResumeWithID(-1, 0);
+    m_ui.itemMenuSearch->setText(texte("KLLOC_DOUBLON_TROUVE_AUCUN"));
+    m_ui.resumeIndi1->afficheResumeWithID(-1, 0);
+    m_ui.resumeIndi2->afficheResumeWithID(-1, 0);
     m_vue.initFiltreRecherche();
-    m_searchField->clear();
-    m_popUpPertinence->setCurrentIndex(m_popUpPertinence->findData(m_vue.nbEtoile));
-    m_popUpNonDoublon->setCurrentIndex(m_popUpNonDoublon->findData(m_vue.withNonDoublon));
+    m_ui.searchField->clear();
+    m_ui.popUpPertinence->setCurrentIndex(m_ui.popUpPertinence->findData(m_vue.nbEtoile));
+    m_ui.popUpNonDoublon->setCurrentIndex(m_ui.popUpNonDoublon->findData(m_vue.withNonDoublon));
     changeTypeRecherche(m_vue.commencePar);
-    const QString nom = m_checkLimitation->isChecked() ? m_txtFieldNom->text() : QString();
+    const QString nom = m_ui.isLimitationSurLeNom->isChecked() ? m_ui.txtFieldNom->text() : QString();
     m_rechercheEnCours = true;
     if (!m_vue.moteur().rechercheDoublonsForPatronyme(nom, true, this)) {
         m_rechercheEnCours = false;
@@ -539,25 +363,25 @@ void KLGestionDoublonsWindowController::stoppeRecherche()
 
 void KLGestionDoublonsWindowController::majBoutonStop()
 {
-    m_boutonStop->setText(
+    m_ui.btnStop->setText(
         texte(m_rechercheEnCours ? "KLLOC_DOUBLON_RECHERCHE_ARRETER" : "KLLOC_DOUBLON_RECHERCHE_FERMER"));
-    m_boutonLancer->setEnabled(!m_rechercheEnCours);
-    m_checkLimitation->setEnabled(!m_rechercheEnCours);
-    m_txtFieldNom->setEnabled(!m_rechercheEnCours);
+    m_ui.btnLancer->setEnabled(!m_rechercheEnCours);
+    m_ui.isLimitationSurLeNom->setEnabled(!m_rechercheEnCours);
+    m_ui.txtFieldNom->setEnabled(!m_rechercheEnCours);
 }
 
 void KLGestionDoublonsWindowController::setProgressBar(int minimum, int maximum, int valeur)
 {
-    m_progressBar->setRange(minimum, std::max(maximum, minimum + 1));
-    m_progressBar->setValue(valeur);
+    m_ui.progressBar->setRange(minimum, std::max(maximum, minimum + 1));
+    m_ui.progressBar->setValue(valeur);
 }
 
 void KLGestionDoublonsWindowController::processProgressBar(
     qint64 comparaisons, qint64 nombreDoublonsTrouves, int valeurBarre)
 {
     (void)comparaisons;
-    m_progressBar->setValue(valeurBarre);
-    m_txtProgressBar->setText(KLGestionDoublons::texteProgression(nombreDoublonsTrouves));
+    m_ui.progressBar->setValue(valeurBarre);
+    m_ui.txtProgressBar->setText(KLGestionDoublons::texteProgression(nombreDoublonsTrouves));
 }
 
 void KLGestionDoublonsWindowController::finRechercheDoublons()
@@ -581,9 +405,9 @@ void KLGestionDoublonsWindowController::reloadTable()
 
 void KLGestionDoublonsWindowController::filtreListe(bool isDatabaseChanged)
 {
-    m_vue.nbEtoile = m_popUpPertinence->currentData().toInt();
-    m_vue.withNonDoublon = m_popUpNonDoublon->currentData().toInt();
-    m_vue.filtreStr = m_searchField->text();
+    m_vue.nbEtoile = m_ui.popUpPertinence->currentData().toInt();
+    m_vue.withNonDoublon = m_ui.popUpNonDoublon->currentData().toInt();
+    m_vue.filtreStr = m_ui.searchField->text();
     const int ligne = m_vue.construitListe(ligneSelectionnee(), isDatabaseChanged);
     majNombreDoublons();
     reloadTable();
@@ -593,25 +417,25 @@ void KLGestionDoublonsWindowController::filtreListe(bool isDatabaseChanged)
 void KLGestionDoublonsWindowController::selectionneLigne(int ligne)
 {
     if (ligne < 0 || ligne >= m_modele->rowCount()) {
-        m_table->clearSelection();
+        m_ui.tableViewResultats->clearSelection();
         selectionDidChange();
         return;
     }
-    m_table->selectRow(ligne);
-    m_table->scrollTo(m_modele->index(ligne, 0));
+    m_ui.tableViewResultats->selectRow(ligne);
+    m_ui.tableViewResultats->scrollTo(m_modele->index(ligne, 0));
     selectionDidChange();
 }
 
 void KLGestionDoublonsWindowController::changeTypeRecherche(bool commencePar)
 {
     m_vue.commencePar = commencePar;
-    for (QAction *action : m_typeRecherche->menu()->actions())
+    for (QAction *action : m_ui.typeRecherche->menu()->actions())
         action->setChecked(action->data().toInt() == (commencePar ? 1 : 0));
 }
 
 void KLGestionDoublonsWindowController::majNombreDoublons()
 {
-    m_itemMenuSearch->setText(m_vue.texteCompte());
+    m_ui.itemMenuSearch->setText(m_vue.texteCompte());
 }
 
 void KLGestionDoublonsWindowController::selectionDidChange()
@@ -619,17 +443,17 @@ void KLGestionDoublonsWindowController::selectionDidChange()
     if (m_reconstruction || isClosed())
         return;
     const int ligne = ligneSelectionnee();
-    m_boutonFusionner->setEnabled(ligne >= 0 && !KLWindowController::fauxModalEnCours());
+    validerControles();
     static_cast<Modele *>(m_modele)->setLigneSurvol(ligne);
     const KLDoublonItemPtr item = m_vue.paire(ligne);
     if (!item) {
-        m_resumeIndi1->afficheResumeWithID(0, 0);
-        m_resumeIndi2->afficheResumeWithID(0, 0);
+        m_ui.resumeIndi1->afficheResumeWithID(0, 0);
+        m_ui.resumeIndi2->afficheResumeWithID(0, 0);
         return;
     }
-    m_table->viewport()->update();
-    m_resumeIndi1->afficheResumeWithID(item->idIndi1(), 0);
-    m_resumeIndi2->afficheResumeWithID(item->idIndi2(), 0);
+    m_ui.tableViewResultats->viewport()->update();
+    m_ui.resumeIndi1->afficheResumeWithID(item->idIndi1(), 0);
+    m_ui.resumeIndi2->afficheResumeWithID(item->idIndi2(), 0);
 }
 
 void KLGestionDoublonsWindowController::didClickInTableView(KLTableView *table, KLCellPosition cell)
@@ -663,7 +487,8 @@ void KLGestionDoublonsWindowController::doubleClicInTableView()
 void KLGestionDoublonsWindowController::lienClique(const QString &link)
 {
     MyDocument *document = m_vue.mainDocument();
-    if (!document || KLWindowController::fauxModalEnCours())
+    validerControles();
+    if (!document || !m_controles.liste)
         return;
     const qint64 indi = m_vue.individuPourLien(link);
     if (indi <= 0)
@@ -686,14 +511,13 @@ void KLGestionDoublonsWindowController::lanceFusion()
 {
     MyDocument *document = m_vue.mainDocument();
     const KLDoublonItemPtr item = m_vue.paire(ligneSelectionnee());
-    if (!document || !item)
+    validerControles();
+    if (!document || !item || !m_controles.fusionner)
         return;
-    m_boutonFusionner->setEnabled(false);
     auto *owner = dynamic_cast<KLFusionOriginOwner *>(document->doublonsController());
     document->fusionCoupleWithCodeID1(item->idIndi1(), item->idIndi2(), owner);
-    // No merge window opened (none installed): the button comes back.
-    if (!document->fusionController())
-        m_boutonFusionner->setEnabled(ligneSelectionnee() >= 0);
+    // Off while the merge window is up; back when none opened (none installed).
+    validerControles();
 }
 
 void KLGestionDoublonsWindowController::retourFusionWithValid(bool valid)
@@ -705,7 +529,7 @@ void KLGestionDoublonsWindowController::retourFusionWithValid(bool valid)
         w->raise();
         w->activateWindow();
     }
-    m_boutonFusionner->setEnabled(ligneSelectionnee() >= 0);
+    validerControles();
 }
 
 void KLGestionDoublonsWindowController::databaseDidChange(const KLNotification &notification)
@@ -713,38 +537,40 @@ void KLGestionDoublonsWindowController::databaseDidChange(const KLNotification &
     if (isClosed() || !m_vue.suitChangement(notification))
         return;
     filtreListe(true);
-    m_boutonFusionner->setEnabled(ligneSelectionnee() >= 0 && !KLWindowController::fauxModalEnCours());
+    validerControles();
 }
 
 void KLGestionDoublonsWindowController::showSheetPickParametre()
 {
     const KLUserDefaults &defaults = KLUserDefaults::standardUserDefaults();
-    for (int i = 0; i < m_penalites.size(); ++i)
-        m_penalites[i]->setValue(int(defaults.integerForKey(QLatin1String(kPenalites[i].cle))));
-    m_sheetPickParametre->open();
+    for (int i = 0; i < m_ui.penalites.size(); ++i)
+        m_ui.penalites[i]->setValue(int(defaults.integerForKey(m_ui.penalites[i]->objectName())));
+    m_ui.sheetPickParametre->open();
+    validerControles();
 }
 
 void KLGestionDoublonsWindowController::restaurePenalites()
 {
     KLUserDefaults &defaults = KLUserDefaults::standardUserDefaults();
-    for (int i = 0; i < m_penalites.size(); ++i) {
-        const QString cle = QLatin1String(kPenalites[i].cle);
+    for (int i = 0; i < m_ui.penalites.size(); ++i) {
+        const QString cle = m_ui.penalites[i]->objectName();
         defaults.removeObjectForKey(cle);
-        m_penalites[i]->setValue(int(defaults.integerForKey(cle)));
+        m_ui.penalites[i]->setValue(int(defaults.integerForKey(cle)));
     }
 }
 
 void KLGestionDoublonsWindowController::okSheetPickParametre()
 {
     KLUserDefaults &defaults = KLUserDefaults::standardUserDefaults();
-    for (int i = 0; i < m_penalites.size(); ++i) {
-        m_penalites[i]->interpretText();
-        const QString cle = QLatin1String(kPenalites[i].cle);
-        if (defaults.integerForKey(cle) != m_penalites[i]->value())
-            defaults.setInteger(m_penalites[i]->value(), cle);
+    for (int i = 0; i < m_ui.penalites.size(); ++i) {
+        m_ui.penalites[i]->interpretText();
+        const QString cle = m_ui.penalites[i]->objectName();
+        if (defaults.integerForKey(cle) != m_ui.penalites[i]->value())
+            defaults.setInteger(m_ui.penalites[i]->value(), cle);
     }
-    m_sheetPickParametre->hide();
+    m_ui.sheetPickParametre->hide();
     showSheetPickRecherche();
+    validerControles();
 }
 
 void KLGestionDoublonsWindowController::fermer()
@@ -766,10 +592,10 @@ void KLGestionDoublonsWindowController::invalidate()
     // The search stops and its worker is joined before the document goes.
     m_vue.free();
     m_rechercheEnCours = false;
-    if (m_sheetPickRecherche)
-        m_sheetPickRecherche->hide();
-    if (m_sheetPickParametre)
-        m_sheetPickParametre->hide();
+    if (m_ui.sheetPickRecherche)
+        m_ui.sheetPickRecherche->hide();
+    if (m_ui.sheetPickParametre)
+        m_ui.sheetPickParametre->hide();
 }
 
 bool KLGestionDoublonsWindowController::eventFilter(QObject *watched, QEvent *event)

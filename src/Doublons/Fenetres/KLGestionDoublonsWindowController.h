@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Application/Fenetres/KLWindowController.h"
+#include "Doublons/Fenetres/KLGestionDoublonsLayout.h"
 #include "Doublons/KLGestionDoublonsVue.h"
 #include "MainDocument/KLCoherenceWindowContract.h"
 #include "MainDocument/KLFusionWindowContract.h"
@@ -8,22 +9,10 @@
 
 #include <QPointF>
 
-class KLTableView;
-class KLWebViewResume;
-class MyDocument;
 class QAbstractTableModel;
-class QCheckBox;
-class QComboBox;
-class QDialog;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class QSpinBox;
-class QToolButton;
 struct KLNotification;
 
-// The duplicates window of one document ("GestionDoublons"): a search of the
+// The duplicates window of one document (its layout "GestionDoublons"): a search of the
 // whole file or of one surname, followed in the search sheet; the pairs found
 // with a likelihood filter, a not-duplicates filter, a text filter and a sort;
 // the summaries of the selected pair side by side; the not-duplicates mark;
@@ -41,24 +30,26 @@ public:
     ~KLGestionDoublonsWindowController() override;
 
     KLGestionDoublonsVue &vue() { return m_vue; }
-    KLTableView *tableViewResultats() const { return m_table; }
+    KLTableView *tableViewResultats() const { return m_ui.tableViewResultats; }
     QAbstractTableModel *modele() const { return m_modele; }
-    KLWebViewResume *resumeIndi1() const { return m_resumeIndi1; }
-    KLWebViewResume *resumeIndi2() const { return m_resumeIndi2; }
-    QPushButton *boutonFusionner() const { return m_boutonFusionner; }
-    QLabel *itemMenuSearch() const { return m_itemMenuSearch; }
-    QComboBox *popUpPertinence() const { return m_popUpPertinence; }
-    QComboBox *popUpNonDoublon() const { return m_popUpNonDoublon; }
-    QLineEdit *searchField() const { return m_searchField; }
-    QDialog *sheetPickRecherche() const { return m_sheetPickRecherche; }
-    QDialog *sheetPickParametre() const { return m_sheetPickParametre; }
-    QCheckBox *checkLimitationSurLeNom() const { return m_checkLimitation; }
-    QLineEdit *txtFieldNom() const { return m_txtFieldNom; }
-    QProgressBar *progressBar() const { return m_progressBar; }
-    QLabel *txtProgressBar() const { return m_txtProgressBar; }
-    QPushButton *boutonLancer() const { return m_boutonLancer; }
-    QPushButton *boutonStop() const { return m_boutonStop; }
-    QList<QSpinBox *> penalites() const { return m_penalites; }
+    KLWebViewResume *resumeIndi1() const { return m_ui.resumeIndi1; }
+    KLWebViewResume *resumeIndi2() const { return m_ui.resumeIndi2; }
+    QPushButton *boutonFusionner() const { return m_ui.boutonFusionner; }
+    QPushButton *boutonRecherche() const { return m_ui.btnRecherche; }
+    QLabel *itemMenuSearch() const { return m_ui.itemMenuSearch; }
+    QComboBox *popUpPertinence() const { return m_ui.popUpPertinence; }
+    QComboBox *popUpNonDoublon() const { return m_ui.popUpNonDoublon; }
+    QLineEdit *searchField() const { return m_ui.searchField; }
+    QToolButton *typeRecherche() const { return m_ui.typeRecherche; }
+    QDialog *sheetPickRecherche() const { return m_ui.sheetPickRecherche; }
+    QDialog *sheetPickParametre() const { return m_ui.sheetPickParametre; }
+    QCheckBox *checkLimitationSurLeNom() const { return m_ui.isLimitationSurLeNom; }
+    QLineEdit *txtFieldNom() const { return m_ui.txtFieldNom; }
+    QProgressBar *progressBar() const { return m_ui.progressBar; }
+    QLabel *txtProgressBar() const { return m_ui.txtProgressBar; }
+    QPushButton *boutonLancer() const { return m_ui.btnLancer; }
+    QPushButton *boutonStop() const { return m_ui.btnStop; }
+    QList<QSpinBox *> penalites() const { return m_ui.penalites; }
     bool rechercheEnCours() const { return m_rechercheEnCours; }
     int ligneSelectionnee() const;
 
@@ -80,6 +71,13 @@ public:
     void retourFusionWithValid(bool valid);
     // The close action (the title bar's close comes here too).
     void fermer();
+    // The one validation of the window's controls: the merge button, the
+    // list, the filters and the search commands, from the selected row, the
+    // sheets shown and a fake-modal window (the merge) being up.
+    void validerControles();
+    // A merge window over the document: validerControles disables the
+    // window's controls, the window's own way, and enables them again.
+    void activationPourFauxModal(KLWindow *window, bool activate) override;
 
     // From the engine, on the GUI thread.
     void setProgressBar(int minimum, int maximum, int valeur) override;
@@ -100,8 +98,6 @@ protected:
     void invalidate() override;
 
 private:
-    void buildSheetRecherche();
-    void buildSheetParametre();
     void selectionDidChange();
     void majNombreDoublons();
     void majBoutonStop();
@@ -109,29 +105,12 @@ private:
     void reloadTable();
 
     KLGestionDoublonsVue m_vue;
+    KLGestionDoublonsLayout m_ui;
+    KLGestionDoublonsVue::Controles m_controles;
     QAbstractTableModel *m_modele = nullptr;
-    KLTableView *m_table = nullptr;
-    KLWebViewResume *m_resumeIndi1 = nullptr;
-    KLWebViewResume *m_resumeIndi2 = nullptr;
-    QLabel *m_bandeauIndividu1 = nullptr;
-    QLabel *m_bandeauIndividu2 = nullptr;
-    QPushButton *m_boutonFusionner = nullptr;
-    QLabel *m_itemMenuSearch = nullptr;
-    QComboBox *m_popUpPertinence = nullptr;
-    QComboBox *m_popUpNonDoublon = nullptr;
-    QLineEdit *m_searchField = nullptr;
-    QToolButton *m_typeRecherche = nullptr;
-    QDialog *m_sheetPickRecherche = nullptr;
-    QCheckBox *m_checkLimitation = nullptr;
-    QLineEdit *m_txtFieldNom = nullptr;
-    QProgressBar *m_progressBar = nullptr;
-    QLabel *m_txtProgressBar = nullptr;
-    QPushButton *m_boutonLancer = nullptr;
-    QPushButton *m_boutonStop = nullptr;
-    QDialog *m_sheetPickParametre = nullptr;
-    QList<QSpinBox *> m_penalites;
     QPointF m_cellCliqued;
     bool m_rechercheEnCours = false;
     bool m_closing = false;
     bool m_reconstruction = false;
+    bool m_desactiveeParFauxModal = false;
 };

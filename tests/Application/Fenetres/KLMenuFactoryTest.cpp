@@ -135,7 +135,9 @@ TEST_F(KLMenuFactoryTest, MenuBarTitlesAndEnabledStates)
             QStringLiteral("Quick List… (off)"), QStringLiteral("-"), QStringLiteral("New Tree… (off)"),
             QStringLiteral("New Card… (off)"), QStringLiteral("New Family Book… (off)") }));
     // The centre person's commands wait for a document window.
-    EXPECT_EQ(opened(KLMenuFactory::personMenuName), QStringList { QStringLiteral("Edit Address… (off)") });
+    EXPECT_EQ(opened(KLMenuFactory::personMenuName),
+        QStringList(
+            { QStringLiteral("Edit Address… (off)"), QStringLiteral("Merge with Another Person… (off)") }));
 
     KLWebAddresses::setAddressForKey(
         *defaults, QStringLiteral("LienAide"), QStringLiteral("https://help.example"));

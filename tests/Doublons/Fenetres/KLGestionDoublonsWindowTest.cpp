@@ -146,6 +146,15 @@ protected:
             .toLongLong();
     }
     qint64 centre() const { return document->navigation()->indiCentralID(); }
+    // The search button, the list, the filters and the filter kind's items.
+    QList<bool> enabledControls() const
+    {
+        QList<bool> states { w->boutonRecherche()->isEnabled(), w->tableViewResultats()->isEnabled(),
+            w->popUpPertinence()->isEnabled(), w->searchField()->isEnabled() };
+        for (QAction *action : w->typeRecherche()->menu()->actions())
+            states << action->isEnabled();
+        return states;
+    }
 
     std::unique_ptr<KLProgramServices> program;
     MyDocument *document = nullptr;
@@ -325,12 +334,6 @@ TEST_F(KLGestionDoublonsWindowTest, MarksMergesChangesOfTheFileAndNavigation)
     else
         EXPECT_EQ(w->ligneSelectionnee(), 0);
 
-    // Without the merge window the user is told it is not there yet.
-    alerts.requests.clear();
-    w->boutonFusionner()->click();
-    ASSERT_EQ(alerts.requests.size(), 1);
-    EXPECT_EQ(alerts.requests.first().informativeText, text("KL_LOC_DEV_EN_COURS"));
-
     // A scripted merge window gets the pair and the window as its owner's
     // owner; its end brings the merge button back.
     ScriptedFusion fusion;
@@ -341,8 +344,23 @@ TEST_F(KLGestionDoublonsWindowTest, MarksMergesChangesOfTheFileAndNavigation)
     EXPECT_EQ(fusion.opened, 1);
     ASSERT_TRUE(fusion.owner);
     EXPECT_FALSE(w->boutonFusionner()->isEnabled());
+    EXPECT_EQ(enabledControls(), QList<bool>(6, false)) << "nothing of the window while the merge is up";
     fusion.owner->retourFusionWithValid(true);
     EXPECT_TRUE(w->boutonFusionner()->isEnabled());
+    EXPECT_EQ(enabledControls(), QList<bool>(6, true));
+
+    // The search sheet, and the parameters sheet, hold the window's controls
+    // off as long as they are shown.
+    for (QDialog *sheet : { w->sheetPickRecherche(), w->sheetPickParametre() }) {
+        SCOPED_TRACE(sheet->objectName().toStdString());
+        sheet == w->sheetPickRecherche() ? w->showSheetPickRecherche() : w->showSheetPickParametre();
+        EXPECT_EQ(enabledControls(), QList<bool>(6, false));
+        EXPECT_FALSE(w->boutonFusionner()->isEnabled());
+        sheet->reject();
+        klEndTurn();
+        EXPECT_FALSE(sheet->isVisible());
+        EXPECT_EQ(enabledControls(), QList<bool>(6, true));
+    }
 }
 
 TEST_F(KLGestionDoublonsWindowTest, TheParametersSheetEditsThePenaltiesAndRestoresTheirDefaults)
