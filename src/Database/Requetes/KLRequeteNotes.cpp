@@ -4,6 +4,7 @@
 #include "Database/Moteur SQL/KLRecordSet.h"
 #include "Database/Moteur SQL/KLResultSet.h"
 #include "Database/Moteur SQL/KLTransaction.h"
+#include "Database/Objets DB/KLNameTextMemo.h"
 #include "Database/Objets DB/KLNote.h"
 #include "Database/Requetes/KLRecordAccess.h"
 #include "Outils/Categories/KLMutableDictionaryCat.h"
@@ -63,9 +64,13 @@ bool KLRequeteNotes::deleteNote(qint64 codeID)
 
 qint64 KLRequeteNotes::codeIDNoteWithProprietaire(qint64 codeProprietaire)
 {
-    return KLRecordAccess::firstCodeID(connection(),
+    if (const std::optional<qint64> known = KLNameTextMemo::knownNote(mainDocument(), codeProprietaire))
+        return *known;
+    const qint64 note = KLRecordAccess::firstCodeID(connection(),
         QStringLiteral("SELECT CodeID FROM Notes WHERE CodeProprietaire = ? ORDER BY CodeID LIMIT 1"),
         { id(codeProprietaire) });
+    KLNameTextMemo::keepNote(mainDocument(), codeProprietaire, note);
+    return note;
 }
 
 qint64 KLRequeteNotes::codeIDNotePriveeWithProprietaire(qint64 codeProprietaire)

@@ -5,6 +5,7 @@
 #include "Database/Moteur SQL/KLResultSet.h"
 #include "Database/Moteur SQL/KLTransaction.h"
 #include "Database/Objets DB/KLLienSource.h"
+#include "Database/Objets DB/KLNameTextMemo.h"
 #include "Database/Objets DB/KLSource.h"
 #include "Database/Requetes/KLRecordAccess.h"
 #include "Database/Requetes/KLRequeteMedias.h"
@@ -383,9 +384,13 @@ bool KLRequeteSources::loadLienSource(KLLienSource &lien, qint64 codeID)
 
 QList<qint64> KLRequeteSources::arrayCodeIDLiensSources(qint64 codeProprietaire)
 {
-    return KLRecordAccess::codeIDs(connection(),
+    if (std::optional<QList<qint64>> known = KLNameTextMemo::knownCitations(mainDocument(), codeProprietaire))
+        return *std::move(known);
+    QList<qint64> citations = KLRecordAccess::codeIDs(connection(),
         QStringLiteral("SELECT CodeID FROM LiensSources WHERE XrefProprietaire = ?"),
         { id(codeProprietaire) });
+    KLNameTextMemo::keepCitations(mainDocument(), codeProprietaire, citations);
+    return citations;
 }
 
 QList<qint64> KLRequeteSources::arrayCodeIDLiensSourcesForSourcesID(qint64 codeSource)
