@@ -4,11 +4,17 @@
 // and the styled first names.
 #include "Application/KLAppController.h"
 #include "Database/Moteur SQL/KLDatabase.h"
+#include "Database/Objets DB/KLEvenement.h"
 #include "Database/Objets DB/KLIndividu.h"
+#include "Database/Objets DB/KLLienSource.h"
+#include "Database/Objets DB/KLLieu.h"
 #include "Database/Objets DB/KLNameTextMemo.h"
 #include "Database/Objets DB/KLNom.h"
 #include "Database/Objets DB/KLPrenom.h"
+#include "Database/Objets DB/KLSource.h"
 #include "Database/Requetes/KLRequeteNoms.h"
+#include "Database/Requetes/KLRequeteNotes.h"
+#include "Database/Requetes/KLRequeteSources.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
 #include "support/KLFamilyFileFixture.h"
@@ -466,6 +472,72 @@ TEST_F(KLIndividuNoms, UsualFirstNamesAndSosaNumbersAreReadOnceWhileAMemoLives)
     renamed.setPrenomUsuelID(prenomID(QStringLiteral("pierre")));
     ASSERT_TRUE(renamed.saveIndividu().ok());
     EXPECT_EQ(read(), std::make_pair(QStringLiteral("Pierre"), qint64(0)));
+}
+
+// The records a reader names again (a person, an event, its place, a
+// source and a citation of it), the citations of an owner and its note are
+// read once while a memo lives, each new record then the one read afresh;
+// once the connection writes, what was kept is read again, and without a
+// memo every record reads its row.
+TEST_F(KLIndividuNoms, RecordsAreReadOnceWhileAMemoLivesAndAgainOnceTheFileIsWritten)
+{
+    KLIndividu saved = person(QStringLiteral("pierre"));
+    ASSERT_TRUE(saved.saveIndividu().ok());
+    KLLieu lieu(&doc());
+    lieu.setVille(QStringLiteral("Lyon"));
+    ASSERT_TRUE(lieu.saveLieu().ok());
+    KLEvenement event(&doc());
+    event.setCodeProprietaire(saved.codeID());
+    event.setEventType(4);
+    event.setCodeLieu(lieu.codeID());
+    event.setCause(QStringLiteral("before"));
+    ASSERT_TRUE(event.saveEvenement().ok());
+    KLSource source(&doc());
+    source.setTitre(QStringLiteral("Parish book"));
+    ASSERT_TRUE(source.saveSource().ok());
+    KLLienSource citation(&doc());
+    citation.setXrefProprietaire(event.codeID());
+    citation.setXrefSource(source.codeID());
+    ASSERT_TRUE(citation.saveLienSource().ok());
+
+    // What a reader takes of each, read by new records each time.
+    const auto read = [&] {
+        return QStringList { KLIndividu(saved.codeID(), &doc()).prenoms(),
+            KLEvenement(event.codeID(), &doc()).cause(), KLLieu(lieu.codeID(), &doc()).ville(),
+            KLSource(source.codeID(), &doc()).titre(),
+            QString::number(KLLienSource(citation.codeID(), &doc()).xrefSource()),
+            QString::number(KLRequeteSources(&doc()).arrayCodeIDLiensSources(event.codeID()).size()),
+            QString::number(KLRequeteNotes(&doc()).codeIDNoteWithProprietaire(event.codeID())) };
+    };
+    const std::vector<std::string> rows { "FROM Individus WHERE CodeID", "FROM Evenements WHERE CodeID",
+        "FROM Lieux WHERE CodeID", "FROM Sources WHERE CodeID", "FROM LiensSources WHERE CodeID",
+        "FROM LiensSources WHERE XrefProprietaire", "FROM Notes WHERE CodeProprietaire" };
+    const QStringList afresh = read();
+    EXPECT_EQ(afresh,
+        (QStringList { QStringLiteral("pierre"), QStringLiteral("before"), QStringLiteral("Lyon"),
+            QStringLiteral("Parish book"), QString::number(source.codeID()), QStringLiteral("1"),
+            QStringLiteral("0") }));
+    {
+        const KLNameTextMemo memo;
+        {
+            const StatementRuns runs(familyConnection(), rows);
+            for (int pass = 0; pass < 3; ++pass)
+                EXPECT_EQ(read(), afresh) << pass;
+            EXPECT_EQ(runs.counts(), std::vector<int>(rows.size(), 1));
+        }
+        // A write on the connection: every kept record is read again.
+        KLEvenement changed(event.codeID(), &doc());
+        changed.setCause(QStringLiteral("after"));
+        ASSERT_TRUE(changed.saveEvenement().ok());
+        const StatementRuns runs(familyConnection(), rows);
+        EXPECT_EQ(KLEvenement(event.codeID(), &doc()).cause(), QStringLiteral("after"));
+        EXPECT_EQ(read().mid(2), afresh.mid(2));
+        EXPECT_EQ(runs.counts(), (std::vector<int> { 0, 1, 1, 1, 1, 1, 1 }));
+    }
+    const StatementRuns runs(familyConnection(), rows);
+    read();
+    read();
+    EXPECT_EQ(runs.counts(), std::vector<int>(rows.size(), 2)) << "without a memo each record reads again";
 }
 
 } // namespace
