@@ -21,7 +21,8 @@
 //
 // With --statements, each kind's cards of the first run and its floor are
 // written once more with the connection tracing its statements, and the
-// number of statements per card of each is printed before the table
+// number of statements per card of each, and of those of a text the card
+// had not run yet (each prepared afresh), is printed before the table
 // (--statements=SQL: with the count of each text, most run first).
 //
 // With --cards-to=DIR, the cards of every kind in both formats are written
@@ -57,6 +58,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 #include <cstdio>
@@ -168,6 +170,12 @@ std::shared_ptr<KLModeleFiche> modele(const CardKind &kind)
 qint64 s_bytes = 0;
 qint64 s_records = 0;
 
+// While statements are counted: the texts the current card has run, and
+// the count over the cards of texts new to their card (each one a
+// statement the card prepares, its run keeping statements for itself).
+QSet<QString> s_cardTexts;
+qint64 s_prepared = 0;
+
 // The notice each written card gives, counted instead of logged: the
 // program shows it on the desktop.
 class CountedNotices : public KLWarningPresenter
@@ -185,6 +193,7 @@ void writeCards(
     MyDocument &document = large();
     const std::vector<qint64> &ids = kind.couple ? unions() : persons();
     for (const qint64 id : ids) {
+        s_cardTexts.clear();
         const std::unique_ptr<KLDocFicheIndiCouple> card = kind.make(format);
         if (auto *docx = dynamic_cast<KLDocDocx *>(card->printDoc()))
             KLDocFicheIndiCouple::miseEnPageDocx(*docx, *m);
@@ -278,6 +287,7 @@ void loadFloor(const CardKind &kind, const KLModeleFiche &m)
     const std::vector<qint64> &ids = kind.couple ? unions() : persons();
     const std::shared_ptr<KLDatabase> &connection = document.connection();
     for (const qint64 id : ids) {
+        s_cardTexts.clear();
         // The statements of one card kept for that card, and one
         // snapshot per card, as a card's run reads.
         const KLRunStatementCache statements(connection);
@@ -315,7 +325,12 @@ void countStatement(QtMsgType type, const QMessageLogContext &context, const QSt
         QStringLiteral("int64ForQuery: ") };
     for (const QString &kind : kinds) {
         if (const qsizetype at = message.indexOf(kind); at >= 0) {
-            ++s_statements[message.mid(at + kind.size())];
+            const QString text = message.mid(at + kind.size());
+            ++s_statements[text];
+            if (!s_cardTexts.contains(text)) {
+                s_cardTexts.insert(text);
+                ++s_prepared;
+            }
             return;
         }
     }
@@ -324,15 +339,17 @@ void countStatement(QtMsgType type, const QMessageLogContext &context, const QSt
 }
 
 // The statements of one piece of work, traced.
-QHash<QString, qint64> statementsOf(const std::function<void()> &work)
+QHash<QString, qint64> statementsOf(const std::function<void()> &work, qint64 *prepared)
 {
     const std::shared_ptr<KLDatabase> &connection = large().connection();
     s_statements.clear();
+    s_prepared = 0;
     s_previousHandler = qInstallMessageHandler(countStatement);
     connection->setTraceExecution(true);
     work();
     connection->setTraceExecution(false);
     qInstallMessageHandler(s_previousHandler);
+    *prepared = s_prepared;
     return std::exchange(s_statements, {});
 }
 
@@ -344,9 +361,11 @@ qint64 total(const QHash<QString, qint64> &counts)
     return n;
 }
 
-void printStatements(const char *title, const QHash<QString, qint64> &counts, qint64 cards, bool withTexts)
+void printStatements(
+    const char *title, const QHash<QString, qint64> &counts, qint64 prepared, qint64 cards, bool withTexts)
 {
-    std::printf("%s: %.1f statements per card\n", title, double(total(counts)) / cards);
+    std::printf("%s: %.1f statements per card, %.1f of them of a text new to the card\n", title,
+        double(total(counts)) / cards, double(prepared) / cards);
     if (!withTexts)
         return;
     std::vector<std::pair<qint64, QString>> texts;
@@ -373,14 +392,17 @@ void countStatements(bool withTexts)
         const std::shared_ptr<KLModeleFiche> m = modele(kind);
         const qint64 cards = qint64(kind.couple ? unions().size() : persons().size());
         for (const int format : { KLDocument::kFormatDocx, KLDocument::kFormatTexte }) {
-            const QHash<QString, qint64> card = statementsOf([&] { writeCards(kind, m, format, nullptr); });
+            qint64 prepared = 0;
+            const QHash<QString, qint64> card
+                = statementsOf([&] { writeCards(kind, m, format, nullptr); }, &prepared);
             const std::string title
                 = std::string(kind.name) + (format == KLDocument::kFormatDocx ? ", docx" : ", text");
-            printStatements(title.c_str(), card, cards, withTexts);
+            printStatements(title.c_str(), card, prepared, cards, withTexts);
         }
-        const QHash<QString, qint64> floor = statementsOf([&] { loadFloor(kind, *m); });
+        qint64 prepared = 0;
+        const QHash<QString, qint64> floor = statementsOf([&] { loadFloor(kind, *m); }, &prepared);
         const std::string title = std::string(kind.name) + ", floor";
-        printStatements(title.c_str(), floor, cards, withTexts);
+        printStatements(title.c_str(), floor, prepared, cards, withTexts);
     }
     std::fflush(stdout);
 }
