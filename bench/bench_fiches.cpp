@@ -3,15 +3,15 @@
 // (the file settled in the print folder, the blocks written through the
 // output interface, the file put in place and announced) for 500 persons
 // spread over the generated 100,000-person file (for a card of a couple,
-// the first unions of those of them who have one), in docx and in text. Against a floor made in the
-// same run: the records the card prints, loaded once each through the
-// program's records and requests with no document written — the person and
-// the persons the card names (parents, siblings, spouses, children, the
-// spouses and children of the siblings and children, the persons taking
-// part in the events, the related persons), the unions, the chronology
-// with each of its events, and the media lists of the person, of the
-// events and of the unions. A card of a couple loads its union and both
-// spouses so.
+// the first unions of those of them who have one), in docx and in text.
+// Against a floor made in the same run: the records the card prints,
+// loaded once each through the program's records and requests with no
+// document written — the person and the persons the card names (parents,
+// siblings, spouses, children, the spouses and children of the siblings
+// and children, the persons taking part in the events, the related
+// persons), the unions, the chronology with each of its events, and the
+// media lists of the person, of the events and of the unions. A card of a
+// couple loads its union and both spouses so.
 //
 // A card's run keeps the statements it prepares for that run alone, and a
 // card reads the file as one snapshot; the floor loads its records in the
