@@ -1,5 +1,6 @@
 #include "Database/Objets DB/KLEvenement.h"
 
+#include "Database/Objets DB/KLNameTextMemo.h"
 #include "Database/Requetes/KLRequeteEvenements.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCat.h"
@@ -71,10 +72,18 @@ void KLEvenement::loadEvenement(qint64 codeID)
     // event without a row takes the setting's default.
     resetFields();
     setCodeID(codeID);
-    if (!mainDocument() || !KLRequeteEvenements(mainDocument()).loadEvenement(*this, codeID))
+    // An event a reader has read already in its scope is not read again.
+    if (const KLEvenement *known = KLNameTextMemo::knownRecord<KLEvenement>(mainDocument(), codeID)) {
+        *this = *known;
+        return;
+    }
+    const bool found = mainDocument() && KLRequeteEvenements(mainDocument()).loadEvenement(*this, codeID);
+    if (!found)
         m_rechercheActe = int(KLUserDefaults::standardUserDefaults().integerForKey(
             QStringLiteral("KLPrefsDefaultRechercheSource")));
     m_date = KLDate().initWithGedcom(m_dateGed, m_timeGed);
+    if (found)
+        KLNameTextMemo::keepRecord(*this);
 }
 
 void KLEvenement::computeDerivedValues()

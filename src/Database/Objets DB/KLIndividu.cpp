@@ -1,5 +1,6 @@
 #include "Database/Objets DB/KLIndividu.h"
 
+#include "Database/Objets DB/KLNameTextMemo.h"
 #include "Database/Requetes/KLRequeteEvenements.h"
 #include "Database/Requetes/KLRequeteIndividus.h"
 #include "MainDocument/MyDocument.h"
@@ -76,7 +77,13 @@ void KLIndividu::loadIndividu(qint64 codeID)
     setCodeID(codeID);
     if (!mainDocument())
         return;
-    KLRequeteIndividus(mainDocument()).loadIndividu(*this, codeID);
+    // A person a reader has read already in its scope is not read again.
+    if (const KLIndividu *known = KLNameTextMemo::knownRecord<KLIndividu>(mainDocument(), codeID)) {
+        *this = *known;
+        return;
+    }
+    if (KLRequeteIndividus(mainDocument()).loadIndividu(*this, codeID))
+        KLNameTextMemo::keepRecord(*this);
 }
 
 void KLIndividu::loadIndividuLight(qint64 codeID)

@@ -1,5 +1,6 @@
 #include "Database/Objets DB/KLLienSource.h"
 
+#include "Database/Objets DB/KLNameTextMemo.h"
 #include "Database/Requetes/KLRequeteSources.h"
 #include "MainDocument/KLFamilyFileAlerts.h"
 #include "MainDocument/MyDocument.h"
@@ -38,8 +39,12 @@ void KLLienSource::loadLienSource(qint64 codeID)
 {
     reset();
     setCodeID(codeID);
-    if (mainDocument())
-        KLRequeteSources(mainDocument()).loadLienSource(*this, codeID);
+    if (const KLLienSource *known = KLNameTextMemo::knownRecord<KLLienSource>(mainDocument(), codeID)) {
+        *this = *known;
+        return;
+    }
+    if (mainDocument() && KLRequeteSources(mainDocument()).loadLienSource(*this, codeID))
+        KLNameTextMemo::keepRecord(*this);
 }
 
 KLResult<void> KLLienSource::saveLienSource()

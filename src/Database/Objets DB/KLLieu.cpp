@@ -1,5 +1,6 @@
 #include "Database/Objets DB/KLLieu.h"
 
+#include "Database/Objets DB/KLNameTextMemo.h"
 #include "Database/Requetes/KLRequeteLieux.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLLocaleCat.h"
@@ -51,8 +52,12 @@ void KLLieu::loadLieu(qint64 codeID)
 {
     reset();
     setCodeID(codeID);
-    if (mainDocument())
-        KLRequeteLieux(mainDocument()).loadLieu(*this, codeID);
+    if (const KLLieu *known = KLNameTextMemo::knownRecord<KLLieu>(mainDocument(), codeID)) {
+        *this = *known;
+        return;
+    }
+    if (mainDocument() && KLRequeteLieux(mainDocument()).loadLieu(*this, codeID))
+        KLNameTextMemo::keepRecord(*this);
 }
 
 KLResult<void> KLLieu::saveLieu()

@@ -5,7 +5,10 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <memory>
 #include <optional>
+#include <typeinfo>
+#include <unordered_map>
 #include <utility>
 
 class MyDocument;
@@ -19,6 +22,13 @@ class MyDocument;
 // reader that names many persons over a short span in which neither the
 // file nor the name settings change (one summary page or one printed card,
 // read in one snapshot). Scopes nest; the innermost answers.
+//
+// The scope also keeps whole records read while it lives (events, persons,
+// places, sources, citations), the citations of their owners and the notes
+// of owners, read one at a time or many in one statement, so that a record
+// a reader names again is not read again. What it keeps of a file is
+// dropped as soon as the file's connection has written anything since: a
+// reader that writes (a repair) never reads back a record of before.
 class KLNameTextMemo
 {
 public:
@@ -46,6 +56,56 @@ public:
     QHash<std::pair<const MyDocument *, qint64>, QList<qint64>> siblingsOf;
     QHash<std::pair<const MyDocument *, qint64>, QList<qint64>> spousesOf;
 
+    // --- Records ------------------------------------------------------------------------
+    // The record of the kind the current scope has kept, or none (no scope,
+    // not read yet, or the file written since); a copy of it is the record
+    // as it was read.
+    template <typename Record> static const Record *knownRecord(const MyDocument *document, qint64 codeID)
+    {
+        KLNameTextMemo *memo = current();
+        if (!memo || !memo->freshFor(document))
+            return nullptr;
+        const auto found = memo->m_records.find(RecordKey { typeid(Record).hash_code(), document, codeID });
+        return found == memo->m_records.end() ? nullptr : static_cast<const Record *>(found->second.get());
+    }
+    // Keeps a copy of a record just read, for the current scope (if any).
+    template <typename Record> static void keepRecord(const Record &record)
+    {
+        KLNameTextMemo *memo = current();
+        if (!memo || !memo->freshFor(record.mainDocument()))
+            return;
+        memo->m_records[RecordKey { typeid(Record).hash_code(), record.mainDocument(), record.codeID() }]
+            = std::make_shared<const Record>(record);
+    }
+    // The identifiers of the citations of an owner (in their stored order),
+    // and the first note of an owner (0: none), as kept.
+    static std::optional<QList<qint64>> knownCitations(const MyDocument *document, qint64 owner);
+    static void keepCitations(const MyDocument *document, qint64 owner, const QList<qint64> &citations);
+    static std::optional<qint64> knownNote(const MyDocument *document, qint64 owner);
+    static void keepNote(const MyDocument *document, qint64 owner, qint64 note);
+
 private:
+    // Whether what is kept of the file is still current; drops it otherwise.
+    bool freshFor(const MyDocument *document);
+
+    struct RecordKey {
+        size_t kind;
+        const MyDocument *document;
+        qint64 codeID;
+        bool operator==(const RecordKey &) const = default;
+    };
+    struct RecordKeyHash {
+        size_t operator()(const RecordKey &key) const noexcept
+        {
+            return qHashMulti(0, key.kind, key.document, key.codeID);
+        }
+    };
+
     KLNameTextMemo *m_outer;
+    std::unordered_map<RecordKey, std::shared_ptr<const void>, RecordKeyHash> m_records;
+    QHash<std::pair<const MyDocument *, qint64>, QList<qint64>> m_citations;
+    QHash<std::pair<const MyDocument *, qint64>, qint64> m_notes;
+    // The connection's count of changed rows when the file's records began
+    // to be kept.
+    QHash<const MyDocument *, qint64> m_changes;
 };

@@ -1,5 +1,6 @@
 #include "Database/Objets DB/KLSource.h"
 
+#include "Database/Objets DB/KLNameTextMemo.h"
 #include "Database/Requetes/KLRequeteSources.h"
 #include "Dates/KLDate.h"
 #include "MainDocument/MyDocument.h"
@@ -86,8 +87,12 @@ void KLSource::loadSource(qint64 codeID)
 {
     reset();
     setCodeID(codeID);
-    if (mainDocument())
-        KLRequeteSources(mainDocument()).loadSource(*this, codeID);
+    if (const KLSource *known = KLNameTextMemo::knownRecord<KLSource>(mainDocument(), codeID)) {
+        *this = *known;
+        return;
+    }
+    if (mainDocument() && KLRequeteSources(mainDocument()).loadSource(*this, codeID))
+        KLNameTextMemo::keepRecord(*this);
 }
 
 void KLSource::majUCD()

@@ -4,6 +4,7 @@
 #include "Database/Moteur SQL/KLResultSet.h"
 #include "Database/Moteur SQL/KLTransaction.h"
 #include "Database/Objets DB/KLIndividu.h"
+#include "Database/Objets DB/KLNameTextMemo.h"
 #include "Database/Objets DB/KLUnion.h"
 #include "Database/Requetes/KLRecordAccess.h"
 #include "Database/Requetes/KLRequeteIndividus.h"
@@ -426,7 +427,10 @@ QList<KLEvenement> KLRequeteEvenements::loadEvenements(const QList<qint64> &code
                                               "(SELECT value FROM json_each(?)) ORDER BY CodeID")
                                    .arg(evenementRowColumns(QString())),
         { boundIdList(codeIDs) });
-    return loadedEvents(rs, mainDocument());
+    QList<KLEvenement> events = loadedEvents(rs, mainDocument());
+    for (const KLEvenement &event : std::as_const(events))
+        KLNameTextMemo::keepRecord(event);
+    return events;
 }
 
 QString KLRequeteEvenements::evenementRowColumns(const QString &alias)

@@ -5,6 +5,7 @@
 #include "Database/Moteur SQL/KLSharedData.h"
 #include "Database/Moteur SQL/KLTransaction.h"
 #include "Database/Objets DB/KLLieu.h"
+#include "Database/Objets DB/KLNameTextMemo.h"
 #include "Database/Requetes/KLRecordAccess.h"
 #include "Database/Requetes/KLRequeteEvenements.h"
 #include "Database/Requetes/KLRequeteMedias.h"
@@ -115,6 +116,7 @@ QList<KLLieu> KLRequeteLieux::loadLieux(const QList<qint64> &codeIDs)
         lieu.setDateModification(rs->stringForColumn(QStringLiteral("DateModification")));
         fillLieu(lieu, *rs);
         lieu.setStored(true);
+        KLNameTextMemo::keepRecord(lieu);
         lieux.append(lieu);
     }
     return lieux;

@@ -4,9 +4,13 @@
 #include "Database/Moteur SQL/KLRecordSet.h"
 #include "Database/Moteur SQL/KLResultSet.h"
 #include "Database/Moteur SQL/KLTransaction.h"
+#include "Database/Objets DB/KLNameTextMemo.h"
 #include "Database/Objets DB/KLNote.h"
 #include "Database/Requetes/KLRecordAccess.h"
+#include "Database/Requetes/KLRequeteEvenements.h"
 #include "Outils/Categories/KLMutableDictionaryCat.h"
+
+#include <QHash>
 
 namespace
 {
@@ -63,9 +67,30 @@ bool KLRequeteNotes::deleteNote(qint64 codeID)
 
 qint64 KLRequeteNotes::codeIDNoteWithProprietaire(qint64 codeProprietaire)
 {
-    return KLRecordAccess::firstCodeID(connection(),
+    if (const std::optional<qint64> known = KLNameTextMemo::knownNote(mainDocument(), codeProprietaire))
+        return *known;
+    const qint64 note = KLRecordAccess::firstCodeID(connection(),
         QStringLiteral("SELECT CodeID FROM Notes WHERE CodeProprietaire = ? ORDER BY CodeID LIMIT 1"),
         { id(codeProprietaire) });
+    KLNameTextMemo::keepNote(mainDocument(), codeProprietaire, note);
+    return note;
+}
+
+void KLRequeteNotes::rememberNotesOfProprietaires(const QList<qint64> &owners)
+{
+    MyDocument *document = mainDocument();
+    const auto db = connection();
+    if (!KLNameTextMemo::current() || !document || !db || owners.isEmpty())
+        return;
+    QHash<qint64, qint64> first;
+    auto rs = db->executeQuery(
+        QStringLiteral("SELECT CodeProprietaire, MIN(CodeID) FROM Notes WHERE CodeProprietaire "
+                       "IN (SELECT value FROM json_each(?)) GROUP BY CodeProprietaire"),
+        { KLRequeteEvenements::boundIdList(owners) });
+    while (rs && rs->next())
+        first.insert(rs->longLongIntForColumnIndex(0), rs->longLongIntForColumnIndex(1));
+    for (const qint64 owner : owners)
+        KLNameTextMemo::keepNote(document, owner, first.value(owner));
 }
 
 qint64 KLRequeteNotes::codeIDNotePriveeWithProprietaire(qint64 codeProprietaire)

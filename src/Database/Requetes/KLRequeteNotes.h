@@ -30,6 +30,10 @@ public:
     bool deleteNote(qint64 codeID);
     // The owner's note (or private note), 0 when it has none.
     qint64 codeIDNoteWithProprietaire(qint64 codeProprietaire);
+    // While a reader's memo lives (KLNameTextMemo): reads the first note of
+    // each owner in one statement and keeps it (0: none) for the reader, as
+    // codeIDNoteWithProprietaire gives it. Nothing is read without a memo.
+    void rememberNotesOfProprietaires(const QList<qint64> &owners);
     qint64 codeIDNotePriveeWithProprietaire(qint64 codeProprietaire);
     // Writes the owner row's note pointer (the owner's note, 0 when none);
     // nothing for an identifier of 0 or below. False when the write failed.

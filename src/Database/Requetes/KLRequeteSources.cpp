@@ -5,8 +5,10 @@
 #include "Database/Moteur SQL/KLResultSet.h"
 #include "Database/Moteur SQL/KLTransaction.h"
 #include "Database/Objets DB/KLLienSource.h"
+#include "Database/Objets DB/KLNameTextMemo.h"
 #include "Database/Objets DB/KLSource.h"
 #include "Database/Requetes/KLRecordAccess.h"
+#include "Database/Requetes/KLRequeteEvenements.h"
 #include "Database/Requetes/KLRequeteMedias.h"
 #include "Database/Requetes/KLRequeteNotes.h"
 #include "MainDocument/MyDocument.h"
@@ -16,6 +18,7 @@
 #include "Outils/Plateforme/KLNotificationCenter.h"
 #include "Outils/Plateforme/KLNotificationNames.h"
 
+#include <QHash>
 #include <QMutexLocker>
 #include <QPointer>
 
@@ -42,6 +45,42 @@ KLSqlClause beginsWithRange(const QString &column, const QString &prefix)
         return { column + QStringLiteral(" >= ?"), { prefix } };
     const QString after = prefix.chopped(1) + QChar(static_cast<char16_t>(last.unicode() + 1));
     return { QStringLiteral("(%1 >= ? AND %1 < ?)").arg(column), { prefix, after } };
+}
+
+// The columns of a row of "Sources" into a source, and of "LiensSources"
+// into a citation (the common columns apart).
+void fillSource(KLSource &source, KLResultSet &rs)
+{
+    const auto text = [&rs](const char *column) { return rs.stringForColumn(QLatin1String(column)); };
+    source.setTypeSource(rs.intForColumn(QStringLiteral("TypeSource")));
+    source.setNatureActe(rs.intForColumn(QStringLiteral("NatureActe")));
+    source.setCertitude(rs.longLongIntForColumn(QStringLiteral("Certitude")));
+    source.setSourcePrivee(rs.boolForColumn(QStringLiteral("SourcePrivee")));
+    source.setDateGED(text("DateGED"));
+    source.setTitre(text("Titre"));
+    source.setDocument(text("Document"));
+    source.setCote(text("Cote"));
+    source.setArchivage(text("Archivage"));
+    source.setNumero(text("Numero"));
+    source.setAuteur(text("Auteur"));
+    source.setEmail(text("Email"));
+    source.setUrl(text("Url"));
+    source.setRepository(text("Repository"));
+    source.setTitreUCD(text("TitreUCD"));
+    source.setDocumentUCD(text("DocumentUCD"));
+    source.setCoteUCD(text("CoteUCD"));
+    source.setArchivageUCD(text("ArchivageUCD"));
+    source.setNumeroUCD(text("NumeroUCD"));
+    source.setAuteurUCD(text("AuteurUCD"));
+    source.setRepositoryUCD(text("RepositoryUCD"));
+}
+
+void fillLienSource(KLLienSource &lien, KLResultSet &rs)
+{
+    lien.setXrefProprietaire(rs.longLongIntForColumn(QStringLiteral("XrefProprietaire")));
+    lien.setTypeProprietaire(rs.longLongIntForColumn(QStringLiteral("TypeProprietaire")));
+    lien.setXrefSource(rs.longLongIntForColumn(QStringLiteral("XrefSource")));
+    lien.setCitation(rs.stringForColumn(QStringLiteral("Citation")));
 }
 
 } // namespace
@@ -94,30 +133,8 @@ KLResult<void> KLRequeteSources::saveSource(KLSource &source)
 bool KLRequeteSources::loadSource(KLSource &source, qint64 codeID)
 {
     return KLRecordAccess::loadRecordRow(connection(), source,
-        QStringLiteral("SELECT * FROM %1 WHERE CodeID = ?").arg(sourcesTable), codeID, [&](KLResultSet &rs) {
-            const auto text = [&rs](const char *column) { return rs.stringForColumn(QLatin1String(column)); };
-            source.setTypeSource(rs.intForColumn(QStringLiteral("TypeSource")));
-            source.setNatureActe(rs.intForColumn(QStringLiteral("NatureActe")));
-            source.setCertitude(rs.longLongIntForColumn(QStringLiteral("Certitude")));
-            source.setSourcePrivee(rs.boolForColumn(QStringLiteral("SourcePrivee")));
-            source.setDateGED(text("DateGED"));
-            source.setTitre(text("Titre"));
-            source.setDocument(text("Document"));
-            source.setCote(text("Cote"));
-            source.setArchivage(text("Archivage"));
-            source.setNumero(text("Numero"));
-            source.setAuteur(text("Auteur"));
-            source.setEmail(text("Email"));
-            source.setUrl(text("Url"));
-            source.setRepository(text("Repository"));
-            source.setTitreUCD(text("TitreUCD"));
-            source.setDocumentUCD(text("DocumentUCD"));
-            source.setCoteUCD(text("CoteUCD"));
-            source.setArchivageUCD(text("ArchivageUCD"));
-            source.setNumeroUCD(text("NumeroUCD"));
-            source.setAuteurUCD(text("AuteurUCD"));
-            source.setRepositoryUCD(text("RepositoryUCD"));
-        });
+        QStringLiteral("SELECT * FROM %1 WHERE CodeID = ?").arg(sourcesTable), codeID,
+        [&](KLResultSet &rs) { fillSource(source, rs); });
 }
 
 qint64 KLRequeteSources::codeIDSourceWithoutCreation(KLSource &source)
@@ -373,19 +390,57 @@ bool KLRequeteSources::loadLienSource(KLLienSource &lien, qint64 codeID)
 {
     return KLRecordAccess::loadRecordRow(connection(), lien,
         QStringLiteral("SELECT * FROM %1 WHERE CodeID = ?").arg(liensSourcesTable), codeID,
-        [&](KLResultSet &rs) {
-            lien.setXrefProprietaire(rs.longLongIntForColumn(QStringLiteral("XrefProprietaire")));
-            lien.setTypeProprietaire(rs.longLongIntForColumn(QStringLiteral("TypeProprietaire")));
-            lien.setXrefSource(rs.longLongIntForColumn(QStringLiteral("XrefSource")));
-            lien.setCitation(rs.stringForColumn(QStringLiteral("Citation")));
-        });
+        [&](KLResultSet &rs) { fillLienSource(lien, rs); });
 }
 
 QList<qint64> KLRequeteSources::arrayCodeIDLiensSources(qint64 codeProprietaire)
 {
-    return KLRecordAccess::codeIDs(connection(),
+    if (std::optional<QList<qint64>> known = KLNameTextMemo::knownCitations(mainDocument(), codeProprietaire))
+        return *std::move(known);
+    QList<qint64> citations = KLRecordAccess::codeIDs(connection(),
         QStringLiteral("SELECT CodeID FROM LiensSources WHERE XrefProprietaire = ?"),
         { id(codeProprietaire) });
+    KLNameTextMemo::keepCitations(mainDocument(), codeProprietaire, citations);
+    return citations;
+}
+
+void KLRequeteSources::rememberCitationsAndSources(const QList<qint64> &owners)
+{
+    MyDocument *document = mainDocument();
+    const auto db = connection();
+    if (!KLNameTextMemo::current() || !document || !db || owners.isEmpty())
+        return;
+    // Each owner's citations in the order of their identifiers, as the
+    // citations of one owner are read.
+    QHash<qint64, QList<qint64>> byOwner;
+    QList<qint64> sources;
+    {
+        auto rs = db->executeQuery(
+            QStringLiteral("SELECT * FROM LiensSources WHERE XrefProprietaire IN "
+                           "(SELECT value FROM json_each(?)) ORDER BY XrefProprietaire, CodeID"),
+            { KLRequeteEvenements::boundIdList(owners) });
+        while (rs && rs->next()) {
+            KLLienSource lien(document);
+            KLRecordAccess::fillRecordRow(
+                lien, *rs, [&lien](KLResultSet &row) { fillLienSource(lien, row); });
+            byOwner[lien.xrefProprietaire()].append(lien.codeID());
+            if (lien.xrefSource() > 0 && !sources.contains(lien.xrefSource()))
+                sources.append(lien.xrefSource());
+            KLNameTextMemo::keepRecord(lien);
+        }
+    }
+    for (const qint64 owner : owners)
+        KLNameTextMemo::keepCitations(document, owner, byOwner.value(owner));
+    if (sources.isEmpty())
+        return;
+    auto rs = db->executeQuery(
+        QStringLiteral("SELECT * FROM Sources WHERE CodeID IN (SELECT value FROM json_each(?))"),
+        { KLRequeteEvenements::boundIdList(sources) });
+    while (rs && rs->next()) {
+        KLSource source(document);
+        KLRecordAccess::fillRecordRow(source, *rs, [&source](KLResultSet &row) { fillSource(source, row); });
+        KLNameTextMemo::keepRecord(source);
+    }
 }
 
 QList<qint64> KLRequeteSources::arrayCodeIDLiensSourcesForSourcesID(qint64 codeSource)

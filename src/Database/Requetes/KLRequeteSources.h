@@ -78,6 +78,12 @@ public:
     bool loadLienSource(KLLienSource &lien, qint64 codeID);
     // The citations of an owner, or of a source, in storage order.
     QList<qint64> arrayCodeIDLiensSources(qint64 codeProprietaire);
+    // While a reader's memo lives (KLNameTextMemo): reads the citations of
+    // the owners in one statement and the sources they cite in another, and
+    // keeps each owner's citations (none for an owner without), each
+    // citation and each source for the reader. Nothing is read without a
+    // memo.
+    void rememberCitationsAndSources(const QList<qint64> &owners);
     QList<qint64> arrayCodeIDLiensSourcesForSourcesID(qint64 codeSource);
     // Deletes one citation; with undo, the stored citation is registered to
     // be put back.

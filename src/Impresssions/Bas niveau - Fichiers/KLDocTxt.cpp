@@ -1,9 +1,15 @@
 #include "Impresssions/Bas niveau - Fichiers/KLDocTxt.h"
 
 #include "Outils/Categories/KLEightBitCharset.h"
-#include "Outils/Categories/KLFileHandleCat.h"
 
-#include <QSaveFile>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 namespace
 {
@@ -13,11 +19,36 @@ namespace
 const QString kExcel = QStringLiteral("com.microsoft.Excel");
 constexpr int kExcelWindowsEncodingVersion = 14;
 
+// The tries at a free name for the file written beside the target.
+constexpr int kTemporaryNameTries = 16;
+
+// A name beside the target that no file holds yet: hidden, the target's
+// name and a random part.
+QString temporaryPathFor(const QString &target)
+{
+    const QFileInfo info(target);
+    return info.dir().filePath(QStringLiteral(".%1.%2.tmp")
+                                   .arg(info.fileName())
+                                   .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0')));
+}
+
 } // namespace
 
 KLDocTxt::KLDocTxt() = default;
 
-KLDocTxt::~KLDocTxt() = default;
+KLDocTxt::~KLDocTxt()
+{
+    discardFile();
+}
+
+void KLDocTxt::discardFile()
+{
+    if (!m_file)
+        return;
+    m_file->close();
+    m_file->remove();
+    m_file.reset();
+}
 
 void KLDocTxt::setupForTextExport()
 {
@@ -45,45 +76,62 @@ KLStringEncoding KLDocTxt::csvEncodingForApplication(const QString &application,
 
 KLResult<void> KLDocTxt::createDocument(const QUrl &fileURL)
 {
+    discardFile();
     setMFileURL(fileURL);
     m_written = 0;
     m_writeFailed = false;
     m_debutLigne = false;
-    m_file = std::make_unique<QSaveFile>(fileURL.toLocalFile());
-    if (fileURL.isLocalFile() && m_file->open(QIODevice::WriteOnly))
-        return {};
-    const QString detail = m_file->errorString();
-    m_file.reset();
-    return klError(KLErrorCode::PrintNotWritable, {}, detail, { fileURL.toLocalFile() });
+    m_target = fileURL.toLocalFile();
+    QString detail;
+    if (fileURL.isLocalFile() && !m_target.isEmpty()) {
+        // A new file of its own (never one that is there), with the
+        // permissions of any new file of the folder.
+        for (int i = 0; i < kTemporaryNameTries; ++i) {
+            auto file = std::make_unique<QFile>(temporaryPathFor(m_target));
+            if (file->open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+                m_file = std::move(file);
+                return {};
+            }
+            detail = file->errorString();
+            if (file->error() != QFileDevice::OpenError || !QFileInfo(m_target).dir().exists())
+                break;
+        }
+    }
+    return klError(KLErrorCode::PrintNotWritable, {}, detail, { m_target });
 }
 
 KLResult<void> KLDocTxt::finalizeDocument()
 {
-    const std::unique_ptr<QSaveFile> file = std::move(m_file);
-    const KLError notWritten = klError(KLErrorCode::PrintPackageNotWritten, {}, {}, { m_fileURL.fileName() });
-    if (!file)
+    KLError notWritten = klError(KLErrorCode::PrintPackageNotWritten, {}, {}, { m_fileURL.fileName() });
+    if (!m_file)
         return notWritten;
-    if (m_writeFailed) {
-        KLError error = notWritten;
-        error.detail = file->errorString();
-        file->cancelWriting();
-        return error;
+    if (m_writeFailed || !m_file->flush()) {
+        notWritten.detail = m_file->errorString();
+        discardFile();
+        return notWritten;
     }
-    if (!KLFileHandleCat::commitSaveFile(*file)) {
-        KLError error = notWritten;
-        error.detail = file->errorString();
-        return error;
+    m_file->close();
+    if (m_file->error() != QFileDevice::NoError) {
+        notWritten.detail = m_file->errorString();
+        discardFile();
+        return notWritten;
     }
+    // The rename puts the whole file in place at once, over an older one.
+    if (std::rename(
+            QFile::encodeName(m_file->fileName()).constData(), QFile::encodeName(m_target).constData())
+        != 0) {
+        notWritten.detail = QString::fromLocal8Bit(std::strerror(errno));
+        discardFile();
+        return notWritten;
+    }
+    m_file.reset();
     return {};
 }
 
 void KLDocTxt::cancelPrint()
 {
-    if (!m_file)
-        return;
-    m_file->cancelWriting();
-    // Dropping an uncommitted save file removes what it wrote.
-    m_file.reset();
+    // What was written goes; an older file stays as it was.
+    discardFile();
 }
 
 KLDocTarget KLDocTxt::getDocPart(const QString &)

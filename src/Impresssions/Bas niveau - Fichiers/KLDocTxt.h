@@ -8,7 +8,7 @@
 
 #include <memory>
 
-class QSaveFile;
+class QFile;
 
 // The back end that writes plain text and CSV files: each piece goes to the
 // file as it comes, with CR LF line ends, in the chosen encoding (UTF-8,
@@ -22,9 +22,12 @@ class QSaveFile;
 // every later cell and every paragraph outside a table begins a new line.
 // Every run ends with one blank.
 //
-// The file is written beside its target and put in its place only when the
-// document is finalised whole; a cancelled run leaves an older file of that
-// name as it was. Operations that a text file cannot show (page breaks,
+// The file is written beside its target under a name of its own and renamed
+// over the target only when the document is finalised whole; a failed or
+// cancelled run leaves an older file of that name as it was, and no other
+// file. The file is not flushed to the disk before the rename: a document
+// can be written again, and waiting for the disk at each of the many files
+// of a run would take longer than writing them. Operations that a text file cannot show (page breaks,
 // sections, images, tables, notes, page numbers, styles, bookmarks) write
 // nothing and answer a null target.
 class KLDocTxt : public KLDocImpression
@@ -86,7 +89,12 @@ private:
     void write(const QString &text);
     void writeLineEnd() { write(QStringLiteral("\r\n")); }
 
-    std::unique_ptr<QSaveFile> m_file;
+    // Drops the file being written, unfinished.
+    void discardFile();
+
+    // The file being written, beside the target.
+    std::unique_ptr<QFile> m_file;
+    QString m_target;
     // What getDocPart() answers: the file.
     KLDocCible m_fileTarget;
     qint64 m_written = 0;

@@ -4,11 +4,19 @@
 // and the styled first names.
 #include "Application/KLAppController.h"
 #include "Database/Moteur SQL/KLDatabase.h"
+#include "Database/Objets DB/KLEvenement.h"
 #include "Database/Objets DB/KLIndividu.h"
+#include "Database/Objets DB/KLLienSource.h"
+#include "Database/Objets DB/KLLieu.h"
 #include "Database/Objets DB/KLNameTextMemo.h"
 #include "Database/Objets DB/KLNom.h"
 #include "Database/Objets DB/KLPrenom.h"
+#include "Database/Objets DB/KLSource.h"
+#include "Database/Requetes/KLRequeteEvenements.h"
+#include "Database/Requetes/KLRequeteLieux.h"
 #include "Database/Requetes/KLRequeteNoms.h"
+#include "Database/Requetes/KLRequeteNotes.h"
+#include "Database/Requetes/KLRequeteSources.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
 #include "support/KLFamilyFileFixture.h"
@@ -466,6 +474,142 @@ TEST_F(KLIndividuNoms, UsualFirstNamesAndSosaNumbersAreReadOnceWhileAMemoLives)
     renamed.setPrenomUsuelID(prenomID(QStringLiteral("pierre")));
     ASSERT_TRUE(renamed.saveIndividu().ok());
     EXPECT_EQ(read(), std::make_pair(QStringLiteral("Pierre"), qint64(0)));
+}
+
+// The records a reader names again (a person, an event, its place, a
+// source and a citation of it), the citations of an owner and its note are
+// read once while a memo lives, each new record then the one read afresh;
+// once the connection writes, what was kept is read again, and without a
+// memo every record reads its row.
+// A person with an event at a place, cited twice from one source and once
+// from another, for the tests of records kept while a memo lives.
+struct CitedEvent {
+    KLIndividu person;
+    KLLieu lieu;
+    KLEvenement event;
+    KLSource source;
+    KLSource autre;
+    KLLienSource citation;
+    KLLienSource seconde;
+    KLLienSource troisieme;
+};
+
+CitedEvent citedEvent(MyDocument &document, KLIndividu person)
+{
+    CitedEvent made { std::move(person), KLLieu(&document), KLEvenement(&document), KLSource(&document),
+        KLSource(&document), KLLienSource(&document), KLLienSource(&document), KLLienSource(&document) };
+    EXPECT_TRUE(made.person.saveIndividu().ok());
+    made.lieu.setVille(QStringLiteral("Lyon"));
+    EXPECT_TRUE(made.lieu.saveLieu().ok());
+    made.event.setCodeProprietaire(made.person.codeID());
+    made.event.setEventType(4);
+    made.event.setCodeLieu(made.lieu.codeID());
+    made.event.setCause(QStringLiteral("before"));
+    EXPECT_TRUE(made.event.saveEvenement().ok());
+    made.source.setTitre(QStringLiteral("Parish book"));
+    EXPECT_TRUE(made.source.saveSource().ok());
+    made.autre.setTitre(QStringLiteral("Census"));
+    EXPECT_TRUE(made.autre.saveSource().ok());
+    for (auto [citation, source] : { std::pair { &made.citation, &made.source },
+             std::pair { &made.seconde, &made.autre }, std::pair { &made.troisieme, &made.source } }) {
+        citation->setXrefProprietaire(made.event.codeID());
+        citation->setXrefSource(source->codeID());
+        EXPECT_TRUE(citation->saveLienSource().ok());
+    }
+    return made;
+}
+
+TEST_F(KLIndividuNoms, RecordsAreReadOnceWhileAMemoLivesAndAgainOnceTheFileIsWritten)
+{
+    const CitedEvent made = citedEvent(doc(), person(QStringLiteral("pierre")));
+    const KLIndividu &saved = made.person;
+    const KLLieu &lieu = made.lieu;
+    const KLEvenement &event = made.event;
+    const KLSource &source = made.source;
+    const KLLienSource &citation = made.citation;
+
+    // What a reader takes of each, read by new records each time.
+    const auto read = [&] {
+        return QStringList { KLIndividu(saved.codeID(), &doc()).prenoms(),
+            KLEvenement(event.codeID(), &doc()).cause(), KLLieu(lieu.codeID(), &doc()).ville(),
+            KLSource(source.codeID(), &doc()).titre(),
+            QString::number(KLLienSource(citation.codeID(), &doc()).xrefSource()),
+            QString::number(KLRequeteSources(&doc()).arrayCodeIDLiensSources(event.codeID()).size()),
+            QString::number(KLRequeteNotes(&doc()).codeIDNoteWithProprietaire(event.codeID())) };
+    };
+    const std::vector<std::string> rows { "FROM Individus WHERE CodeID", "FROM Evenements WHERE CodeID",
+        "FROM Lieux WHERE CodeID", "FROM Sources WHERE CodeID", "FROM LiensSources WHERE CodeID",
+        "FROM LiensSources WHERE XrefProprietaire", "FROM Notes WHERE CodeProprietaire" };
+    const QStringList afresh = read();
+    EXPECT_EQ(afresh,
+        (QStringList { QStringLiteral("pierre"), QStringLiteral("before"), QStringLiteral("Lyon"),
+            QStringLiteral("Parish book"), QString::number(source.codeID()), QStringLiteral("3"),
+            QStringLiteral("0") }));
+    {
+        const KLNameTextMemo memo;
+        {
+            const StatementRuns runs(familyConnection(), rows);
+            for (int pass = 0; pass < 3; ++pass)
+                EXPECT_EQ(read(), afresh) << pass;
+            EXPECT_EQ(runs.counts(), std::vector<int>(rows.size(), 1));
+        }
+        // A write on the connection: every kept record is read again.
+        KLEvenement changed(event.codeID(), &doc());
+        changed.setCause(QStringLiteral("after"));
+        ASSERT_TRUE(changed.saveEvenement().ok());
+        const StatementRuns runs(familyConnection(), rows);
+        EXPECT_EQ(KLEvenement(event.codeID(), &doc()).cause(), QStringLiteral("after"));
+        EXPECT_EQ(read().mid(2), afresh.mid(2));
+        EXPECT_EQ(runs.counts(), (std::vector<int> { 0, 1, 1, 1, 1, 1, 1 }));
+    }
+    const StatementRuns runs(familyConnection(), rows);
+    read();
+    read();
+    EXPECT_EQ(runs.counts(), std::vector<int>(rows.size(), 2)) << "without a memo each record reads again";
+}
+
+// Read in bulk while a memo lives, the events, places, citations, sources
+// and notes of several owners are those the reads one at a time give, in
+// the same order, an owner without any included; the reads one at a time
+// then run no statement of their own.
+TEST_F(KLIndividuNoms, RecordsReadInBulkAreThoseReadOneAtATime)
+{
+    const CitedEvent made = citedEvent(doc(), person(QStringLiteral("pierre")));
+    const qint64 sansCitation = made.person.codeID();
+    const auto read = [&] {
+        QStringList texts { KLEvenement(made.event.codeID(), &doc()).cause(),
+            KLLieu(made.lieu.codeID(), &doc()).ville() };
+        for (const qint64 owner : { made.event.codeID(), sansCitation }) {
+            for (const qint64 lienID : KLRequeteSources(&doc()).arrayCodeIDLiensSources(owner)) {
+                const KLLienSource lien(lienID, &doc());
+                texts << QString::number(lienID) << KLSource(lien.xrefSource(), &doc()).titre();
+            }
+            texts << QString::number(KLRequeteNotes(&doc()).codeIDNoteWithProprietaire(owner));
+        }
+        return texts;
+    };
+    const QStringList afresh = read();
+    EXPECT_EQ(afresh,
+        (QStringList { QStringLiteral("before"), QStringLiteral("Lyon"),
+            QString::number(made.citation.codeID()), QStringLiteral("Parish book"),
+            QString::number(made.seconde.codeID()), QStringLiteral("Census"),
+            QString::number(made.troisieme.codeID()), QStringLiteral("Parish book"), QStringLiteral("0"),
+            QStringLiteral("0") }));
+
+    const KLNameTextMemo memo;
+    {
+        const StatementRuns runs(familyConnection(), { "json_each" });
+        KLRequeteEvenements(&doc()).loadEvenements({ made.event.codeID() });
+        KLRequeteLieux(&doc()).loadLieux({ made.lieu.codeID() });
+        KLRequeteSources(&doc()).rememberCitationsAndSources({ made.event.codeID(), sansCitation });
+        KLRequeteNotes(&doc()).rememberNotesOfProprietaires({ made.event.codeID(), sansCitation });
+        // Events, places, citations, sources, notes: one statement each.
+        EXPECT_EQ(runs.counts(), std::vector<int> { 5 });
+    }
+    const StatementRuns runs(familyConnection(),
+        { "FROM Evenements", "FROM Lieux", "FROM LiensSources", "FROM Sources", "FROM Notes" });
+    EXPECT_EQ(read(), afresh);
+    EXPECT_EQ(runs.counts(), std::vector<int>(5, 0));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -322,6 +323,23 @@ TEST_F(KLDocTxtFile, AnOlderFileIsReplacedOnlyWhenTheNewOneIsComplete)
     EXPECT_EQ(readAll(path()), older);
     ASSERT_TRUE(txt.finalizeDocument().ok());
     EXPECT_EQ(readAll(path()), "new ");
+    // The file written beside the target is gone into it.
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+        QStringList { QStringLiteral("Liste.txt") });
+}
+
+TEST_F(KLDocTxtFile, ANewFileHasThePermissionsOfAnyNewFileOfItsFolder)
+{
+    // A file written beside the target first must not keep the owner-only
+    // permissions of a temporary file.
+    QFile plain(path("plain.txt"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    KLDocTxt txt;
+    ASSERT_TRUE(txt.createDocument(QUrl::fromLocalFile(path())).ok());
+    txt.addText(QStringLiteral("text"), nullptr, QString());
+    ASSERT_TRUE(txt.finalizeDocument().ok());
+    EXPECT_EQ(QFileInfo(path()).permissions(), plain.permissions());
 }
 
 TEST_F(KLDocTxtFile, FailuresAreAnswered)

@@ -1,0 +1,58 @@
+#include "Database/Objets DB/KLNameTextMemo.h"
+
+#include "Database/Moteur SQL/KLDatabase.h"
+#include "MainDocument/MyDocument.h"
+
+bool KLNameTextMemo::freshFor(const MyDocument *document)
+{
+    if (!document || !document->connection())
+        return false;
+    const qint64 changes = document->connection()->totalChanges();
+    const auto known = m_changes.constFind(document);
+    if (known == m_changes.constEnd()) {
+        m_changes.insert(document, changes);
+        return true;
+    }
+    if (*known == changes)
+        return true;
+    // The file was written: nothing read of it before is kept.
+    std::erase_if(m_records, [document](const auto &entry) { return entry.first.document == document; });
+    m_citations.removeIf([document](const auto &entry) { return entry.key().first == document; });
+    m_notes.removeIf([document](const auto &entry) { return entry.key().first == document; });
+    m_changes.insert(document, changes);
+    return true;
+}
+
+std::optional<QList<qint64>> KLNameTextMemo::knownCitations(const MyDocument *document, qint64 owner)
+{
+    KLNameTextMemo *memo = current();
+    if (!memo || !memo->freshFor(document))
+        return std::nullopt;
+    const auto found = memo->m_citations.constFind({ document, owner });
+    if (found == memo->m_citations.constEnd())
+        return std::nullopt;
+    return *found;
+}
+
+void KLNameTextMemo::keepCitations(const MyDocument *document, qint64 owner, const QList<qint64> &citations)
+{
+    if (KLNameTextMemo *memo = current(); memo && memo->freshFor(document))
+        memo->m_citations.insert({ document, owner }, citations);
+}
+
+std::optional<qint64> KLNameTextMemo::knownNote(const MyDocument *document, qint64 owner)
+{
+    KLNameTextMemo *memo = current();
+    if (!memo || !memo->freshFor(document))
+        return std::nullopt;
+    const auto found = memo->m_notes.constFind({ document, owner });
+    if (found == memo->m_notes.constEnd())
+        return std::nullopt;
+    return *found;
+}
+
+void KLNameTextMemo::keepNote(const MyDocument *document, qint64 owner, qint64 note)
+{
+    if (KLNameTextMemo *memo = current(); memo && memo->freshFor(document))
+        memo->m_notes.insert({ document, owner }, note);
+}
