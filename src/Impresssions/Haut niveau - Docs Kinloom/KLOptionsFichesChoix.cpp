@@ -19,6 +19,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 
 namespace KLOptionsFichesChoix
@@ -378,12 +379,20 @@ bool couvertureAcceptee(const QString &path)
 
 QImage lireCouverture(const QString &path)
 {
+    return lireCouverture(path, 0);
+}
+
+QImage lireCouverture(const QString &path, qint64 maxSide)
+{
     const QFileInfo info(path);
     if (path.isEmpty() || !info.isFile())
         return {};
     QImageReader reader(path);
     reader.setAllocationLimit(256);
     reader.setAutoTransform(true);
+    const QSize size = reader.size();
+    if (maxSide > 0 && size.isValid() && std::max(size.width(), size.height()) > maxSide)
+        reader.setScaledSize(size.scaled(int(maxSide), int(maxSide), Qt::KeepAspectRatio));
     return reader.read();
 }
 

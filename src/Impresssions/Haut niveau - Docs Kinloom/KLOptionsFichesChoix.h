@@ -129,5 +129,7 @@ bool couvertureAcceptee(const QString &path);
 // The cover picture of a path: a regular file read within an allocation
 // limit; a null picture when it cannot be read.
 QImage lireCouverture(const QString &path);
+// The same, scaled down while read so that its longer side is at most maxSide pixels.
+QImage lireCouverture(const QString &path, qint64 maxSide);
 
 } // namespace KLOptionsFichesChoix

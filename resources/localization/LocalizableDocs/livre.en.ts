@@ -1,0 +1,79 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_GB">
+<context>
+    <name>LocalizableDocs</name>
+    <message>
+        <source>KLLOC_DOC_AUTEUR</source>
+        <translation>by %1</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_AUTRES_UNIONS</source>
+        <translation>Other unions of %1:</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_CONJOINT_NON_CITE</source>
+        <translation>spouse not named</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_DATE_EDITION</source>
+        <translation>Printed on %1</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_DEDICACE_PLACEHOLDER</source>
+        <translation>Write your dedication here.</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_DEDICACE_TITRE</source>
+        <translation>Dedication</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_FICHIER_LIVRE_ASC</source>
+        <translation>Ancestry book %1</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_FICHIER_LIVRE_DESC</source>
+        <translation>Descendants book %1</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_GEN_X</source>
+        <translation>Generation %1</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_HEADER_ALBUM</source>
+        <translation>Photo album</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_HEADER_ASCENDANCE</source>
+        <translation>Ancestry</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_HEADER_DESCENDANCE</source>
+        <translation>Descendants</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_HEADER_SOMMAIRE</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_INTRO_PLACEHOLDER</source>
+        <translation>Write the introduction of your book here.</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_INTRO_TITRE</source>
+        <translation>Introduction</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_MERCI_PLACEHOLDER</source>
+        <translation>Write your acknowledgements here.</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_MERCI_TITRE</source>
+        <translation>Acknowledgements</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_SOMMAIRE</source>
+        <translation>Contents</translation>
+    </message>
+</context>
+</TS>
