@@ -126,6 +126,9 @@ void KLDocLivreRedige::contentDoc()
     const QList<KLModeleFicheBloc> blocs = m.arrayListeBlocs();
     m_withAlbum = blocs.size() >= 3 && blocs.at(2).actif;
     KLProgressMonitor *monitor = progress();
+    // Beginning the report clears its cancel: one asked for already is kept.
+    if (runCancelled())
+        setIsCancelled(true);
     if (monitor)
         monitor->begin(QString(), 0);
     for (const KLModeleFicheBloc &bloc : blocs) {
@@ -183,7 +186,8 @@ void KLDocLivreRedige::contentHeader()
         const auto text = texts.constFind(name);
         if (text == texts.cend())
             continue;
-        KLDocTarget paragraph = docx->addParagrapheTo(docx->headerXml(name), KLDocImpression::kAlignCenter, false);
+        KLDocTarget paragraph
+            = docx->addParagrapheTo(docx->headerXml(name), KLDocImpression::kAlignCenter, false);
         docx->addText(*text, paragraph, 0, QStringLiteral("header"));
     }
 }
@@ -211,7 +215,8 @@ double KLDocLivreRedige::tailleImageCouverture() const
     const double hauteur = portrait ? papier.height() : papier.width();
     const double w = largeur - uniteLocaleEnPoints(f.margeLeft()) - uniteLocaleEnPoints(f.margeRight())
         - uniteLocaleEnPoints(m.reliure());
-    const double h = (hauteur - uniteLocaleEnPoints(f.margeBottom()) - uniteLocaleEnPoints(f.margeTop())) / 1.5;
+    const double h
+        = (hauteur - uniteLocaleEnPoints(f.margeBottom()) - uniteLocaleEnPoints(f.margeTop())) / 1.5;
     return std::min(w, h);
 }
 
@@ -252,8 +257,8 @@ KLDocTarget KLDocLivreRedige::blocCouverture(KLDocTarget body)
         for (int i = 0; i < 3; ++i)
             addParagrapheVide(body, centre);
         if (titre)
-            addTexteTaille(doc->addParagrapheTo(body, centre, false), f.titre(), QStringLiteral("styleGroupRow"),
-                250, true);
+            addTexteTaille(doc->addParagrapheTo(body, centre, false), f.titre(),
+                QStringLiteral("styleGroupRow"), 250, true);
         if (ssTitre)
             addTexteTaille(doc->addParagrapheTo(body, centre, false), m.couvSsTitre(), QString(), 180);
         if (image) {
@@ -271,8 +276,8 @@ KLDocTarget KLDocLivreRedige::blocCouverture(KLDocTarget body)
             addParagrapheVide(body, centre);
         }
         if (auteur)
-            addTexteTaille(doc->addParagrapheTo(body, centre, false), docText("KLLOC_DOC_AUTEUR").arg(f.auteur()),
-                QString(), 150);
+            addTexteTaille(doc->addParagrapheTo(body, centre, false),
+                docText("KLLOC_DOC_AUTEUR").arg(f.auteur()), QString(), 150);
         for (int i = 0; i < 3; ++i)
             addParagrapheVide(body, centre);
         // The back of the cover stays blank.
@@ -302,8 +307,8 @@ KLDocTarget KLDocLivreRedige::blocSommaire(KLDocTarget body)
 {
     KLDocImpression *doc = printDoc();
     doc->addNewSectionTo(body, QStringLiteral("hdrSommaire"), kFtrVide);
-    doc->addText(
-        docText("KLLOC_DOC_SOMMAIRE"), doc->addParagrapheTo(body, KLDocImpression::kAlignLeft, false), QString());
+    doc->addText(docText("KLLOC_DOC_SOMMAIRE"),
+        doc->addParagrapheTo(body, KLDocImpression::kAlignLeft, false), QString());
     return doc->addFinSectionTo(body, 1, 0, false, QStringLiteral("top"), false);
 }
 
@@ -314,8 +319,8 @@ KLDocTarget KLDocLivreRedige::bloc3emeCouv(KLDocTarget body)
     doc->addNewSectionTo(body, kHdrVide, kFtrVide);
     addTexteTaille(doc->addParagrapheTo(body, centre, false), modele().titre(), QString(), txtSizeNormal());
     addParagrapheVide(body, centre);
-    doc->addText(docText("KLLOC_DOC_DATE_EDITION").arg(dateDuJour()), doc->addParagrapheTo(body, centre, false),
-        QString());
+    doc->addText(docText("KLLOC_DOC_DATE_EDITION").arg(dateDuJour()),
+        doc->addParagrapheTo(body, centre, false), QString());
     return doc->addFinSectionTo(body, 1, 0, true, QStringLiteral("bottom"), false);
 }
 

@@ -127,8 +127,8 @@ protected:
 private:
     // The page of a fill-in text: its title, the text to replace and an empty line.
     void addPageTexte(KLDocTarget body, const char *titreKey, const char *placeholderKey);
-    void addTexteTaille(KLDocTarget paragraph, const QString &text, const QString &style, qint64 size,
-        bool bold = false);
+    void addTexteTaille(
+        KLDocTarget paragraph, const QString &text, const QString &style, qint64 size, bool bold = false);
     void addParagrapheVide(KLDocTarget body, const QString &align);
     void addTitreGeneration(KLDocTarget body, qint64 generation);
     // The main events of the entry after the name, and their footnotes.

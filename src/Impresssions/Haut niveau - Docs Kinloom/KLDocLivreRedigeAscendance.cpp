@@ -16,7 +16,8 @@ QString docText(const char *key)
 
 } // namespace
 
-qint64 KLDocLivreRedige::addNbCouplesGenerationAsc(qint64 generation, const QList<qint64> &unions, qint64 count)
+qint64 KLDocLivreRedige::addNbCouplesGenerationAsc(
+    qint64 generation, const QList<qint64> &unions, qint64 count)
 {
     const KLModeleLivre &m = modeleLivre();
     if (m.limitNbGen() && m.maxGenerations() < generation)
@@ -78,7 +79,8 @@ KLDocTarget KLDocLivreRedige::blocAscendance(KLDocTarget body)
         monitor->end();
     if (isCancelled())
         return nullptr;
-    return doc->addFinSectionTo(body, m_nbColonnes, modeleLivre().colSpace(), false, QStringLiteral("top"), true);
+    return doc->addFinSectionTo(
+        body, m_nbColonnes, modeleLivre().colSpace(), false, QStringLiteral("top"), true);
 }
 
 void KLDocLivreRedige::addAscendanceGeneration(

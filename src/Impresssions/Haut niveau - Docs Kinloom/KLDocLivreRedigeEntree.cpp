@@ -31,8 +31,8 @@ constexpr qint64 kInhumation = 6;
 
 void KLDocLivreRedige::addLigneVide(KLDocTarget container)
 {
-    printDoc()->addText(QString(), printDoc()->addParagrapheTo(container, KLDocImpression::kAlignLeft, false), 0,
-        QString(), txtSizeNormal(), false, false, false);
+    printDoc()->addText(QString(), printDoc()->addParagrapheTo(container, KLDocImpression::kAlignLeft, false),
+        0, QString(), txtSizeNormal(), false, false, false);
 }
 
 QString KLDocLivreRedige::professionMinuscules(KLIndividu &person) const
@@ -40,7 +40,8 @@ QString KLDocLivreRedige::professionMinuscules(KLIndividu &person) const
     QString text = person.profession();
     if (text.isEmpty() || !mMainDocument())
         return text;
-    const QList<qint64> professions = KLRequeteNoms(mMainDocument()).arrayIDProfessionForProprietaireID(person.codeID());
+    const QList<qint64> professions
+        = KLRequeteNoms(mMainDocument()).arrayIDProfessionForProprietaireID(person.codeID());
     for (const qint64 id : professions) {
         const KLProfession profession(id, mMainDocument());
         const QString nom = profession.nomsProfession();
@@ -63,7 +64,8 @@ void KLDocLivreRedige::addInfosIndividu(
     if (m.withImages() && !masquees) {
         std::optional<KLMedia> image = person.mainImage();
         if (image && (m.donneesPrivees() || !image->prive()) && image->isPrintable()) {
-            KLDocTarget p = doc->addParagrapheTo(container, KLDocImpression::kAlignCenter, false, 0, true, tabSize());
+            KLDocTarget p
+                = doc->addParagrapheTo(container, KLDocImpression::kAlignCenter, false, 0, true, tabSize());
             doc->addImage(*image, p, 0, kTaillePhoto, true);
         }
     }
@@ -185,8 +187,7 @@ void KLDocLivreRedige::addEvenementsPrincipaux(KLIndividu &person, KLDocTarget p
         if (c.type == kInhumation) {
             if (!ageDeces.isEmpty() && c.event && c.event->dateTri() > triDeces)
                 withAge = false;
-            else if (ageDeces.isEmpty() && vides
-                && (!c.event || person.strAgeAtEvent(*c.event, 1).isEmpty()))
+            else if (ageDeces.isEmpty() && vides && (!c.event || person.strAgeAtEvent(*c.event, 1).isEmpty()))
                 withAge = false;
         }
         const KLEvenement *event = c.event ? &*c.event : nullptr;
@@ -220,8 +221,8 @@ void KLDocLivreRedige::addAutresUnions(KLIndividu &person, KLUnion &mainUnion, K
     if (visibles <= 1)
         return;
     KLDocTarget heading = addParagrapheTab(container, KLDocImpression::kAlignBoth, false, 0, false);
-    printDoc()->addText(headingText("KLLOC_DOC_AUTRES_UNIONS").arg(person.strPrenomUsuel()), heading, 0, QString(),
-        txtSizeNormal(), true, false, false);
+    printDoc()->addText(headingText("KLLOC_DOC_AUTRES_UNIONS").arg(person.strPrenomUsuel()), heading, 0,
+        QString(), txtSizeNormal(), true, false, false);
     for (KLUnion &u : unions)
         if (u.codeID() != mainUnion.codeID())
             conjointEnfantsOfUnion(u, person.codeID(), container);
@@ -237,21 +238,23 @@ void KLDocLivreRedige::conjointEnfantsOfUnion(KLUnion &famille, qint64 indiID, K
     KLDocTarget paragraph = nullptr;
     if (famille.isMonoparentale()) {
         paragraph = doc->addParagrapheTo(container, KLDocImpression::kAlignLeft, false, 1, false, 0);
-        doc->addText(docText("KLLOC_DOC_CONJOINT_NON_CITE"), paragraph, 0, QString(), txtSizeNormal(), false, false,
-            false);
+        doc->addText(docText("KLLOC_DOC_CONJOINT_NON_CITE"), paragraph, 0, QString(), txtSizeNormal(), false,
+            false, false);
     } else {
         paragraph = doc->addParagrapheTo(container, KLDocImpression::kAlignBoth, false, 1, false, 0);
-        KLIndividu conjoint(famille.epouxID() == indiID ? famille.epouseID() : famille.epouxID(), mMainDocument());
+        KLIndividu conjoint(
+            famille.epouxID() == indiID ? famille.epouseID() : famille.epouxID(), mMainDocument());
         addTxtNumNomDates(&conjoint, paragraph, 2, false);
         const KLEvenement mariage = famille.mainEventMariage();
         if (mariage.codeID() > 0 && (m.donneesPrivees() || !mariage.prive())) {
-            const QString date = mariage.strDateWithFormat(m.formatDates() + 1, false, m.datesGregorien(), 3, false);
+            const QString date
+                = mariage.strDateWithFormat(m.formatDates() + 1, false, m.datesGregorien(), 3, false);
             const QString lieu = strLieuRedige(mariage);
             const QString text = date.isEmpty() ? lieu : QStringLiteral("%1 - %2").arg(date, lieu);
             if (!text.isEmpty())
                 doc->addText(QStringLiteral(" (%1%2 %3)")
-                                 .arg(KLEvenement::strTypeEvenement(mariage.eventType(), true), uiText("KLLOC_2PTS"),
-                                     text),
+                                 .arg(KLEvenement::strTypeEvenement(mariage.eventType(), true),
+                                     uiText("KLLOC_2PTS"), text),
                     paragraph, 0, QString(), txtSizeNormal(), false, false, false);
         }
     }
@@ -302,7 +305,8 @@ void KLDocLivreRedige::addPersonnesLiees(KLIndividu &person, KLDocTarget contain
 
     const QString prenom = person.strPrenomUsuel();
     KLDocTarget heading = doc->addParagrapheTo(container, KLDocImpression::kAlignBoth, false, 0, true, 0);
-    const QString titre = elision(headingText(ids.size() == 1 ? "KLLOC_DOC_LIEN" : "KLLOC_DOC_LIENS"), prenom, false);
+    const QString titre
+        = elision(headingText(ids.size() == 1 ? "KLLOC_DOC_LIEN" : "KLLOC_DOC_LIENS"), prenom, false);
     doc->addText(titre.arg(prenom), heading, 0, QString(), txtSizeNormal(), true, false, false);
 
     const QString pronoun = pronom(person);
@@ -311,15 +315,17 @@ void KLDocLivreRedige::addPersonnesLiees(KLIndividu &person, KLDocTarget contain
                                      : person.lienIndiIndiSens2Redac(l.lien.typeLienIndividu());
         if (!l.lien.titre().isEmpty() && l.lien.typeLienIndividu() == 15)
             relation = docText("KLLOC_DOC_AUTRE_LIEN").arg(l.lien.titre());
-        KLDocTarget paragraph = doc->addParagrapheTo(container, KLDocImpression::kAlignBoth, false, 1, true, 0);
+        KLDocTarget paragraph
+            = doc->addParagrapheTo(container, KLDocImpression::kAlignBoth, false, 1, true, 0);
         bool elided = false;
         relation = elision(relation, strRedacNomPrenoms(l.autre), true, &elided);
-        doc->addText(QStringLiteral("%1 %2").arg(pronoun, relation) + (elided ? QString() : QStringLiteral(" ")),
+        doc->addText(
+            QStringLiteral("%1 %2").arg(pronoun, relation) + (elided ? QString() : QStringLiteral(" ")),
             paragraph, QString());
         addTxtNom(&l.autre, paragraph, 2, false);
         if (!l.lien.commentaire().isEmpty())
-            doc->addText(QStringLiteral(" (%1)").arg(l.lien.commentaire()), paragraph, 0, QString(), txtSizeSmall(),
-                false, false, false);
+            doc->addText(QStringLiteral(" (%1)").arg(l.lien.commentaire()), paragraph, 0, QString(),
+                txtSizeSmall(), false, false, false);
         doc->addText(QStringLiteral("."), paragraph, QString());
     }
     addLigneVide(container);

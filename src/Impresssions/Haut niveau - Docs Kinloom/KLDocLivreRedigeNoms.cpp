@@ -43,7 +43,8 @@ void KLDocLivreRedige::addTxtNom(KLIndividu *person, KLDocTarget paragraph, int 
     printDoc()->addText(text, paragraph, 0, style, taille, italique, gras, false);
 }
 
-void KLDocLivreRedige::addTxtNomDates(KLIndividu *person, KLDocTarget paragraph, int level, bool forceItalique)
+void KLDocLivreRedige::addTxtNomDates(
+    KLIndividu *person, KLDocTarget paragraph, int level, bool forceItalique)
 {
     if (!person || !printDoc() || isIndiHidden(*person))
         return;
@@ -58,7 +59,8 @@ void KLDocLivreRedige::addTxtNumNom(KLIndividu *person, KLDocTarget paragraph, i
     addTxtNom(person, paragraph, level, forceItalique);
 }
 
-void KLDocLivreRedige::addTxtNumNomDates(KLIndividu *person, KLDocTarget paragraph, int level, bool forceItalique)
+void KLDocLivreRedige::addTxtNumNomDates(
+    KLIndividu *person, KLDocTarget paragraph, int level, bool forceItalique)
 {
     if (!person || !printDoc() || isIndiHidden(*person))
         return;

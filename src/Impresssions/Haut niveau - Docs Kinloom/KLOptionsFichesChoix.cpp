@@ -8,6 +8,7 @@
 #include "Impresssions/Haut niveau - Docs Kinloom/KLDocFicheCoupleSynth.h"
 #include "Impresssions/Haut niveau - Docs Kinloom/KLDocFicheIndiCouple.h"
 #include "Impresssions/Haut niveau - Docs Kinloom/KLDocFicheIndiSynth.h"
+#include "Impresssions/Haut niveau - Docs Kinloom/KLDocLivreRedige.h"
 #include "Impresssions/Haut niveau - Docs Kinloom/KLModeleLivre.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Plateforme/KLVTL_URL.h"
@@ -252,17 +253,18 @@ QList<QVariantMap> modelesDuType(qint32 typeFiche)
 
 bool typeDisponible(qint32 typeFiche)
 {
-    return typeFiche != 3 && typeFiche != 4 && typeFiche != 5;
+    return typeFiche != 3;
 }
 
 std::unique_ptr<KLDocFicheIndiCouple> creerFiche(qint32 typeFiche, int format)
 {
-    // The table of kind to creator; the narrative card and the books have
-    // no document yet.
+    // The table of kind to creator; the narrative card has no document yet.
     static const std::pair<qint32, CreateurFiche> createurs[] = {
         { 2, [](int f) { return std::make_unique<KLDocFicheIndiSynth>(f); } },
         { 6, [](int f) { return std::make_unique<KLDocFicheCoupleDetail>(f); } },
         { 8, [](int f) { return std::make_unique<KLDocFicheCoupleSynth>(f); } },
+        { 4, [](int f) { return std::make_unique<KLDocLivreRedige>(f); } },
+        { 5, [](int f) { return std::make_unique<KLDocLivreRedige>(f); } },
     };
     if (!typeDisponible(typeFiche))
         return nullptr;
@@ -287,6 +289,10 @@ QString nomDocument(const KLModeleFiche &modele, MyDocument *document, qint64 id
         return doc("KLLOC_DOC_FICHIER_FICHE_DETAIL").arg(nom);
     case 2:
         return doc("KLLOC_DOC_FICHIER_FICHE_SYNTH").arg(nom);
+    case 4:
+        return doc("KLLOC_DOC_FICHIER_LIVRE_ASC").arg(nom);
+    case 5:
+        return doc("KLLOC_DOC_FICHIER_LIVRE_DESC").arg(nom);
     default:
         return doc("KLLOC_DOC_FICHIER_FICHE_BIO").arg(nom);
     }

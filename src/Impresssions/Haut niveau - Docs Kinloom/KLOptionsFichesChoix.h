@@ -92,9 +92,10 @@ QList<QVariantMap> modelesDuType(qint32 typeFiche);
 
 // --- Card run ---------------------------------------------------------------------------------
 // The card document of a kind, in the format (KLDocument::kFormat...):
-// 2 individual synthesis, 6 couple detail, 8 couple synthesis, any other
-// kind the individual detail card. None for the kinds whose documents are
-// not available (3, the narrative card; 4 and 5, the books).
+// 2 individual synthesis, 6 couple detail, 8 couple synthesis, 4 and 5 the
+// family book (KLDocLivreRedige), any other kind the individual detail
+// card. None for the kinds whose documents are not available (3, the
+// narrative card).
 using CreateurFiche = std::function<std::unique_ptr<KLDocFicheIndiCouple>(int format)>;
 std::unique_ptr<KLDocFicheIndiCouple> creerFiche(qint32 typeFiche, int format);
 bool typeDisponible(qint32 typeFiche);

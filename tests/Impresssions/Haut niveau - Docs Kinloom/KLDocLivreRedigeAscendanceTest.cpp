@@ -20,7 +20,8 @@ protected:
     // A couple and its union.
     qint64 couple(const QString &mari, const QString &femme)
     {
-        return newUnion(mari.isEmpty() ? 0 : newPerson(mari, 'm'), femme.isEmpty() ? 0 : newPerson(femme, 'f'));
+        return newUnion(
+            mari.isEmpty() ? 0 : newPerson(mari, 'm'), femme.isEmpty() ? 0 : newPerson(femme, 'f'));
     }
     // The entry paragraph's text (from its number to ". ") of the person's entry.
     QString entry(const QString &prefix) const
@@ -109,7 +110,8 @@ TEST_F(KLDocLivreAscTest, EntryProfessionLowerCasedTitleAndLivingRule)
     auto other = book(paul);
     other->addInfosIndividu(vivant, recorder->getDocPart(QStringLiteral("main")), 2, nullptr, 0);
     const QString vivantText = entry(QStringLiteral("2 - "));
-    EXPECT_FALSE(vivantText.contains(other->strEventRedac(nullptr, vivant, 12, nullptr, 0, true, false, true)))
+    EXPECT_FALSE(
+        vivantText.contains(other->strEventRedac(nullptr, vivant, 12, nullptr, 0, true, false, true)))
         << str(vivantText);
 }
 

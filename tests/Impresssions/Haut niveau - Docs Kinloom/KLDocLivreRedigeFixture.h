@@ -83,7 +83,10 @@ protected:
                 out << QStringLiteral("open ") + line.section(u',', 1).remove(u'"').remove(u')').trimmed();
             else if (line.startsWith(u"addFinSectionTo("))
                 out << QStringLiteral("close ")
-                        + line.section(u',', 1, 5).section(QStringLiteral(") ->"), 0, 0).remove(u'"').trimmed();
+                        + line.section(u',', 1, 5)
+                              .section(QStringLiteral(") ->"), 0, 0)
+                              .remove(u'"')
+                              .trimmed();
         }
         return out;
     }

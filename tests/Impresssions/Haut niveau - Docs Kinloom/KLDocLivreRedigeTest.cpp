@@ -68,15 +68,14 @@ TEST_F(KLDocLivreFrameTest, BlocksInTheirOrderEachInItsSectionBackCoverLast)
     coverOnly();
     livre->setDeuxColonnes(true);
     livre->setColSpace(0.5);
-    livre->setArrayListeBlocs({ bloc("sommaire"), bloc("inconnu"), bloc("photos"), bloc("couverture"),
-        bloc("ascendance") });
+    livre->setArrayListeBlocs(
+        { bloc("sommaire"), bloc("inconnu"), bloc("photos"), bloc("couverture"), bloc("ascendance") });
     auto b = book(jean);
     b->contentDoc();
     EXPECT_LINES(sections(),
-        (QStringList { "open hdrSommaire, ftrVide", "close 1, 0, false, top, false",
-            "open hdrVide, ftrVide", "close 1, 0, false, center, false",
-            "open hdrAscendance, footer1", "close 2, 0.5, false, top, true",
-            "open hdrVide, ftrVide", "close 1, 0, true, bottom, false" }));
+        (QStringList { "open hdrSommaire, ftrVide", "close 1, 0, false, top, false", "open hdrVide, ftrVide",
+            "close 1, 0, false, center, false", "open hdrAscendance, footer1",
+            "close 2, 0.5, false, top, true", "open hdrVide, ftrVide", "close 1, 0, true, bottom, false" }));
     EXPECT_EQ(b->nbColonnes(), 2);
     // The progress texts of the blocks it wrote.
     EXPECT_TRUE(monitor.labels.contains(docText("KLLOC_DOC_HEADER_SOMMAIRE")));
@@ -134,14 +133,16 @@ TEST_F(KLDocLivreFrameTest, CoverPageByItsSwitches)
         for (QString line : shapes(recorder->calls)) {
             if (line.startsWith(u"addFinSectionTo"))
                 break;
-            if (line.startsWith(u"addText(") || line.startsWith(u"addImage(") || line.startsWith(u"addPageBreakTo"))
+            if (line.startsWith(u"addText(") || line.startsWith(u"addImage(")
+                || line.startsWith(u"addPageBreakTo"))
                 out << line.section(QStringLiteral(" ->"), 0, 0);
         }
         return out;
     };
     const QString vide = QStringLiteral("addText(\"\", #, 0, \"\", 100, false, false, false)");
     const QStringList bords { vide, vide, vide };
-    const QString titre = QStringLiteral("addText(\"Les Moreau\", #, 0, \"styleGroupRow\", 250, false, true, false)");
+    const QString titre
+        = QStringLiteral("addText(\"Les Moreau\", #, 0, \"styleGroupRow\", 250, false, true, false)");
     const QString sousTitre = QStringLiteral("addText(\"1700-1900\", #, 0, \"\", 180, false, false, false)");
     const QString auteur = QStringLiteral("addText(\"%1\", #, 0, \"\", 150, false, false, false)")
                                .arg(docText("KLLOC_DOC_AUTEUR").arg(QStringLiteral("Anne")));
@@ -217,8 +218,9 @@ TEST_F(KLDocLivreFrameTest, DedicationThanksAndIntroductionPlaceholdersByWordPro
         b->setEditApp(app);
         b->contentDoc();
         EXPECT_LINES(sections(),
-            (QStringList { "open hdrVide, ftrVide", "close 1, 0, false, center, false", "open hdrVide, ftrVide",
-                "close 1, 0, false, top, false", "open hdrVide, ftrVide", "close 1, 0, true, bottom, false" }));
+            (QStringList { "open hdrVide, ftrVide", "close 1, 0, false, center, false",
+                "open hdrVide, ftrVide", "close 1, 0, false, top, false", "open hdrVide, ftrVide",
+                "close 1, 0, true, bottom, false" }));
         const QStringList placeholders = recorder->callsOf(QStringLiteral("addTxtPlaceholderTo"));
         const QStringList texts = runTexts(*recorder);
         const char *pages[][2] = { { "KLLOC_DOC_DEDICACE_TITRE", "KLLOC_DOC_DEDICACE_PLACEHOLDER" },
@@ -264,14 +266,16 @@ TEST_F(KLDocLivreFrameTest, HeadersOfTheWrittenBookInBothLanguages)
                 if (part.startsWith(u"word/header") || part.startsWith(u"word/hdr"))
                     headers << visibleText(docx.bytes.value(part)).trimmed();
             // The even pages' header holds the title, or two spaces.
-            EXPECT_TRUE(headers.contains(titre ? QStringLiteral("Les Moreau") : QString())) << str(headers.join(u'|'));
+            EXPECT_TRUE(headers.contains(titre ? QStringLiteral("Les Moreau") : QString()))
+                << str(headers.join(u'|'));
             EXPECT_TRUE(headers.contains(docText("KLLOC_DOC_HEADER_SOMMAIRE")));
             EXPECT_TRUE(headers.contains(docText("KLLOC_DOC_HEADER_ASCENDANCE")));
             const QString settings = QString::fromUtf8(docx.bytes.value(QStringLiteral("word/settings.xml")));
             EXPECT_TRUE(settings.contains(QStringLiteral("evenAndOddHeaders")));
             const QString body = visibleText(docx.bytes.value(QStringLiteral("word/document.xml")));
             EXPECT_TRUE(body.contains(docText("KLLOC_DOC_SOMMAIRE")));
-            EXPECT_TRUE(body.contains(docText("KLLOC_DOC_DATE_EDITION").arg(KLDocument::dateInLocaleFormat(QDate(2027, 1, 2)))));
+            EXPECT_TRUE(body.contains(
+                docText("KLLOC_DOC_DATE_EDITION").arg(KLDocument::dateInLocaleFormat(QDate(2027, 1, 2)))));
         }
     }
 }
@@ -324,7 +328,8 @@ TEST_F(KLDocLivreFrameTest, ConfidentialNamesByLevelWithoutDatesProfessionOrAge)
                                     .arg(expected, c.style)
                                     .arg(size)
                                     .arg(level == 3 ? "true" : "false", level <= 1 ? "true" : "false");
-            EXPECT_LINES(shapes(texts).replaceInStrings(QRegularExpression(" -> #$"), ""), (QStringList { run, run }));
+            EXPECT_LINES(
+                shapes(texts).replaceInStrings(QRegularExpression(" -> #$"), ""), (QStringList { run, run }));
             EXPECT_TRUE(recorder->callsOf(QStringLiteral("addLineBreakTo")).isEmpty());
         }
     }
@@ -355,11 +360,13 @@ TEST_F(KLDocLivreFrameTest, NameLinesWriteNoNumbersUnknownSexNoStyleDatesWithout
     const QStringList calls = recorder->calls;
     // No number run, no style for '?'.
     ASSERT_GE(calls.size(), 5);
-    EXPECT_TRUE(calls.at(0).contains(QStringLiteral(", 0, \"\", 100, false, true, false)"))) << str(calls.at(0));
+    EXPECT_TRUE(calls.at(0).contains(QStringLiteral(", 0, \"\", 100, false, true, false)")))
+        << str(calls.at(0));
     EXPECT_FALSE(calls.join(u'\n').contains(QStringLiteral("styleSosa")));
     const QStringList texts = runTexts(*recorder);
     // After the name: a plain space, then the dates with no-break spaces only.
-    const qsizetype dates = texts.indexOf(person.strNaisDecesCourtWithPrivate(false).replace(u' ', QChar(0x00A0)));
+    const qsizetype dates
+        = texts.indexOf(person.strNaisDecesCourtWithPrivate(false).replace(u' ', QChar(0x00A0)));
     ASSERT_GE(dates, 1) << str(texts.join(u'|'));
     EXPECT_EQ(texts.at(dates - 1), QStringLiteral(" "));
     EXPECT_FALSE(texts.at(dates).contains(u' '));
@@ -368,13 +375,13 @@ TEST_F(KLDocLivreFrameTest, NameLinesWriteNoNumbersUnknownSexNoStyleDatesWithout
 
 TEST(KLDocLivreNumbering, RomanNumeralsAndLetters)
 {
-    const std::pair<qint64, const char *> romains[] = { { 0, "" }, { -3, "" }, { 4, "IV" }, { 49, "XLIX" },
-        { 400, "CD" }, { 888, "DCCCLXXXVIII" }, { 1999, "MCMXCIX" }, { 3999, "MMMCMXCIX" }, { 4000, "4000" },
-        { 4321, "4321" } };
+    const std::pair<qint64, const char *> romains[]
+        = { { 0, "" }, { -3, "" }, { 4, "IV" }, { 49, "XLIX" }, { 400, "CD" }, { 888, "DCCCLXXXVIII" },
+              { 1999, "MCMXCIX" }, { 3999, "MMMCMXCIX" }, { 4000, "4000" }, { 4321, "4321" } };
     for (const auto &[n, text] : romains)
         EXPECT_EQ(KLDocLivreRedige::_intToRomain(n).toStdString(), text) << n;
-    const std::pair<qint64, const char *> lettres[] = { { 0, "" }, { -1, "" }, { 1, "a" }, { 26, "z" }, { 27, "aa" },
-        { 30, "ad" }, { 31, "ae" }, { 52, "az" }, { 53, "ba" }, { 702, "zz" }, { 703, "aaa" } };
+    const std::pair<qint64, const char *> lettres[] = { { 0, "" }, { -1, "" }, { 1, "a" }, { 26, "z" },
+        { 27, "aa" }, { 30, "ad" }, { 31, "ae" }, { 52, "az" }, { 53, "ba" }, { 702, "zz" }, { 703, "aaa" } };
     for (const auto &[n, text] : lettres)
         EXPECT_EQ(KLDocLivreRedige::_intToChar(n).toStdString(), text) << n;
 }
