@@ -8,8 +8,36 @@
         <translation>by %1</translation>
     </message>
     <message>
+        <source>KLLOC_DOC_AUTEUR_BRANCHE</source>
+        <translation>, head of the %1</translation>
+    </message>
+    <message>
         <source>KLLOC_DOC_AUTRES_UNIONS</source>
         <translation>Other unions of %1:</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_BRANCHE_AINEE</source>
+        <translation>ELDEST BRANCH</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_BRANCHE_BENJAMINE</source>
+        <translation>YOUNGEST BRANCH</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_BRANCHE_BENJAMINE_N</source>
+        <translation>YOUNGEST BRANCH %1</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_BRANCHE_CADETTE</source>
+        <translation>YOUNGER BRANCH</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_BRANCHE_PRINCIPALE</source>
+        <translation>MAIN BRANCH</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_CONJOINT_INCONNU</source>
+        <translation>an unknown spouse</translation>
     </message>
     <message>
         <source>KLLOC_DOC_CONJOINT_NON_CITE</source>
@@ -26,6 +54,22 @@
     <message>
         <source>KLLOC_DOC_DEDICACE_TITRE</source>
         <translation>Dedication</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_ENFANTS_UNION</source>
+        <translation>Children:</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_ENFANTS_UNIONS_F</source>
+        <translation>Children of %1 and %2:</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_ENFANTS_UNIONS_M</source>
+        <translation>Children of %1 and %2:</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_EXTINCTION_BRANCHE</source>
+        <translation>This branch died out with %1 in %2.</translation>
     </message>
     <message>
         <source>KLLOC_DOC_FICHIER_LIVRE_ASC</source>
@@ -72,8 +116,32 @@
         <translation>Acknowledgements</translation>
     </message>
     <message>
+        <source>KLLOC_DOC_QUI_SUIT_EN_X</source>
+        <translation>, who follows in generation %1</translation>
+    </message>
+    <message>
         <source>KLLOC_DOC_SOMMAIRE</source>
         <translation>Contents</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_SOUS_BRANCHE_L1</source>
+        <translation>SUB-BRANCH </translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_SOUS_BRANCHE_L2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_SOUS_BRANCHE_PUIS</source>
+        <translation> then </translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_SS_BRANCHE_INCONNUS</source>
+        <translation>unknown spouse</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_VOIR_BIO</source>
+        <translation> (see %1)</translation>
     </message>
 </context>
 </TS>

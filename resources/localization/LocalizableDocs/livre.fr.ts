@@ -8,8 +8,36 @@
         <translation>par %1</translation>
     </message>
     <message>
+        <source>KLLOC_DOC_AUTEUR_BRANCHE</source>
+        <translation>, auteur de la %1</translation>
+    </message>
+    <message>
         <source>KLLOC_DOC_AUTRES_UNIONS</source>
         <translation>Autres unions de %1 :</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_BRANCHE_AINEE</source>
+        <translation>BRANCHE AÎNÉE</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_BRANCHE_BENJAMINE</source>
+        <translation>BRANCHE BENJAMINE</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_BRANCHE_BENJAMINE_N</source>
+        <translation>BRANCHE BENJAMINE %1</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_BRANCHE_CADETTE</source>
+        <translation>BRANCHE CADETTE</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_BRANCHE_PRINCIPALE</source>
+        <translation>BRANCHE PRINCIPALE</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_CONJOINT_INCONNU</source>
+        <translation>un conjoint inconnu</translation>
     </message>
     <message>
         <source>KLLOC_DOC_CONJOINT_NON_CITE</source>
@@ -26,6 +54,22 @@
     <message>
         <source>KLLOC_DOC_DEDICACE_TITRE</source>
         <translation>Dédicace</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_ENFANTS_UNION</source>
+        <translation>Enfants :</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_ENFANTS_UNIONS_F</source>
+        <translation>Enfants de %1 et %2 :</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_ENFANTS_UNIONS_M</source>
+        <translation>Enfants de %1 et %2 :</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_EXTINCTION_BRANCHE</source>
+        <translation>Cette branche s'est éteinte avec %1 en %2.</translation>
     </message>
     <message>
         <source>KLLOC_DOC_FICHIER_LIVRE_ASC</source>
@@ -72,8 +116,32 @@
         <translation>Remerciements</translation>
     </message>
     <message>
+        <source>KLLOC_DOC_QUI_SUIT_EN_X</source>
+        <translation>, qui suit en génération %1</translation>
+    </message>
+    <message>
         <source>KLLOC_DOC_SOMMAIRE</source>
         <translation>Sommaire</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_SOUS_BRANCHE_L1</source>
+        <translation>SOUS-BRANCHE </translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_SOUS_BRANCHE_L2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_SOUS_BRANCHE_PUIS</source>
+        <translation> puis </translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_SS_BRANCHE_INCONNUS</source>
+        <translation>conjoint inconnu</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_VOIR_BIO</source>
+        <translation> (voir %1)</translation>
     </message>
 </context>
 </TS>

@@ -326,11 +326,6 @@ KLDocTarget KLDocLivreRedige::bloc3emeCouv(KLDocTarget body)
 
 // --- Blocks still to come -------------------------------------------------------------------------------
 
-KLDocTarget KLDocLivreRedige::blocDescendance(KLDocTarget)
-{
-    return nullptr;
-}
-
 KLDocTarget KLDocLivreRedige::blocPhotos(KLDocTarget)
 {
     return nullptr;

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <optional>
+
 class KLModeleLivre;
 
 // The family book (card kinds 4, ascendance, and 5, descendance): the
@@ -31,6 +33,7 @@ class KLModeleLivre;
 //   KLDocLivreRedigeNoms.cpp         name lines under confidentiality, numbering
 //   KLDocLivreRedigeEntree.cpp       a person's entry, other unions, related persons
 //   KLDocLivreRedigeAscendance.cpp   the ancestors by generation
+//   KLDocLivreRedigeDescendance.cpp  the descendants by branches
 class KLDocLivreRedige : public KLDocFicheIndiRedac
 {
 public:
@@ -90,8 +93,23 @@ public:
     // unions: union of the couple to the husband's number (the wife's is one more).
     void addAscendanceGeneration(qint64 generation, const QMap<qint64, qint64> &unions, KLDocTarget body);
 
-    // Blocks this book does not write yet: nothing.
-    virtual KLDocTarget blocDescendance(KLDocTarget body);
+    // --- Descendance (KLDocLivreRedigeDescendance.cpp) ------------------------------------------
+    // The persons the walk writes from the person at that generation, added to count.
+    qint64 addNbIndisDesc(qint64 generation, KLIndividu &person, qint64 count);
+    // Null when the book was cancelled during the walk.
+    KLDocTarget blocDescendance(KLDocTarget body);
+    // The generations below the person, counted from depth, at most 3.
+    qint64 _profondeurBranche(KLIndividu &person, qint64 depth);
+    // The name of a sub-branch headed by the person: the person and the
+    // spouses it had children with.
+    QString _nomBranche(KLIndividu &person);
+    // One person of the walk and, recursively, its descendants.
+    void addDescendanceIndi(KLIndividu &person, qint64 generation, qint64 ordreFratrie, qint64 niveau,
+        const QString &titreBranche, KLDocTarget container);
+    // The last of the branch to die, from the person down.
+    void rechercheExtinctionBranche(const QString &titre, KLIndividu &person);
+    bool premiereCesure() const { return m_premiereCesure; }
+
     KLDocTarget blocPhotos(KLDocTarget body) override;
 
     // --- State ---------------------------------------------------------------------------------
@@ -136,6 +154,18 @@ private:
     void addAutresUnions(KLIndividu &person, KLUnion &mainUnion, KLDocTarget container);
     void addLigneVide(KLDocTarget container);
     QString professionMinuscules(KLIndividu &person) const;
+    // The branch heads among the person's children: not written yet, with
+    // grandchildren, far enough from the generation limit.
+    QList<qint64> tetesDeBranche(KLIndividu &person, qint64 generation);
+    // The children list of one union of the descendant; brancheIndex counts
+    // the descendant's branch heads met so far, titres their titles.
+    void addEnfantsUnion(KLUnion &famille, KLDocTarget container, KLIndividu &descendant, qint64 generation,
+        qint64 niveau, const QString &titreBranche, const QList<qint64> &tetes, qint64 &brancheIndex,
+        QHash<qint64, QString> &titres);
+    void addRenvoi(KLIndividu &person, KLDocTarget container, const QString &titre);
+    void addExtinction(KLDocTarget container);
+    bool rechercheExtinction(const QString &titre, KLIndividu &person);
+    bool horsLimite(qint64 generation) const;
 
     bool m_modeAsc = false;
     qint64 m_nbColonnes = 1;
@@ -147,4 +177,11 @@ private:
     QList<qint64> m_ordreIndis;
     QSet<qint64> m_unionsTraiteesSet;
     QList<qint64> m_unionsTraiteesOrdre;
+    // Descendance walk.
+    bool m_premiereCesure = false;
+    bool m_nouvelleBranche = false;
+    qint64 m_nbBrancheConjointNonConnu = 1;
+    qint64 m_idDernierMortBranche = 0;
+    std::optional<KLDate> m_dateDecesDernierMort;
+    QHash<qint64, qint64> m_profondeurs; // person and starting depth -> depth
 };
