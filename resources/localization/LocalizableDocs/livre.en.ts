@@ -16,6 +16,14 @@
         <translation>Other unions of %1:</translation>
     </message>
     <message>
+        <source>KLLOC_DOC_AUTRE_ENFANT_F</source>
+        <translation>Her child</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_AUTRE_ENFANT_M</source>
+        <translation>His child</translation>
+    </message>
+    <message>
         <source>KLLOC_DOC_BRANCHE_AINEE</source>
         <translation>ELDEST BRANCH</translation>
     </message>
@@ -54,6 +62,10 @@
     <message>
         <source>KLLOC_DOC_DEDICACE_TITRE</source>
         <translation>Dedication</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_ENFANTS_ALBUM</source>
+        <translation>Children of %1 and %2</translation>
     </message>
     <message>
         <source>KLLOC_DOC_ENFANTS_UNION</source>
@@ -138,6 +150,14 @@
     <message>
         <source>KLLOC_DOC_SS_BRANCHE_INCONNUS</source>
         <translation>unknown spouse</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_TITRE_ALBUM</source>
+        <translation>Photo album</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_UNION_ALBUM</source>
+        <translation>Union of %1 and %2</translation>
     </message>
     <message>
         <source>KLLOC_DOC_VOIR_BIO</source>

@@ -16,6 +16,14 @@
         <translation>Autres unions de %1 :</translation>
     </message>
     <message>
+        <source>KLLOC_DOC_AUTRE_ENFANT_F</source>
+        <translation>Son enfant</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_AUTRE_ENFANT_M</source>
+        <translation>Son enfant</translation>
+    </message>
+    <message>
         <source>KLLOC_DOC_BRANCHE_AINEE</source>
         <translation>BRANCHE AÎNÉE</translation>
     </message>
@@ -54,6 +62,10 @@
     <message>
         <source>KLLOC_DOC_DEDICACE_TITRE</source>
         <translation>Dédicace</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_ENFANTS_ALBUM</source>
+        <translation>Enfants de %1 et %2</translation>
     </message>
     <message>
         <source>KLLOC_DOC_ENFANTS_UNION</source>
@@ -138,6 +150,14 @@
     <message>
         <source>KLLOC_DOC_SS_BRANCHE_INCONNUS</source>
         <translation>conjoint inconnu</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_TITRE_ALBUM</source>
+        <translation>Album photos</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_UNION_ALBUM</source>
+        <translation>Union de %1 et %2</translation>
     </message>
     <message>
         <source>KLLOC_DOC_VOIR_BIO</source>

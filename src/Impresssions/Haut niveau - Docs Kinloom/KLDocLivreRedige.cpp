@@ -79,8 +79,18 @@ void KLDocLivreRedige::debutProgression(qint64 maximum, const QString &texte)
 {
     m_nbMax = maximum;
     m_modulo = std::max<qint64>(1, (maximum + 49) / 50);
-    if (KLProgressMonitor *monitor = progress())
+    finProgression();
+    if (KLProgressMonitor *monitor = progress()) {
         monitor->begin(texte, m_withAlbum ? 2 * maximum : maximum);
+        m_passeOuverte = true;
+    }
+}
+
+void KLDocLivreRedige::finProgression()
+{
+    if (m_passeOuverte && progress())
+        progress()->end();
+    m_passeOuverte = false;
 }
 
 void KLDocLivreRedige::avancerProgression(qint64 value)
@@ -159,6 +169,7 @@ void KLDocLivreRedige::contentDoc()
             blocPhotos(body);
         }
     }
+    finProgression();
     if (!isCancelled() && !runCancelled())
         bloc3emeCouv(body);
     else
@@ -322,11 +333,4 @@ KLDocTarget KLDocLivreRedige::bloc3emeCouv(KLDocTarget body)
     doc->addText(docText("KLLOC_DOC_DATE_EDITION").arg(dateDuJour()),
         doc->addParagrapheTo(body, centre, false), QString());
     return doc->addFinSectionTo(body, 1, 0, true, QStringLiteral("bottom"), false);
-}
-
-// --- Blocks still to come -------------------------------------------------------------------------------
-
-KLDocTarget KLDocLivreRedige::blocPhotos(KLDocTarget)
-{
-    return nullptr;
 }

@@ -10,8 +10,10 @@
 #include <QString>
 #include <QVariant>
 
+#include <deque>
 #include <optional>
 
+class KLMedia;
 class KLModeleLivre;
 
 // The family book (card kinds 4, ascendance, and 5, descendance): the
@@ -34,6 +36,7 @@ class KLModeleLivre;
 //   KLDocLivreRedigeEntree.cpp       a person's entry, other unions, related persons
 //   KLDocLivreRedigeAscendance.cpp   the ancestors by generation
 //   KLDocLivreRedigeDescendance.cpp  the descendants by branches
+//   KLDocLivreRedigeAlbum.cpp        the photo album
 class KLDocLivreRedige : public KLDocFicheIndiRedac
 {
 public:
@@ -110,7 +113,12 @@ public:
     void rechercheExtinctionBranche(const QString &titre, KLIndividu &person);
     bool premiereCesure() const { return m_premiereCesure; }
 
+    // --- Album (KLDocLivreRedigeAlbum.cpp) ------------------------------------------------------
+    // The album's section: the pictures of the persons and couples the
+    // book walks, two a row beside a label cell.
     KLDocTarget blocPhotos(KLDocTarget body) override;
+    // The side of an album picture: 35 % of the text width of the oriented page.
+    double taillePhotoAlbum() const;
 
     // --- State ---------------------------------------------------------------------------------
     bool modeAsc() const { return m_modeAsc; }
@@ -130,10 +138,36 @@ public:
     const KLModeleLivre &modeleLivre() const;
 
 protected:
+    // An album table: its container, its rows (header rows included) and
+    // whether it is to be taken out once the album is written.
+    struct TableAlbum {
+        KLDocTarget container = nullptr;
+        KLDocTarget table = nullptr;
+        qint64 rows = 0;
+        bool retiree = false;
+    };
+    // The current row of a subject: pictures written and continuation rows.
+    struct LigneAlbum {
+        TableAlbum *table = nullptr;
+        KLDocTarget row = nullptr;
+        qint64 nbReel = 0;
+        qint64 numLigne = 0;
+    };
+    void addPhotosAscendanceGeneration(
+        qint64 generation, const QMap<qint64, qint64> &unions, KLDocTarget body);
+    void addPhotosIndi(KLIndividu &person, TableAlbum &table, qint64 num, qint64 niveau, KLUnion *mainUnion);
+    void addPhotosUnion(KLUnion &famille, TableAlbum &table);
+    void addMedia(KLMedia &media, LigneAlbum &ligne, double size, KLIndividu *personne, qint64 proprietaire,
+        const QString &prefixe, bool infosEvents, bool withNom);
+    void addPhotosDescendanceIndi(KLIndividu &person, qint64 generation, qint64 ordreFratrie, qint64 niveau,
+        const QString &titreBranche, TableAlbum &table);
+
     // The walk's progress: the maximum (doubled when the album follows) and
     // the current value; whether the user cancelled, after pumping events.
     void debutProgression(qint64 maximum, const QString &texte);
     void avancerProgression(qint64 value);
+    // Ends the walk's pass, when one is open.
+    void finProgression();
     bool annulationDemandee();
 
     void enregistrerIndi(qint64 codeID, const QVariant &value);
@@ -166,12 +200,26 @@ private:
     void addExtinction(KLDocTarget container);
     bool rechercheExtinction(const QString &titre, KLIndividu &person);
     bool horsLimite(qint64 generation) const;
+    // The title of a branch head met in its parent's children lists.
+    QString titreDeBranche(KLIndividu &enfant, qint64 nbTetes, qint64 &brancheIndex);
+    // Album pieces.
+    TableAlbum &nouvelleTableAlbum(KLDocTarget container);
+    void retirerTableAlbum(TableAlbum &table);
+    void addEnteteAlbum(TableAlbum &table, const QString &titre, bool cantSplit);
+    KLDocTarget addLigneAlbum(TableAlbum &table, KLDocTarget *label);
+    void retirerLigneAlbum(TableAlbum &table, KLDocTarget row);
+    void completerLigneAlbum(LigneAlbum &ligne);
+    QString legendeCouple(const char *key, const QString &epoux, const QString &epouse) const;
+    void nomsEpoux(const KLUnion &famille, QString &epoux, QString &epouse) const;
+    void addPhotosListe(const QList<qint64> &medias, LigneAlbum &ligne, qint64 proprietaire, bool events);
+    void addPhotoPrincipale(KLIndividu &person, LigneAlbum &ligne, const QString &prefixe);
 
     bool m_modeAsc = false;
     qint64 m_nbColonnes = 1;
     bool m_withAlbum = false;
     qint64 m_nbMax = 0;
     qint64 m_modulo = 1;
+    bool m_passeOuverte = false;
     // Processed persons and unions, in insertion order.
     QHash<qint64, QVariant> m_indisTraites;
     QList<qint64> m_ordreIndis;
@@ -184,4 +232,11 @@ private:
     qint64 m_idDernierMortBranche = 0;
     std::optional<KLDate> m_dateDecesDernierMort;
     QHash<qint64, qint64> m_profondeurs; // person and starting depth -> depth
+    // Album.
+    bool m_separatorHere = false;
+    QString m_lastTitreAlbum;
+    bool m_curUnionHasPhoto = false;
+    qint64 m_curLvl1 = 0;
+    qint64 m_curLvl2 = 0;
+    std::deque<TableAlbum> m_tablesAlbum;
 };

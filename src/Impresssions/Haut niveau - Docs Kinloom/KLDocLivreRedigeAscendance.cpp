@@ -75,8 +75,9 @@ KLDocTarget KLDocLivreRedige::blocAscendance(KLDocTarget body)
         ajouterUnionTraitee(racine->codeUnionParents());
         addAscendanceGeneration(2, { { racine->codeUnionParents(), 2 } }, body);
     }
-    if (KLProgressMonitor *monitor = progress())
-        monitor->end();
+    // The album continues the pass.
+    if (!m_withAlbum)
+        finProgression();
     if (isCancelled())
         return nullptr;
     return doc->addFinSectionTo(

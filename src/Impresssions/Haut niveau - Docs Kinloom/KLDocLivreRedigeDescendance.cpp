@@ -82,9 +82,37 @@ QString KLDocLivreRedige::_nomBranche(KLIndividu &person)
         if (!isIndiHidden(autre))
             noms << strRedacNomPrenomUsuel(autre);
     }
-    const QString liste
-        = noms.isEmpty() ? docText("KLLOC_DOC_SS_BRANCHE_INCONNUS") : noms.join(docText("KLLOC_DOC_SOUS_BRANCHE_PUIS"));
+    const QString liste = noms.isEmpty() ? docText("KLLOC_DOC_SS_BRANCHE_INCONNUS")
+                                         : noms.join(docText("KLLOC_DOC_SOUS_BRANCHE_PUIS"));
     return docText("KLLOC_DOC_SOUS_BRANCHE_L2").arg(strRedacNomPrenomUsuel(person), liste);
+}
+
+QString KLDocLivreRedige::titreDeBranche(KLIndividu &enfant, qint64 nbTetes, qint64 &brancheIndex)
+{
+    if (nbTetes < 2)
+        return QString();
+    const qint64 i = brancheIndex++;
+    if (!m_premiereCesure) {
+        return i == 0 ? docText("KLLOC_DOC_BRANCHE_AINEE")
+            : i == 1  ? docText("KLLOC_DOC_BRANCHE_CADETTE")
+            : i == 2  ? docText("KLLOC_DOC_BRANCHE_BENJAMINE")
+                      : docText("KLLOC_DOC_BRANCHE_BENJAMINE_N").arg(i - 1);
+    }
+    // After the first split the first head continues the branch.
+    if (i == 0)
+        return QString();
+    QString nom;
+    if (enfant.nombreUnions() > 0) {
+        nom = _nomBranche(enfant);
+    } else {
+        // Each head without a union gets a name of its own.
+        QString inconnus = docText("KLLOC_DOC_SS_BRANCHE_INCONNUS");
+        if (m_nbBrancheConjointNonConnu > 1)
+            inconnus = QStringLiteral("%1 (%2)").arg(inconnus).arg(m_nbBrancheConjointNonConnu);
+        m_nbBrancheConjointNonConnu += 1;
+        nom = docText("KLLOC_DOC_SOUS_BRANCHE_L2").arg(strRedacNomPrenomUsuel(enfant), inconnus);
+    }
+    return docText("KLLOC_DOC_SOUS_BRANCHE_L1") + nom;
 }
 
 // --- Counting pass ------------------------------------------------------------------------------------
@@ -156,8 +184,8 @@ void KLDocLivreRedige::addExtinction(KLDocTarget container)
     if (!modeleLivre().withExtinctionBranches() || !m_dateDecesDernierMort || m_idDernierMortBranche == 0)
         return;
     const KLIndividu mort(m_idDernierMortBranche, mMainDocument());
-    printDoc()->addText(
-        docText("KLLOC_DOC_EXTINCTION_BRANCHE").arg(strRedacNomPrenoms(mort), m_dateDecesDernierMort->strYearNoKeyword()),
+    printDoc()->addText(docText("KLLOC_DOC_EXTINCTION_BRANCHE")
+                            .arg(strRedacNomPrenoms(mort), m_dateDecesDernierMort->strYearNoKeyword()),
         printDoc()->addParagrapheTo(container, false), QString());
 }
 
@@ -170,20 +198,25 @@ KLDocTarget KLDocLivreRedige::blocDescendance(KLDocTarget body)
     if (!doc || !racine)
         return nullptr;
     m_profondeurs.clear();
+    // What an ascendance block recorded before is not this walk's.
+    oublierIndis();
     const qint64 total = addNbIndisDesc(1, *racine, 0);
     oublierIndis();
     debutProgression(total, docText("KLLOC_DOC_HEADER_DESCENDANCE"));
     m_nouvelleBranche = false;
+    m_nbBrancheConjointNonConnu = 1;
     m_idDernierMortBranche = 0;
     m_dateDecesDernierMort.reset();
     doc->addNewSectionTo(body, QStringLiteral("hdrDescendance"), QStringLiteral("footer1"));
     addDescendanceIndi(*racine, 1, 1, 1, docText("KLLOC_DOC_BRANCHE_PRINCIPALE"), body);
-    if (KLProgressMonitor *monitor = progress())
-        monitor->end();
+    // The album continues the pass.
+    if (!m_withAlbum)
+        finProgression();
     if (isCancelled())
         return nullptr;
     addExtinction(body);
-    return doc->addFinSectionTo(body, m_nbColonnes, modeleLivre().colSpace(), false, QStringLiteral("top"), true);
+    return doc->addFinSectionTo(
+        body, m_nbColonnes, modeleLivre().colSpace(), false, QStringLiteral("top"), true);
 }
 
 void KLDocLivreRedige::addRenvoi(KLIndividu &person, KLDocTarget container, const QString &titre)
@@ -224,8 +257,9 @@ void KLDocLivreRedige::addDescendanceIndi(KLIndividu &person, qint64 generation,
             continue;
         place += 1;
         addInfosUnion(u, container, place, &person, false);
-        doc->addText(QString(), doc->addParagrapheTo(container, KLDocImpression::kAlignLeft, false, 0, false, tabSize()),
-            0, QString(), txtSizeNormal(), false, false, false);
+        doc->addText(QString(),
+            doc->addParagrapheTo(container, KLDocImpression::kAlignLeft, false, 0, false, tabSize()), 0,
+            QString(), txtSizeNormal(), false, false, false);
     }
 
     qint64 visibles = 0;
@@ -239,7 +273,8 @@ void KLDocLivreRedige::addDescendanceIndi(KLIndividu &person, qint64 generation,
             unions.append(*seul);
         qint64 brancheIndex = 0;
         for (KLUnion &u : unions)
-            addEnfantsUnion(u, container, person, generation + 1, niveau + 1, titreBranche, tetes, brancheIndex, titres);
+            addEnfantsUnion(
+                u, container, person, generation + 1, niveau + 1, titreBranche, tetes, brancheIndex, titres);
     }
     if (isCancelled())
         return;
@@ -260,7 +295,8 @@ void KLDocLivreRedige::addDescendanceIndi(KLIndividu &person, qint64 generation,
             if (!sousBranche.isEmpty() && titre.contains(sousBranche)) {
                 doc->addText(sousBranche.trimmed(), banniere, kGroupRow);
                 doc->addLineBreakTo(banniere);
-                doc->addText(QString(titre).remove(titre.indexOf(sousBranche), sousBranche.size()), banniere, kGroupRow);
+                doc->addText(QString(titre).remove(titre.indexOf(sousBranche), sousBranche.size()), banniere,
+                    kGroupRow);
             } else {
                 doc->addText(titre, banniere, kGroupRow);
             }
@@ -297,15 +333,17 @@ void KLDocLivreRedige::addEnfantsUnion(KLUnion &famille, KLDocTarget container, 
 
     // The heading takes the indentation of the parents' line.
     const qint32 retrait = niveau == 3 ? 4 : 0;
-    KLDocTarget heading = doc->addParagrapheTo(container, KLDocImpression::kAlignBoth, false, 0, true, retrait);
+    KLDocTarget heading
+        = doc->addParagrapheTo(container, KLDocImpression::kAlignBoth, false, 0, true, retrait);
     if (retrait != 0)
         doc->addText(QStringLiteral("\t"), heading, QString());
     QString texte;
     if (descendant.nombreUnions() > 1 || descendant.unionMonoparentale()) {
-        const QString autrePrenom
-            = autre && !famille.isMonoparentale() ? strPrenomConfidentiel(*autre) : docText("KLLOC_DOC_CONJOINT_INCONNU");
+        const QString autrePrenom = autre && !famille.isMonoparentale()
+            ? strPrenomConfidentiel(*autre)
+            : docText("KLLOC_DOC_CONJOINT_INCONNU");
         texte = docText(descendant.sexe() == KLIndividu::kSexeFeminin ? "KLLOC_DOC_ENFANTS_UNIONS_F"
-                                                                       : "KLLOC_DOC_ENFANTS_UNIONS_M")
+                                                                      : "KLLOC_DOC_ENFANTS_UNIONS_M")
                     .arg(strPrenomConfidentiel(descendant), autrePrenom);
     } else {
         texte = docText("KLLOC_DOC_ENFANTS_UNION");
@@ -319,41 +357,19 @@ void KLDocLivreRedige::addEnfantsUnion(KLUnion &famille, KLDocTarget container, 
         if (isIndiHidden(enfant))
             continue;
         if (tetes.contains(enfant.codeID())) {
-            QString titre;
-            if (nbTetes >= 2) {
-                const qint64 i = brancheIndex;
-                if (!m_premiereCesure) {
-                    titre = i == 0 ? docText("KLLOC_DOC_BRANCHE_AINEE")
-                        : i == 1   ? docText("KLLOC_DOC_BRANCHE_CADETTE")
-                        : i == 2   ? docText("KLLOC_DOC_BRANCHE_BENJAMINE")
-                                   : docText("KLLOC_DOC_BRANCHE_BENJAMINE_N").arg(i - 1);
-                } else if (i > 0) {
-                    QString nom;
-                    if (enfant.nombreUnions() > 0) {
-                        nom = _nomBranche(enfant);
-                    } else {
-                        // Each head without a union gets a name of its own.
-                        QString inconnus = docText("KLLOC_DOC_SS_BRANCHE_INCONNUS");
-                        if (m_nbBrancheConjointNonConnu > 1)
-                            inconnus = QStringLiteral("%1 (%2)").arg(inconnus).arg(m_nbBrancheConjointNonConnu);
-                        m_nbBrancheConjointNonConnu += 1;
-                        nom = docText("KLLOC_DOC_SOUS_BRANCHE_L2").arg(strRedacNomPrenomUsuel(enfant), inconnus);
-                    }
-                    titre = docText("KLLOC_DOC_SOUS_BRANCHE_L1") + nom;
-                }
-                brancheIndex += 1;
-            }
+            const QString titre = titreDeBranche(enfant, nbTetes, brancheIndex);
             titres.insert(enfant.codeID(), titre);
             setTabSize(tabPourNiveau(niveau));
             KLDocTarget ligne = addParagrapheTab(container, KLDocImpression::kAlignBoth, false, 0, false);
-            doc->addText(QStringLiteral("%1) ").arg(enfant.placeFratrie()), ligne, 0, QString(), txtSizeNormal(), false,
-                false, false);
+            doc->addText(QStringLiteral("%1) ").arg(enfant.placeFratrie()), ligne, 0, QString(),
+                txtSizeNormal(), false, false, false);
             addTxtNom(&enfant, ligne, 1, false);
             doc->addText(titre.isEmpty() ? docText("KLLOC_DOC_QUI_SUIT_EN_X").arg(_intToRomain(generation))
                                          : docText("KLLOC_DOC_AUTEUR_BRANCHE").arg(titre),
                 ligne, QString());
             doc->addText(QStringLiteral("."), ligne, QString());
-            doc->addText(QString(), doc->addParagrapheTo(container, KLDocImpression::kAlignLeft, false), QString());
+            doc->addText(
+                QString(), doc->addParagrapheTo(container, KLDocImpression::kAlignLeft, false), QString());
             continue;
         }
         setTabSize(tabPourNiveau(niveau));

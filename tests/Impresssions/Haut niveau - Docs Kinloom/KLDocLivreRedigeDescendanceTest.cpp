@@ -80,9 +80,11 @@ TEST_F(KLDocLivreDescTest, BranchHeadsInlineChildrenLevelsAndExtinction)
     EXPECT_LINES(banners(), (QStringList { ainee, cadette }));
     const QString text = all();
     // The mentions in the root's children list, in the union's order.
-    EXPECT_TRUE(text.contains(QStringLiteral("1) ") + name(a) + docText("KLLOC_DOC_AUTEUR_BRANCHE").arg(ainee) + "."))
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("1) ") + name(a) + docText("KLLOC_DOC_AUTEUR_BRANCHE").arg(ainee) + "."))
         << str(text);
-    EXPECT_TRUE(text.contains(QStringLiteral("3) ") + name(c) + docText("KLLOC_DOC_AUTEUR_BRANCHE").arg(cadette) + "."));
+    EXPECT_TRUE(text.contains(
+        QStringLiteral("3) ") + name(c) + docText("KLLOC_DOC_AUTEUR_BRANCHE").arg(cadette) + "."));
     // Bruno in full at level 2, indented; his son at level 3 with a letter.
     EXPECT_TRUE(text.contains(QStringLiteral("2) ") + name(b) + ". ")) << str(text);
     EXPECT_TRUE(text.contains(QStringLiteral("a) ") + name(b1) + ". "));
@@ -97,13 +99,13 @@ TEST_F(KLDocLivreDescTest, BranchHeadsInlineChildrenLevelsAndExtinction)
     EXPECT_EQ(livreDesc->nbMax(), 9);
     // Only C's branch died out, told at the end of the section.
     const QString extinction = docText("KLLOC_DOC_EXTINCTION_BRANCHE").arg(name(c11), QStringLiteral("1890"));
-    EXPECT_TRUE(text.endsWith(extinction + docText("KLLOC_DOC_DATE_EDITION").arg(livreDesc->dateDuJour())) ||
-        text.contains(extinction))
+    EXPECT_TRUE(text.endsWith(extinction + docText("KLLOC_DOC_DATE_EDITION").arg(livreDesc->dateDuJour()))
+        || text.contains(extinction))
         << str(text);
     EXPECT_EQ(text.count(docText("KLLOC_DOC_EXTINCTION_BRANCHE").section(u'%', 0, 0)), 1);
     EXPECT_LINES(sections(),
-        (QStringList { "open hdrDescendance, footer1", "close 1, 0, false, top, true", "open hdrVide, ftrVide",
-            "close 1, 0, true, bottom, false" }));
+        (QStringList { "open hdrDescendance, footer1", "close 1, 0, false, top, true",
+            "open hdrVide, ftrVide", "close 1, 0, true, bottom, false" }));
 }
 
 TEST_F(KLDocLivreDescTest, CousinsWhoMarriedHaveTheirChildrenWrittenOnce)
@@ -144,8 +146,9 @@ TEST_F(KLDocLivreDescTest, RootAloneGenerationLimitAndALaterSplitIntoSubBranches
     QList<qint64> heads;
     for (const char *p : { "Paul", "Pierre", "Pascal" }) {
         const qint64 h = childOf(ua, QString::fromLatin1(p));
-        const qint64 k = p == std::string("Pascal") ? child(QStringLiteral("Kim"), 'm', newUnion(h, 0))
-                                                    : childOf(marry(h, QStringLiteral("Eve")), QStringLiteral("Kim"));
+        const qint64 k = p == std::string("Pascal")
+            ? child(QStringLiteral("Kim"), 'm', newUnion(h, 0))
+            : childOf(marry(h, QStringLiteral("Eve")), QStringLiteral("Kim"));
         childOf(marry(k, QStringLiteral("Lea")), QStringLiteral("Leo"));
         heads << h;
     }
@@ -169,7 +172,8 @@ TEST_F(KLDocLivreDescTest, RootAloneGenerationLimitAndALaterSplitIntoSubBranches
     // Paul continues the eldest branch, no banner.
     EXPECT_EQ(livreDesc->valeurIndiTraite(heads.at(0)).toString(), ainee);
     // Bruno's children of two unions: a heading per union naming both parents.
-    EXPECT_TRUE(all().contains(docText("KLLOC_DOC_ENFANTS_UNIONS_M").arg(QStringLiteral("Bruno"), QStringLiteral("Bea"))))
+    EXPECT_TRUE(all().contains(
+        docText("KLLOC_DOC_ENFANTS_UNIONS_M").arg(QStringLiteral("Bruno"), QStringLiteral("Bea"))))
         << str(all());
     EXPECT_EQ(livreDesc->nbMax(), livreDesc->ordreIndisTraites().size());
 

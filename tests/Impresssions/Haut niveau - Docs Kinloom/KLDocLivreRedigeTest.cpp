@@ -73,7 +73,8 @@ TEST_F(KLDocLivreFrameTest, BlocksInTheirOrderEachInItsSectionBackCoverLast)
     auto b = book(jean);
     b->contentDoc();
     EXPECT_LINES(sections(),
-        (QStringList { "open hdrSommaire, ftrVide", "close 1, 0, false, top, false", "open hdrVide, ftrVide",
+        (QStringList { "open hdrSommaire, ftrVide", "close 1, 0, false, top, false",
+            "open hdrPhotos, footer1", "close 1, 0, false, top, false", "open hdrVide, ftrVide",
             "close 1, 0, false, center, false", "open hdrAscendance, footer1",
             "close 2, 0.5, false, top, true", "open hdrVide, ftrVide", "close 1, 0, true, bottom, false" }));
     EXPECT_EQ(b->nbColonnes(), 2);
