@@ -67,7 +67,8 @@ void KLDocLivreRedige::addEnteteAlbum(TableAlbum &table, const QString &titre, b
     if (!sousBranche.isEmpty() && titre.contains(sousBranche)) {
         doc->addText(sousBranche.trimmed(), paragraph, kGroupRow);
         doc->addLineBreakTo(paragraph);
-        doc->addText(QString(titre).remove(titre.indexOf(sousBranche), sousBranche.size()), paragraph, kGroupRow);
+        doc->addText(
+            QString(titre).remove(titre.indexOf(sousBranche), sousBranche.size()), paragraph, kGroupRow);
     } else {
         doc->addText(titre, paragraph, kGroupRow);
     }
@@ -93,8 +94,8 @@ void KLDocLivreRedige::completerLigneAlbum(LigneAlbum &ligne)
 {
     KLDocImpression *doc = printDoc();
     if (ligne.nbReel % 2 == 1) {
-        KLDocTarget cell
-            = doc->addTblCellTo(ligne.row, 40, 1, false, false, false, m_separatorHere && ligne.numLigne == 0, true);
+        KLDocTarget cell = doc->addTblCellTo(
+            ligne.row, 40, 1, false, false, false, m_separatorHere && ligne.numLigne == 0, true);
         doc->addParagrapheTo(cell, KLDocImpression::kAlignLeft, true);
     }
     m_separatorHere = false;
@@ -132,8 +133,8 @@ void KLDocLivreRedige::addMedia(KLMedia &media, LigneAlbum &ligne, double size, 
         ligne.row = addLigneAlbum(*ligne.table, &label);
         ligne.numLigne += 1;
     }
-    KLDocTarget cell
-        = doc->addTblCellTo(ligne.row, 40, 1, false, false, false, m_separatorHere && ligne.numLigne == 0, true);
+    KLDocTarget cell = doc->addTblCellTo(
+        ligne.row, 40, 1, false, false, false, m_separatorHere && ligne.numLigne == 0, true);
     const auto centre = [&] { return doc->addParagrapheTo(cell, KLDocImpression::kAlignCenter, true); };
     doc->addImage(media, centre(), 0, size, false);
     if (!prefixe.isEmpty())
@@ -150,7 +151,8 @@ void KLDocLivreRedige::addMedia(KLMedia &media, LigneAlbum &ligne, double size, 
             if (lien.xrefProprietaire() == 0)
                 continue;
             const KLEvenement event(lien.xrefProprietaire(), mMainDocument());
-            if (event.codeID() <= 0 || event.codeProprietaire() != proprietaire || (event.prive() && !privees))
+            if (event.codeID() <= 0 || event.codeProprietaire() != proprietaire
+                || (event.prive() && !privees))
                 continue;
             if (!liste.isEmpty())
                 liste += QStringLiteral(", ");
@@ -181,7 +183,8 @@ double KLDocLivreRedige::taillePhotoAlbum() const
     return largeurUtileModele() * 0.35;
 }
 
-void KLDocLivreRedige::addPhotosListe(const QList<qint64> &medias, LigneAlbum &ligne, qint64 proprietaire, bool events)
+void KLDocLivreRedige::addPhotosListe(
+    const QList<qint64> &medias, LigneAlbum &ligne, qint64 proprietaire, bool events)
 {
     for (const qint64 id : medias) {
         KLMedia media(id, mMainDocument());
@@ -189,8 +192,7 @@ void KLDocLivreRedige::addPhotosListe(const QList<qint64> &medias, LigneAlbum &l
     }
 }
 
-void KLDocLivreRedige::addPhotoPrincipale(
-    KLIndividu &person, LigneAlbum &ligne, const QString &prefixe)
+void KLDocLivreRedige::addPhotoPrincipale(KLIndividu &person, LigneAlbum &ligne, const QString &prefixe)
 {
     if (std::optional<KLMedia> image = person.mainImage())
         addMedia(*image, ligne, taillePhotoAlbum(), &person, person.codeID(), prefixe, false, true);
@@ -224,7 +226,8 @@ void KLDocLivreRedige::addPhotosIndi(
         prefixe = QStringLiteral("%1-%2) ").arg(_intToRomain(m_curLvl1)).arg(num);
         gras = false;
     } else if (niveau == 3) {
-        prefixe = QStringLiteral("%1-%2-%3) ").arg(_intToRomain(m_curLvl1)).arg(m_curLvl2).arg(_intToChar(num));
+        prefixe
+            = QStringLiteral("%1-%2-%3) ").arg(_intToRomain(m_curLvl1)).arg(m_curLvl2).arg(_intToChar(num));
         gras = false;
     } else {
         prefixe = QStringLiteral("%1 - ").arg(num);
@@ -262,13 +265,14 @@ void KLDocLivreRedige::addPhotosIndi(
                 if (autreID > 0) {
                     KLIndividu autre(autreID, mMainDocument());
                     const QString prefixeConjoint
-                        = docText(feminin ? "KLLOC_DOC_AUTRE_CONJOINT_F" : "KLLOC_DOC_AUTRE_CONJOINT_M").arg(rang);
+                        = docText(feminin ? "KLLOC_DOC_AUTRE_CONJOINT_F" : "KLLOC_DOC_AUTRE_CONJOINT_M")
+                              .arg(rang);
                     std::optional<KLMedia> image = u.mainImage();
                     if (!image || !image->isPrintable() || (image->prive() && !modele().donneesPrivees()))
                         image = autre.mainImage();
                     if (image)
-                        addMedia(*image, ligne, taillePhotoAlbum(), &autre, autre.codeID(), prefixeConjoint, false,
-                            true);
+                        addMedia(*image, ligne, taillePhotoAlbum(), &autre, autre.codeID(), prefixeConjoint,
+                            false, true);
                 }
                 for (KLIndividu &enfant : u.orderedEnfants())
                     addPhotoPrincipale(enfant, ligne, autreEnfant);
@@ -297,8 +301,8 @@ void KLDocLivreRedige::addPhotosUnion(KLUnion &famille, TableAlbum &table)
         ligne.table = &table;
         KLDocTarget label = nullptr;
         ligne.row = addLigneAlbum(table, &label);
-        doc->addText(legendeCouple("KLLOC_DOC_UNION_ALBUM", epoux, epouse), label, 0, QString(), txtSizeNormal(),
-            false, true, false);
+        doc->addText(legendeCouple("KLLOC_DOC_UNION_ALBUM", epoux, epouse), label, 0, QString(),
+            txtSizeNormal(), false, true, false);
         addPhotosListe(propres, ligne, famille.codeID(), false);
         addPhotosListe(events, ligne, famille.codeID(), true);
         if (ligne.nbReel > 0) {
@@ -319,8 +323,8 @@ void KLDocLivreRedige::addPhotosUnion(KLUnion &famille, TableAlbum &table)
     ligne.table = &table;
     KLDocTarget label = nullptr;
     ligne.row = addLigneAlbum(table, &label);
-    doc->addText(legendeCouple("KLLOC_DOC_ENFANTS_ALBUM", epoux, epouse), label, 0, QString(), txtSizeNormal(), false,
-        true, false);
+    doc->addText(legendeCouple("KLLOC_DOC_ENFANTS_ALBUM", epoux, epouse), label, 0, QString(),
+        txtSizeNormal(), false, true, false);
     for (KLIndividu &enfant : enfants)
         addPhotoPrincipale(enfant, ligne, QString());
     if (ligne.nbReel > 0)
@@ -344,8 +348,8 @@ KLDocTarget KLDocLivreRedige::blocPhotos(KLDocTarget body)
     m_curUnionHasPhoto = false;
     doc->addNewSectionTo(body, QStringLiteral("hdrPhotos"), QStringLiteral("footer1"));
     doc->addText(docText("KLLOC_DOC_TITRE_ALBUM"),
-        doc->addParagrapheTo(body, KLDocImpression::kAlignCenter, true, 0, true, 0), 0, kGroupRow, txtSizeVeryBig(),
-        false, true, false);
+        doc->addParagrapheTo(body, KLDocImpression::kAlignCenter, true, 0, true, 0), 0, kGroupRow,
+        txtSizeVeryBig(), false, true, false);
     doc->addText(QString(), doc->addParagrapheTo(body, KLDocImpression::kAlignLeft, false), 0, QString(),
         txtSizeNormal(), false, false, false);
     m_tablesAlbum.clear();
@@ -510,8 +514,9 @@ void KLDocLivreRedige::addPhotosDescendanceIndi(KLIndividu &person, qint64 gener
         if (table.rows < 1 || (generation + 1 > 2 && table.rows < 3)) {
             retirerTableAlbum(table);
         } else {
-            printDoc()->addText(QString(), printDoc()->addParagrapheTo(table.container, KLDocImpression::kAlignLeft, false),
-                0, QString(), txtSizeNormal(), false, false, false);
+            printDoc()->addText(QString(),
+                printDoc()->addParagrapheTo(table.container, KLDocImpression::kAlignLeft, false), 0,
+                QString(), txtSizeNormal(), false, false, false);
         }
         TableAlbum &branche = nouvelleTableAlbum(table.container);
         addEnteteAlbum(branche, titre, false);

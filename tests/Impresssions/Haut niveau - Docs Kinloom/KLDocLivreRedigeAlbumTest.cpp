@@ -34,8 +34,8 @@ protected:
     }
     qint64 attach(qint64 owner, bool prive = false)
     {
-        const qint64 id = klAttachMedia(
-            doc(), owner, klPicture(pictures + QStringLiteral("/p%1.png").arg(++count)));
+        const qint64 id
+            = klAttachMedia(doc(), owner, klPicture(pictures + QStringLiteral("/p%1.png").arg(++count)));
         if (prive) {
             KLMedia m(id, &doc());
             m.setPrive(true);
@@ -62,11 +62,13 @@ protected:
         QHash<QString, QString> cellText;
         QHash<QString, bool> cellPicture;
         QStringList cells;
-        static const QRegularExpression line(QStringLiteral("^addTblLineTo\\((#\\d+), (true|false)(?:, \\w+)?\\) -> (#\\d+)"));
-        static const QRegularExpression cell(
-            QStringLiteral("^addTblCellTo\\((#\\d+), (\\d+), \\d+, \\w+, \\w+, \\w+, (\\w+), \\w+\\) -> (#\\d+)"));
+        static const QRegularExpression line(
+            QStringLiteral("^addTblLineTo\\((#\\d+), (true|false)(?:, \\w+)?\\) -> (#\\d+)"));
+        static const QRegularExpression cell(QStringLiteral(
+            "^addTblCellTo\\((#\\d+), (\\d+), \\d+, \\w+, \\w+, \\w+, (\\w+), \\w+\\) -> (#\\d+)"));
         static const QRegularExpression para(QStringLiteral("^addParagrapheTo\\((#\\d+),.* -> (#\\d+)"));
-        static const QRegularExpression text(QStringLiteral("^addText\\(\"((?:[^\"\\\\]|\\\\.)*)\", (#\\d+)"));
+        static const QRegularExpression text(
+            QStringLiteral("^addText\\(\"((?:[^\"\\\\]|\\\\.)*)\", (#\\d+)"));
         static const QRegularExpression image(QStringLiteral("^addImage\\(media \\d+, (#\\d+)"));
         QList<QStringList> table;
         for (const QString &call : recorder->calls) {
@@ -86,7 +88,8 @@ protected:
             } else if (auto m = image.match(call); m.hasMatch() && paragraphCell.contains(m.captured(1))) {
                 const QString c = paragraphCell.value(m.captured(1));
                 cellPicture[c] = true;
-                cellText[c] = (cellText.value(c).startsWith(u'^') ? QStringLiteral("P^") : QStringLiteral("P"));
+                cellText[c]
+                    = (cellText.value(c).startsWith(u'^') ? QStringLiteral("P^") : QStringLiteral("P"));
             } else if (call.startsWith(u"detach(")) {
                 const QString target = call.mid(7).chopped(1);
                 if (rowIndex.contains(target))
@@ -154,12 +157,14 @@ TEST_F(KLDocLivreAlbumTest, AscendanceRowsTwoPicturesEachPrivateLeftOutAndTheChi
     // The album's picture: 35 % of the text width.
     const QStringList images = recorder->callsOf(QStringLiteral("addImage"));
     ASSERT_FALSE(images.isEmpty());
-    EXPECT_TRUE(images.first().contains(QStringLiteral(", 0, %1, false)").arg(QString::number(b->taillePhotoAlbum(), 'g', 10))));
+    EXPECT_TRUE(images.first().contains(
+        QStringLiteral(", 0, %1, false)").arg(QString::number(b->taillePhotoAlbum(), 'g', 10))));
 }
 
 TEST_F(KLDocLivreAlbumTest, AGenerationWithoutPicturesLeavesNoTable)
 {
-    const qint64 parents = newUnion(newPerson(QStringLiteral("Paul"), 'm'), newPerson(QStringLiteral("Rose"), 'f'));
+    const qint64 parents
+        = newUnion(newPerson(QStringLiteral("Paul"), 'm'), newPerson(QStringLiteral("Rose"), 'f'));
     const qint64 racine = child(QStringLiteral("Rene"), 'm', parents);
     auto b = album(racine, true);
     b->contentDoc();
@@ -169,10 +174,12 @@ TEST_F(KLDocLivreAlbumTest, AGenerationWithoutPicturesLeavesNoTable)
     ASSERT_EQ(tables.size(), 2);
     const QStringList detached = recorder->callsOf(QStringLiteral("detach"));
     for (const QString &t : tables)
-        EXPECT_TRUE(detached.contains(QStringLiteral("detach(%1)").arg(t.section(QStringLiteral("-> "), -1))));
+        EXPECT_TRUE(
+            detached.contains(QStringLiteral("detach(%1)").arg(t.section(QStringLiteral("-> "), -1))));
     EXPECT_EQ(detached.size(), 3);
-    EXPECT_LINES(sections(), (QStringList { "open hdrPhotos, footer1", "close 1, 0, false, top, false",
-                                 "open hdrVide, ftrVide", "close 1, 0, true, bottom, false" }));
+    EXPECT_LINES(sections(),
+        (QStringList { "open hdrPhotos, footer1", "close 1, 0, false, top, false", "open hdrVide, ftrVide",
+            "close 1, 0, true, bottom, false" }));
 }
 
 TEST_F(KLDocLivreAlbumTest, DescendanceBranchTablesAndTheLastShortOneRemoved)
@@ -185,7 +192,8 @@ TEST_F(KLDocLivreAlbumTest, DescendanceBranchTablesAndTheLastShortOneRemoved)
     QList<qint64> tetes;
     for (const char *p : { "Albert", "Cyril" }) {
         const qint64 h = child(QString::fromLatin1(p), 'm', u);
-        const qint64 k = child(QStringLiteral("Kim"), 'm', newUnion(h, newPerson(QStringLiteral("Eve"), 'f')));
+        const qint64 k
+            = child(QStringLiteral("Kim"), 'm', newUnion(h, newPerson(QStringLiteral("Eve"), 'f')));
         child(QStringLiteral("Leo"), 'm', newUnion(k, newPerson(QStringLiteral("Lea"), 'f')));
         tetes << h;
     }
