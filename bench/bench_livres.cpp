@@ -202,7 +202,8 @@ public:
             KLDocTarget p = doc->addParagrapheTo(body, KLDocImpression::kAlignBoth, false);
             doc->addText(person.strNomPrenoms(), p, QString());
             for (const qint64 type : { 4, 8, 12, 6 }) {
-                if (std::optional<KLEvenement> event = person.eventOfType(type); event && event->codeID() > 0) {
+                if (std::optional<KLEvenement> event = person.eventOfType(type);
+                    event && event->codeID() > 0) {
                     doc->addText(event->strDateWithoutComment(), p, QString());
                     m_records += sources.arrayCodeIDLiensSources(event->codeID()).size();
                 }
@@ -293,14 +294,15 @@ int main(int argc, char **argv)
         writeBook(type, type == 5 ? racines().descendance : racines().ascendance);
         std::printf("%s book: %lld persons, peak resident memory %.0f MB (goal under 1024 MB)\n",
             type == 5 ? "descendants" : "ancestry", static_cast<long long>(ecrits(type).size()),
-            klBenchStatusMB("VmHWM"));
+            klBenchStatusMB("VmHWM:"));
     }
     newPrintFolder();
     CancelHalfway cancel;
     bool ok = true;
     writeBook(5, racines().descendance, &cancel, &ok);
     std::printf("cancel in the descendants walk: run ended %.3f s after it (goal under 0.5 s), %s\n",
-        cancel.since.isValid() ? cancel.since.elapsed() / 1000.0 : -1.0, ok ? "a file was written" : "no file");
+        cancel.since.isValid() ? cancel.since.elapsed() / 1000.0 : -1.0,
+        ok ? "a file was written" : "no file");
     KLWarningPresenter::setCurrent(nullptr);
     return status;
 }

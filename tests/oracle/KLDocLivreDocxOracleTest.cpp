@@ -45,7 +45,8 @@ protected:
         QFile::remove(bookmark);
         EXPECT_TRUE(written);
         const QString file = written ? b.mFileURL().toLocalFile() : QString();
-        if (const QString keep = qEnvironmentVariable("KINLOOM_ORACLE_KEEP"); !keep.isEmpty() && !file.isEmpty()) {
+        if (const QString keep = qEnvironmentVariable("KINLOOM_ORACLE_KEEP");
+            !keep.isEmpty() && !file.isEmpty()) {
             QDir().mkpath(keep);
             QFile::remove(keep + u'/' + QFileInfo(file).fileName());
             QFile::copy(file, keep + u'/' + QFileInfo(file).fileName());
@@ -62,14 +63,16 @@ TEST_F(KLDocLivreDocxOracleTest, BothBooksReadInBothLanguages)
     ASSERT_TRUE(QDir().mkpath(pictures));
     // Grandparents, parents, the root Jean; his children's lines over two more generations.
     // Four more generations above Gaston and Berthe: the ancestry runs over several pages.
-    std::function<qint64(const QString &, qint64, int)> ancetre = [&](const QString &prenom, qint64 sexe, int haut) {
-        if (haut == 0)
-            return newPerson(prenom, sexe);
-        const qint64 couple = newUnion(ancetre(prenom + QStringLiteral(" P"), 'm', haut - 1),
-            ancetre(prenom + QStringLiteral(" M"), 'f', haut - 1));
-        return child(prenom, sexe, couple);
-    };
-    const qint64 gp = newUnion(ancetre(QStringLiteral("Gaston"), 'm', 4), ancetre(QStringLiteral("Berthe"), 'f', 4));
+    std::function<qint64(const QString &, qint64, int)> ancetre
+        = [&](const QString &prenom, qint64 sexe, int haut) {
+              if (haut == 0)
+                  return newPerson(prenom, sexe);
+              const qint64 couple = newUnion(ancetre(prenom + QStringLiteral(" P"), 'm', haut - 1),
+                  ancetre(prenom + QStringLiteral(" M"), 'f', haut - 1));
+              return child(prenom, sexe, couple);
+          };
+    const qint64 gp
+        = newUnion(ancetre(QStringLiteral("Gaston"), 'm', 4), ancetre(QStringLiteral("Berthe"), 'f', 4));
     const qint64 pere = child(QStringLiteral("Paul"), 'm', gp);
     const qint64 parents = newUnion(pere, newPerson(QStringLiteral("Rose"), 'f'));
     const qint64 jean = child(QStringLiteral("Jean"), 'm', parents);
@@ -81,7 +84,8 @@ TEST_F(KLDocLivreDocxOracleTest, BothBooksReadInBothLanguages)
     for (const char *p : { "Luc", "Anne" }) {
         const bool fille = p == std::string("Anne");
         const qint64 e = child(QString::fromLatin1(p), fille ? 'f' : 'm', u);
-        const qint64 conjoint = newPerson(fille ? QStringLiteral("Yves") : QStringLiteral("Eve"), fille ? 'm' : 'f');
+        const qint64 conjoint
+            = newPerson(fille ? QStringLiteral("Yves") : QStringLiteral("Eve"), fille ? 'm' : 'f');
         const qint64 pe = child(QStringLiteral("Petit") + QString::fromLatin1(p), 'm',
             fille ? newUnion(conjoint, e) : newUnion(e, conjoint));
         child(QStringLiteral("Arriere") + QString::fromLatin1(p), 'm',
@@ -105,7 +109,8 @@ TEST_F(KLDocLivreDocxOracleTest, BothBooksReadInBothLanguages)
             modele = livre;
             KLDocLivreRedige names(0);
             names.setModelProperties(livre);
-            QStringList expected { QStringLiteral("Famille Moreau"), names.strRedacNomPrenoms(KLIndividu(jean, &doc())) };
+            QStringList expected { QStringLiteral("Famille Moreau"),
+                names.strRedacNomPrenoms(KLIndividu(jean, &doc())) };
             if (type == 4) {
                 expected << docText("KLLOC_DOC_HEADER_ASCENDANCE") << docText("KLLOC_DOC_GEN_X").arg(3)
                          << names.strRedacNomPrenoms(KLIndividu(pere, &doc()));
@@ -114,8 +119,8 @@ TEST_F(KLDocLivreDocxOracleTest, BothBooksReadInBothLanguages)
                          << docText("KLLOC_DOC_BRANCHE_CADETTE")
                          << names.strRedacNomPrenoms(KLIndividu(enfants.at(1), &doc()));
             }
-            const QString file
-                = writeBook(jean, type, QStringLiteral("Livre-%1-%2").arg(type).arg(QString::fromLatin1(langue)));
+            const QString file = writeBook(
+                jean, type, QStringLiteral("Livre-%1-%2").arg(type).arg(QString::fromLatin1(langue)));
             ASSERT_FALSE(file.isEmpty());
             written.append({ file, expected });
         }
@@ -128,9 +133,11 @@ TEST_F(KLDocLivreDocxOracleTest, BothBooksReadInBothLanguages)
     for (const KLOracleCard &card : written) {
         if (!QFileInfo(card.file).fileName().startsWith(u"Livre-4"))
             continue;
-        const QString pdf = root.filePath(QStringLiteral("oracle/pdf/")) + QFileInfo(card.file).completeBaseName()
-            + QStringLiteral(".pdf");
-        const KLOracleRun text = klOracleRun(pdftotext, { QStringLiteral("-raw"), pdf, QStringLiteral("-") }, 30000);
-        EXPECT_GE(klOracleSqueezed(text.output).count(QStringLiteral("FamilleMoreau")), 3) << card.file.toStdString();
+        const QString pdf = root.filePath(QStringLiteral("oracle/pdf/"))
+            + QFileInfo(card.file).completeBaseName() + QStringLiteral(".pdf");
+        const KLOracleRun text
+            = klOracleRun(pdftotext, { QStringLiteral("-raw"), pdf, QStringLiteral("-") }, 30000);
+        EXPECT_GE(klOracleSqueezed(text.output).count(QStringLiteral("FamilleMoreau")), 3)
+            << card.file.toStdString();
     }
 }

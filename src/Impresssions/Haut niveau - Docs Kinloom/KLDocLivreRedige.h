@@ -208,6 +208,10 @@ private:
     void addEnteteAlbum(TableAlbum &table, const QString &titre, bool cantSplit);
     KLDocTarget addLigneAlbum(TableAlbum &table, KLDocTarget *label);
     void retirerLigneAlbum(TableAlbum &table, KLDocTarget row);
+    // A row whose label cell holds the caption in bold.
+    LigneAlbum ouvrirLigneLegende(TableAlbum &table, const QString &legende);
+    // Neither spouse of the union is hidden.
+    bool conjointsVisibles(const KLUnion &famille) const;
     void completerLigneAlbum(LigneAlbum &ligne);
     QString legendeCouple(const char *key, const QString &epoux, const QString &epouse) const;
     void nomsEpoux(const KLUnion &famille, QString &epoux, QString &epouse) const;

@@ -84,6 +84,24 @@ KLDocTarget KLDocLivreRedige::addLigneAlbum(TableAlbum &table, KLDocTarget *labe
     return row;
 }
 
+KLDocLivreRedige::LigneAlbum KLDocLivreRedige::ouvrirLigneLegende(TableAlbum &table, const QString &legende)
+{
+    LigneAlbum ligne;
+    ligne.table = &table;
+    KLDocTarget label = nullptr;
+    ligne.row = addLigneAlbum(table, &label);
+    printDoc()->addText(legende, label, 0, QString(), txtSizeNormal(), false, true, false);
+    return ligne;
+}
+
+bool KLDocLivreRedige::conjointsVisibles(const KLUnion &famille) const
+{
+    for (const qint64 id : { famille.epouxID(), famille.epouseID() })
+        if (id > 0 && isIndiHidden(KLIndividu(id, mMainDocument())))
+            return false;
+    return true;
+}
+
 void KLDocLivreRedige::retirerLigneAlbum(TableAlbum &table, KLDocTarget row)
 {
     detachTarget(row);
@@ -247,13 +265,9 @@ void KLDocLivreRedige::addPhotosIndi(
         QList<KLUnion> unions = person.unions();
         if (std::optional<KLUnion> seul = person.unionMonoparentale())
             unions.append(*seul);
-        const auto visible = [&](const KLUnion &u) {
-            for (const qint64 id : { u.epouxID(), u.epouseID() })
-                if (id > 0 && isIndiHidden(KLIndividu(id, mMainDocument())))
-                    return false;
-            return true;
-        };
-        if (std::count_if(unions.cbegin(), unions.cend(), visible) > 1) {
+        if (std::count_if(
+                unions.cbegin(), unions.cend(), [this](const KLUnion &u) { return conjointsVisibles(u); })
+            > 1) {
             qint64 rang = 0;
             for (KLUnion &u : unions) {
                 rang += 1;
@@ -289,7 +303,6 @@ void KLDocLivreRedige::addPhotosIndi(
 
 void KLDocLivreRedige::addPhotosUnion(KLUnion &famille, TableAlbum &table)
 {
-    KLDocImpression *doc = printDoc();
     const QList<qint64> propres = famille.mediaForType(kMediasUnion);
     const QList<qint64> events
         = famille.mediaForType(modele().eventsMineurs() ? kMediasTousEvtsUnion : kMediasEvtsPrincipauxUnion);
@@ -297,12 +310,7 @@ void KLDocLivreRedige::addPhotosUnion(KLUnion &famille, TableAlbum &table)
     QString epouse;
     if (!propres.isEmpty() || !events.isEmpty()) {
         nomsEpoux(famille, epoux, epouse);
-        LigneAlbum ligne;
-        ligne.table = &table;
-        KLDocTarget label = nullptr;
-        ligne.row = addLigneAlbum(table, &label);
-        doc->addText(legendeCouple("KLLOC_DOC_UNION_ALBUM", epoux, epouse), label, 0, QString(),
-            txtSizeNormal(), false, true, false);
+        LigneAlbum ligne = ouvrirLigneLegende(table, legendeCouple("KLLOC_DOC_UNION_ALBUM", epoux, epouse));
         addPhotosListe(propres, ligne, famille.codeID(), false);
         addPhotosListe(events, ligne, famille.codeID(), true);
         if (ligne.nbReel > 0) {
@@ -319,12 +327,7 @@ void KLDocLivreRedige::addPhotosUnion(KLUnion &famille, TableAlbum &table)
     if (enfants.isEmpty())
         return;
     nomsEpoux(famille, epoux, epouse);
-    LigneAlbum ligne;
-    ligne.table = &table;
-    KLDocTarget label = nullptr;
-    ligne.row = addLigneAlbum(table, &label);
-    doc->addText(legendeCouple("KLLOC_DOC_ENFANTS_ALBUM", epoux, epouse), label, 0, QString(),
-        txtSizeNormal(), false, true, false);
+    LigneAlbum ligne = ouvrirLigneLegende(table, legendeCouple("KLLOC_DOC_ENFANTS_ALBUM", epoux, epouse));
     for (KLIndividu &enfant : enfants)
         addPhotoPrincipale(enfant, ligne, QString());
     if (ligne.nbReel > 0)
@@ -361,12 +364,8 @@ KLDocTarget KLDocLivreRedige::blocPhotos(KLDocTarget body)
         QList<KLUnion> unions = racine->unions();
         if (std::optional<KLUnion> seul = racine->unionMonoparentale())
             unions.append(*seul);
-        const bool visible = std::any_of(unions.cbegin(), unions.cend(), [&](const KLUnion &u) {
-            for (const qint64 id : { u.epouxID(), u.epouseID() })
-                if (id > 0 && isIndiHidden(KLIndividu(id, mMainDocument())))
-                    return false;
-            return true;
-        });
+        const bool visible = std::any_of(
+            unions.cbegin(), unions.cend(), [this](const KLUnion &u) { return conjointsVisibles(u); });
         if (visible) {
             for (KLUnion &u : unions) {
                 m_separatorHere = true;

@@ -115,6 +115,26 @@ TEST_F(KLDocLivreAscTest, EntryProfessionLowerCasedTitleAndLivingRule)
         << str(vivantText);
 }
 
+TEST_F(KLDocLivreAscTest, BurialAfterAKnownDeathAgeCarriesNoAge)
+{
+    const qint64 jean = newPerson(QStringLiteral("Jean"), 'm');
+    newEvent(jean, 4, QStringLiteral("1 JAN 1850"));
+    const qint64 deces = newEvent(jean, 12, QStringLiteral("1 JAN 1900"));
+    const qint64 inhumation = newEvent(jean, 6, QStringLiteral("3 JAN 1900"));
+    KLIndividu person(jean, &doc());
+    auto b = book(jean);
+    b->addInfosIndividu(person, recorder->getDocPart(QStringLiteral("main")), 1, nullptr, 0);
+    const KLEvenement d(deces, &doc());
+    const KLEvenement i(inhumation, &doc());
+    // The burial, relative to the death, without the age the death told.
+    const QString avecAge = b->strEventRedac(&i, person, 6, &d.date(), 0, true, false, false);
+    const QString sansAge = b->strEventRedac(&i, person, 6, &d.date(), 0, false, false, false);
+    ASSERT_NE(str(avecAge), str(sansAge));
+    const QString text = entry(QStringLiteral("1 - "));
+    EXPECT_TRUE(text.contains(sansAge)) << str(text);
+    EXPECT_FALSE(text.contains(avecAge));
+}
+
 TEST_F(KLDocLivreAscTest, OtherUnionsOfAnAncestorAndRelatedPersons)
 {
     livre->setWithRemariages(true);
