@@ -2,7 +2,6 @@
 
 #include "Application/Fenetres/KLControllerWindowHandle.h"
 #include "Application/Fenetres/KLWindow.h"
-#include "Application/KLAppControllerServices.h"
 #include "Database/Objets DB/KLIndividu.h"
 #include "Impresssions/Bas niveau - Fichiers/KLDocDocx.h"
 #include "Impresssions/Haut niveau - Docs Kinloom/KLDocLivreRedige.h"
