@@ -167,6 +167,8 @@ public:
     QImage vignette();
     QImage vignetteWithSize(qint64 size);
     QImage fullImage();
+    // A picture held for a media that is not in the package (a book cover).
+    void setFullImage(const QImage &image) { m_fullImage = image; }
     QImage fullImageWithSize(qint64 size);
     static QImage _resizeImage(const QImage &image, qint64 size);
     QImage imageWithSize(qint64 size, bool withHightQuality);

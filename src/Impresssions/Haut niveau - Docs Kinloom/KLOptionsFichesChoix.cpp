@@ -9,6 +9,7 @@
 #include "Impresssions/Haut niveau - Docs Kinloom/KLDocFicheIndiCouple.h"
 #include "Impresssions/Haut niveau - Docs Kinloom/KLDocFicheIndiRedac.h"
 #include "Impresssions/Haut niveau - Docs Kinloom/KLDocFicheIndiSynth.h"
+#include "Impresssions/Haut niveau - Docs Kinloom/KLDocLivreRedige.h"
 #include "Impresssions/Haut niveau - Docs Kinloom/KLModeleLivre.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Plateforme/KLVTL_URL.h"
@@ -20,6 +21,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 
 namespace KLOptionsFichesChoix
@@ -250,22 +252,17 @@ QList<QVariantMap> modelesDuType(qint32 typeFiche)
 
 // --- Card run ---------------------------------------------------------------------------------
 
-bool typeDisponible(qint32 typeFiche)
-{
-    return typeFiche != 4 && typeFiche != 5;
-}
-
 std::unique_ptr<KLDocFicheIndiCouple> creerFiche(qint32 typeFiche, int format)
 {
-    // The table of kind to creator; the books have no document yet.
+    // The table of kind to creator.
     static const std::pair<qint32, CreateurFiche> createurs[] = {
         { 2, [](int f) { return std::make_unique<KLDocFicheIndiSynth>(f); } },
         { 3, [](int f) { return std::make_unique<KLDocFicheIndiRedac>(f); } },
         { 6, [](int f) { return std::make_unique<KLDocFicheCoupleDetail>(f); } },
         { 8, [](int f) { return std::make_unique<KLDocFicheCoupleSynth>(f); } },
+        { 4, [](int f) { return std::make_unique<KLDocLivreRedige>(f); } },
+        { 5, [](int f) { return std::make_unique<KLDocLivreRedige>(f); } },
     };
-    if (!typeDisponible(typeFiche))
-        return nullptr;
     for (const auto &[type, createur] : createurs) {
         if (type == typeFiche)
             return createur(format);
@@ -287,6 +284,10 @@ QString nomDocument(const KLModeleFiche &modele, MyDocument *document, qint64 id
         return doc("KLLOC_DOC_FICHIER_FICHE_DETAIL").arg(nom);
     case 2:
         return doc("KLLOC_DOC_FICHIER_FICHE_SYNTH").arg(nom);
+    case 4:
+        return doc("KLLOC_DOC_FICHIER_LIVRE_ASC").arg(nom);
+    case 5:
+        return doc("KLLOC_DOC_FICHIER_LIVRE_DESC").arg(nom);
     default:
         return doc("KLLOC_DOC_FICHIER_FICHE_BIO").arg(nom);
     }
@@ -379,12 +380,20 @@ bool couvertureAcceptee(const QString &path)
 
 QImage lireCouverture(const QString &path)
 {
+    return lireCouverture(path, 0);
+}
+
+QImage lireCouverture(const QString &path, qint64 maxSide)
+{
     const QFileInfo info(path);
     if (path.isEmpty() || !info.isFile())
         return {};
     QImageReader reader(path);
     reader.setAllocationLimit(256);
     reader.setAutoTransform(true);
+    const QSize size = reader.size();
+    if (maxSide > 0 && size.isValid() && std::max(size.width(), size.height()) > maxSide)
+        reader.setScaledSize(size.scaled(int(maxSide), int(maxSide), Qt::KeepAspectRatio));
     return reader.read();
 }
 

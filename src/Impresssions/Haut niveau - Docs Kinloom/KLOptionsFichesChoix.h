@@ -92,12 +92,11 @@ QList<QVariantMap> modelesDuType(qint32 typeFiche);
 
 // --- Card run ---------------------------------------------------------------------------------
 // The card document of a kind, in the format (KLDocument::kFormat...):
-// 2 individual synthesis, 6 couple detail, 8 couple synthesis, any other
-// kind the individual detail card. None for the kinds whose documents are
-// not available (3, the narrative card; 4 and 5, the books).
+// 2 individual synthesis, 3 narrative card, 6 couple detail, 8 couple
+// synthesis, 4 and 5 the family book (KLDocLivreRedige), any other kind the
+// individual detail card.
 using CreateurFiche = std::function<std::unique_ptr<KLDocFicheIndiCouple>(int format)>;
 std::unique_ptr<KLDocFicheIndiCouple> creerFiche(qint32 typeFiche, int format);
-bool typeDisponible(qint32 typeFiche);
 // The name of the card's file, before the document derives its file name.
 QString nomDocument(const KLModeleFiche &modele, MyDocument *document, qint64 idIndi, qint64 idUnion);
 // Hands the model and the identifiers to the card and sets up its output:
@@ -129,5 +128,7 @@ bool couvertureAcceptee(const QString &path);
 // The cover picture of a path: a regular file read within an allocation
 // limit; a null picture when it cannot be read.
 QImage lireCouverture(const QString &path);
+// The same, scaled down while read so that its longer side is at most maxSide pixels.
+QImage lireCouverture(const QString &path, qint64 maxSide);
 
 } // namespace KLOptionsFichesChoix

@@ -12,6 +12,7 @@
 #include "Impresssions/Haut niveau - Docs Kinloom/KLDocFicheCoupleSynth.h"
 #include "Impresssions/Haut niveau - Docs Kinloom/KLDocFicheIndiRedac.h"
 #include "Impresssions/Haut niveau - Docs Kinloom/KLDocFicheIndiSynth.h"
+#include "Impresssions/Haut niveau - Docs Kinloom/KLDocLivreRedige.h"
 #include "Impresssions/Haut niveau - Docs Kinloom/KLModeleLivre.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "support/KLFamilyFileFixture.h"
@@ -173,18 +174,13 @@ TEST(KLOptionsFichesChoix, EachKindWritesItsCardClass)
         const std::type_info &classe;
     } cases[] = { { 0, typeid(KLDocFicheIndiCouple) }, { 2, typeid(KLDocFicheIndiSynth) },
         { 3, typeid(KLDocFicheIndiRedac) }, { 6, typeid(KLDocFicheCoupleDetail) },
-        { 8, typeid(KLDocFicheCoupleSynth) }, { 10, typeid(KLDocFicheIndiCouple) },
-        { 42, typeid(KLDocFicheIndiCouple) } };
+        { 8, typeid(KLDocFicheCoupleSynth) }, { 4, typeid(KLDocLivreRedige) }, { 5, typeid(KLDocLivreRedige) },
+        { 10, typeid(KLDocFicheIndiCouple) }, { 42, typeid(KLDocFicheIndiCouple) } };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.type);
         const auto fiche = creerFiche(c.type, KLDocument::kFormatDocx);
         ASSERT_TRUE(fiche);
         EXPECT_EQ(typeid(*fiche), c.classe);
-        EXPECT_TRUE(typeDisponible(c.type));
-    }
-    for (const qint32 absent : { 4, 5 }) {
-        EXPECT_FALSE(typeDisponible(absent));
-        EXPECT_FALSE(creerFiche(absent, KLDocument::kFormatDocx));
     }
 }
 

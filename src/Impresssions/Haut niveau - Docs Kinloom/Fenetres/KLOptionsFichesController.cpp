@@ -3,7 +3,6 @@
 #include "Application/Fenetres/KLAppWindows.h"
 #include "Application/Fenetres/KLControllerWindowHandle.h"
 #include "Application/Fenetres/KLWindow.h"
-#include "Application/KLAppControllerServices.h"
 #include "Impresssions/Bas niveau - Fichiers/KLDocument.h"
 #include "Impresssions/Fenetres/KLMiseEnPageDialog.h"
 #include "Impresssions/Haut niveau - Docs Kinloom/Fenetres/KLTableModeleCell.h"
@@ -931,10 +930,6 @@ void KLOptionsFichesController::exportDoc(QAbstractButton *sender)
     if (m_timerAfficheImage.isActive())
         selectionModele();
     const qint32 type = typeCourant();
-    if (!KLOptionsFichesChoix::typeDisponible(type)) {
-        KLAppControllerServices::showUnderDevelopment();
-        return;
-    }
     memoriserChoix();
     m_currentModel->setPosNotes(QStringLiteral("foot"));
     (void)m_currentModel->saveModele();

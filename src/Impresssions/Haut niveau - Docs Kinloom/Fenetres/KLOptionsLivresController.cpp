@@ -2,14 +2,16 @@
 
 #include "Application/Fenetres/KLControllerWindowHandle.h"
 #include "Application/Fenetres/KLWindow.h"
-#include "Application/KLAppControllerServices.h"
 #include "Database/Objets DB/KLIndividu.h"
+#include "Impresssions/Bas niveau - Fichiers/KLDocDocx.h"
+#include "Impresssions/Haut niveau - Docs Kinloom/KLDocLivreRedige.h"
 #include "Impresssions/Haut niveau - Docs Kinloom/KLModeleLivre.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Categories/KLUnites.h"
 #include "Outils/Controls/KLDesktopEntryApplications.h"
 #include "Outils/Plateforme/KLAlertService.h"
 #include "Outils/Plateforme/KLFileChooser.h"
+#include "Outils/Plateforme/KLProgressMonitor.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
 
 #include <algorithm>
@@ -26,6 +28,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -445,6 +449,116 @@ void KLOptionsLivresController::continuerRun()
         KLAlertService::open(alert);
         return;
     }
-    // The written book has no document yet.
-    KLAppControllerServices::showUnderDevelopment();
+    ecrireLivre();
+}
+
+// The book's progress in the dialog's bar, and its text.
+class KLOptionsLivresController::Progression : public KLProgressMonitor
+{
+public:
+    explicit Progression(KLOptionsLivresController &dialog)
+        : m_dialog(dialog)
+    {
+    }
+
+protected:
+    void didBegin() override { montrer(); }
+    void didStep() override { montrer(); }
+    void didChangeLabel() override { m_dialog.setProgressTxt(label()); }
+
+private:
+    void montrer()
+    {
+        if (totalSteps() != m_total) {
+            m_total = totalSteps();
+            m_dialog.setMaxProgress(m_total);
+        }
+        m_dialog.setCurProgress(stepsDone());
+    }
+    KLOptionsLivresController &m_dialog;
+    qint64 m_total = -1;
+};
+
+KLProgressMonitor &KLOptionsLivresController::progressMonitor() const
+{
+    return *m_progression;
+}
+
+void KLOptionsLivresController::setProgressTxt(const QString &text)
+{
+    m_progress->setTextVisible(true);
+    m_progress->setFormat(text.isEmpty() ? QStringLiteral("%p%") : text + QStringLiteral(" %p%"));
+    m_progress->repaint();
+}
+
+void KLOptionsLivresController::cancel()
+{
+    if (m_running) {
+        m_progression->cancel();
+        m_fermerApresRun = true;
+        return;
+    }
+    KLOptionsFichesController::cancel();
+}
+
+void KLOptionsLivresController::ecrireLivre()
+{
+    if (m_running)
+        return;
+    const qint32 type = typeCourant();
+    memoriserChoix();
+    modeleLivre().setPosNotes(
+        m_cmbPosNotes->currentIndex() == 0 ? QStringLiteral("foot") : QStringLiteral("end"));
+    (void)modeleLivre().saveModele();
+    std::unique_ptr<KLDocLivreRedige> livre = m_options.createurLivre
+        ? m_options.createurLivre(type)
+        : std::make_unique<KLDocLivreRedige>(KLDocument::kFormatDocx);
+    if (!livre)
+        return;
+    livre->setModeAsc(type == 4);
+    KLOptionsFichesChoix::preparerFiche(*livre, modelePartage(), mainDocument(), idIndi(), idUnion());
+    if (auto *docx = dynamic_cast<KLDocDocx *>(livre->printDoc())) {
+        docx->setReliure(uniteLocaleEnPoints(modeleLivre().reliure()), nullptr);
+        docx->setPosNotes(modeleLivre().posNotes());
+        docx->setAlternateHeaders(true);
+    }
+    if (!m_progression)
+        m_progression = std::make_unique<Progression>(*this);
+    livre->setProgress(m_progression.get());
+    KLDocLivreRedige *run = livre.get();
+    setDoc(std::move(livre));
+
+    // Only Cancel stays usable while the book is written.
+    QList<QPointer<QWidget>> disabled;
+    const std::function<void(QWidget *)> disable = [&](QWidget *parent) {
+        for (QWidget *child : parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (child == m_cancelBtn || child == m_progress || !child->isEnabled())
+                continue;
+            if (child->isAncestorOf(m_cancelBtn) || child->isAncestorOf(m_progress)) {
+                disable(child);
+                continue;
+            }
+            child->setEnabled(false);
+            disabled << child;
+        }
+    };
+    if (KLWindow *win = window())
+        disable(win->centralWidget());
+    m_running = true;
+    m_fermerApresRun = false;
+    m_progress->setValue(0);
+    const KLResult<void> result = run->makeDoc();
+    m_running = false;
+    for (const QPointer<QWidget> &widget : std::as_const(disabled))
+        if (widget)
+            widget->setEnabled(true);
+    m_progress->hide();
+    const QUrl file = run->mFileURL();
+    run->free();
+    emit livreEcrit(result ? file : QUrl());
+    if (result)
+        openDocument(file);
+    else
+        alerterEchec(result.error());
+    fermer();
 }

@@ -3,9 +3,12 @@
 #include "Impresssions/Haut niveau - Docs Kinloom/Fenetres/KLOptionsFichesController.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
+class KLDocLivreRedige;
 class KLModeleLivre;
+class KLProgressMonitor;
 class QDoubleSpinBox;
 class QFormLayout;
 class QLabel;
@@ -18,6 +21,8 @@ struct KLOptionsLivresOptions {
     // The desktop entry ids of the word processors that mishandle
     // footnotes: a run warns before writing for them.
     QStringList applisNotesDeFin { QStringLiteral("com.apple.iWork.Pages") };
+    // Makes the book of a kind (4 or 5) in docx; the family book by default.
+    std::function<std::unique_ptr<KLDocLivreRedige>(qint32 type)> createurLivre;
 };
 
 // The family book options dialog ("OptionsLivres"): the card dialog's table
@@ -43,6 +48,18 @@ public:
 
     void updateTitreFiche() override { }
     void exportDoc(QAbstractButton *sender) override;
+    // While a book is written, Cancel asks it to stop; the dialog closes
+    // once the run has returned.
+    void cancel() override;
+    bool isRunning() const { return m_running; }
+    void setCreateurLivre(std::function<std::unique_ptr<KLDocLivreRedige>(qint32 type)> createur)
+    {
+        m_options.createurLivre = std::move(createur);
+    }
+    // The text above the progress of a run.
+    void setProgressTxt(const QString &text);
+    // The monitor the book reports to.
+    KLProgressMonitor &progressMonitor() const;
     void newMedia();
     void removeMedia();
     // The cover a drop would give (a file from outside the program whose
@@ -50,6 +67,12 @@ public:
     static bool validateDrop(const QMimeData *data, bool fromInside);
     void didDrop(const QMimeData *data);
 
+signals:
+    // A run has ended, before the dialog closes: the written file, empty
+    // when none was written (a cancel, a failure).
+    void livreEcrit(const QUrl &file);
+
+public:
     class Maker : public KLOptionsLivresWindowMaker
     {
     public:
@@ -69,6 +92,7 @@ protected:
 private:
     void updateImage();
     void continuerRun();
+    void ecrireLivre();
     bool appliNotesDeFin() const;
     void buildBookFields(QVBoxLayout *cover, QFormLayout *form, QWidget *box);
     QWidget *buildPersonsTab();
@@ -80,6 +104,7 @@ private:
         qint64 (KLModeleLivre::*get)() const, void (KLModeleLivre::*set)(qint64));
     QDoubleSpinBox *bindLength(QWidget *parent, const char *name, double (KLModeleLivre::*get)() const,
         void (KLModeleLivre::*set)(double));
+    class Progression;
 
     Options m_options;
     QLabel *m_viewMedia = nullptr;
@@ -88,4 +113,7 @@ private:
     QLabel *m_lblColSpace = nullptr;
     // Sets the book fields' controls from the working model.
     std::vector<std::function<void()>> m_rafraichirLivre;
+    std::unique_ptr<Progression> m_progression;
+    bool m_running = false;
+    bool m_fermerApresRun = false;
 };

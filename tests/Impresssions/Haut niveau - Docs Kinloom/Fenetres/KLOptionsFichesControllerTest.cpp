@@ -11,7 +11,9 @@
 #include "Application/Fenetres/KLProgramServices.h"
 #include "Application/Fenetres/KLWindow.h"
 #include "Database/Objets DB/KLIndividu.h"
+#include "Database/Objets DB/KLUnion.h"
 #include "Impresssions/Haut niveau - Docs Kinloom/Fenetres/KLOptionsLivresController.h"
+#include "Impresssions/Haut niveau - Docs Kinloom/KLDocLivreRedige.h"
 #include "Impresssions/Haut niveau - Docs Kinloom/KLModeleFiche.h"
 #include "Impresssions/Haut niveau - Docs Kinloom/KLModeleLivre.h"
 #include "MainDocument/KLIndiNavigation.h"
@@ -594,6 +596,104 @@ TEST_F(KLOptionsFichesControllerTest, TheBookWarnsAboutFootnotesAndRefusesAnExcl
     EXPECT_EQ(alerts.requests.at(4).messageText, alerts.requests.at(2).messageText);
     EXPECT_TRUE(written().isEmpty());
     dialog.close();
+}
+
+TEST_F(KLOptionsFichesControllerTest, TheDocumentMenuNewFamilyBookWritesTheAncestryBook)
+{
+    famille();
+    const qint64 pere = klNewPerson(familyDocument(), QStringLiteral("Paul"), KLIndividu::kSexeMasculin);
+    const qint64 mere = klNewPerson(familyDocument(), QStringLiteral("Rose"), KLIndividu::kSexeFeminin);
+    KLUnion parents(&familyDocument());
+    parents.setEpouxID(pere);
+    parents.setEpouseID(mere);
+    ASSERT_TRUE(parents.saveUnionWithoutUndo().ok());
+    {
+        KLIndividu person(jean, &familyDocument());
+        person.setCodePere(pere);
+        person.setCodeMere(mere);
+        person.setCodeUnionParents(parents.codeID());
+        ASSERT_TRUE(person.saveIndividu().ok());
+    }
+    KLWindow *main = klStartProgramOn(program, document, klSavedAndClosed(familyDocument()), kWaitMs);
+    ASSERT_TRUE(main && document);
+    document->navigation()->loadPCWithCodeID(jean, false);
+    alerts.requests.clear();
+
+    QAction *livre = menuAction(main, QStringLiteral("creerLivre"));
+    ASSERT_TRUE(livre && livre->isEnabled());
+    livre->trigger();
+    KLOptionsLivresController *book = nullptr;
+    ASSERT_TRUE(klWaitFor([&] { return loaded(book = opened<KLOptionsLivresController>()); }, kWaitMs));
+    ASSERT_EQ(book->currentModel().typeFiche(), 4);
+    QSignalSpy ecrit(book, &KLOptionsLivresController::livreEcrit);
+    QTest::mouseClick(book->printBtn(), Qt::LeftButton);
+    ASSERT_TRUE(klWaitFor([] { return !opened<KLOptionsLivresController>(); }, kWaitMs));
+    ASSERT_EQ(ecrit.size(), 1);
+    ASSERT_EQ(written().size(), 1);
+    EXPECT_TRUE(written().first().endsWith(QStringLiteral(".docx")));
+    EXPECT_EQ(QFileInfo(ecrit.first().first().toUrl().toLocalFile()).fileName(), written().first());
+    ASSERT_EQ(desktop.revealedPaths.size(), 1);
+    expectNoUnderDevelopment();
+
+    EXPECT_GT(QFileInfo(prints + u'/' + written().first()).size(), 0);
+}
+
+// A book whose writing presses the dialog's Cancel and looks at the dialog meanwhile.
+struct CancelledBookSeen {
+    bool dialogOpen = false;
+    bool cancelUsable = false;
+    bool printDisabled = false;
+};
+class CancellingBook : public KLDocLivreRedige
+{
+public:
+    CancellingBook(KLOptionsLivresController *dialog, CancelledBookSeen *seen)
+        : KLDocLivreRedige(kFormatDocx)
+        , m_dialog(dialog)
+        , m_seen(seen)
+    {
+    }
+    void contentDoc() override
+    {
+        m_seen->cancelUsable = m_dialog->cancelBtn()->isEnabled();
+        m_seen->printDisabled = !m_dialog->printBtn()->isEnabled();
+        QTest::mouseClick(m_dialog->cancelBtn(), Qt::LeftButton);
+        m_seen->dialogOpen = !m_dialog->isClosed() && m_dialog->isRunning();
+        KLDocLivreRedige::contentDoc();
+    }
+
+private:
+    KLOptionsLivresController *m_dialog;
+    CancelledBookSeen *m_seen;
+};
+
+TEST_F(KLOptionsFichesControllerTest, ACancelledBookClosesTheDialogOnlyOnceItsRunHasReturned)
+{
+    famille();
+    KLWindow *main = klStartProgramOn(program, document, klSavedAndClosed(familyDocument()), kWaitMs);
+    ASSERT_TRUE(main && document);
+    document->navigation()->loadPCWithCodeID(jean, false);
+    alerts.requests.clear();
+    QAction *livre = menuAction(main, QStringLiteral("creerLivre"));
+    ASSERT_TRUE(livre);
+    livre->trigger();
+    KLOptionsLivresController *book = nullptr;
+    ASSERT_TRUE(klWaitFor([&] { return loaded(book = opened<KLOptionsLivresController>()); }, kWaitMs));
+    CancelledBookSeen seen;
+    book->setCreateurLivre([&](qint32) { return std::make_unique<CancellingBook>(book, &seen); });
+    QSignalSpy ecrit(book, &KLOptionsLivresController::livreEcrit);
+    QTest::mouseClick(book->printBtn(), Qt::LeftButton);
+    ASSERT_TRUE(klWaitFor([] { return !opened<KLOptionsLivresController>(); }, kWaitMs));
+    EXPECT_TRUE(seen.dialogOpen);
+    EXPECT_TRUE(seen.cancelUsable);
+    EXPECT_TRUE(seen.printDisabled);
+    ASSERT_EQ(ecrit.size(), 1);
+    EXPECT_TRUE(ecrit.first().first().toUrl().isEmpty());
+    // No file, nothing opened, no alert.
+    EXPECT_TRUE(written().isEmpty());
+    EXPECT_TRUE(desktop.revealedPaths.isEmpty());
+    EXPECT_TRUE(desktop.openedUrls.isEmpty());
+    EXPECT_TRUE(alerts.requests.isEmpty());
 }
 
 } // namespace

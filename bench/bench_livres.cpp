@@ -1,0 +1,308 @@
+// Family books. The four-generation descendants book of the person with the
+// most descendants over four generations, and the ancestry book of the
+// person with the deepest ancestry, in the generated 100,000-person file,
+// each written by a whole run to docx with every block of its shipped model
+// (cover, walk, album) as the book dialog writes it. Against a floor in the
+// same run: the persons the book writes, each loaded through the model with
+// its main events, its citations and its unions, and one paragraph of plain
+// runs each (its name, then the texts of its events) written to a docx by a
+// whole run as well.
+//
+// Also printed, once: the peak resident memory of a book's run, and the time
+// from a cancel in the middle of the descendants walk to the end of the run.
+//
+// Usage: bench_livres [--reps=N] [--verbose] [--only=TEXT]
+#include "support/KLBenchChild.h"
+#include "support/KLBenchEnvironment.h"
+#include "support/KLBenchFamily.h"
+#include "support/KLBenchListes.h"
+#include "support/KLBenchRunner.h"
+
+#include "Database/Moteur SQL/KLDatabase.h"
+#include "Database/Moteur SQL/KLResultSet.h"
+#include "Database/Objets DB/KLEvenement.h"
+#include "Database/Objets DB/KLIndividu.h"
+#include "Database/Objets DB/KLUnion.h"
+#include "Database/Requetes/KLRequeteSources.h"
+#include "Impresssions/Bas niveau - Fichiers/KLDocDocx.h"
+#include "Impresssions/Haut niveau - Docs Kinloom/KLDocLivreRedige.h"
+#include "Impresssions/Haut niveau - Docs Kinloom/KLModeleLivre.h"
+#include "MainDocument/MyDocument.h"
+#include "Outils/Plateforme/KLProgressMonitor.h"
+#include "Outils/Plateforme/KLWarningPresenter.h"
+
+#include <QElapsedTimer>
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace
+{
+
+constexpr double kGoal = 2.0;
+const QString kModele = QStringLiteral("KLLOC_DOC_MODELE_CLASSIQUE");
+
+MyDocument &large()
+{
+    return KLBenchFamily::openedPackage(KLBenchFamily::kLarge);
+}
+
+class CountedNotices : public KLWarningPresenter
+{
+public:
+    void presentWarning(const QString &, const QString &) override { ++count; }
+    qint64 count = 0;
+};
+
+// The persons of the parents' column, for the searches below.
+QList<QPair<qint64, qint64>> parentsOf(MyDocument &document)
+{
+    QList<QPair<qint64, qint64>> out;
+    auto rs = document.connection()->executeQuery(QStringLiteral("SELECT CodeID, CodePere FROM Individus"));
+    while (rs && rs->next())
+        out.append({ rs->longLongIntForColumnIndex(0), rs->longLongIntForColumnIndex(1) });
+    return out;
+}
+
+// The person with the most descendants over four generations (through fathers
+// and mothers), and the one with the deepest line of ancestors.
+struct Racines {
+    qint64 descendance = 0;
+    qint64 ascendance = 0;
+};
+const Racines &racines()
+{
+    static const Racines r = [] {
+        MyDocument &document = large();
+        QHash<qint64, QList<qint64>> enfants;
+        QHash<qint64, QPair<qint64, qint64>> parents;
+        auto rs = document.connection()->executeQuery(
+            QStringLiteral("SELECT CodeID, CodePere, CodeMere FROM Individus"));
+        while (rs && rs->next()) {
+            const qint64 id = rs->longLongIntForColumnIndex(0);
+            const qint64 pere = rs->longLongIntForColumnIndex(1);
+            const qint64 mere = rs->longLongIntForColumnIndex(2);
+            parents.insert(id, { pere, mere });
+            if (pere > 0)
+                enfants[pere].append(id);
+            if (mere > 0)
+                enfants[mere].append(id);
+        }
+        Racines out;
+        qint64 best = -1;
+        for (auto it = enfants.cbegin(); it != enfants.cend(); ++it) {
+            QList<qint64> generation { it.key() };
+            qint64 total = 0;
+            for (int g = 1; g < 4; ++g) {
+                QList<qint64> suivante;
+                for (const qint64 p : generation)
+                    suivante += enfants.value(p);
+                total += suivante.size();
+                generation = suivante;
+            }
+            if (total > best) {
+                best = total;
+                out.descendance = it.key();
+            }
+        }
+        QHash<qint64, qint64> profondeur;
+        std::function<qint64(qint64)> depth = [&](qint64 id) -> qint64 {
+            if (id <= 0)
+                return 0;
+            if (const auto known = profondeur.constFind(id); known != profondeur.cend())
+                return *known;
+            const QPair<qint64, qint64> p = parents.value(id);
+            const qint64 d = 1 + std::max(depth(p.first), depth(p.second));
+            profondeur.insert(id, d);
+            return d;
+        };
+        qint64 deepest = -1;
+        for (auto it = parents.cbegin(); it != parents.cend(); ++it) {
+            const qint64 d = depth(it.key());
+            if (d > deepest) {
+                deepest = d;
+                out.ascendance = it.key();
+            }
+        }
+        return out;
+    }();
+    return r;
+}
+
+std::shared_ptr<KLModeleLivre> modele(qint32 type)
+{
+    auto m = std::make_shared<KLModeleLivre>();
+    m->loadModele(kModele, type);
+    if (m->arrayListeBlocs().size() < 3)
+        klBenchFail(QStringLiteral("the shipped book model has too few blocks"));
+    if (type == 5) {
+        m->setLimitNbGen(true);
+        m->setMaxGenerations(4);
+    }
+    return m;
+}
+
+void newPrintFolder()
+{
+    klBenchRememberPrintFolder(KLBenchEnvironment::instance().newScratchFolder(QStringLiteral("livres")));
+}
+
+// The book of the kind for the root, written by a whole run; the persons it wrote.
+QList<qint64> writeBook(qint32 type, qint64 racine, KLProgressMonitor *monitor = nullptr, bool *ok = nullptr)
+{
+    const std::shared_ptr<KLModeleLivre> m = modele(type);
+    KLDocLivreRedige livre(KLDocument::kFormatDocx);
+    auto *docx = dynamic_cast<KLDocDocx *>(livre.printDoc());
+    KLDocFicheIndiCouple::miseEnPageDocx(*docx, *m);
+    docx->setAlternateHeaders(true);
+    livre.setModeAsc(type == 4);
+    livre.setModelProperties(m);
+    livre.setMMainDocument(&large());
+    livre.setIdIndi(racine);
+    livre.setMDocName(QStringLiteral("Livre %1").arg(type));
+    livre.setProgress(monitor);
+    const KLResult<void> done = livre.makeDoc();
+    if (ok)
+        *ok = done.ok();
+    else if (!done.ok())
+        klBenchFail(QStringLiteral("a book was not written: ") + done.error().detail);
+    return livre.ordreIndisTraites();
+}
+
+// The persons each book writes, from one run made outside the time.
+const QList<qint64> &ecrits(qint32 type)
+{
+    static QHash<qint32, QList<qint64>> done;
+    if (!done.contains(type)) {
+        newPrintFolder();
+        done.insert(type, writeBook(type, type == 4 ? racines().ascendance : racines().descendance));
+    }
+    return done[type];
+}
+
+// The floor's document: each person loaded with its main events, their
+// citations and its unions, written as one paragraph of plain runs.
+class FloorDoc : public KLDocument
+{
+public:
+    FloorDoc(const QList<qint64> &persons)
+        : KLDocument(kFormatDocx)
+        , m_persons(persons)
+    {
+    }
+    void contentDoc() override
+    {
+        KLDocImpression *doc = printDoc();
+        KLDocTarget body = doc->getDocPart(QStringLiteral("main"));
+        doc->addNewSectionTo(body, QStringLiteral("hdrVide"), QStringLiteral("ftrVide"));
+        KLRequeteSources sources(mMainDocument());
+        for (const qint64 id : m_persons) {
+            KLIndividu person(id, mMainDocument());
+            KLDocTarget p = doc->addParagrapheTo(body, KLDocImpression::kAlignBoth, false);
+            doc->addText(person.strNomPrenoms(), p, QString());
+            for (const qint64 type : { 4, 8, 12, 6 }) {
+                if (std::optional<KLEvenement> event = person.eventOfType(type);
+                    event && event->codeID() > 0) {
+                    doc->addText(event->strDateWithoutComment(), p, QString());
+                    m_records += sources.arrayCodeIDLiensSources(event->codeID()).size();
+                }
+            }
+            for (const KLUnion &u : person.unions())
+                m_records += u.codeID() > 0;
+        }
+        doc->addFinSectionTo(body, 1, 0, true, QStringLiteral("top"), false);
+    }
+    qint64 m_records = 0;
+
+private:
+    QList<qint64> m_persons;
+};
+
+void measureBook(benchmark::State &state, qint32 type)
+{
+    const qint64 racine = type == 4 ? racines().ascendance : racines().descendance;
+    for (auto _ : state) {
+        newPrintFolder();
+        const auto start = KLBenchClock::now();
+        writeBook(type, racine);
+        state.SetIterationTime(klBenchSeconds(KLBenchClock::now() - start));
+    }
+}
+
+void measureFloor(benchmark::State &state, qint32 type)
+{
+    const QList<qint64> &persons = ecrits(type);
+    for (auto _ : state) {
+        newPrintFolder();
+        const auto start = KLBenchClock::now();
+        FloorDoc floor(persons);
+        floor.setMMainDocument(&large());
+        floor.setMDocName(QStringLiteral("Plancher %1").arg(type));
+        if (!floor.makeDoc().ok())
+            klBenchFail(QStringLiteral("the floor's document was not written"));
+        benchmark::DoNotOptimize(floor.m_records);
+        state.SetIterationTime(klBenchSeconds(KLBenchClock::now() - start));
+    }
+}
+
+// Cancels once half the walk is done, and remembers when.
+class CancelHalfway : public KLProgressMonitor
+{
+public:
+    QElapsedTimer since;
+
+protected:
+    void didStep() override
+    {
+        if (!since.isValid() && totalSteps() > 0 && stepsDone() * 4 >= totalSteps()) {
+            since.start();
+            cancel();
+        }
+    }
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    KLBenchEnvironment environment(argc, argv, KLBenchEnvironment::guiApplication());
+    CountedNotices notices;
+    KLWarningPresenter::setCurrent(&notices);
+
+    std::vector<KLBenchPair> pairs;
+    for (const qint32 type : { 5, 4 }) {
+        KLBenchPair pair;
+        pair.title = type == 5 ? "descendants book, 4 generations, most descendants of 100k, docx"
+                               : "ancestry book, deepest ancestry of 100k, docx";
+        pair.floorTitle = "the same persons, events, citations, unions loaded, plain runs";
+        pair.goal = kGoal;
+        pair.measure = [type](benchmark::State &state) { measureBook(state, type); };
+        pair.floor = [type](benchmark::State &state) { measureFloor(state, type); };
+        pair.iterations = 1;
+        pair.repetitions = 5;
+        pair.unitsPerIteration = double(std::max<qsizetype>(1, ecrits(type).size()));
+        pair.unit = "/person";
+        pairs.push_back(std::move(pair));
+    }
+    const int status = klBenchRun(argc, argv, std::move(pairs));
+
+    // Peak memory of each book's run, and the end of a cancelled run.
+    for (const qint32 type : { 5, 4 }) {
+        newPrintFolder();
+        klBenchResetPeak();
+        writeBook(type, type == 5 ? racines().descendance : racines().ascendance);
+        std::printf("%s book: %lld persons, peak resident memory %.0f MB (goal under 1024 MB)\n",
+            type == 5 ? "descendants" : "ancestry", static_cast<long long>(ecrits(type).size()),
+            klBenchStatusMB("VmHWM:"));
+    }
+    newPrintFolder();
+    CancelHalfway cancel;
+    bool ok = true;
+    writeBook(5, racines().descendance, &cancel, &ok);
+    std::printf("cancel in the descendants walk: run ended %.3f s after it (goal under 0.5 s), %s\n",
+        cancel.since.isValid() ? cancel.since.elapsed() / 1000.0 : -1.0,
+        ok ? "a file was written" : "no file");
+    KLWarningPresenter::setCurrent(nullptr);
+    return status;
+}
