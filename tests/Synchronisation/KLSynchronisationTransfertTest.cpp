@@ -104,7 +104,8 @@ TEST_F(KLSynchronisationTransfertTest, AReceptionAsksEachFileThenPlacesThem)
                                    .toMap();
     EXPECT_DOUBLE_EQ(record.value("timeIntervalModifLastSynchro").toDouble(), double(kPhoneTime));
     EXPECT_EQ(record.value("pathDistant").toString(), kPeerPath);
-    EXPECT_TRUE(QDir(KLVTL_URL::folderTemporary() + QStringLiteral("Receptions")).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(KLVTL_URL::folderTemporary() + QStringLiteral("Receptions/Famille.kmw")));
+    EXPECT_FALSE(QFileInfo::exists(local + QStringLiteral("/Media/.~old")));
 }
 
 // Nothing to transfer: no request, cause 6, the target and the peer's name
