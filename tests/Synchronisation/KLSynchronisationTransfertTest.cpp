@@ -295,3 +295,35 @@ TEST_F(KLSynchronisationTransfertTest, MediaNamesAndWhatTheSenderServes)
 }
 
 } // namespace
+
+namespace
+{
+
+// A connection lost in the middle of a reception ends it with 8 and leaves
+// the target alone; what the reception had gathered goes at the next start.
+TEST_F(KLSynchronisationTransfertTest, ALostReceptionGoesAtTheNextStart)
+{
+    Notices notices({ KLSynchroFinished });
+    const QMap<QString, QByteArray> before = contentOf(local);
+    service->synchroniseFile(local, toPeer, false);
+    ASSERT_EQ(commandOf(nextMessage()), 3);
+    peer->sendMessage(
+        companionMessage(4, { { "reponse", "3" }, { "nomFichier", kPeerPath } }, describePhone()), toService);
+    ASSERT_EQ(commandOf(nextMessage()), 6);
+    peer->sendFile(readFile(KLVTL_URL::pathDatabaseFromPathFile(phone)), toService);
+    ASSERT_EQ(commandOf(nextMessage()), 7);
+    const QString gathered = service->cheminSynchroTemporaire();
+    ASSERT_TRUE(QFileInfo(KLVTL_URL::pathDatabaseFromPathFile(gathered)).isFile());
+    peer.reset();
+    ASSERT_TRUE(klWaitFor([&] { return notices.count(KLSynchroFinished) == 1; }));
+    EXPECT_EQ(notices.last(KLSynchroFinished)->value("cause").toInt(), 8);
+    EXPECT_EQ(contentOf(local), before);
+    EXPECT_TRUE(QFileInfo::exists(gathered));
+
+    service.reset();
+    service = makeService(*defaults, QStringLiteral("Alpha"), kOwn);
+    service->start();
+    EXPECT_FALSE(QFileInfo::exists(gathered));
+}
+
+} // namespace
