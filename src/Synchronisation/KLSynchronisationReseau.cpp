@@ -126,6 +126,12 @@ void KLSynchronisation::synchroniseFile(const QString &path, const QString &key,
     m_ipMachineEnCoursSynchro = address;
     m_etatSynchro = kEtatDemande;
     restartAttentePair();
+    // A disk's copy open in a document is not synchronised.
+    if (isUsbDrive(key) && m_documentOuvert
+        && m_documentOuvert(QDir(key).filePath(QStringLiteral("KinloomSync/") + lastComponent(path)))) {
+        finSynchro(key, kCauseFichierOuvert);
+        return;
+    }
     const quint64 passe = m_passe;
     const QString serverKey = serverKeyForClientIP(address);
     KLNotificationCenter::defaultCenter().post(KLSynchroStart, this,

@@ -268,6 +268,29 @@ TEST_F(KLSynchronisationReseauTest, AnOpenTargetEndsWithNine)
     EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/Famille.kmw")));
 }
 
+// A pass with a disk whose copy a document has open ends at once with 9,
+// before anything is started.
+TEST_F(KLSynchronisationReseauTest, ADiskCopyOpenHereEndsWithNine)
+{
+    const QString diskRoot = root.filePath(QStringLiteral("Disk"));
+    ASSERT_TRUE(QDir().mkpath(diskRoot + QStringLiteral("/KinloomSync")));
+    KLSynchroVolumes::Volume disk;
+    disk.rootPath = diskRoot;
+    disk.name = QStringLiteral("Disk");
+    disk.internal = false;
+    volumes = { disk };
+    const QString local = QStringLiteral("/home/u/Famille.kmw");
+    ASSERT_EQ(service->listeOfVolumesForFileAtPath(local).size(), 1);
+    service->setDocumentOuvert(
+        [&](const QString &path) { return path == diskRoot + QStringLiteral("/KinloomSync/Famille.kmw"); });
+    Notices notices({ KLSynchroStart, KLSynchroFinished });
+    service->synchroniseFile(local, diskRoot, true);
+    EXPECT_EQ(notices.count(KLSynchroStart), 0);
+    ASSERT_EQ(notices.count(KLSynchroFinished), 1);
+    EXPECT_EQ(notices.last(KLSynchroFinished)->value("cause").toInt(), 9);
+    EXPECT_EQ(service->etatSynchro(), 1);
+}
+
 // A peer that goes silent while a request waits ends the pass with 8.
 TEST_F(KLSynchronisationReseauTest, ASilentPeerEndsWithEight)
 {
