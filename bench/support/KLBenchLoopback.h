@@ -11,7 +11,8 @@
 
 // Runs the event loop until the condition holds; stops the program when it
 // has not after the time given.
-template <typename Condition> void klBenchRunUntil(Condition condition, const char *what, int milliseconds = 120000)
+template <typename Condition>
+void klBenchRunUntil(Condition condition, const char *what, int milliseconds = 120000)
 {
     QDeadlineTimer deadline(milliseconds);
     while (!condition()) {
