@@ -48,10 +48,6 @@
         <translation>an unknown spouse</translation>
     </message>
     <message>
-        <source>KLLOC_DOC_CONJOINT_NON_CITE</source>
-        <translation>spouse not named</translation>
-    </message>
-    <message>
         <source>KLLOC_DOC_DATE_EDITION</source>
         <translation>Printed on %1</translation>
     </message>

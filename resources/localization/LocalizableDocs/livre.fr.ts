@@ -48,10 +48,6 @@
         <translation>un conjoint inconnu</translation>
     </message>
     <message>
-        <source>KLLOC_DOC_CONJOINT_NON_CITE</source>
-        <translation>conjoint non cité</translation>
-    </message>
-    <message>
         <source>KLLOC_DOC_DATE_EDITION</source>
         <translation>Édité le %1</translation>
     </message>
