@@ -27,9 +27,9 @@ using Database = std::shared_ptr<KLDatabase>;
 
 // The work tables of one run, on the read-only connection (its temporary
 // schema): the identifiers of what goes out, table by table.
-const char *const kWorkTables[] = { "sel", "masque", "complet", "un", "unComplet", "ev", "lieu", "cit",
-    "source", "lienIndi", "nom", "lienPrenom", "prenom", "lienProf", "prof", "adr", "proprio", "lienMedia",
-    "media", "note" };
+const char *const kWorkTables[]
+    = { "sel", "masque", "complet", "un", "unComplet", "ev", "lieu", "cit", "source", "lienIndi", "nom",
+          "lienPrenom", "prenom", "lienProf", "prof", "adr", "proprio", "lienMedia", "media", "note" };
 
 } // namespace
 
@@ -62,7 +62,8 @@ bool KLExportKinloom::waitForExport(unsigned long milliseconds)
 {
     if (!m_worker)
         return true;
-    return milliseconds == ULONG_MAX ? m_worker->wait() : m_worker->wait(QDeadlineTimer(qint64(milliseconds)));
+    return milliseconds == ULONG_MAX ? m_worker->wait()
+                                     : m_worker->wait(QDeadlineTimer(qint64(milliseconds)));
 }
 
 void KLExportKinloom::cancelExportKinloom()
@@ -106,7 +107,8 @@ KLResult<KLExportKinloomReport> KLExportKinloom::run()
     const QString sourcePackage = document->packagePath();
     const QString sourceWorkingCopy = document->workingCopyPath();
 
-    const auto cancelled = [] { return KLResult<KLExportKinloomReport>(klError(KLErrorCode::ExportCancelled)); };
+    const auto cancelled
+        = [] { return KLResult<KLExportKinloomReport>(klError(KLErrorCode::ExportCancelled)); };
     const auto passDone = [this] {
         if (m_progress)
             m_progress->step();
@@ -148,8 +150,8 @@ KLResult<KLExportKinloomReport> KLExportKinloom::run()
         return cancelled();
 
     // The new file in a private folder beside the destination.
-    QTemporaryDir temporary(QFileInfo(destination).absolutePath() + QStringLiteral("/.") + fileName
-        + QStringLiteral(".XXXXXX"));
+    QTemporaryDir temporary(
+        QFileInfo(destination).absolutePath() + QStringLiteral("/.") + fileName + QStringLiteral(".XXXXXX"));
     if (!temporary.isValid())
         return klError(KLErrorCode::ExportWriteFailed, {}, fileName);
     const QString package = temporary.filePath(fileName);
@@ -229,54 +231,63 @@ bool KLExportKinloom::selectAttached(KLKinloomRows &rows)
             "INSERT INTO temp.un SELECT u.CodeID FROM Unions u "
             "WHERE (u.Epoux IN temp.sel OR u.Epouse IN temp.sel) "
             "AND (u.Epoux = 0 OR u.Epoux IN temp.sel) AND (u.Epouse = 0 OR u.Epouse IN temp.sel) "
-            "AND ((u.Epoux != 0 AND u.Epouse != 0) OR u.CodeID IN (SELECT i.CodeUnionParents FROM Individus i "
+            "AND ((u.Epoux != 0 AND u.Epouse != 0) OR u.CodeID IN (SELECT i.CodeUnionParents FROM Individus "
+            "i "
             "WHERE i.CodeID IN temp.sel AND (i.CodePere IN temp.sel OR i.CodeMere IN temp.sel)))"))
         && rows.exec(QStringLiteral("INSERT INTO temp.unComplet SELECT u.CodeID FROM Unions u "
                                     "WHERE u.CodeID IN temp.un AND u.Epoux NOT IN temp.masque "
                                     "AND u.Epouse NOT IN temp.masque"))
-        && rows.exec(QStringLiteral(
-                         "INSERT INTO temp.ev SELECT e.CodeID FROM Evenements e "
-                         "WHERE ((e.CodeProprietaire IN temp.complet AND (?1 OR e.EventType IN (4, 8, 12, 6))) "
-                         "OR (e.CodeProprietaire IN temp.unComplet AND (?1 OR e.EventType IN (59, 61, 68, 69)))) "
-                         "AND (?2 OR e.Prive = 0)"),
+        && rows.exec(
+            QStringLiteral(
+                "INSERT INTO temp.ev SELECT e.CodeID FROM Evenements e "
+                "WHERE ((e.CodeProprietaire IN temp.complet AND (?1 OR e.EventType IN (4, 8, 12, 6))) "
+                "OR (e.CodeProprietaire IN temp.unComplet AND (?1 OR e.EventType IN (59, 61, 68, 69)))) "
+                "AND (?2 OR e.Prive = 0)"),
             { m_prefs.exporteMinorEvents, prive })
-        && rows.exec(QStringLiteral("INSERT OR IGNORE INTO temp.lieu SELECT e.CodeLieu FROM Evenements e "
-                                    "WHERE e.CodeID IN temp.ev AND e.CodeLieu IN (SELECT CodeID FROM Lieux)"));
+        && rows.exec(
+            QStringLiteral("INSERT OR IGNORE INTO temp.lieu SELECT e.CodeLieu FROM Evenements e "
+                           "WHERE e.CodeID IN temp.ev AND e.CodeLieu IN (SELECT CodeID FROM Lieux)"));
     if (ok && m_prefs.exporteSources) {
-        ok = rows.exec(QStringLiteral("INSERT INTO temp.source SELECT s.CodeID FROM Sources s "
-                                      "WHERE (? OR s.SourcePrivee = 0) AND s.CodeID IN "
-                                      "(SELECT XrefSource FROM LiensSources WHERE XrefProprietaire IN temp.ev)"),
+        ok = rows.exec(
+                 QStringLiteral("INSERT INTO temp.source SELECT s.CodeID FROM Sources s "
+                                "WHERE (? OR s.SourcePrivee = 0) AND s.CodeID IN "
+                                "(SELECT XrefSource FROM LiensSources WHERE XrefProprietaire IN temp.ev)"),
                  { prive })
             && rows.exec(QStringLiteral("INSERT INTO temp.cit SELECT CodeID FROM LiensSources "
                                         "WHERE XrefProprietaire IN temp.ev AND XrefSource IN temp.source"));
     }
     ok = ok
-        && rows.exec(QStringLiteral("INSERT INTO temp.lienIndi SELECT CodeID FROM LiensIndividus "
-                                    "WHERE XrefDestination IN temp.sel "
-                                    "AND ((? AND XrefOrigine IN temp.complet) OR (? AND XrefOrigine IN temp.ev))"),
+        && rows.exec(
+            QStringLiteral("INSERT INTO temp.lienIndi SELECT CodeID FROM LiensIndividus "
+                           "WHERE XrefDestination IN temp.sel "
+                           "AND ((? AND XrefOrigine IN temp.complet) OR (? AND XrefOrigine IN temp.ev))"),
             { m_prefs.exporteIndisLies, m_prefs.exporteTemoins })
         && rows.exec(QStringLiteral("INSERT OR IGNORE INTO temp.nom SELECT i.CodeNom FROM Individus i "
                                     "WHERE i.CodeID IN temp.sel AND NOT (? = 3 AND i.CodeID IN temp.masque) "
                                     "AND i.CodeNom IN (SELECT CodeID FROM Noms)"),
             { popup })
-        && rows.exec(QStringLiteral(
-                         "INSERT INTO temp.lienPrenom SELECT CodeID FROM LiensPrenoms WHERE XrefIndividu IN temp.sel "
-                         "AND NOT (?1 IN (1, 3) AND XrefIndividu IN temp.masque) "
-                         "AND XrefPrenom IN (SELECT CodeID FROM Prenoms)"),
+        && rows.exec(
+            QStringLiteral(
+                "INSERT INTO temp.lienPrenom SELECT CodeID FROM LiensPrenoms WHERE XrefIndividu IN temp.sel "
+                "AND NOT (?1 IN (1, 3) AND XrefIndividu IN temp.masque) "
+                "AND XrefPrenom IN (SELECT CodeID FROM Prenoms)"),
             { popup })
         && rows.exec(QStringLiteral("INSERT OR IGNORE INTO temp.prenom SELECT XrefPrenom FROM LiensPrenoms "
                                     "WHERE CodeID IN temp.lienPrenom"))
-        && rows.exec(QStringLiteral("INSERT INTO temp.lienProf SELECT CodeID FROM LiensProfessionsIndi "
-                                    "WHERE IndiPtr IN temp.complet AND ProfessionPtr IN (SELECT CodeID FROM Professions)"))
-        && rows.exec(QStringLiteral("INSERT OR IGNORE INTO temp.prof SELECT ProfessionPtr FROM LiensProfessionsIndi "
-                                    "WHERE CodeID IN temp.lienProf"));
+        && rows.exec(QStringLiteral(
+            "INSERT INTO temp.lienProf SELECT CodeID FROM LiensProfessionsIndi "
+            "WHERE IndiPtr IN temp.complet AND ProfessionPtr IN (SELECT CodeID FROM Professions)"))
+        && rows.exec(
+            QStringLiteral("INSERT OR IGNORE INTO temp.prof SELECT ProfessionPtr FROM LiensProfessionsIndi "
+                           "WHERE CodeID IN temp.lienProf"));
     // A person's address is its last one; a private one stays behind
     // without private data.
     if (ok && m_prefs.exporteAdresses) {
-        ok = rows.exec(QStringLiteral(
-                           "INSERT OR IGNORE INTO temp.adr SELECT a.CodeID FROM temp.complet c JOIN Adresses a "
-                           "ON a.CodeID = (SELECT max(la.AdressePtr) FROM LiensAdresses la JOIN Adresses x "
-                           "ON x.CodeID = la.AdressePtr WHERE la.IndiPtr = c.CodeID) WHERE ? OR a.Private = 0"),
+        ok = rows.exec(
+            QStringLiteral(
+                "INSERT OR IGNORE INTO temp.adr SELECT a.CodeID FROM temp.complet c JOIN Adresses a "
+                "ON a.CodeID = (SELECT max(la.AdressePtr) FROM LiensAdresses la JOIN Adresses x "
+                "ON x.CodeID = la.AdressePtr WHERE la.IndiPtr = c.CodeID) WHERE ? OR a.Private = 0"),
             { prive });
     }
     // The records whose notes and media go with them.
@@ -286,27 +297,32 @@ bool KLExportKinloom::selectAttached(KLKinloomRows &rows)
                              .arg(QLatin1String(owners)));
     }
     if (ok && m_prefs.exporteMedias) {
-        ok = rows.exec(QStringLiteral("INSERT INTO temp.media SELECT m.CodeID FROM Medias m "
-                                      "WHERE (? OR m.Private = 0) AND m.CodeID IN "
-                                      "(SELECT XrefMedia FROM LiensMedias WHERE XrefProprietaire IN temp.proprio)"),
+        ok = rows.exec(
+                 QStringLiteral("INSERT INTO temp.media SELECT m.CodeID FROM Medias m "
+                                "WHERE (? OR m.Private = 0) AND m.CodeID IN "
+                                "(SELECT XrefMedia FROM LiensMedias WHERE XrefProprietaire IN temp.proprio)"),
                  { prive })
-            && rows.exec(QStringLiteral("INSERT INTO temp.lienMedia SELECT CodeID FROM LiensMedias "
-                                        "WHERE XrefProprietaire IN temp.proprio AND XrefMedia IN temp.media"));
+            && rows.exec(
+                QStringLiteral("INSERT INTO temp.lienMedia SELECT CodeID FROM LiensMedias "
+                               "WHERE XrefProprietaire IN temp.proprio AND XrefMedia IN temp.media"));
     }
     if (ok && m_prefs.exporteNotes) {
-        ok = rows.exec(QStringLiteral("INSERT INTO temp.note SELECT CodeID FROM Notes WHERE CodeProprietaire != 0 "
-                                      "AND (CodeProprietaire IN temp.proprio OR CodeProprietaire IN temp.media) "
-                                      "AND (? OR NotePrivee = 0)"),
+        ok = rows.exec(
+            QStringLiteral("INSERT INTO temp.note SELECT CodeID FROM Notes WHERE CodeProprietaire != 0 "
+                           "AND (CodeProprietaire IN temp.proprio OR CodeProprietaire IN temp.media) "
+                           "AND (? OR NotePrivee = 0)"),
             { prive });
     }
     Q_UNUSED(none);
     return ok;
 }
 
-KLResult<void> KLExportKinloom::copyRecords(KLKinloomRows &rows, KLDatabase &dst, KLExportKinloomReport &report)
+KLResult<void> KLExportKinloom::copyRecords(
+    KLKinloomRows &rows, KLDatabase &dst, KLExportKinloomReport &report)
 {
     const auto stop = [this] { return isCancelled(); };
-    const auto in = [](const char *table) { return QStringLiteral("CodeID IN temp.%1").arg(QLatin1String(table)); };
+    const auto in
+        = [](const char *table) { return QStringLiteral("CodeID IN temp.%1").arg(QLatin1String(table)); };
     // Owners first, then what points to them, so that the triggers count
     // the links as they come.
     const QList<std::pair<QString, QString>> tables {
@@ -330,16 +346,17 @@ KLResult<void> KLExportKinloom::copyRecords(KLKinloomRows &rows, KLDatabase &dst
         { QStringLiteral("Notes"), in("note") },
         // One link to the person's last address, however often stored.
         { QStringLiteral("LiensAdresses"),
-            QStringLiteral("IndiPtr IN temp.complet AND AdressePtr IN temp.adr "
-                           "AND AdressePtr = (SELECT max(l.AdressePtr) FROM LiensAdresses l JOIN Adresses x "
-                           "ON x.CodeID = l.AdressePtr WHERE l.IndiPtr = LiensAdresses.IndiPtr) "
-                           "AND rowid = (SELECT min(l.rowid) FROM LiensAdresses l "
-                           "WHERE l.IndiPtr = LiensAdresses.IndiPtr AND l.AdressePtr = LiensAdresses.AdressePtr)") },
+            QStringLiteral(
+                "IndiPtr IN temp.complet AND AdressePtr IN temp.adr "
+                "AND AdressePtr = (SELECT max(l.AdressePtr) FROM LiensAdresses l JOIN Adresses x "
+                "ON x.CodeID = l.AdressePtr WHERE l.IndiPtr = LiensAdresses.IndiPtr) "
+                "AND rowid = (SELECT min(l.rowid) FROM LiensAdresses l "
+                "WHERE l.IndiPtr = LiensAdresses.IndiPtr AND l.AdressePtr = LiensAdresses.AdressePtr)") },
         { QStringLiteral("OrdreEnfants"), QStringLiteral("idOrdreEnfants IN temp.sel") },
         { QStringLiteral("OrdreUnions"), QStringLiteral("idOrdreUnions IN temp.un") },
     };
     for (const auto &[table, where] : tables) {
-        auto copied = rows.copy(dst, { table, where, {}, {} }, stop);
+        auto copied = rows.copy(dst, { table, where, {}, {}, {} }, stop);
         if (!copied)
             return copied.error();
         if (isCancelled())
@@ -364,7 +381,8 @@ KLResult<void> KLExportKinloom::copyRecords(KLKinloomRows &rows, KLDatabase &dst
                 return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s, i)));
             };
             ok = dst.executeUpdate(
-                QStringLiteral("UPDATE ChampsUtilisateur SET Intitule = ?, Tag = ?, InUse = ? WHERE NumOrdre = ?"),
+                QStringLiteral(
+                    "UPDATE ChampsUtilisateur SET Intitule = ?, Tag = ?, InUse = ? WHERE NumOrdre = ?"),
                 { text(1), text(2), sqlite3_column_int64(s, 3), sqlite3_column_int64(s, 0) });
             return ok;
         });
@@ -376,18 +394,26 @@ KLResult<void> KLExportKinloom::copyRecords(KLKinloomRows &rows, KLDatabase &dst
 KLResult<void> KLExportKinloom::finishRecords(KLKinloomRows &rows, KLDatabase &dst)
 {
     const int popup = m_prefs.popupIndisConfidentiels;
-    const auto failed = [&dst] { return KLResult<void>(klError(KLErrorCode::ExportWriteFailed, {}, dst.lastErrorMessage())); };
-    const auto run = [&dst](const QString &sql, const QVariantList &values = {}) { return dst.executeUpdate(sql, values); };
+    const auto failed = [&dst] {
+        return KLResult<void>(klError(KLErrorCode::ExportWriteFailed, {}, dst.lastErrorMessage()));
+    };
+    const auto run = [&dst](const QString &sql, const QVariantList &values = {}) {
+        return dst.executeUpdate(sql, values);
+    };
 
     // The counter starts above every identifier of both files.
-    const qint64 sourceNext = std::max(rows.source()->int64ForQuery(QStringLiteral("SELECT NextID FROM Preferences")).value_or(1),
-        KLRequete::maxCodeIDToutesTables(*rows.source()) + 1);
+    const qint64 sourceNext
+        = std::max(rows.source()->int64ForQuery(QStringLiteral("SELECT NextID FROM Preferences")).value_or(1),
+            KLRequete::maxCodeIDToutesTables(*rows.source()) + 1);
     qint64 next = std::max(sourceNext, KLRequete::maxCodeIDToutesTables(dst) + 1);
 
     // Parents outside the selection; no parents' union without a parent.
-    if (!run(QStringLiteral("UPDATE Individus SET CodePere = 0 WHERE CodePere != 0 AND CodePere NOT IN (SELECT CodeID FROM Individus)"))
-        || !run(QStringLiteral("UPDATE Individus SET CodeMere = 0 WHERE CodeMere != 0 AND CodeMere NOT IN (SELECT CodeID FROM Individus)"))
-        || !run(QStringLiteral("UPDATE Individus SET CodeUnionParents = 0 WHERE CodePere = 0 AND CodeMere = 0")))
+    if (!run(QStringLiteral("UPDATE Individus SET CodePere = 0 WHERE CodePere != 0 AND CodePere NOT IN "
+                            "(SELECT CodeID FROM Individus)"))
+        || !run(QStringLiteral("UPDATE Individus SET CodeMere = 0 WHERE CodeMere != 0 AND CodeMere NOT IN "
+                               "(SELECT CodeID FROM Individus)"))
+        || !run(
+            QStringLiteral("UPDATE Individus SET CodeUnionParents = 0 WHERE CodePere = 0 AND CodeMere = 0")))
         return failed();
 
     if (popup != 0) {
@@ -395,23 +421,26 @@ KLResult<void> KLExportKinloom::finishRecords(KLKinloomRows &rows, KLDatabase &d
         QString champs;
         for (int i = 0; i <= 12; ++i)
             champs += QStringLiteral(", Champ%1 = ''").arg(i);
-        if (!run(QStringLiteral("UPDATE Individus SET Profession = '', ProfessionUCD = '', Numero = '', Prefixe = '', "
-                                "PrefixeUCD = '', Suffixe = '', SuffixeUCD = '', Surnom = '', SurnomUCD = '', Titre = '', "
-                                "TitreUCD = '', SansPosterite = 0, SansAlliance = 0, Secondaire = 0, FicheComplete = 0, "
-                                "FicheCoherente = 0, Signature = 0, Filiation = 0, CodeNote = 0, "
-                                "CodeMainEventNaissance = 0, CodeMainEventDeces = 0, "
-                                "MainEventNaissanceTri = 100000000000.0, MainEventDecesTri = 100000000000.0, "
-                                "AgeAuDecesTri = 0%1 WHERE Confidentiel != 0")
+        if (!run(QStringLiteral(
+                "UPDATE Individus SET Profession = '', ProfessionUCD = '', Numero = '', Prefixe = '', "
+                "PrefixeUCD = '', Suffixe = '', SuffixeUCD = '', Surnom = '', SurnomUCD = '', Titre = '', "
+                "TitreUCD = '', SansPosterite = 0, SansAlliance = 0, Secondaire = 0, FicheComplete = 0, "
+                "FicheCoherente = 0, Signature = 0, Filiation = 0, CodeNote = 0, "
+                "CodeMainEventNaissance = 0, CodeMainEventDeces = 0, "
+                "MainEventNaissanceTri = 100000000000.0, MainEventDecesTri = 100000000000.0, "
+                "AgeAuDecesTri = 0%1 WHERE Confidentiel != 0")
                      .arg(champs))
             || !run(QStringLiteral("UPDATE IndividusFullText SET ProfessionUCD = '' WHERE XrefIndividu IN "
                                    "(SELECT CodeID FROM Individus WHERE Confidentiel != 0)"))
-            || !run(QStringLiteral("UPDATE Unions SET CodeMainEventMariage = 0, MainEventMariageTri = 0 WHERE "
-                                   "Epoux IN (SELECT CodeID FROM Individus WHERE Confidentiel != 0) OR "
-                                   "Epouse IN (SELECT CodeID FROM Individus WHERE Confidentiel != 0)")))
+            || !run(
+                QStringLiteral("UPDATE Unions SET CodeMainEventMariage = 0, MainEventMariageTri = 0 WHERE "
+                               "Epoux IN (SELECT CodeID FROM Individus WHERE Confidentiel != 0) OR "
+                               "Epouse IN (SELECT CodeID FROM Individus WHERE Confidentiel != 0)")))
             return failed();
         const QList<qint64> masked = [&dst] {
             QList<qint64> ids;
-            dst.executeForEachRow(QStringLiteral("SELECT CodeID FROM Individus WHERE Confidentiel != 0 ORDER BY CodeID"), {},
+            dst.executeForEachRow(
+                QStringLiteral("SELECT CodeID FROM Individus WHERE Confidentiel != 0 ORDER BY CodeID"), {},
                 [&ids](sqlite3_stmt *s) {
                     ids << sqlite3_column_int64(s, 0);
                     return true;
@@ -427,35 +456,45 @@ KLResult<void> KLExportKinloom::finishRecords(KLKinloomRows &rows, KLDatabase &d
             KLNom nom;
             nom.setNom(texte);
             const QString tri = nom.sortedString();
-            qint64 nomID = dst.int64ForQuery(QStringLiteral("SELECT CodeID FROM Noms WHERE NomTri = ? LIMIT 1"), { tri }).value_or(0);
+            qint64 nomID = dst.int64ForQuery(
+                                  QStringLiteral("SELECT CodeID FROM Noms WHERE NomTri = ? LIMIT 1"), { tri })
+                               .value_or(0);
             if (nomID < 1) {
                 nomID = next++;
-                if (!run(QStringLiteral("INSERT INTO Noms (CodeID, DateCreation, DateModification, Nom, NomTri, NomUCD) "
-                                        "VALUES (?, ?, ?, ?, ?, ?)"),
+                if (!run(QStringLiteral(
+                             "INSERT INTO Noms (CodeID, DateCreation, DateModification, Nom, NomTri, NomUCD) "
+                             "VALUES (?, ?, ?, ?, ?, ?)"),
                         { nomID, created, modified, texte, tri, nom.searchString() }))
                     return failed();
             }
-            if (!run(QStringLiteral("UPDATE Individus SET CodeNom = ?, NomTri = ? WHERE Confidentiel != 0"), { nomID, tri }))
+            if (!run(QStringLiteral("UPDATE Individus SET CodeNom = ?, NomTri = ? WHERE Confidentiel != 0"),
+                    { nomID, tri }))
                 return failed();
         }
         if ((popup == 1 || popup == 3) && !masked.isEmpty()) {
             const QString ucd = KLStringCat::stringUCD(texte);
             qint64 prenomID
-                = dst.int64ForQuery(QStringLiteral("SELECT CodeID FROM Prenoms WHERE Prenom = ? LIMIT 1"), { texte }).value_or(0);
+                = dst.int64ForQuery(
+                         QStringLiteral("SELECT CodeID FROM Prenoms WHERE Prenom = ? LIMIT 1"), { texte })
+                      .value_or(0);
             if (prenomID < 1) {
                 prenomID = next++;
-                if (!run(QStringLiteral("INSERT INTO Prenoms (CodeID, DateCreation, DateModification, Prenom, PrenomUCD, SexeDefaut) "
+                if (!run(QStringLiteral("INSERT INTO Prenoms (CodeID, DateCreation, DateModification, "
+                                        "Prenom, PrenomUCD, SexeDefaut) "
                                         "VALUES (?, ?, ?, ?, ?, 63)"),
                         { prenomID, created, modified, texte, ucd }))
                     return failed();
             }
-            if (!run(QStringLiteral("UPDATE Individus SET Prenoms = ?, PrenomsUCD = ? WHERE Confidentiel != 0"), { texte, ucd })
+            if (!run(QStringLiteral(
+                         "UPDATE Individus SET Prenoms = ?, PrenomsUCD = ? WHERE Confidentiel != 0"),
+                    { texte, ucd })
                 || !run(QStringLiteral("UPDATE IndividusFullText SET PrenomsUCD = ? WHERE XrefIndividu IN "
                                        "(SELECT CodeID FROM Individus WHERE Confidentiel != 0)"),
                     { ucd }))
                 return failed();
             for (const qint64 id : masked) {
-                if (!run(QStringLiteral("INSERT INTO LiensPrenoms (CodeID, DateCreation, DateModification, XrefIndividu, XrefPrenom) "
+                if (!run(QStringLiteral("INSERT INTO LiensPrenoms (CodeID, DateCreation, DateModification, "
+                                        "XrefIndividu, XrefPrenom) "
                                         "VALUES (?, ?, ?, ?, ?)"),
                         { next++, created, modified, id, prenomID }))
                     return failed();
@@ -464,14 +503,20 @@ KLResult<void> KLExportKinloom::finishRecords(KLKinloomRows &rows, KLDatabase &d
     }
 
     // Pointers to records that stayed behind.
-    if (!run(QStringLiteral("UPDATE Individus SET CodeMainEventNaissance = 0, MainEventNaissanceTri = 100000000000.0, AgeAuDecesTri = 0 "
-                            "WHERE CodeMainEventNaissance != 0 AND CodeMainEventNaissance NOT IN (SELECT CodeID FROM Evenements)"))
-        || !run(QStringLiteral("UPDATE Individus SET CodeMainEventDeces = 0, MainEventDecesTri = 100000000000.0, AgeAuDecesTri = 0 "
-                               "WHERE CodeMainEventDeces != 0 AND CodeMainEventDeces NOT IN (SELECT CodeID FROM Evenements)"))
+    if (!run(QStringLiteral("UPDATE Individus SET CodeMainEventNaissance = 0, MainEventNaissanceTri = "
+                            "100000000000.0, AgeAuDecesTri = 0 "
+                            "WHERE CodeMainEventNaissance != 0 AND CodeMainEventNaissance NOT IN (SELECT "
+                            "CodeID FROM Evenements)"))
+        || !run(QStringLiteral(
+            "UPDATE Individus SET CodeMainEventDeces = 0, MainEventDecesTri = 100000000000.0, AgeAuDecesTri "
+            "= 0 "
+            "WHERE CodeMainEventDeces != 0 AND CodeMainEventDeces NOT IN (SELECT CodeID FROM Evenements)"))
         || !run(QStringLiteral("UPDATE Unions SET CodeMainEventMariage = 0, MainEventMariageTri = 0 "
-                               "WHERE CodeMainEventMariage != 0 AND CodeMainEventMariage NOT IN (SELECT CodeID FROM Evenements)"))
-        || !run(QStringLiteral("UPDATE Evenements SET CodeRepository = 0 "
-                               "WHERE CodeRepository != 0 AND CodeRepository NOT IN (SELECT CodeID FROM Sources)")))
+                               "WHERE CodeMainEventMariage != 0 AND CodeMainEventMariage NOT IN (SELECT "
+                               "CodeID FROM Evenements)"))
+        || !run(QStringLiteral(
+            "UPDATE Evenements SET CodeRepository = 0 "
+            "WHERE CodeRepository != 0 AND CodeRepository NOT IN (SELECT CodeID FROM Sources)")))
         return failed();
     for (const char *table : { "Noms", "Prenoms", "Lieux", "Professions" }) {
         if (!run(QStringLiteral("UPDATE %1 SET Rattachement = 0 WHERE Rattachement != 0 "
@@ -480,26 +525,32 @@ KLResult<void> KLExportKinloom::finishRecords(KLKinloomRows &rows, KLDatabase &d
             return failed();
     }
     // The counters of what the new file holds.
-    if (!run(QStringLiteral("UPDATE Individus SET NombreEnfants = (SELECT count(*) FROM Individus c "
-                            "WHERE c.CodePere = Individus.CodeID OR c.CodeMere = Individus.CodeID), "
-                            "NombreUnions = (SELECT count(*) FROM Unions u WHERE u.Epoux != 0 AND u.Epouse != 0 "
-                            "AND (u.Epoux = Individus.CodeID OR u.Epouse = Individus.CodeID))"))
+    if (!run(QStringLiteral(
+            "UPDATE Individus SET NombreEnfants = (SELECT count(*) FROM Individus c "
+            "WHERE c.CodePere = Individus.CodeID OR c.CodeMere = Individus.CodeID), "
+            "NombreUnions = (SELECT count(*) FROM Unions u WHERE u.Epoux != 0 AND u.Epouse != 0 "
+            "AND (u.Epoux = Individus.CodeID OR u.Epouse = Individus.CodeID))"))
         || !run(QStringLiteral("UPDATE Unions SET NombreEnfants = (SELECT count(*) FROM Individus c "
                                "WHERE c.CodeUnionParents = Unions.CodeID)")))
         return failed();
 
     // The root of the numbering, and the counter.
-    const qint64 root = dst.int64ForQuery(QStringLiteral("SELECT CodeID FROM Individus WHERE CodeID = ?"), { m_root }).value_or(0);
+    const qint64 root
+        = dst.int64ForQuery(QStringLiteral("SELECT CodeID FROM Individus WHERE CodeID = ?"), { m_root })
+              .value_or(0);
     next = std::max(next, KLRequete::maxCodeIDToutesTables(dst) + 1);
-    if (!run(QStringLiteral("UPDATE Preferences SET NextID = ?, Num1Sosa = ?"), { next, root }) || dst.changes() < 1)
+    if (!run(QStringLiteral("UPDATE Preferences SET NextID = ?, Num1Sosa = ?"), { next, root })
+        || dst.changes() < 1)
         return failed();
     return {};
 }
 
-KLResult<void> KLExportKinloom::copyMediaFiles(KLKinloomRows &rows, const QString &fromPackage, const QString &toPackage)
+KLResult<void> KLExportKinloom::copyMediaFiles(
+    KLKinloomRows &rows, const QString &fromPackage, const QString &toPackage)
 {
     QList<std::pair<qint64, QString>> files;
-    rows.source()->executeForEachRow(QStringLiteral("SELECT CodeID, FileName FROM Medias WHERE CodeID IN temp.media"), {},
+    rows.source()->executeForEachRow(
+        QStringLiteral("SELECT CodeID, FileName FROM Medias WHERE CodeID IN temp.media"), {},
         [&files](sqlite3_stmt *s) {
             files << std::pair { sqlite3_column_int64(s, 0),
                 QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s, 1))) };
@@ -512,8 +563,8 @@ KLResult<void> KLExportKinloom::copyMediaFiles(KLKinloomRows &rows, const QStrin
         const QFileInfo from(QDir(fromPackage).filePath(folder + QLatin1Char('/') + name));
         const QFileInfo fromFolder(QDir(fromPackage).filePath(folder));
         // Only a regular file of one base name inside the media folder.
-        if (!KLKinloomRows::isPlainFileName(name) || fromFolder.isSymLink() || !fromFolder.isDir() || from.isSymLink()
-            || !from.isFile())
+        if (!KLKinloomRows::isPlainFileName(name) || fromFolder.isSymLink() || !fromFolder.isDir()
+            || from.isSymLink() || !from.isFile())
             continue;
         const QString to = QDir(toPackage).filePath(folder);
         if (!QDir().mkpath(to) || !QFile::copy(from.filePath(), to + QLatin1Char('/') + name))
@@ -522,10 +573,13 @@ KLResult<void> KLExportKinloom::copyMediaFiles(KLKinloomRows &rows, const QStrin
     return {};
 }
 
-KLResult<void> KLExportKinloom::movePackage(const QString &package, const QString &destination, const QString &temporary)
+KLResult<void> KLExportKinloom::movePackage(
+    const QString &package, const QString &destination, const QString &temporary)
 {
     const QString fileName = QFileInfo(destination).fileName();
-    const Rename rename = m_rename ? m_rename : [](const QString &from, const QString &to) { return QDir().rename(from, to); };
+    const Rename rename = m_rename ? m_rename : [](const QString &from, const QString &to) {
+        return QDir().rename(from, to);
+    };
     // What the destination held goes aside, and comes back if the package
     // cannot take its place; it leaves with the temporary folder.
     QString previous;

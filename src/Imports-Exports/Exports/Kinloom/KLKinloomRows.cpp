@@ -63,7 +63,10 @@ bool KLKinloomRows::insertIds(const QString &name, const QList<qint64> &ids)
 {
     Statement insert;
     if (sqlite3_prepare_v2(m_source->sqliteHandle(),
-            QStringLiteral("INSERT OR IGNORE INTO temp.%1 (CodeID) VALUES (?)").arg(name).toUtf8().constData(),
+            QStringLiteral("INSERT OR IGNORE INTO temp.%1 (CodeID) VALUES (?)")
+                .arg(name)
+                .toUtf8()
+                .constData(),
             -1, &insert.s, nullptr)
         != SQLITE_OK)
         return false;
@@ -100,8 +103,8 @@ QStringList KLKinloomRows::commonColumns(KLDatabase &source, KLDatabase &destina
 {
     const auto columns = [&table](KLDatabase &db) {
         QStringList names;
-        db.executeForEachRow(QStringLiteral("SELECT name FROM pragma_table_info(?)"), { table },
-            [&names](sqlite3_stmt *s) {
+        db.executeForEachRow(
+            QStringLiteral("SELECT name FROM pragma_table_info(?)"), { table }, [&names](sqlite3_stmt *s) {
                 names << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s, 0)));
                 return true;
             });
@@ -116,9 +119,11 @@ QStringList KLKinloomRows::commonColumns(KLDatabase &source, KLDatabase &destina
     return common;
 }
 
-KLResult<qint64> KLKinloomRows::copy(KLDatabase &destination, const Copy &what, const std::function<bool()> &stop)
+KLResult<qint64> KLKinloomRows::copy(
+    KLDatabase &destination, const Copy &what, const std::function<bool()> &stop)
 {
-    const QStringList columns = commonColumns(*m_source, destination, what.table);
+    QStringList columns = commonColumns(*m_source, destination, what.table);
+    columns.removeIf([&what](const QString &c) { return what.skip.contains(c, Qt::CaseInsensitive); });
     if (columns.isEmpty())
         return klError(KLErrorCode::ExportWriteFailed, {}, what.table + QStringLiteral(": no columns"));
     QList<Translate> translations;
@@ -131,8 +136,8 @@ KLResult<qint64> KLKinloomRows::copy(KLDatabase &destination, const Copy &what, 
     QStringList marks;
     for (qsizetype i = 0; i < columns.size(); ++i)
         marks << QStringLiteral("?");
-    const QString insertSql
-        = QStringLiteral("INSERT INTO main.%1 (%2) VALUES (%3)").arg(what.table, list, marks.join(QLatin1Char(',')));
+    const QString insertSql = QStringLiteral("INSERT INTO main.%1 (%2) VALUES (%3)")
+                                  .arg(what.table, list, marks.join(QLatin1Char(',')));
 
     sqlite3 *in = m_source->sqliteHandle();
     sqlite3 *out = destination.sqliteHandle();

@@ -56,6 +56,8 @@ public:
         QString where;
         QVariantList values;
         QHash<QString, Translate> translate;
+        // Columns left to their default (an identifier SQLite gives).
+        QStringList skip;
     };
     KLResult<qint64> copy(KLDatabase &destination, const Copy &what, const std::function<bool()> &stop = {});
 

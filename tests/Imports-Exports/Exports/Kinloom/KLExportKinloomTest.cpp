@@ -1,8 +1,8 @@
+#include "Imports-Exports/Exports/Kinloom/KLExportKinloom.h"
 #include "Database/Moteur SQL/KLDatabase.h"
 #include "Database/Requetes/KLRequete.h"
 #include "Imports-Exports/Exports/GEDCOM/KLExportGedcomFamily.h"
 #include "Imports-Exports/Exports/KLIndividusAExporter.h"
-#include "Imports-Exports/Exports/Kinloom/KLExportKinloom.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Plateforme/KLProgressMonitor.h"
 #include "support/KLFamilyFileFixture.h"
@@ -87,11 +87,11 @@ const QList<std::pair<QString, QString>> &pointers()
 }
 
 const QStringList kRecordTables { QStringLiteral("Adresses"), QStringLiteral("Evenements"),
-    QStringLiteral("Individus"), QStringLiteral("LiensIndividus"), QStringLiteral("Lieux"), QStringLiteral("Medias"),
-    QStringLiteral("LiensMedias"), QStringLiteral("Notes"), QStringLiteral("Noms"), QStringLiteral("Prenoms"),
-    QStringLiteral("LiensPrenoms"), QStringLiteral("Favoris"), QStringLiteral("Sources"),
-    QStringLiteral("LiensSources"), QStringLiteral("Taches"), QStringLiteral("Unions"), QStringLiteral("Professions"),
-    QStringLiteral("LiensProfessionsIndi") };
+    QStringLiteral("Individus"), QStringLiteral("LiensIndividus"), QStringLiteral("Lieux"),
+    QStringLiteral("Medias"), QStringLiteral("LiensMedias"), QStringLiteral("Notes"), QStringLiteral("Noms"),
+    QStringLiteral("Prenoms"), QStringLiteral("LiensPrenoms"), QStringLiteral("Favoris"),
+    QStringLiteral("Sources"), QStringLiteral("LiensSources"), QStringLiteral("Taches"),
+    QStringLiteral("Unions"), QStringLiteral("Professions"), QStringLiteral("LiensProfessionsIndi") };
 
 class KLExportKinloomTest : public KLShippedFamilyFileFixture
 {
@@ -105,8 +105,10 @@ protected:
         // gives the same rows.
         seed(QStringLiteral(
             "UPDATE Individus SET NombreEnfants = (SELECT count(*) FROM Individus c WHERE c.CodePere = "
-            "Individus.CodeID OR c.CodeMere = Individus.CodeID), NombreUnions = (SELECT count(*) FROM Unions u "
-            "WHERE u.Epoux != 0 AND u.Epouse != 0 AND (u.Epoux = Individus.CodeID OR u.Epouse = Individus.CodeID));"
+            "Individus.CodeID OR c.CodeMere = Individus.CodeID), NombreUnions = (SELECT count(*) FROM Unions "
+            "u "
+            "WHERE u.Epoux != 0 AND u.Epouse != 0 AND (u.Epoux = Individus.CodeID OR u.Epouse = "
+            "Individus.CodeID));"
             "UPDATE Unions SET NombreEnfants = (SELECT count(*) FROM Individus c WHERE c.CodeUnionParents = "
             "Unions.CodeID);"
             "INSERT INTO OrdreEnfants VALUES (4); INSERT INTO OrdreEnfants VALUES (3);"
@@ -169,7 +171,8 @@ protected:
         const qint64 highest = KLRequete::maxCodeIDToutesTables(*familyConnection());
         QStringList given;
         for (const QString &table : kRecordTables)
-            given << ids(db, QStringLiteral("SELECT CodeID FROM %1 WHERE CodeID > %2").arg(table).arg(highest));
+            given << ids(
+                db, QStringLiteral("SELECT CodeID FROM %1 WHERE CodeID > %2").arg(table).arg(highest));
         QStringList unique = given;
         unique.removeDuplicates();
         EXPECT_EQ(unique.size(), given.size()) << given.join(QLatin1Char(' ')).toStdString();
@@ -208,9 +211,10 @@ TEST_F(KLExportKinloomTest, WholeFileWithEveryOptionCopiesTheFileAsItIs)
     // Every table of records as in the open file, but for the union that no
     // one's parents are and has one spouse (with its event), and the older
     // address of a person, who takes the last one.
-    for (const QString &table : kRecordTables + QStringList { QStringLiteral("MediasVignette"),
-             QStringLiteral("LiensAdresses"), QStringLiteral("OrdreEnfants"), QStringLiteral("OrdreUnions"),
-             QStringLiteral("ChampsUtilisateur"), QStringLiteral("IndividusFullText") }) {
+    for (const QString &table : kRecordTables
+            + QStringList { QStringLiteral("MediasVignette"), QStringLiteral("LiensAdresses"),
+                QStringLiteral("OrdreEnfants"), QStringLiteral("OrdreUnions"),
+                QStringLiteral("ChampsUtilisateur"), QStringLiteral("IndividusFullText") }) {
         QStringList expected = dumpTable(familyConnection(), table);
         if (table == QLatin1String("Unions") || table == QLatin1String("Evenements")
             || table == QLatin1String("Adresses") || table == QLatin1String("LiensAdresses")) {
@@ -238,7 +242,8 @@ struct OptionCase {
     QList<std::pair<QString, QString>> expect;
 };
 
-class KLExportKinloomOptionsTest : public KLExportKinloomTest, public ::testing::WithParamInterface<OptionCase>
+class KLExportKinloomOptionsTest : public KLExportKinloomTest,
+                                   public ::testing::WithParamInterface<OptionCase>
 {
 };
 
@@ -257,37 +262,46 @@ const QString kConfidentiel = QStringLiteral("(SELECT CodeID FROM Individus WHER
 
 INSTANTIATE_TEST_SUITE_P(Cases, KLExportKinloomOptionsTest,
     ::testing::Values(
-        OptionCase { "NoConfidential", [](KLExportKinloomPrefs &p) { p.exporteIndisConfidentiels = false; }, 0, 1,
+        OptionCase { "NoConfidential", [](KLExportKinloomPrefs &p) { p.exporteIndisConfidentiels = false; },
+            0, 1,
             {
                 { QStringLiteral("SELECT CodeID FROM Individus"), QStringLiteral("1 3 4 5 6 7 8") },
                 // Her children keep their father and lose her; their
                 // parents' union stays named though it does not go.
-                { QStringLiteral("SELECT CodePere || '/' || CodeMere || '/' || CodeUnionParents FROM Individus "
-                                 "WHERE CodeID IN (3, 4)"),
+                { QStringLiteral(
+                      "SELECT CodePere || '/' || CodeMere || '/' || CodeUnionParents FROM Individus "
+                      "WHERE CodeID IN (3, 4)"),
                     QStringLiteral("1/0/100 1/0/100") },
                 { QStringLiteral("SELECT CodeID FROM Unions"), QStringLiteral("101 102") },
                 { QStringLiteral("SELECT CodeID FROM Evenements WHERE CodeProprietaire = 100"), QString() },
             } },
-        OptionCase { "MaskedNamesReplaced",
-            [](KLExportKinloomPrefs &p) { p.popupIndisConfidentiels = 3; }, 0, 1,
+        OptionCase { "MaskedNamesReplaced", [](KLExportKinloomPrefs &p) { p.popupIndisConfidentiels = 3; }, 0,
+            1,
             {
-                { QStringLiteral("SELECT n.Nom || '|' || i.Prenoms || '|' || i.Profession || '|' || i.Sexe || '|' "
-                                 "|| i.Filiation FROM Individus i JOIN Noms n ON n.CodeID = i.CodeNom WHERE i.CodeID = 2"),
+                { QStringLiteral(
+                      "SELECT n.Nom || '|' || i.Prenoms || '|' || i.Profession || '|' || i.Sexe || '|' "
+                      "|| i.Filiation FROM Individus i JOIN Noms n ON n.CodeID = i.CodeNom WHERE i.CodeID = "
+                      "2"),
                     KLIndividusAExporter::texteConfidentiel() + QLatin1Char('|')
                         + KLIndividusAExporter::texteConfidentiel() + QStringLiteral("||102|0") },
-                { QStringLiteral("SELECT CodeNom >= 2000 FROM Individus WHERE CodeID = 2"), QStringLiteral("1") },
+                { QStringLiteral("SELECT CodeNom >= 2000 FROM Individus WHERE CodeID = 2"),
+                    QStringLiteral("1") },
                 { QStringLiteral("SELECT count(*) FROM Noms WHERE CodeID = 2"), QStringLiteral("0") },
-                { QStringLiteral("SELECT count(*) FROM LiensPrenoms WHERE XrefIndividu = 2"), QStringLiteral("1") },
+                { QStringLiteral("SELECT count(*) FROM LiensPrenoms WHERE XrefIndividu = 2"),
+                    QStringLiteral("1") },
                 // Her union goes without its events, note or main event.
-                { QStringLiteral("SELECT CodeMainEventMariage || '/' || CodeNote FROM Unions WHERE CodeID = 100"),
+                { QStringLiteral(
+                      "SELECT CodeMainEventMariage || '/' || CodeNote FROM Unions WHERE CodeID = 100"),
                     QStringLiteral("0/0") },
-                { QStringLiteral("SELECT CodeID FROM Evenements WHERE CodeProprietaire IN (2, 100)"), QString() },
+                { QStringLiteral("SELECT CodeID FROM Evenements WHERE CodeProprietaire IN (2, 100)"),
+                    QString() },
                 { QStringLiteral("SELECT CodeID FROM Notes WHERE CodeProprietaire IN (2, 100)"), QString() },
             } },
-        OptionCase { "MaskedFirstNamesOnly",
-            [](KLExportKinloomPrefs &p) { p.popupIndisConfidentiels = 1; }, 0, 1,
+        OptionCase { "MaskedFirstNamesOnly", [](KLExportKinloomPrefs &p) { p.popupIndisConfidentiels = 1; },
+            0, 1,
             {
-                { QStringLiteral("SELECT n.Nom FROM Individus i JOIN Noms n ON n.CodeID = i.CodeNom WHERE i.CodeID = 2"),
+                { QStringLiteral(
+                      "SELECT n.Nom FROM Individus i JOIN Noms n ON n.CodeID = i.CodeNom WHERE i.CodeID = 2"),
                     QStringLiteral("LE GALL") },
                 { QStringLiteral("SELECT Prenoms FROM Individus WHERE CodeID = 2"),
                     KLIndividusAExporter::texteConfidentiel() },
@@ -313,7 +327,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, KLExportKinloomOptionsTest,
                 { QStringLiteral("SELECT count(*) FROM Medias"), QStringLiteral("0") },
                 { QStringLiteral("SELECT count(*) FROM Adresses"), QStringLiteral("0") },
                 { QStringLiteral("SELECT count(*) FROM LiensIndividus"), QStringLiteral("0") },
-                { QStringLiteral("SELECT CodeID FROM Evenements"), QStringLiteral("200 201 204 205 206 208") },
+                { QStringLiteral("SELECT CodeID FROM Evenements"),
+                    QStringLiteral("200 201 204 205 206 208") },
             } },
         OptionCase { "AncestorsOfAGrandchild", [](KLExportKinloomPrefs &) {}, 1, 8,
             {
@@ -348,7 +363,8 @@ TEST_F(KLExportKinloomTest, AFailedRenameKeepsThePackageThatWasThere)
 {
     ASSERT_TRUE(QDir().mkpath(destination));
     writeFile(destination + QStringLiteral("/Export.kinloom"), "previous");
-    const auto result = run(everything(), 0, 1, nullptr, [](const QString &, const QString &) { return false; });
+    const auto result
+        = run(everything(), 0, 1, nullptr, [](const QString &, const QString &) { return false; });
     ASSERT_FALSE(result.ok());
     EXPECT_EQ(result.error().code, KLErrorCode::ExportWriteFailed);
     EXPECT_EQ(readFile(destination + QStringLiteral("/Export.kinloom")), QByteArray("previous"));
@@ -356,7 +372,8 @@ TEST_F(KLExportKinloomTest, AFailedRenameKeepsThePackageThatWasThere)
 
     // Without a package there, nothing is left at all.
     QDir(destination).removeRecursively();
-    EXPECT_FALSE(run(everything(), 0, 1, nullptr, [](const QString &, const QString &) { return false; }).ok());
+    EXPECT_FALSE(
+        run(everything(), 0, 1, nullptr, [](const QString &, const QString &) { return false; }).ok());
     EXPECT_EQ(leftovers(), QStringList());
 }
 
