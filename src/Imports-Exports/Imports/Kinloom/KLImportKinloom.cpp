@@ -57,7 +57,8 @@ KLImportKinloomOptions KLImportKinloomOptions::fromUserDefaults()
     return o;
 }
 
-KLImportKinloom::KLImportKinloom(MyDocument *target, const QString &sourcePackage, KLProgressMonitor *progress)
+KLImportKinloom::KLImportKinloom(
+    MyDocument *target, const QString &sourcePackage, KLProgressMonitor *progress)
     : m_target(target)
     , m_targetPackage(target ? target->packagePath() : QString())
     , m_sourcePackage(sourcePackage)
@@ -120,7 +121,8 @@ bool KLImportKinloom::waitForImport(unsigned long milliseconds)
 {
     if (!m_worker)
         return true;
-    return milliseconds == ULONG_MAX ? m_worker->wait() : m_worker->wait(QDeadlineTimer(qint64(milliseconds)));
+    return milliseconds == ULONG_MAX ? m_worker->wait()
+                                     : m_worker->wait(QDeadlineTimer(qint64(milliseconds)));
 }
 
 void KLImportKinloom::cancelImportKinloom()
@@ -168,8 +170,9 @@ bool KLImportKinloom::merge(
     // The target's entries, read once; of equal ones the first by
     // identifier, which the lookups give, is read last and stays.
     QHash<QString, qint64> existing;
-    if (!target.executeForEachRow(QStringLiteral("SELECT CodeID, %1 FROM %2 ORDER BY CodeID DESC").arg(list, table),
-            {}, [&](sqlite3_stmt *s) {
+    if (!target.executeForEachRow(
+            QStringLiteral("SELECT CodeID, %1 FROM %2 ORDER BY CodeID DESC").arg(list, table), {},
+            [&](sqlite3_stmt *s) {
                 existing.insert(keyOf(s), sqlite3_column_int64(s, 0));
                 return true;
             })) {
@@ -188,7 +191,8 @@ bool KLImportKinloom::merge(
         })) {
         return false;
     }
-    return rows.makeIdTable(table + QStringLiteral("New")) && rows.insertIds(table + QStringLiteral("New"), fresh);
+    return rows.makeIdTable(table + QStringLiteral("New"))
+        && rows.insertIds(table + QStringLiteral("New"), fresh);
 }
 
 KLResult<KLImportKinloomReport> KLImportKinloom::run()
@@ -201,7 +205,8 @@ KLResult<KLImportKinloomReport> KLImportKinloom::run()
     KLKinloomRows rows(m_source);
     m_merged.clear();
     m_copiedFolders.clear();
-    const auto cancelled = [] { return KLResult<KLImportKinloomReport>(klError(KLErrorCode::ImportCancelled)); };
+    const auto cancelled
+        = [] { return KLResult<KLImportKinloomReport>(klError(KLErrorCode::ImportCancelled)); };
     const auto passDone = [this] {
         if (m_progress)
             m_progress->step();
@@ -213,9 +218,9 @@ KLResult<KLImportKinloomReport> KLImportKinloom::run()
         return writeFailed(target->lastErrorMessage());
     // The offset lies above every identifier of the target, and the counter
     // above every translated identifier.
-    const qint64 targetNext = std::max(
-        target->int64ForQuery(QStringLiteral("SELECT NextID FROM Preferences")).value_or(1),
-        KLRequete::maxCodeIDToutesTables(*target) + 1);
+    const qint64 targetNext
+        = std::max(target->int64ForQuery(QStringLiteral("SELECT NextID FROM Preferences")).value_or(1),
+            KLRequete::maxCodeIDToutesTables(*target) + 1);
     m_offset = targetNext;
     const qint64 sourceHighest = KLRequete::maxCodeIDToutesTables(*m_source);
     if (sourceHighest < 0)
@@ -239,8 +244,8 @@ KLResult<KLImportKinloomReport> KLImportKinloom::run()
             { QStringLiteral("TypeSource"), QStringLiteral("NatureActe"), QStringLiteral("Certitude"),
                 QStringLiteral("SourcePrivee"), QStringLiteral("Titre"), QStringLiteral("Document"),
                 QStringLiteral("Cote"), QStringLiteral("Archivage"), QStringLiteral("Numero"),
-                QStringLiteral("Auteur"), QStringLiteral("Email"), QStringLiteral("Url"), QStringLiteral("DateGED"),
-                QStringLiteral("Repository") },
+                QStringLiteral("Auteur"), QStringLiteral("Email"), QStringLiteral("Url"),
+                QStringLiteral("DateGED"), QStringLiteral("Repository") },
             false)
         && merge(rows, *target, QStringLiteral("Adresses"),
             { QStringLiteral("NomsIndividus"), QStringLiteral("Adresse1"), QStringLiteral("Adresse2"),
@@ -275,40 +280,45 @@ KLResult<KLImportKinloomReport> KLImportKinloom::run()
     const QVariant created = stamps.value(QStringLiteral("DateCreation"));
     const QVariant modified = stamps.value(QStringLiteral("DateModification"));
     QList<std::pair<qint64, QString>> favoris;
-    m_source->executeForEachRow(
-        QStringLiteral("SELECT XrefIndividu, Titre FROM Favoris ORDER BY rowid"), {}, [&favoris](sqlite3_stmt *s) {
+    m_source->executeForEachRow(QStringLiteral("SELECT XrefIndividu, Titre FROM Favoris ORDER BY rowid"), {},
+        [&favoris](sqlite3_stmt *s) {
             favoris << std::pair { sqlite3_column_int64(s, 0), columnText(s, 1) };
             return true;
         });
     for (const auto &[individu, titre] : std::as_const(favoris)) {
-        if (!target->executeUpdate(QStringLiteral("INSERT INTO Favoris (CodeID, XrefIndividu, Titre) VALUES (?, ?, ?)"),
+        if (!target->executeUpdate(
+                QStringLiteral("INSERT INTO Favoris (CodeID, XrefIndividu, Titre) VALUES (?, ?, ?)"),
                 { counter++, translated(individu), titre }))
             return writeFailed(target->lastErrorMessage());
     }
     if (m_options.sharedSource) {
         const qint64 shared = counter++;
         if (!target->executeUpdate(
-                QStringLiteral("INSERT INTO Sources (CodeID, DateCreation, DateModification, Titre, TitreUCD, "
-                               "TypeSource, NatureActe, DateGED) VALUES (?, ?, ?, ?, ?, 6, 0, ?)"),
+                QStringLiteral(
+                    "INSERT INTO Sources (CodeID, DateCreation, DateModification, Titre, TitreUCD, "
+                    "TypeSource, NatureActe, DateGED) VALUES (?, ?, ?, ?, ?, 6, 0, ?)"),
                 { shared, created, modified, m_options.sharedSourceName,
                     KLStringCat::stringUCD(m_options.sharedSourceName), KLDate::dateDuJour().dateGed() }))
             return writeFailed(target->lastErrorMessage());
-        const QList<qint64> events = rows.ids(QStringLiteral("SELECT CodeID FROM Evenements ORDER BY CodeID"));
+        const QList<qint64> events
+            = rows.ids(QStringLiteral("SELECT CodeID FROM Evenements ORDER BY CodeID"));
         for (const qint64 event : events) {
             if (!target->executeUpdate(
-                    QStringLiteral("INSERT INTO LiensSources (CodeID, DateCreation, DateModification, XrefSource, "
-                                   "XrefProprietaire) VALUES (?, ?, ?, ?, ?)"),
+                    QStringLiteral(
+                        "INSERT INTO LiensSources (CodeID, DateCreation, DateModification, XrefSource, "
+                        "XrefProprietaire) VALUES (?, ?, ?, ?, ?)"),
                     { counter++, created, modified, shared, translated(event) }))
                 return writeFailed(target->lastErrorMessage());
         }
     }
     bool fieldsOk = true;
     m_source->executeForEachRow(
-        QStringLiteral("SELECT Tag FROM ChampsUtilisateur WHERE InUse != 0 AND Tag != '' ORDER BY NumOrdre"), {},
-        [&](sqlite3_stmt *s) {
+        QStringLiteral("SELECT Tag FROM ChampsUtilisateur WHERE InUse != 0 AND Tag != '' ORDER BY NumOrdre"),
+        {}, [&](sqlite3_stmt *s) {
             fieldsOk = target->executeUpdate(
-                QStringLiteral("UPDATE ChampsUtilisateur SET InUse = 1 WHERE NumOrdre = (SELECT min(NumOrdre) "
-                               "FROM ChampsUtilisateur WHERE Tag = ? AND NumOrdre BETWEEN 0 AND 12)"),
+                QStringLiteral(
+                    "UPDATE ChampsUtilisateur SET InUse = 1 WHERE NumOrdre = (SELECT min(NumOrdre) "
+                    "FROM ChampsUtilisateur WHERE Tag = ? AND NumOrdre BETWEEN 0 AND 12)"),
                 { columnText(s, 0) });
             return fieldsOk;
         });
@@ -319,29 +329,36 @@ KLResult<KLImportKinloomReport> KLImportKinloom::run()
 
     // Pass 5: parents' unions, counters, numbering root and counter.
     const QVariantList from { m_offset };
-    if (!target->executeUpdate(
-            QStringLiteral("UPDATE Individus SET CodeUnionParents = 0 WHERE CodeID > ? AND CodePere = 0 AND CodeMere = 0"),
+    if (!target->executeUpdate(QStringLiteral("UPDATE Individus SET CodeUnionParents = 0 WHERE CodeID > ? "
+                                              "AND CodePere = 0 AND CodeMere = 0"),
             from)
         || !target->executeUpdate(
-            QStringLiteral("UPDATE Individus SET NombreEnfants = (SELECT count(*) FROM Individus c WHERE c.CodePere = "
-                           "Individus.CodeID OR c.CodeMere = Individus.CodeID), NombreUnions = (SELECT count(*) FROM "
-                           "Unions u WHERE u.Epoux != 0 AND u.Epouse != 0 AND (u.Epoux = Individus.CodeID OR "
-                           "u.Epouse = Individus.CodeID)) WHERE CodeID > ?"),
+            QStringLiteral(
+                "UPDATE Individus SET NombreEnfants = (SELECT count(*) FROM Individus c WHERE c.CodePere = "
+                "Individus.CodeID OR c.CodeMere = Individus.CodeID), NombreUnions = (SELECT count(*) FROM "
+                "Unions u WHERE u.Epoux != 0 AND u.Epouse != 0 AND (u.Epoux = Individus.CodeID OR "
+                "u.Epouse = Individus.CodeID)) WHERE CodeID > ?"),
             from)
-        || !target->executeUpdate(QStringLiteral("UPDATE Unions SET NombreEnfants = (SELECT count(*) FROM Individus c "
-                                                 "WHERE c.CodeUnionParents = Unions.CodeID) WHERE CodeID > ?"),
+        || !target->executeUpdate(
+            QStringLiteral("UPDATE Unions SET NombreEnfants = (SELECT count(*) FROM Individus c "
+                           "WHERE c.CodeUnionParents = Unions.CodeID) WHERE CodeID > ?"),
             from))
         return writeFailed(target->lastErrorMessage());
     KLImportKinloomReport report;
-    report.individus = target->int64ForQuery(QStringLiteral("SELECT count(*) FROM Individus WHERE CodeID > ?"), from)
-                           .value_or(0);
+    report.individus
+        = target->int64ForQuery(QStringLiteral("SELECT count(*) FROM Individus WHERE CodeID > ?"), from)
+              .value_or(0);
     if (!targetHadPersons) {
-        const qint64 root = m_source->int64ForQuery(QStringLiteral("SELECT Num1Sosa FROM Preferences")).value_or(0);
+        const qint64 root
+            = m_source->int64ForQuery(QStringLiteral("SELECT Num1Sosa FROM Preferences")).value_or(0);
         const qint64 translatedRoot
-            = target->int64ForQuery(QStringLiteral("SELECT CodeID FROM Individus WHERE CodeID = ?"), { translated(root) })
+            = target
+                  ->int64ForQuery(
+                      QStringLiteral("SELECT CodeID FROM Individus WHERE CodeID = ?"), { translated(root) })
                   .value_or(0);
         if (translatedRoot > 0) {
-            if (!target->executeUpdate(QStringLiteral("UPDATE Preferences SET Num1Sosa = ?"), { translatedRoot }))
+            if (!target->executeUpdate(
+                    QStringLiteral("UPDATE Preferences SET Num1Sosa = ?"), { translatedRoot }))
                 return writeFailed(target->lastErrorMessage());
             report.sosaRoot = translatedRoot;
         }
@@ -377,14 +394,19 @@ KLResult<void> KLImportKinloom::copyRows(KLKinloomRows &rows, KLDatabase &target
         return klError(KLErrorCode::FileOpenFailed, {}, m_source->lastErrorMessage());
     QList<qint64> mergedOwners = m_merged.keys();
     if (!rows.insertIds(QStringLiteral("notesAilleurs"), mergedOwners)
-        || (!sources && !rows.exec(QStringLiteral("INSERT OR IGNORE INTO temp.notesAilleurs SELECT CodeID FROM Sources")))
-        || (!images && !rows.exec(QStringLiteral("INSERT OR IGNORE INTO temp.notesAilleurs SELECT CodeID FROM Medias"))))
+        || (!sources
+            && !rows.exec(
+                QStringLiteral("INSERT OR IGNORE INTO temp.notesAilleurs SELECT CodeID FROM Sources")))
+        || (!images
+            && !rows.exec(
+                QStringLiteral("INSERT OR IGNORE INTO temp.notesAilleurs SELECT CodeID FROM Medias"))))
         return klError(KLErrorCode::FileOpenFailed, {}, m_source->lastErrorMessage());
 
     using T = KLKinloomRows::Translate;
     const T none;
     struct Table {
-        Table(QString n, QString w, QHash<QString, T> t, QStringList s = {}, bool on = true, QVariantList v = {})
+        Table(QString n, QString w, QHash<QString, T> t, QStringList s = {}, bool on = true,
+            QVariantList v = {})
             : name(std::move(n))
             , where(std::move(w))
             , translate(std::move(t))
@@ -402,16 +424,19 @@ KLResult<void> KLImportKinloom::copyRows(KLKinloomRows &rows, KLDatabase &target
     };
     const QString id = QStringLiteral("CodeID");
     const QList<Table> tables {
-        { QStringLiteral("Noms"), QStringLiteral("CodeID IN temp.NomsNew"), { { id, tr }, { QStringLiteral("Rattachement"), map } } },
+        { QStringLiteral("Noms"), QStringLiteral("CodeID IN temp.NomsNew"),
+            { { id, tr }, { QStringLiteral("Rattachement"), map } } },
         { QStringLiteral("Prenoms"), QStringLiteral("CodeID IN temp.PrenomsNew"),
             { { id, tr }, { QStringLiteral("Rattachement"), map } } },
         { QStringLiteral("Professions"), QStringLiteral("CodeID IN temp.ProfessionsNew"),
             { { id, tr }, { QStringLiteral("Rattachement"), map } } },
         { QStringLiteral("Lieux"), QStringLiteral("CodeID IN temp.LieuxNew"),
             { { id, tr }, { QStringLiteral("Rattachement"), map } } },
-        { QStringLiteral("Sources"), QStringLiteral("CodeID IN temp.SourcesNew"), { { id, tr } }, {}, sources },
+        { QStringLiteral("Sources"), QStringLiteral("CodeID IN temp.SourcesNew"), { { id, tr } }, {},
+            sources },
         { QStringLiteral("Medias"), QStringLiteral("CodeID IN temp.MediasNew"), { { id, tr } }, {}, images },
-        { QStringLiteral("MediasVignette"), QStringLiteral("CodeID IN temp.MediasNew"), { { id, tr } }, {}, images },
+        { QStringLiteral("MediasVignette"), QStringLiteral("CodeID IN temp.MediasNew"), { { id, tr } }, {},
+            images },
         { QStringLiteral("Adresses"),
             QStringLiteral("CodeID IN temp.AdressesNew AND (CodeID IN (SELECT AdressePtr FROM LiensAdresses) "
                            "OR CodeID IN (SELECT AdressesPtr FROM LiensTachesAdresses))"),
@@ -428,21 +453,23 @@ KLResult<void> KLImportKinloom::copyRows(KLKinloomRows &rows, KLDatabase &target
         { QStringLiteral("Evenements"), {},
             { { id, tr }, { QStringLiteral("CodeProprietaire"), tr }, { QStringLiteral("CodeNote"), tr },
                 { QStringLiteral("CodeLieu"), map },
-                { QStringLiteral("CodeRepository"), sources ? T(map) : T([](qint64) { return qint64(0); }) } } },
+                { QStringLiteral("CodeRepository"),
+                    sources ? T(map) : T([](qint64) { return qint64(0); }) } } },
         { QStringLiteral("LiensPrenoms"), {},
             { { id, tr }, { QStringLiteral("XrefIndividu"), tr }, { QStringLiteral("XrefPrenom"), map } } },
         { QStringLiteral("LiensProfessionsIndi"), {},
             { { id, tr }, { QStringLiteral("IndiPtr"), tr }, { QStringLiteral("ProfessionPtr"), map } } },
         { QStringLiteral("LiensIndividus"), {},
-            { { id, tr }, { QStringLiteral("XrefOrigine"), tr }, { QStringLiteral("XrefDestination"), tr } } },
+            { { id, tr }, { QStringLiteral("XrefOrigine"), tr },
+                { QStringLiteral("XrefDestination"), tr } } },
         { QStringLiteral("LiensSources"), QStringLiteral("XrefSource IN (SELECT CodeID FROM Sources)"),
-            { { id, tr }, { QStringLiteral("XrefProprietaire"), tr }, { QStringLiteral("XrefSource"), map } }, {},
-            sources },
+            { { id, tr }, { QStringLiteral("XrefProprietaire"), tr }, { QStringLiteral("XrefSource"), map } },
+            {}, sources },
         { QStringLiteral("LiensMedias"),
             QStringLiteral("XrefProprietaire > 0 AND XrefMedia IN (SELECT CodeID FROM Medias) AND (? OR "
                            "XrefProprietaire NOT IN (SELECT CodeID FROM Sources))"),
-            { { id, tr }, { QStringLiteral("XrefMedia"), map }, { QStringLiteral("XrefProprietaire"), map } }, {},
-            images, { sources } },
+            { { id, tr }, { QStringLiteral("XrefMedia"), map }, { QStringLiteral("XrefProprietaire"), map } },
+            {}, images, { sources } },
         { QStringLiteral("LiensAdresses"), QStringLiteral("AdressePtr IN (SELECT CodeID FROM Adresses)"),
             { { QStringLiteral("IndiPtr"), tr }, { QStringLiteral("AdressePtr"), map } } },
         { QStringLiteral("Notes"), QStringLiteral("CodeProprietaire NOT IN temp.notesAilleurs"),
@@ -450,7 +477,8 @@ KLResult<void> KLImportKinloom::copyRows(KLKinloomRows &rows, KLDatabase &target
         { QStringLiteral("Taches"), {}, { { id, tr } } },
         { QStringLiteral("LiensTachesIndis"), {},
             { { QStringLiteral("TachePtr"), tr }, { QStringLiteral("IndisPtr"), tr } } },
-        { QStringLiteral("LiensTachesAdresses"), QStringLiteral("AdressesPtr IN (SELECT CodeID FROM Adresses)"),
+        { QStringLiteral("LiensTachesAdresses"),
+            QStringLiteral("AdressesPtr IN (SELECT CodeID FROM Adresses)"),
             { { QStringLiteral("TachePtr"), tr }, { QStringLiteral("AdressesPtr"), map } }, { id } },
         { QStringLiteral("OrdreEnfants"), {}, { { QStringLiteral("idOrdreEnfants"), tr } } },
         { QStringLiteral("OrdreUnions"), {}, { { QStringLiteral("idOrdreUnions"), tr } } },
@@ -459,15 +487,17 @@ KLResult<void> KLImportKinloom::copyRows(KLKinloomRows &rows, KLDatabase &target
     };
     Q_UNUSED(none);
     for (const Table &table : tables) {
-        const bool present = m_source
-                                 ->int64ForQuery(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = "
-                                                                "'table' AND name = ?"),
-                                     { table.name })
-                                 .value_or(0)
+        const bool present
+            = m_source
+                  ->int64ForQuery(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = "
+                                                 "'table' AND name = ?"),
+                      { table.name })
+                  .value_or(0)
             > 0;
         if (!table.wanted || !present)
             continue;
-        auto copied = rows.copy(target, { table.name, table.where, table.values, table.translate, table.skip }, stop);
+        auto copied
+            = rows.copy(target, { table.name, table.where, table.values, table.translate, table.skip }, stop);
         if (!copied)
             return writeFailed(copied.error().detail);
         if (isCancelled())
@@ -476,15 +506,17 @@ KLResult<void> KLImportKinloom::copyRows(KLKinloomRows &rows, KLDatabase &target
     // A reused media without a date takes the incoming one's.
     if (images) {
         QList<std::tuple<qint64, QString, double>> dates;
-        m_source->executeForEachRow(
-            QStringLiteral("SELECT CodeID, DateGed, DateTri FROM Medias WHERE CodeID NOT IN temp.MediasNew AND DateGed != ''"),
+        m_source->executeForEachRow(QStringLiteral("SELECT CodeID, DateGed, DateTri FROM Medias WHERE CodeID "
+                                                   "NOT IN temp.MediasNew AND DateGed != ''"),
             {}, [&dates](sqlite3_stmt *s) {
-                dates << std::tuple { sqlite3_column_int64(s, 0), columnText(s, 1), sqlite3_column_double(s, 2) };
+                dates << std::tuple { sqlite3_column_int64(s, 0), columnText(s, 1),
+                    sqlite3_column_double(s, 2) };
                 return true;
             });
         for (const auto &[source, dateGed, dateTri] : std::as_const(dates)) {
             if (!target.executeUpdate(
-                    QStringLiteral("UPDATE Medias SET DateGed = ?, DateTri = ? WHERE CodeID = ? AND DateGed = ''"),
+                    QStringLiteral(
+                        "UPDATE Medias SET DateGed = ?, DateTri = ? WHERE CodeID = ? AND DateGed = ''"),
                     { dateGed, dateTri, mapped(source) }))
                 return writeFailed(target.lastErrorMessage());
         }
@@ -497,8 +529,9 @@ KLResult<void> KLImportKinloom::joinNotes(KLKinloomRows &rows, KLDatabase &targe
     Q_UNUSED(rows);
     // The notes of the reused entries, in the order of their identifiers.
     QList<std::pair<qint64, QString>> incoming;
-    m_source->executeForEachRow(QStringLiteral("SELECT CodeProprietaire, Note FROM Notes "
-                                               "WHERE CodeProprietaire IN temp.notesAilleurs ORDER BY CodeID"),
+    m_source->executeForEachRow(
+        QStringLiteral("SELECT CodeProprietaire, Note FROM Notes "
+                       "WHERE CodeProprietaire IN temp.notesAilleurs ORDER BY CodeID"),
         {}, [&](sqlite3_stmt *s) {
             const qint64 owner = sqlite3_column_int64(s, 0);
             if (m_merged.contains(owner))
@@ -512,7 +545,8 @@ KLResult<void> KLImportKinloom::joinNotes(KLKinloomRows &rows, KLDatabase &targe
         qint64 noteID = 0;
         QString current;
         target.executeForEachRow(
-            QStringLiteral("SELECT CodeID, Note FROM Notes WHERE CodeProprietaire = ? ORDER BY CodeID LIMIT 1"),
+            QStringLiteral(
+                "SELECT CodeID, Note FROM Notes WHERE CodeProprietaire = ? ORDER BY CodeID LIMIT 1"),
             { record }, [&](sqlite3_stmt *s) {
                 noteID = sqlite3_column_int64(s, 0);
                 current = columnText(s, 1);
@@ -526,7 +560,8 @@ KLResult<void> KLImportKinloom::joinNotes(KLKinloomRows &rows, KLDatabase &targe
             joined = text;
         else if (!text.isEmpty() && text != current)
             joined = current + QStringLiteral("\n\n") + text;
-        if (!target.executeUpdate(QStringLiteral("UPDATE Notes SET Note = ?, NoteRTF = '' WHERE CodeID = ?"), { joined, noteID }))
+        if (!target.executeUpdate(QStringLiteral("UPDATE Notes SET Note = ?, NoteRTF = '' WHERE CodeID = ?"),
+                { joined, noteID }))
             return writeFailed(target.lastErrorMessage());
     }
     return {};
@@ -538,8 +573,8 @@ KLResult<void> KLImportKinloom::copyMediaFiles(KLKinloomRows &rows)
         return {};
     QList<std::pair<qint64, QString>> files;
     rows.source()->executeForEachRow(
-        QStringLiteral("SELECT CodeID, FileName FROM Medias WHERE CodeID IN temp.MediasNew ORDER BY CodeID"), {},
-        [&files](sqlite3_stmt *s) {
+        QStringLiteral("SELECT CodeID, FileName FROM Medias WHERE CodeID IN temp.MediasNew ORDER BY CodeID"),
+        {}, [&files](sqlite3_stmt *s) {
             files << std::pair { sqlite3_column_int64(s, 0), columnText(s, 1) };
             return true;
         });
@@ -550,8 +585,8 @@ KLResult<void> KLImportKinloom::copyMediaFiles(KLKinloomRows &rows)
         const QFileInfo fromFolder(QDir(m_sourcePackage).filePath(folder));
         const QFileInfo from(fromFolder.filePath() + QLatin1Char('/') + name);
         // Only a regular file of one base name inside the media folder.
-        if (!KLKinloomRows::isPlainFileName(name) || fromFolder.isSymLink() || !fromFolder.isDir() || from.isSymLink()
-            || !from.isFile())
+        if (!KLKinloomRows::isPlainFileName(name) || fromFolder.isSymLink() || !fromFolder.isDir()
+            || from.isSymLink() || !from.isFile())
             continue;
         const QString to = QDir(m_targetPackage).filePath(QStringLiteral("Media/#%1").arg(translated(id)));
         if (!QFileInfo::exists(to)) {

@@ -89,7 +89,8 @@ private:
     // Reuses the target's entries equal to the source's (keys of the
     // columns; `folded`: compared without regard to ASCII case) and lists
     // the others in the work table "temp.<table>New".
-    bool merge(KLKinloomRows &rows, KLDatabase &target, const QString &table, const QStringList &keys, bool folded);
+    bool merge(
+        KLKinloomRows &rows, KLDatabase &target, const QString &table, const QStringList &keys, bool folded);
     KLResult<void> copyRows(KLKinloomRows &rows, KLDatabase &target);
     KLResult<void> joinNotes(KLKinloomRows &rows, KLDatabase &target);
     KLResult<void> copyMediaFiles(KLKinloomRows &rows);
