@@ -1,8 +1,8 @@
+#include "Imports-Exports/Imports/Kinloom/KLImportKinloom.h"
 #include "Database/Moteur SQL/KLDatabase.h"
 #include "Database/Moteur SQL/KLDatabaseFiler.h"
 #include "Database/Requetes/KLRequete.h"
 #include "Imports-Exports/Exports/GEDCOM/KLExportGedcomFamily.h"
-#include "Imports-Exports/Imports/Kinloom/KLImportKinloom.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Plateforme/KLProgressMonitor.h"
 #include "Outils/Plateforme/KLVTL_URL.h"
@@ -38,11 +38,11 @@ private:
 };
 
 const QStringList kRecordTables { QStringLiteral("Adresses"), QStringLiteral("Evenements"),
-    QStringLiteral("Individus"), QStringLiteral("LiensIndividus"), QStringLiteral("Lieux"), QStringLiteral("Medias"),
-    QStringLiteral("LiensMedias"), QStringLiteral("Notes"), QStringLiteral("Noms"), QStringLiteral("Prenoms"),
-    QStringLiteral("LiensPrenoms"), QStringLiteral("Favoris"), QStringLiteral("Sources"),
-    QStringLiteral("LiensSources"), QStringLiteral("Taches"), QStringLiteral("Unions"), QStringLiteral("Professions"),
-    QStringLiteral("LiensProfessionsIndi") };
+    QStringLiteral("Individus"), QStringLiteral("LiensIndividus"), QStringLiteral("Lieux"),
+    QStringLiteral("Medias"), QStringLiteral("LiensMedias"), QStringLiteral("Notes"), QStringLiteral("Noms"),
+    QStringLiteral("Prenoms"), QStringLiteral("LiensPrenoms"), QStringLiteral("Favoris"),
+    QStringLiteral("Sources"), QStringLiteral("LiensSources"), QStringLiteral("Taches"),
+    QStringLiteral("Unions"), QStringLiteral("Professions"), QStringLiteral("LiensProfessionsIndi") };
 
 // What the open file holds before the import: entries equal to some of
 // the other file's (a surname with a note, a first name in another case, a
@@ -80,17 +80,19 @@ protected:
         ASSERT_TRUE(created.ok());
         Database db = created.takeValue();
         seed(db, KLExportGedcomFamily::sql());
-        seed(db, QStringLiteral("INSERT INTO Favoris (CodeID, XrefIndividu, Titre) VALUES (1990, 1, 'Lucien'), "
-                                "(1991, -1, '---'); INSERT INTO Taches (CodeID, Titre) VALUES (1992, 'Archives');"
-                                "INSERT INTO LiensTachesIndis (TachePtr, IndisPtr) VALUES (1992, 3);"
-                                "INSERT INTO LiensTachesAdresses (TachePtr, AdressesPtr) VALUES (1992, 901);"
-                                "UPDATE Preferences SET Num1Sosa = 1;"
-                                // Identifiers unique across tables, as the
-                                // program gives them, and a note on a surname.
-                                "UPDATE Noms SET CodeID = CodeID + 3000; UPDATE Individus SET CodeNom = CodeNom + 3000;"
-                                "INSERT INTO Notes (CodeID, CodeProprietaire, TypeNote, Note) VALUES (1995, 3001, 4, "
-                                "'Venus de Brest');"
-                                "UPDATE ChampsUtilisateur SET Tag = 'RELI', InUse = 1 WHERE NumOrdre = 3;"));
+        seed(db,
+            QStringLiteral(
+                "INSERT INTO Favoris (CodeID, XrefIndividu, Titre) VALUES (1990, 1, 'Lucien'), "
+                "(1991, -1, '---'); INSERT INTO Taches (CodeID, Titre) VALUES (1992, 'Archives');"
+                "INSERT INTO LiensTachesIndis (TachePtr, IndisPtr) VALUES (1992, 3);"
+                "INSERT INTO LiensTachesAdresses (TachePtr, AdressesPtr) VALUES (1992, 901);"
+                "UPDATE Preferences SET Num1Sosa = 1;"
+                // Identifiers unique across tables, as the
+                // program gives them, and a note on a surname.
+                "UPDATE Noms SET CodeID = CodeID + 3000; UPDATE Individus SET CodeNom = CodeNom + 3000;"
+                "INSERT INTO Notes (CodeID, CodeProprietaire, TypeNote, Note) VALUES (1995, 3001, 4, "
+                "'Venus de Brest');"
+                "UPDATE ChampsUtilisateur SET Tag = 'RELI', InUse = 1 WHERE NumOrdre = 3;"));
         ASSERT_TRUE(KLDatabaseFiler::SaveFiler(sourcePackage, working, db).ok());
         db->close();
         QFile::remove(working);
@@ -101,7 +103,8 @@ protected:
         sourceBytes = readFile(KLVTL_URL::pathDatabaseFromPathFile(sourcePackage));
     }
 
-    KLResult<KLImportKinloomReport> run(const KLImportKinloomOptions &options = {}, KLProgressMonitor *progress = nullptr)
+    KLResult<KLImportKinloomReport> run(
+        const KLImportKinloomOptions &options = {}, KLProgressMonitor *progress = nullptr)
     {
         Database db = familyConnection();
         lastOffset = std::max(scalar(db, QStringLiteral("SELECT NextID FROM Preferences")).toLongLong(),
@@ -135,7 +138,8 @@ protected:
         Database db = familyConnection();
         QStringList all;
         for (const QString &table : kRecordTables)
-            all << dumpRows(db, QStringLiteral("SELECT CodeID FROM %1 WHERE CodeID >= %2").arg(table).arg(offset()));
+            all << dumpRows(
+                db, QStringLiteral("SELECT CodeID FROM %1 WHERE CodeID >= %2").arg(table).arg(offset()));
         QStringList unique = all;
         unique.removeDuplicates();
         EXPECT_EQ(unique.size(), all.size());
@@ -158,7 +162,8 @@ protected:
                  { QStringLiteral("LiensTachesAdresses"), QStringLiteral("AdressesPtr") },
                  { QStringLiteral("LiensTachesIndis"), QStringLiteral("IndisPtr") },
              }) {
-            EXPECT_EQ(rows(QStringLiteral("SELECT %2 FROM %1 WHERE %2 > 0 AND %2 NOT IN (%3)").arg(table, column, every)),
+            EXPECT_EQ(rows(QStringLiteral("SELECT %2 FROM %1 WHERE %2 > 0 AND %2 NOT IN (%3)")
+                               .arg(table, column, every)),
                 QStringList())
                 << table.toStdString() << "." << column.toStdString();
         }
@@ -178,7 +183,8 @@ TEST_F(KLImportKinloomTest, IntoAnEmptyFileEveryRecordComesAboveTheOffsetAndTheN
 {
     // A field of the same tag comes into use; one of a tag the file does
     // not define changes nothing.
-    seed(QStringLiteral("UPDATE ChampsUtilisateur SET InUse = 0; UPDATE ChampsUtilisateur SET Tag = 'RELI' WHERE NumOrdre = 5;"));
+    seed(QStringLiteral("UPDATE ChampsUtilisateur SET InUse = 0; UPDATE ChampsUtilisateur SET Tag = 'RELI' "
+                        "WHERE NumOrdre = 5;"));
     const auto result = run();
     ASSERT_TRUE(result.ok()) << result.error().detail.toStdString();
     EXPECT_EQ(result.value().sosaRoot, 1 + offset());
@@ -189,9 +195,11 @@ TEST_F(KLImportKinloomTest, IntoAnEmptyFileEveryRecordComesAboveTheOffsetAndTheN
         (QStringList { parents, parents }));
     EXPECT_EQ(rows(QStringLiteral("SELECT XrefIndividu || ' ' || Titre FROM Favoris ORDER BY rowid")),
         (QStringList { id(1) + QStringLiteral(" Lucien"), QStringLiteral("-1 ---") }));
-    EXPECT_EQ(readFile(familyDocument().packagePath() + QStringLiteral("/Media/#") + id(700) + QStringLiteral("/a.jpg")),
+    EXPECT_EQ(readFile(familyDocument().packagePath() + QStringLiteral("/Media/#") + id(700)
+                  + QStringLiteral("/a.jpg")),
         QByteArray("one"));
-    EXPECT_EQ(rows(QStringLiteral("SELECT NumOrdre FROM ChampsUtilisateur WHERE InUse != 0 ORDER BY NumOrdre")),
+    EXPECT_EQ(
+        rows(QStringLiteral("SELECT NumOrdre FROM ChampsUtilisateur WHERE InUse != 0 ORDER BY NumOrdre")),
         (QStringList { QStringLiteral("5") }));
     expectSound();
 }
@@ -207,19 +215,25 @@ TEST_F(KLImportKinloomTest, EntriesTheFileHoldsAreReusedAndTheirNotesJoined)
         { QStringLiteral("SELECT CodeID FROM Noms WHERE NomTri = 'MORVAN'"), { QStringLiteral("10") } },
         { QStringLiteral("SELECT CodeNom FROM Individus WHERE CodeID = ") + id(1), { QStringLiteral("10") } },
         { QStringLiteral("SELECT CodeID FROM Prenoms WHERE Prenom LIKE 'lucien'"), { QStringLiteral("12") } },
-        { QStringLiteral("SELECT XrefPrenom FROM LiensPrenoms WHERE XrefIndividu = ") + id(1), { QStringLiteral("12") } },
-        { QStringLiteral("SELECT CodeLieu FROM Evenements WHERE CodeID = ") + id(200), { QStringLiteral("13") } },
+        { QStringLiteral("SELECT XrefPrenom FROM LiensPrenoms WHERE XrefIndividu = ") + id(1),
+            { QStringLiteral("12") } },
+        { QStringLiteral("SELECT CodeLieu FROM Evenements WHERE CodeID = ") + id(200),
+            { QStringLiteral("13") } },
         { QStringLiteral("SELECT count(*) FROM Lieux"), { QStringLiteral("1") } },
-        { QStringLiteral("SELECT XrefSource FROM LiensSources WHERE CodeID = ") + id(400), { QStringLiteral("14") } },
-        { QStringLiteral("SELECT CodeID FROM Sources ORDER BY CodeID"), { QStringLiteral("14"), id(501), id(502) } },
+        { QStringLiteral("SELECT XrefSource FROM LiensSources WHERE CodeID = ") + id(400),
+            { QStringLiteral("14") } },
+        { QStringLiteral("SELECT CodeID FROM Sources ORDER BY CodeID"),
+            { QStringLiteral("14"), id(501), id(502) } },
         // Equal texts are not repeated.
         { QStringLiteral("SELECT Note FROM Notes WHERE CodeProprietaire = 14"),
             { QStringLiteral("Registre\nen deux lignes") } },
         // The media the file holds takes the other's date.
         { QStringLiteral("SELECT CodeID || ' ' || DateGed FROM Medias WHERE FilePath = '/photos/one/a.jpg'"),
             { QStringLiteral("16 1900") } },
-        { QStringLiteral("SELECT XrefMedia FROM LiensMedias WHERE CodeID = ") + id(800), { QStringLiteral("16") } },
-        { QStringLiteral("SELECT AdressePtr FROM LiensAdresses WHERE IndiPtr = ") + id(1) + QStringLiteral(" ORDER BY 1"),
+        { QStringLiteral("SELECT XrefMedia FROM LiensMedias WHERE CodeID = ") + id(800),
+            { QStringLiteral("16") } },
+        { QStringLiteral("SELECT AdressePtr FROM LiensAdresses WHERE IndiPtr = ") + id(1)
+                + QStringLiteral(" ORDER BY 1"),
             { QStringLiteral("17"), id(900) } },
         { QStringLiteral("SELECT AdressesPtr FROM LiensTachesAdresses"), { QStringLiteral("17") } },
         { QStringLiteral("SELECT XrefIndividu FROM Favoris ORDER BY rowid"),
@@ -231,7 +245,8 @@ TEST_F(KLImportKinloomTest, EntriesTheFileHoldsAreReusedAndTheirNotesJoined)
         QStringList { QStringLiteral("Famille bretonne\n\nVenus de Brest|") });
     // Media files of reused media are not copied again.
     EXPECT_FALSE(QFileInfo::exists(familyDocument().packagePath() + QStringLiteral("/Media/#") + id(700)));
-    EXPECT_EQ(readFile(familyDocument().packagePath() + QStringLiteral("/Media/#") + id(701) + QStringLiteral("/a.jpg")),
+    EXPECT_EQ(readFile(familyDocument().packagePath() + QStringLiteral("/Media/#") + id(701)
+                  + QStringLiteral("/a.jpg")),
         QByteArray("two"));
     expectSound();
 }
@@ -242,7 +257,8 @@ TEST_F(KLImportKinloomTest, ASecondImportWritesThePersonsAgainAndReusesTheEntrie
     const QString noms = scalar(familyConnection(), QStringLiteral("SELECT count(*) FROM Noms"));
     const QString sources = scalar(familyConnection(), QStringLiteral("SELECT count(*) FROM Sources"));
     ASSERT_TRUE(run().ok());
-    EXPECT_EQ(scalar(familyConnection(), QStringLiteral("SELECT count(*) FROM Individus")), QStringLiteral("16"));
+    EXPECT_EQ(
+        scalar(familyConnection(), QStringLiteral("SELECT count(*) FROM Individus")), QStringLiteral("16"));
     EXPECT_EQ(scalar(familyConnection(), QStringLiteral("SELECT count(*) FROM Noms")), noms);
     EXPECT_EQ(scalar(familyConnection(), QStringLiteral("SELECT count(*) FROM Sources")), sources);
     EXPECT_EQ(scalar(familyConnection(), QStringLiteral("SELECT count(*) FROM Medias")), QStringLiteral("3"));
@@ -255,10 +271,12 @@ TEST_F(KLImportKinloomTest, TheSettingsLeaveMediaAndSourcesOutOrCiteOneSharedSou
     off.images = off.sources = false;
     ASSERT_TRUE(run(off).ok());
     for (const char *table : { "Medias", "LiensMedias", "MediasVignette", "Sources", "LiensSources" })
-        EXPECT_EQ(scalar(familyConnection(), QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(table))),
+        EXPECT_EQ(
+            scalar(familyConnection(), QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(table))),
             QStringLiteral("0"))
             << table;
-    EXPECT_EQ(QDir(familyDocument().packagePath() + QStringLiteral("/Media")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+    EXPECT_EQ(QDir(familyDocument().packagePath() + QStringLiteral("/Media"))
+                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
         QStringList());
     expectSound();
 
@@ -266,11 +284,13 @@ TEST_F(KLImportKinloomTest, TheSettingsLeaveMediaAndSourcesOutOrCiteOneSharedSou
     shared.sharedSource = true;
     shared.sharedSourceName = QStringLiteral("Import famille");
     ASSERT_TRUE(run(shared).ok());
-    const QString source
-        = scalar(familyConnection(), QStringLiteral("SELECT CodeID FROM Sources WHERE Titre = 'Import famille' "
-                                                    "AND TypeSource = 6 AND NatureActe = 0"));
-    EXPECT_EQ(scalar(familyConnection(), QStringLiteral("SELECT count(*) FROM LiensSources WHERE XrefSource = ") + source),
-        scalar(familyConnection(), QStringLiteral("SELECT count(*) FROM Evenements WHERE CodeID > %1").arg(offset())));
+    const QString source = scalar(familyConnection(),
+        QStringLiteral("SELECT CodeID FROM Sources WHERE Titre = 'Import famille' "
+                       "AND TypeSource = 6 AND NatureActe = 0"));
+    EXPECT_EQ(scalar(familyConnection(),
+                  QStringLiteral("SELECT count(*) FROM LiensSources WHERE XrefSource = ") + source),
+        scalar(familyConnection(),
+            QStringLiteral("SELECT count(*) FROM Evenements WHERE CodeID > %1").arg(offset())));
     expectSound();
 }
 

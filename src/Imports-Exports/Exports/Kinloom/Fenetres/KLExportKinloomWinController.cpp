@@ -175,6 +175,10 @@ void KLExportKinloomWinController::build()
     m_btnCancel = new QPushButton(text("KLLOC_ANNULER"), content);
     m_btnExport = new QPushButton(text("KLLOC_EXPORT_KINLOOM_BOUTON"), content);
     m_btnExport->setDefault(true);
+    m_btnExport->setObjectName(QStringLiteral("btnExport"));
+    m_btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    m_popToutLeFichier->setObjectName(QStringLiteral("popToutLeFichier"));
+    m_progressBar->setObjectName(QStringLiteral("progressBar"));
     bottom->addWidget(m_btnCancel);
     bottom->addWidget(m_btnExport);
     column->addLayout(bottom);
@@ -199,7 +203,8 @@ void KLExportKinloomWinController::changePopToutLeFichier()
     // A generation count of 0 in a field the scope uses holds the export back.
     if (!m_engine)
         m_btnExport->setEnabled(
-            KLExportGedcomChoix::raisonAttente(m_popValue, m_fieldAsc->value(), m_fieldDesc->value()).isEmpty());
+            KLExportGedcomChoix::raisonAttente(m_popValue, m_fieldAsc->value(), m_fieldDesc->value())
+                .isEmpty());
 }
 
 void KLExportKinloomWinController::storeFilter()
@@ -261,7 +266,8 @@ void KLExportKinloomWinController::lanceExportKinloom()
 
 void KLExportKinloomWinController::start(const QString &path)
 {
-    KLExportKinloomPrefs prefs = KLExportKinloomPrefs::fromUserDefaults(KLExportKinloomPrefs::Export::Selection, m_document);
+    KLExportKinloomPrefs prefs
+        = KLExportKinloomPrefs::fromUserDefaults(KLExportKinloomPrefs::Export::Selection, m_document);
     prefs.sourceDocument = m_document;
     prefs.sender = this;
     qint64 root = 0;

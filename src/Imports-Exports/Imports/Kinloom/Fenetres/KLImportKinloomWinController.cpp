@@ -102,6 +102,9 @@ void KLImportKinloomWinController::build()
     m_btnAnnuler = new QPushButton(text("KLLOC_ANNULER"), content);
     m_btnLancerImport = new QPushButton(text("KLLOC_IMPORT_KINLOOM_LANCER"), content);
     m_btnLancerImport->setDefault(true);
+    m_btnLancerImport->setObjectName(QStringLiteral("btnLancerImport"));
+    m_btnAnnuler->setObjectName(QStringLiteral("btnAnnuler"));
+    m_progressBar->setObjectName(QStringLiteral("progressBar"));
     buttons->addWidget(m_btnAnnuler);
     buttons->addWidget(m_btnLancerImport);
     column->addLayout(buttons);

@@ -49,7 +49,8 @@ public:
     class Maker : public KLImportKinloomControllerMaker
     {
     public:
-        std::unique_ptr<KLImportKinloomController> make(MyDocument &document, const QString &kinloomPath) override;
+        std::unique_ptr<KLImportKinloomController> make(
+            MyDocument &document, const QString &kinloomPath) override;
     };
 
 private:
