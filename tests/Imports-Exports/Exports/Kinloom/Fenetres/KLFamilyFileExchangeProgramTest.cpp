@@ -164,7 +164,8 @@ TEST_F(KLFamilyFileExchangeProgramTest, TheFileMenuExportsTheFileAndImportsTheEx
     ASSERT_TRUE(exportItem && exportItem->isEnabled());
     exportItem->trigger();
     QPushButton *exportButton = nullptr;
-    ASSERT_TRUE(klWaitFor([&] { return (exportButton = button(QStringLiteral("ExportKinloom"), QStringLiteral("btnExport"))); },
+    ASSERT_TRUE(klWaitFor(
+        [&] { return (exportButton = button(QStringLiteral("ExportKinloom"), QStringLiteral("btnExport"))); },
         kPatienceMs));
     const QString exported = root.filePath(QStringLiteral("Copie.kmw"));
     chooser.answer(exported);
@@ -190,12 +191,14 @@ TEST_F(KLFamilyFileExchangeProgramTest, TheFileMenuExportsTheFileAndImportsTheEx
     importItem->trigger();
     QPushButton *start = nullptr;
     ASSERT_TRUE(klWaitFor(
-        [&] { return (start = button(QStringLiteral("ImportKinloom"), QStringLiteral("btnLancerImport"))); }, kPatienceMs));
+        [&] { return (start = button(QStringLiteral("ImportKinloom"), QStringLiteral("btnLancerImport"))); },
+        kPatienceMs));
     start->click();
     ASSERT_TRUE(klWaitFor([&] { return !layoutShown(QStringLiteral("ImportKinloom")); }, kPatienceMs));
     KLNotificationCenter::defaultCenter().removeObserver(token);
     EXPECT_EQ(ended, 1);
-    EXPECT_EQ(scalar(document->connection(), QStringLiteral("SELECT count(*) FROM Individus")), QStringLiteral("4"));
+    EXPECT_EQ(scalar(document->connection(), QStringLiteral("SELECT count(*) FROM Individus")),
+        QStringLiteral("4"));
     EXPECT_TRUE(document->isDocumentEdited());
     expectNoUnderDevelopment();
 }
