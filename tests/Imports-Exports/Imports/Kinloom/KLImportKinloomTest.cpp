@@ -92,6 +92,9 @@ protected:
                 "UPDATE Noms SET CodeID = CodeID + 3000; UPDATE Individus SET CodeNom = CodeNom + 3000;"
                 "INSERT INTO Notes (CodeID, CodeProprietaire, TypeNote, Note) VALUES (1995, 3001, 4, "
                 "'Venus de Brest');"
+                // Variants of a surname the target holds and of one it does not.
+                "UPDATE Noms SET Rattachement = 3001 WHERE CodeID = 3002;"
+                "UPDATE Noms SET Rattachement = 3004 WHERE CodeID = 3003;"
                 "UPDATE ChampsUtilisateur SET Tag = 'RELI', InUse = 1 WHERE NumOrdre = 3;"));
         ASSERT_TRUE(KLDatabaseFiler::SaveFiler(sourcePackage, working, db).ok());
         db->close();
@@ -215,6 +218,9 @@ TEST_F(KLImportKinloomTest, EntriesTheFileHoldsAreReusedAndTheirNotesJoined)
         { QStringLiteral("SELECT CodeID FROM Noms WHERE NomTri = 'MORVAN'"), { QStringLiteral("10") } },
         { QStringLiteral("SELECT CodeNom FROM Individus WHERE CodeID = ") + id(1), { QStringLiteral("10") } },
         { QStringLiteral("SELECT CodeID FROM Prenoms WHERE Prenom LIKE 'lucien'"), { QStringLiteral("12") } },
+        { QStringLiteral("SELECT Rattachement FROM Noms WHERE CodeID = ") + id(3002),
+            { QStringLiteral("10") } },
+        { QStringLiteral("SELECT Rattachement FROM Noms WHERE CodeID = ") + id(3003), { id(3004) } },
         { QStringLiteral("SELECT XrefPrenom FROM LiensPrenoms WHERE XrefIndividu = ") + id(1),
             { QStringLiteral("12") } },
         { QStringLiteral("SELECT CodeLieu FROM Evenements WHERE CodeID = ") + id(200),
@@ -310,6 +316,29 @@ TEST_F(KLImportKinloomTest, ACancelAtAnyPassLeavesTheFileAsItWas)
             QStringList());
     }
     EXPECT_EQ(readFile(KLVTL_URL::pathDatabaseFromPathFile(sourcePackage)), sourceBytes);
+}
+
+TEST_F(KLImportKinloomTest, AnOlderFileIsUpgradedInItsPrivateCopyAndLeftAsItWas)
+{
+    const auto script = [](const char *name) {
+        return QString::fromUtf8(readFile(
+            QStringLiteral(KINLOOM_TEST_DATA_DIR "/Database/Requetes/upgrade/") + QString::fromLatin1(name)));
+    };
+    sourcePackage = makePackage(QStringLiteral("V10"),
+        script("tables-v0.sql") + script("favoris-v2.sql") + script("fulltext-v1.sql")
+            + script("doublons-v10.sql") + script("data.sql")
+            + QStringLiteral("UPDATE Preferences SET DatabaseVersion = 10;"));
+    const QString database = KLVTL_URL::pathDatabaseFromPathFile(sourcePackage);
+    const QByteArray bytes = readFile(database);
+    const QStringList listing
+        = QDir(sourcePackage).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    const QString persons = scalar(familyConnection(), QStringLiteral("SELECT count(*) FROM Individus"));
+    const auto result = run();
+    ASSERT_TRUE(result.ok()) << result.error().detail.toStdString();
+    EXPECT_GT(scalar(familyConnection(), QStringLiteral("SELECT count(*) FROM Individus")).toInt(),
+        persons.toInt());
+    EXPECT_EQ(readFile(database), bytes);
+    EXPECT_EQ(QDir(sourcePackage).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), listing);
 }
 
 TEST_F(KLImportKinloomTest, AFileOfANewerProgramIsRefusedAndLeftAlone)

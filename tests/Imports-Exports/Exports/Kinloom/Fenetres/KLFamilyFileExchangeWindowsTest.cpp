@@ -35,9 +35,10 @@ protected:
     {
         KLShippedFamilyFileFixture::SetUp();
         ASSERT_TRUE(createFamilyDocument());
-        seed(QStringLiteral("INSERT INTO Noms (CodeID, Nom, NomTri) VALUES (1, 'ROUX', 'ROUX');"
-                            "INSERT INTO Individus (CodeID, CodeNom, Prenoms, Sexe) VALUES (2, 1, 'Jeanne', 102);"
-                            "UPDATE Preferences SET NextID = 3;"));
+        seed(QStringLiteral(
+            "INSERT INTO Noms (CodeID, Nom, NomTri) VALUES (1, 'ROUX', 'ROUX');"
+            "INSERT INTO Individus (CodeID, CodeNom, Prenoms, Sexe) VALUES (2, 1, 'Jeanne', 102);"
+            "UPDATE Preferences SET NextID = 3;"));
     }
 
     KLScriptedFileChooser chooser;
@@ -96,10 +97,12 @@ TEST_F(KLFamilyFileExchangeWindowsTest, AnExportEndsWithTheAlertThenTheWindowThe
 {
     defaults().setInteger(0, QStringLiteral("ExpKinToutFichier"));
     KLExportKinloomWinController window(familyDocument());
-    QStringList order;
+    qsizetype alertsAtEnd = -1;
+    qsizetype revealedAtEnd = -1;
     window.open([&](int response) {
         responses << response;
-        order << QStringLiteral("end");
+        alertsAtEnd = alerts.requests.size();
+        revealedAtEnd = desktop.revealedPaths.size();
     });
     const QString path = root.filePath(QStringLiteral("Copie.kmw"));
     chooser.answer(path);
@@ -109,6 +112,9 @@ TEST_F(KLFamilyFileExchangeWindowsTest, AnExportEndsWithTheAlertThenTheWindowThe
     EXPECT_EQ(alerts.requests.first().messageText,
         KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_EXPORT_KINLOOM")));
     EXPECT_EQ(desktop.revealedPaths, QStringList { path });
+    // The alert came before the end, the file shown after it.
+    EXPECT_EQ(alertsAtEnd, 1);
+    EXPECT_EQ(revealedAtEnd, 0);
     EXPECT_EQ(window.progressBar()->value(), 100);
 }
 
@@ -139,8 +145,9 @@ protected:
         const QString working = root.filePath(QStringLiteral("autre.kinloom"));
         auto created = KLDatabaseFiler::CreateNewFamilyFile(other, working);
         ASSERT_TRUE(created.ok());
-        seed(created.value(), QStringLiteral("INSERT INTO Noms (CodeID, Nom, NomTri) VALUES (1, 'ROUX', 'ROUX');"
-                                             "INSERT INTO Individus (CodeID, CodeNom, Prenoms) VALUES (2, 1, 'Paul');"));
+        seed(created.value(),
+            QStringLiteral("INSERT INTO Noms (CodeID, Nom, NomTri) VALUES (1, 'ROUX', 'ROUX');"
+                           "INSERT INTO Individus (CodeID, CodeNom, Prenoms) VALUES (2, 1, 'Paul');"));
         ASSERT_TRUE(KLDatabaseFiler::SaveFiler(other, working, created.value()).ok());
         created.value()->close();
         token = KLNotificationCenter::defaultCenter().addObserver(
@@ -189,7 +196,8 @@ TEST_F(KLImportWindowTest, ItsStatesFollowTheRun)
     EXPECT_EQ(window.progressBar()->value(), 100);
     EXPECT_TRUE(window.btnLancerImport()->isDown());
     EXPECT_FALSE(window.btnLancerImport()->isEnabled());
-    EXPECT_EQ(scalar(familyConnection(), QStringLiteral("SELECT count(*) FROM Individus")), QStringLiteral("2"));
+    EXPECT_EQ(
+        scalar(familyConnection(), QStringLiteral("SELECT count(*) FROM Individus")), QStringLiteral("2"));
 }
 
 TEST_F(KLImportWindowTest, CancelBeforeStartEndsAbortedAndWritesNothing)
