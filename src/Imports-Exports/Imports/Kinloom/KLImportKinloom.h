@@ -73,6 +73,8 @@ public:
     const QString &sourcePackage() const { return m_sourcePackage; }
 
     void setOptions(const KLImportKinloomOptions &options) { m_options = options; }
+    // The report of the run's progress (before the start).
+    void setProgress(KLProgressMonitor *progress) { m_progress = progress; }
 
     // Steps of the progress report: one per pass.
     static constexpr int passCount = 6;

@@ -59,6 +59,7 @@ KLImportKinloomWinController::KLImportKinloomWinController(
     , m_relay(std::make_unique<Relay>(this))
     , m_engine(std::move(engine))
 {
+    m_engine->setProgress(m_relay.get());
     build();
     awakeFromNib();
     m_labelFichier->setText(
