@@ -23,6 +23,8 @@ const CommandTitle kCommands[] = {
     { "clearRecentDocuments", "KLLOC_MENU_EFFACER_RECENTS", QKeySequence::UnknownKey },
     { "importGedcom", "KLLOC_MENU_IMPORT_GEDCOM", QKeySequence::UnknownKey },
     { "exportGedcom", "KLLOC_MENU_EXPORT_GEDCOM", QKeySequence::UnknownKey },
+    { "importKinloom", "KLLOC_MENU_IMPORT_KINLOOM", QKeySequence::UnknownKey },
+    { "exportKinloom", "KLLOC_MENU_EXPORT_KINLOOM", QKeySequence::UnknownKey },
     { "customClose", "KLLOC_MENU_FERMER", QKeySequence::Close },
     { "saveDocument", "KLLOC_MENU_ENREGISTRER", QKeySequence::Save },
     { "saveDocumentAs", "KLLOC_MENU_ENREGISTRER_SOUS", QKeySequence::SaveAs },
@@ -98,9 +100,10 @@ const QStringList &KLAppActions::fileCommands()
 {
     static const QStringList commands { QStringLiteral("newSQLDocument"), QStringLiteral("openKinloom"),
         QStringLiteral("clearRecentDocuments"), QString(), QStringLiteral("importGedcom"),
-        QStringLiteral("exportGedcom"), QString(), QStringLiteral("customClose"),
-        QStringLiteral("saveDocument"), QStringLiteral("saveDocumentAs"),
-        QStringLiteral("revertDocumentToSaved"), QString(), QStringLiteral("terminate") };
+        QStringLiteral("exportGedcom"), QStringLiteral("importKinloom"), QStringLiteral("exportKinloom"),
+        QString(), QStringLiteral("customClose"), QStringLiteral("saveDocument"),
+        QStringLiteral("saveDocumentAs"), QStringLiteral("revertDocumentToSaved"), QString(),
+        QStringLiteral("terminate") };
     return commands;
 }
 

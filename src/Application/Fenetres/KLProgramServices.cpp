@@ -23,7 +23,9 @@
 #include "Doublons/Fenetres/KLFusionWinController.h"
 #include "Doublons/Fenetres/KLGestionDoublonsWindowController.h"
 #include "Imports-Exports/Exports/GEDCOM/Fenetres/KLExportGedcomWinController.h"
+#include "Imports-Exports/Exports/Kinloom/Fenetres/KLExportKinloomWinController.h"
 #include "Imports-Exports/Imports/GEDCOM/Fenetres/KLImportGedcomWindow.h"
+#include "Imports-Exports/Imports/Kinloom/Fenetres/KLImportKinloomWinController.h"
 #include "Impresssions/Haut niveau - Docs Kinloom/Fenetres/KLOptionsFichesController.h"
 #include "Impresssions/Haut niveau - Docs Kinloom/Fenetres/KLOptionsImpressionController.h"
 #include "Impresssions/Haut niveau - Docs Kinloom/Fenetres/KLOptionsLivresController.h"
@@ -257,6 +259,9 @@ struct KLProgramServices::Installed {
     KLMaker<KLDicoMediasWindowController::Maker, KLDicoMediasWindowMaker> dicoMedias;
     KLMaker<KLSaisieAdressesWinController::Maker, KLSaisieAdresseWindowMaker> saisieAdresse;
     KLMaker<KLOptionsImpressionController::Maker, KLOptionsImpressionListeWindowMaker> optionsImpressionListe;
+    // The exchanges between family files.
+    KLMaker<KLExportKinloomWinController::Maker, KLExportKinloomControllerMaker> kinloomExport;
+    KLMaker<KLImportKinloomWinController::Maker, KLImportKinloomControllerMaker> kinloomImport;
 
     // The synchronisation service outlives the windows and the controller
     // that use it.

@@ -16,8 +16,15 @@ class KLExportKinloomPrefs
 public:
     KLExportKinloomPrefs() = default;
 
-    // The GEDCOM export's settings ("ExpGed…" keys).
-    static KLExportKinloomPrefs fromGedcomUserDefaults(MyDocument *document = nullptr);
+    // The settings of each export, read from one table of keys: the
+    // selection export ("ExpKin…", its individuals filter included), the
+    // GEDCOM export ("ExpGed…") and the publishing export ("ExpQZ…").
+    enum class Export { Selection, Gedcom, Publication };
+    static KLExportKinloomPrefs fromUserDefaults(Export column, MyDocument *document = nullptr);
+    static KLExportKinloomPrefs fromGedcomUserDefaults(MyDocument *document = nullptr)
+    {
+        return fromUserDefaults(Export::Gedcom, document);
+    }
 
     void *sender = nullptr;
     int filtreIndividus = 0;

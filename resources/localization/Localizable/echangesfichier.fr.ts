@@ -1,0 +1,95 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>Localizable</name>
+    <message>
+        <source>KLLOC_EXPORT_KINLOOM</source>
+        <translation>Exportation terminée</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_KINLOOM_BOUTON</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_KINLOOM_ECHEC</source>
+        <translation>Le fichier familial n’a pas pu être exporté.</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_KINLOOM_OPERATION</source>
+        <translation>Le nouveau fichier familial a été créé.</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_KINLOOM_OPTIONS</source>
+        <translation>Données exportées</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_KINLOOM_OPT_ADRESSES</source>
+        <translation>Adresses</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_KINLOOM_OPT_DONNEES_PRIVEES</source>
+        <translation>Données privées</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_KINLOOM_OPT_EVENEMENTS_MINEURS</source>
+        <translation>Événements secondaires</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_KINLOOM_OPT_MEDIAS</source>
+        <translation>Médias</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_KINLOOM_OPT_NOTES</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_KINLOOM_OPT_SOURCES</source>
+        <translation>Sources</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_KINLOOM_OPT_TEMOINS</source>
+        <translation>Témoins et personnes liées</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_KINLOOM_REMPLACE</source>
+        <translation>Un fichier familial ouvert ne peut pas être remplacé. Choisissez un autre nom.</translation>
+    </message>
+    <message>
+        <source>KLLOC_EXPORT_KINLOOM_TITRE</source>
+        <translation>Exporter vers un nouveau fichier familial</translation>
+    </message>
+    <message>
+        <source>KLLOC_IMPORT_KINLOOM</source>
+        <translation>Importation terminée</translation>
+    </message>
+    <message>
+        <source>KLLOC_IMPORT_KINLOOM_ECHEC</source>
+        <translation>Le fichier familial n’a pas pu être importé.</translation>
+    </message>
+    <message>
+        <source>KLLOC_IMPORT_KINLOOM_FICHIER</source>
+        <translation>Fichier : %1</translation>
+    </message>
+    <message>
+        <source>KLLOC_IMPORT_KINLOOM_LANCER</source>
+        <translation>Lancer</translation>
+    </message>
+    <message>
+        <source>KLLOC_IMPORT_KINLOOM_OPERATION</source>
+        <translation>Le fichier familial a été fusionné dans le fichier ouvert.</translation>
+    </message>
+    <message>
+        <source>KLLOC_IMPORT_KINLOOM_TITRE</source>
+        <translation>Importer un fichier familial</translation>
+    </message>
+    <message>
+        <source>KLLOC_MENU_EXPORT_KINLOOM</source>
+        <translation>Exporter vers un nouveau fichier familial…</translation>
+    </message>
+    <message>
+        <source>KLLOC_MENU_IMPORT_KINLOOM</source>
+        <translation>Importer un fichier familial…</translation>
+    </message>
+</context>
+</TS>
