@@ -79,10 +79,7 @@ protected:
                 return row;
         return QString();
     }
-    void centre(qint64 codeID)
-    {
-        familyDocument().navigation()->loadPCWithCodeID(codeID, false);
-    }
+    void centre(qint64 codeID) { familyDocument().navigation()->loadPCWithCodeID(codeID, false); }
 };
 
 TEST_F(KLExportQZEngineTest, TheShellRunsTheScriptAndEachRecordIsThereOnce)
@@ -219,7 +216,8 @@ TEST_F(KLExportQZEngineTest, MaskingCodesWithholdAConfidentialPerson)
         const char *nomPtr;
         const char *prenoms;
     };
-    for (const Case &c : { Case { 1, "11", nullptr }, Case { 2, "11", "Marie" }, Case { 3, nullptr, nullptr } }) {
+    for (const Case &c :
+        { Case { 1, "11", nullptr }, Case { 2, "11", "Marie" }, Case { 3, nullptr, nullptr } }) {
         SCOPED_TRACE(c.code);
         KLExportKinloomPrefs prefs = klQZAllOn();
         prefs.popupIndisConfidentiels = c.code;

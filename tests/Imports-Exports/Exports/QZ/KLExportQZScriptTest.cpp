@@ -193,20 +193,23 @@ UPDATE Preferences SET Num1Sosa = 1;
         EXPECT_TRUE(lines.at(i).startsWith(QLatin1String("CREATE INDEX "))) << i;
     EXPECT_EQ(lines.at(14).right(2), QStringLiteral("; "));
     EXPECT_EQ(lines.at(36),
-        QStringLiteral("INSERT INTO Preferences VALUES(\"0\",\"1\",\"0\",\"0\",\"Kinloom Mac 10.4\",\"\",\"\","
-                       "\"x1000\",\"\");"));
+        QStringLiteral(
+            "INSERT INTO Preferences VALUES(\"0\",\"1\",\"0\",\"0\",\"Kinloom Mac 10.4\",\"\",\"\","
+            "\"x1000\",\"\");"));
     EXPECT_EQ(lines.at(37),
         QStringLiteral("INSERT INTO Individus VALUES(\"1\",\"0\",\"5\",\"2\",\"0\",\"2396852.500000\",\"0\","
                        "\"0\",\"0\",\"Émile\",\"EMILE\",\"Métayer\",\"1\",\"3\",\"0\","
                        "\"2024-01-02 10:00:00\",\"2024-01-03 11:00:00\",\"\",\"0\",\"\",\"0\",\"0\",\"0\","
                        "\"\",\"\",\"\");"));
     EXPECT_EQ(lines.at(38),
-        QStringLiteral("INSERT INTO Noms VALUES(\"5\",\"Béranger\",\"\",\"BERANGER\tBÉRANGER\",\"\",\"0\");"));
+        QStringLiteral(
+            "INSERT INTO Noms VALUES(\"5\",\"Béranger\",\"\",\"BERANGER\tBÉRANGER\",\"\",\"0\");"));
     EXPECT_TRUE(lines.at(39).startsWith(
         QLatin1String("INSERT INTO Evenements VALUES(\"2\",\"3\",\"1\",\"0\",\"4\",\"\",\"\",\"\",")));
     // The place's own coordinates are not written.
-    EXPECT_TRUE(lines.at(40).startsWith(QLatin1String(
-        "INSERT INTO Lieux VALUES(\"3\",\"\",\"\",\"\",\"Lande 1/2\",\"\",\"\",\"\",\"\",\"0.000000\",\"0.000000\"")));
+    EXPECT_TRUE(
+        lines.at(40).startsWith(QLatin1String("INSERT INTO Lieux VALUES(\"3\",\"\",\"\",\"\",\"Lande "
+                                              "1/2\",\"\",\"\",\"\",\"\",\"0.000000\",\"0.000000\"")));
 
     // A second run replaces the script: it is an update.
     const auto again = run(prefs);

@@ -48,7 +48,9 @@ protected:
     // The script read back from Mac OS Roman.
     QString text() const
     {
-        return KLEightBitCharset::forEncoding(KLMacOSRomanStringEncoding)->decode(bytes()).value_or(QString());
+        return KLEightBitCharset::forEncoding(KLMacOSRomanStringEncoding)
+            ->decode(bytes())
+            .value_or(QString());
     }
     // The rows of one table, whole lines (a row over two lines counts once).
     QStringList rows(const char *table) const
