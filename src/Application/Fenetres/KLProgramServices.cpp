@@ -22,6 +22,8 @@
 #include "Dictionnaires/Fenetres/KLSaisieSourceWinController.h"
 #include "Doublons/Fenetres/KLGestionDoublonsWindowController.h"
 #include "Imports-Exports/Exports/GEDCOM/Fenetres/KLExportGedcomWinController.h"
+#include "Imports-Exports/Exports/QZ/Fenetres/KLExportQZWinController.h"
+#include "Imports-Exports/Exports/QZ/Fenetres/KLRechercherQZWinController.h"
 #include "Imports-Exports/Imports/GEDCOM/Fenetres/KLImportGedcomWindow.h"
 #include "Impresssions/Haut niveau - Docs Kinloom/Fenetres/KLOptionsFichesController.h"
 #include "Impresssions/Haut niveau - Docs Kinloom/Fenetres/KLOptionsImpressionController.h"
@@ -216,6 +218,8 @@ struct KLProgramServices::Installed {
     KLMaker<KLOptionsLivresController::Maker, KLOptionsLivresWindowMaker> optionsLivres;
     KLMaker<KLArbreCaseSaisieWindowController::Maker, KLArbreCaseSaisieMaker> saisieCase;
     KLMaker<KLExportGedcomWinController::Maker, KLExportGedcomControllerMaker> gedcomExport;
+    KLMaker<KLExportQZWinController::Maker, KLExportQZControllerMaker> exportQZ;
+    KLMaker<KLRechercherQZWinController::Maker, KLRechercherQZControllerMaker> rechercheQZ;
     KLMaker<KLPickLieuController::Maker, KLPickLieuWindowMaker> pickLieu;
     KLMaker<KLOptionsChampsUtilController::Maker, KLOptionsChampsUtilWindowMaker> optionsChampsUtil;
     KLMaker<KLNewTemoinWindowController::Maker, KLNewTemoinWindowMaker> newTemoin;

@@ -53,7 +53,8 @@ bool KLExportQZLecture::read(KLDatabase &db, const std::function<bool()> &stop)
                 p.codeNom = int64(s, 2);
                 p.mainNaissance = int64(s, 3);
                 p.mainDeces = int64(s, 4);
-                p.naissanceTri = sqlite3_column_type(s, 5) == SQLITE_NULL ? 1e11 : sqlite3_column_double(s, 5);
+                p.naissanceTri
+                    = sqlite3_column_type(s, 5) == SQLITE_NULL ? 1e11 : sqlite3_column_double(s, 5);
                 p.prenoms = text(s, 6);
                 p.profession = text(s, 7);
                 p.numero = text(s, 8);
@@ -72,7 +73,8 @@ bool KLExportQZLecture::read(KLDatabase &db, const std::function<bool()> &stop)
             });
     ok = ok && go()
         && each(db,
-            "SELECT lp.XrefIndividu, p.Prenom FROM LiensPrenoms lp JOIN Prenoms p ON p.CodeID = lp.XrefPrenom "
+            "SELECT lp.XrefIndividu, p.Prenom FROM LiensPrenoms lp JOIN Prenoms p ON p.CodeID = "
+            "lp.XrefPrenom "
             "WHERE lp.Usuel != 0 ORDER BY lp.CodeID",
             [this](sqlite3_stmt *s) {
                 const auto found = individus.find(int64(s, 0));

@@ -44,7 +44,8 @@ TEST(KLQZCommandeTest, PublishFormNamesTheScriptWithoutItsFolder)
         const char *valeur;
     };
     for (const Case &c : { Case { false, "non" }, Case { true, "oui" } }) {
-        const QString form = KLQZCommande::formePublication(QStringLiteral("/home/anne/Famille.kmw"), c.miseAJour);
+        const QString form
+            = KLQZCommande::formePublication(QStringLiteral("/home/anne/Famille.kmw"), c.miseAJour);
         const QStringList lines = form.split(QLatin1Char('\n'));
         ASSERT_EQ(lines.size(), 6) << form.toStdString();
         EXPECT_EQ(lines.at(0), QStringLiteral("Commande=Publier Fichier"));
@@ -66,8 +67,9 @@ TEST(KLQZCommandeTest, LineBreaksInAValueBecomeSpaces)
     r.lieu = true;
     r.ville = QStringLiteral("Brest\r");
     EXPECT_EQ(KLQZCommande::formeRecherche(r),
-        QStringLiteral("Commande=Recherche Naissance\n\nNom=DU PONT\nPrenoms=Jean  Commande=Publier Fichier\n\n"
-                       "EvenementLieuCommune=Brest \n"));
+        QStringLiteral(
+            "Commande=Recherche Naissance\n\nNom=DU PONT\nPrenoms=Jean  Commande=Publier Fichier\n\n"
+            "EvenementLieuCommune=Brest \n"));
 }
 
 TEST(KLQZCommandeTest, TheCommandFileIsWrittenWholeInMacRoman)
@@ -75,7 +77,8 @@ TEST(KLQZCommandeTest, TheCommandFileIsWrittenWholeInMacRoman)
     const auto written = KLQZCommande::ecrire(QStringLiteral("Nom=Béranger\n"));
     ASSERT_TRUE(written.ok());
     EXPECT_EQ(QFileInfo(written.value()).fileName(), QStringLiteral("KinloomToVeltor.xqz"));
-    EXPECT_EQ(QFileInfo(written.value()).absolutePath(), QFileInfo(KLQZCommande::dossier()).absoluteFilePath());
+    EXPECT_EQ(
+        QFileInfo(written.value()).absolutePath(), QFileInfo(KLQZCommande::dossier()).absoluteFilePath());
     EXPECT_EQ(KLFamilyFileFixture::readFile(written.value()), QByteArray("Nom=B\x8Eranger\n"));
 }
 
@@ -169,7 +172,8 @@ TEST_F(KLQZRechercheTest, FindWritesTheFormAndStartsTheApplicationOnIt)
     KLIndividu pierre(1, &familyDocument());
     ASSERT_TRUE(KLAppController::findQZ(pierre, 1).ok());
     ASSERT_EQ(launches.files, QStringList { KLQZCommande::cheminFichier() });
-    EXPECT_TRUE(decoded(readFile(launches.files.at(0))).startsWith(QLatin1String("Commande=Recherche Naissance\n")));
+    EXPECT_TRUE(
+        decoded(readFile(launches.files.at(0))).startsWith(QLatin1String("Commande=Recherche Naissance\n")));
 }
 
 TEST_F(KLQZRechercheTest, NotInstalledAlertsAndWritesNothing)
@@ -180,7 +184,8 @@ TEST_F(KLQZRechercheTest, NotInstalledAlertsAndWritesNothing)
     familyDocument().publicationQZ();
     familyDocument().rechercheQZ();
     ASSERT_EQ(alerts.requests.size(), 2);
-    EXPECT_EQ(alerts.requests.at(0).messageText, KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_QZ_NOT_INSTALLED_MESS")));
+    EXPECT_EQ(alerts.requests.at(0).messageText,
+        KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_QZ_NOT_INSTALLED_MESS")));
     EXPECT_EQ(familyDocument().rechercheQZController(), nullptr);
     EXPECT_TRUE(launches.files.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(KLQZCommande::cheminFichier()));
