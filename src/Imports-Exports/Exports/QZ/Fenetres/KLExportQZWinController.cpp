@@ -1,6 +1,7 @@
 #include "Imports-Exports/Exports/QZ/Fenetres/KLExportQZWinController.h"
 
 #include "Application/Fenetres/KLWindow.h"
+#include "Imports-Exports/Exports/Fenetres/KLExchangeWindowPlace.h"
 #include "Imports-Exports/Exports/Fenetres/KLIndividusAExporterController.h"
 #include "MainDocument/KLDocumentWindow.h"
 #include "MainDocument/MyDocument.h"
@@ -38,7 +39,8 @@ const QString kPrefixe = QStringLiteral("ExpQZ");
 
 QString errorText(const KLError &error)
 {
-    QString detail = error.messageKey.isEmpty() ? error.detail : KLStringCat::localizedStringForKey(error.messageKey);
+    QString detail
+        = error.messageKey.isEmpty() ? error.detail : KLStringCat::localizedStringForKey(error.messageKey);
     for (const QString &argument : error.arguments)
         detail = detail.arg(argument);
     return detail;
@@ -87,7 +89,8 @@ void KLExportQZWinController::buildExportQZ()
         auto *field = new QSpinBox(content);
         field->setObjectName(QLatin1String(name));
         field->setRange(0, 999);
-        field->setValue(int(qBound<qint64>(qint64(0), defaults().integerForKey(key(settingKey)), qint64(999))));
+        field->setValue(
+            int(qBound<qint64>(qint64(0), defaults().integerForKey(key(settingKey)), qint64(999))));
         connect(field, &QSpinBox::valueChanged, this,
             [settingKey](int value) { defaults().setInteger(value, key(settingKey)); });
         return field;
@@ -113,7 +116,8 @@ void KLExportQZWinController::buildExportQZ()
         auto *box = new QCheckBox(text(label), options);
         box->setObjectName(key(settingKey));
         box->setChecked(defaults().boolForKey(key(settingKey)));
-        connect(box, &QCheckBox::toggled, this, [settingKey](bool on) { defaults().setBool(on, key(settingKey)); });
+        connect(box, &QCheckBox::toggled, this,
+            [settingKey](bool on) { defaults().setBool(on, key(settingKey)); });
         optionsLayout->addWidget(box);
     };
     option("KLLOC_EXPORT_GEDCOM_OPT_TEMOINS", "ExpQZTemoins");
@@ -160,7 +164,8 @@ void KLExportQZWinController::awakeFromNib()
 void KLExportQZWinController::windowDidLoad()
 {
     m_export = std::make_unique<KLExportQZ>(m_document.data());
-    const int scope = int(qBound<qint64>(qint64(0), defaults().integerForKey(key("ExpQZToutFichier")), qint64(3)));
+    const int scope
+        = int(qBound<qint64>(qint64(0), defaults().integerForKey(key("ExpQZToutFichier")), qint64(3)));
     {
         const QSignalBlocker blocker(m_popToutLeFichier);
         m_popToutLeFichier->setCurrentIndex(scope);
@@ -293,10 +298,7 @@ void KLExportQZWinController::exportReturned(const KLResult<KLExportQZReport> &r
 
 QWidget *KLExportQZWinController::ownerWindow() const
 {
-    if (m_document)
-        if (auto *controller = dynamic_cast<KLWindowController *>(m_document->documentWindow()))
-            return controller->window();
-    return nullptr;
+    return KLExchangeWindowPlace::ownerWindow(m_document.data());
 }
 
 void KLExportQZWinController::open(Completion done)
@@ -324,10 +326,5 @@ void KLExportQZWinController::close()
 
 void KLExportQZWinController::centre()
 {
-    window()->adjustSize();
-    const QWidget *owner = ownerWindow();
-    const QRect area = owner ? owner->frameGeometry() : window()->screen()->availableGeometry();
-    QRect frame = window()->frameGeometry();
-    frame.moveCenter(area.center());
-    window()->move(frame.topLeft());
+    KLExchangeWindowPlace::centre(window(), ownerWindow());
 }
