@@ -136,7 +136,8 @@ protected:
     void expectNoUnderDevelopment()
     {
         for (const KLAlertRequest &request : alerts.requests)
-            EXPECT_NE(request.informativeText, text("KL_LOC_DEV_EN_COURS")) << qPrintable(request.messageText);
+            EXPECT_NE(request.informativeText, text("KL_LOC_DEV_EN_COURS"))
+                << qPrintable(request.messageText);
     }
 
     std::unique_ptr<KLProgramServices> program;

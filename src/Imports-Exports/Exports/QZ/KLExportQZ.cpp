@@ -1,7 +1,6 @@
 #include "Imports-Exports/Exports/QZ/KLExportQZ.h"
 
 #include "Database/Moteur SQL/KLDatabase.h"
-#include "Database/Objets DB/KLEvenement.h"
 #include "Database/Objets DB/KLMediaFiles.h"
 #include "Database/Requetes/KLRequete.h"
 #include "Dates/KLDate.h"
@@ -13,7 +12,9 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QThreadPool>
 
 namespace
 {
@@ -43,21 +44,13 @@ std::pair<QString, QString> nomEtParticule(const KLExportQZLecture::Nom &n)
     return { nom, particule };
 }
 
-// The date as the short display form gives it.
-QString dateCourte(const KLExportQZLecture::Evenement &e)
+// The date as the short display form gives it (the form has no type sign).
+QString dateCourteDe(const QString &dateGed)
 {
-    if (e.codeID == 0 || e.proprietaire == 0 || e.dateGed.isEmpty())
-        return QString();
-    QString symbol = KLEvenement::strSymbolForEventType(e.eventType, 3);
-    while (!symbol.isEmpty() && symbol.back().isSpace())
-        symbol.chop(1);
-    if (!symbol.isEmpty())
-        symbol += QLatin1Char(' ');
-    const QString date
-        = KLDate::dateTextFromGedcom(KLDate::dateTextWithoutComment(e.dateGed), 4, true, false);
-    if (date.isEmpty() && KLDate::sdnFromGedcom(e.dateGed, QString()) == 0)
-        return symbol + e.dateGed.trimmed();
-    return symbol + date;
+    const QString date = KLDate::dateTextFromGedcom(KLDate::dateTextWithoutComment(dateGed), 4, true, false);
+    if (date.isEmpty() && KLDate::sdnFromGedcom(dateGed, QString()) == 0)
+        return dateGed.trimmed();
+    return date;
 }
 
 bool majeur(int eventType, bool union_)
@@ -68,6 +61,24 @@ bool majeur(int eventType, bool union_)
 }
 
 } // namespace
+
+QString KLExportQZ::dateCourte(const Lecture::Evenement &e)
+{
+    if (e.codeID == 0 || e.proprietaire == 0 || e.dateGed.isEmpty())
+        return QString();
+    const auto found = m_dates.constFind(e.dateGed);
+    if (found != m_dates.cend())
+        return *found;
+    return *m_dates.insert(e.dateGed, dateCourteDe(e.dateGed));
+}
+
+QString KLExportQZ::prenomsTri(const QString &prenoms)
+{
+    const auto found = m_prenomsTri.constFind(prenoms);
+    if (found != m_prenomsTri.cend())
+        return *found;
+    return *m_prenomsTri.insert(prenoms, KLStringCat::upperCaseNoDiacritic(prenoms));
+}
 
 KLExportQZ::KLExportQZ(MyDocument *document)
     : m_document(document)
@@ -195,6 +206,8 @@ KLResult<KLExportQZReport> KLExportQZ::run()
     } closer { db };
 
     m_data = Lecture {};
+    m_dates.clear();
+    m_prenomsTri.clear();
     m_ecrits.clear();
     m_ecrits.reserve(1000);
     m_nomConfidentielEcrit = false;
@@ -237,7 +250,13 @@ KLResult<KLExportQZReport> KLExportQZ::run()
     }
     if (isCancelled())
         return cancelled();
+    // Every row is written: the rows read go to a worker of the pool, which
+    // frees them while the script is put in place.
+    auto data = std::make_shared<Lecture>(std::move(m_data));
     m_data = Lecture {};
+    QThreadPool::globalInstance()->start([data]() mutable { data.reset(); });
+    m_dates.clear();
+    m_prenomsTri.clear();
     if (auto committed = m_script.commit(); !committed) {
         progress(-5);
         return committed.error();
@@ -345,7 +364,7 @@ void KLExportQZ::traiteIndividuID(qint64 codeID)
         .entier(0)
         .entier(0)
         .texte(prenoms)
-        .texte(KLStringCat::upperCaseNoDiacritic(prenoms))
+        .texte(prenomsTri(prenoms))
         .texte(retenu ? QString() : p.profession)
         .entier(sexe)
         .entier(filiationQZ(p.filiation))
@@ -372,7 +391,7 @@ void KLExportQZ::traiteIndividuID(qint64 codeID)
     if (retenu)
         return;
     for (const qint64 e : m_data.evenementsDe.value(codeID)) {
-        const Lecture::Evenement &event = m_data.evenements[e];
+        const Lecture::Evenement &event = *m_data.evenements.constFind(e);
         if (event.eventType >= 53 || (!m_prefs.exporteMinorEvents && !majeur(event.eventType, false)))
             continue;
         traiteEventID(e);
@@ -452,7 +471,7 @@ void KLExportQZ::traiteUnionID(qint64 codeID)
         return;
     traiteMediaID(codeID);
     for (const qint64 e : m_data.evenementsDe.value(codeID)) {
-        const Lecture::Evenement &event = m_data.evenements[e];
+        const Lecture::Evenement &event = *m_data.evenements.constFind(e);
         if (event.eventType < 53 || (!m_prefs.exporteMinorEvents && !majeur(event.eventType, true)))
             continue;
         traiteEventID(e);

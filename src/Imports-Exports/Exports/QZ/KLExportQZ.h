@@ -7,6 +7,7 @@
 #include "Imports-Exports/Exports/QZ/KLExportQZScript.h"
 #include "Outils/Plateforme/KLResult.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QSet>
 #include <QString>
@@ -110,6 +111,11 @@ private:
     void traiteSourceID(qint64 codeID);
     void traiteMediaID(qint64 owner);
     bool retenu(qint64 individu) const;
+    // Made once a run for each text met.
+    QString dateCourte(const Lecture::Evenement &event);
+    QString prenomsTri(const QString &prenoms);
+    QHash<QString, QString> m_dates;
+    QHash<QString, QString> m_prenomsTri;
 
     QPointer<MyDocument> m_document;
     std::optional<KLExportKinloomPrefs> m_options;

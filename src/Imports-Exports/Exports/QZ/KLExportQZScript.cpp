@@ -5,6 +5,8 @@
 
 #include <QFileInfo>
 
+#include <charconv>
+
 namespace
 {
 
@@ -107,34 +109,85 @@ const std::pair<const char *, int> kOptions[] = {
     { "mConfidentiels", 1 },
 };
 
+void appendAscii(QByteArray &out, const char16_t *from, qsizetype count)
+{
+    const qsizetype at = out.size();
+    out.resize(at + count);
+    char *to = out.data() + at;
+    for (qsizetype i = 0; i < count; ++i)
+        *to++ = char(from[i]);
+}
+
 // Text is encoded once it holds this many characters.
 constexpr qsizetype kPiece = 1 << 20;
 
 } // namespace
 
-QString KLQZSql::texte(const QString &value)
+void KLQZSql::appendTexte(QByteArray &out, const QString &value)
 {
-    QString out;
-    out.reserve(value.size() + 2);
-    out += QLatin1Char('"');
-    for (const QChar c : value) {
-        out += c;
-        if (c == QLatin1Char('"'))
+    out += '"';
+    const qsizetype n = value.size();
+    const char16_t *data = reinterpret_cast<const char16_t *>(value.constData());
+    bool plain = true;
+    for (qsizetype i = 0; i < n && plain; ++i)
+        plain = data[i] < 0x80;
+    // Plain ASCII is the same in Mac OS Roman and needs no preparation.
+    const QByteArray encoded = plain ? QByteArray() : KLExportQZScript::encode(value);
+    if (plain) {
+        out.reserve(out.size() + n + 1);
+        for (qsizetype i = 0; i < n; ++i) {
+            out += char(data[i]);
+            if (data[i] == u'"')
+                out += '"';
+        }
+    } else {
+        for (const char c : encoded) {
             out += c;
+            if (c == '"')
+                out += '"';
+        }
     }
-    out += QLatin1Char('"');
+    out += '"';
+}
+
+void KLQZSql::appendEntier(QByteArray &out, qint64 value)
+{
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out += '"';
+    out.append(digits, end - digits);
+    out += '"';
+}
+
+void KLQZSql::appendReel(QByteArray &out, double value)
+{
+    // std::to_chars is not localised: always a dot.
+    char digits[64];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 6).ptr;
+    out += '"';
+    out.append(digits, end - digits);
+    out += '"';
+}
+
+QByteArray KLQZSql::texte(const QString &value)
+{
+    QByteArray out;
+    appendTexte(out, value);
     return out;
 }
 
-QString KLQZSql::entier(qint64 value)
+QByteArray KLQZSql::entier(qint64 value)
 {
-    return QLatin1Char('"') + QString::number(value) + QLatin1Char('"');
+    QByteArray out;
+    appendEntier(out, value);
+    return out;
 }
 
-QString KLQZSql::reel(double value)
+QByteArray KLQZSql::reel(double value)
 {
-    // QString::number is not localised: always a dot.
-    return QLatin1Char('"') + QString::number(value, 'f', 6) + QLatin1Char('"');
+    QByteArray out;
+    appendReel(out, value);
+    return out;
 }
 
 KLExportQZScript::~KLExportQZScript()
@@ -150,7 +203,7 @@ QString KLExportQZScript::nomScript(const QString &familyFilePath)
 KLResult<void> KLExportQZScript::createFile(const QString &path)
 {
     m_path = path;
-    m_text.clear();
+    m_bytes.clear();
     m_writeFailed = false;
     m_miseAJour = QFileInfo::exists(path);
     m_file = std::make_unique<QSaveFile>(path);
@@ -167,8 +220,15 @@ void KLExportQZScript::addLine(const QString &line)
 {
     if (line.size() < 5)
         return;
-    m_text += QLatin1String("\r\n");
-    m_text += line;
+    addBytes(encode(line));
+}
+
+void KLExportQZScript::addBytes(const QByteArray &line)
+{
+    if (line.size() < 5)
+        return;
+    m_bytes += "\r\n";
+    m_bytes += line;
     flush(false);
 }
 
@@ -189,19 +249,58 @@ void KLExportQZScript::creerLesTables()
 
 QByteArray KLExportQZScript::encode(const QString &text)
 {
-    return KLEightBitCharset::forEncoding(KLMacOSRomanStringEncoding)
-        ->encodeLossy(KLStringCat::prepareEncodage(text, KLMacOSRomanStringEncoding));
+    // Plain ASCII is the same in Mac OS Roman and needs no preparation: only
+    // the lines that hold other characters go through the character set.
+    const KLEightBitCharset *roman = KLEightBitCharset::forEncoding(KLMacOSRomanStringEncoding);
+    QByteArray out;
+    out.reserve(text.size());
+    const qsizetype n = text.size();
+    const char16_t *data = reinterpret_cast<const char16_t *>(text.constData());
+    qsizetype start = 0;
+    while (start < n) {
+        qsizetype end = start;
+        bool ascii = true;
+        while (end < n && data[end] != u'\n') {
+            ascii = ascii && data[end] < 0x80;
+            ++end;
+        }
+        if (end < n)
+            ++end;
+        if (ascii) {
+            appendAscii(out, data + start, end - start);
+            start = end;
+            continue;
+        }
+        // A line with other characters: each piece between double quotes
+        // on its own, the plain ones as they are.
+        while (start < end) {
+            qsizetype piece = start;
+            bool plain = true;
+            while (piece < end && data[piece] != u'"') {
+                plain = plain && data[piece] < 0x80;
+                ++piece;
+            }
+            if (piece < end)
+                ++piece;
+            if (plain)
+                appendAscii(out, data + start, piece - start);
+            else
+                out += roman->encodeLossy(
+                    KLStringCat::prepareEncodage(text.mid(start, piece - start), KLMacOSRomanStringEncoding));
+            start = piece;
+        }
+    }
+    return out;
 }
 
 void KLExportQZScript::flush(bool all)
 {
-    if (!m_file || m_text.isEmpty() || (!all && m_text.size() < kPiece))
+    if (!m_file || m_bytes.isEmpty() || (!all && m_bytes.size() < kPiece))
         return;
-    const QByteArray bytes = encode(m_text);
-    if (m_file->write(bytes) != bytes.size())
+    if (m_file->write(m_bytes) != m_bytes.size())
         m_writeFailed = true;
     // The buffer is kept for the next piece.
-    m_text.resize(0);
+    m_bytes.resize(0);
 }
 
 KLResult<void> KLExportQZScript::commit()
@@ -230,40 +329,40 @@ KLExportQZScript::Row::Row(KLExportQZScript &script, const char *table)
     : m_script(script)
 {
     m_line.reserve(256);
-    m_line += QLatin1String("INSERT INTO ");
-    m_line += QLatin1String(table);
-    m_line += QLatin1String(" VALUES(");
+    m_line += "INSERT INTO ";
+    m_line += table;
+    m_line += " VALUES(";
 }
 
 KLExportQZScript::Row &KLExportQZScript::Row::texte(const QString &value)
 {
     if (!m_first)
-        m_line += QLatin1Char(',');
+        m_line += ',';
     m_first = false;
-    m_line += KLQZSql::texte(value);
+    KLQZSql::appendTexte(m_line, value);
     return *this;
 }
 
 KLExportQZScript::Row &KLExportQZScript::Row::entier(qint64 value)
 {
     if (!m_first)
-        m_line += QLatin1Char(',');
+        m_line += ',';
     m_first = false;
-    m_line += KLQZSql::entier(value);
+    KLQZSql::appendEntier(m_line, value);
     return *this;
 }
 
 KLExportQZScript::Row &KLExportQZScript::Row::reel(double value)
 {
     if (!m_first)
-        m_line += QLatin1Char(',');
+        m_line += ',';
     m_first = false;
-    m_line += KLQZSql::reel(value);
+    KLQZSql::appendReel(m_line, value);
     return *this;
 }
 
 void KLExportQZScript::Row::fin()
 {
-    m_line += QLatin1String(");");
-    m_script.addLine(m_line);
+    m_line += ");";
+    m_script.addBytes(m_line);
 }

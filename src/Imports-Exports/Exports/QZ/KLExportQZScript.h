@@ -9,20 +9,26 @@
 
 // The one encoder of the values written into the publishing application's
 // script: the script is SQL that another program runs, so every value goes
-// through here. Each is enclosed in double quotes: a text with each double
-// quote doubled, an integer as a 64-bit decimal, a real with six decimals
-// and a dot, whatever the locale.
+// through here, straight into the script's bytes (Mac OS Roman). Each is
+// enclosed in double quotes: a text with each double quote doubled (its
+// characters that Mac OS Roman lacks replaced first by plain equivalents),
+// an integer as a 64-bit decimal, a real with six decimals and a dot,
+// whatever the locale.
 namespace KLQZSql
 {
-QString texte(const QString &value);
-QString entier(qint64 value);
-QString reel(double value);
+QByteArray texte(const QString &value);
+QByteArray entier(qint64 value);
+QByteArray reel(double value);
+// The same, appended to a row.
+void appendTexte(QByteArray &out, const QString &value);
+void appendEntier(QByteArray &out, qint64 value);
+void appendReel(QByteArray &out, double value);
 } // namespace KLQZSql
 
 // The script of the publishing application: its lines, each preceded by CR
 // LF, in Mac OS Roman (characters the set lacks replaced first by plain
-// equivalents). The text is encoded piece by piece, whole lines at a time,
-// into a save file committed at the end: until then a script already at the
+// equivalents). Each line is encoded as it is added and written piece by
+// piece, whole lines at a time, into a save file committed at the end: until then a script already at the
 // path stays as it was, and a cancelled or failed run leaves it so.
 class KLExportQZScript
 {
@@ -60,13 +66,13 @@ public:
 
     private:
         KLExportQZScript &m_script;
-        QString m_line;
+        QByteArray m_line;
         bool m_first = true;
     };
     Row row(const char *table) { return Row(*this, table); }
 
-    // The lines so far that are not yet encoded (all of them without a file).
-    const QString &text() const { return m_text; }
+    // The bytes so far that are not yet written (all of them without a file).
+    const QByteArray &bytes() const { return m_bytes; }
     // Encodes and writes what is left, then puts the file in place.
     KLResult<void> commit();
     // Lets the save file go: the earlier script stays.
@@ -76,8 +82,9 @@ public:
     static QByteArray encode(const QString &text);
 
 private:
+    void addBytes(const QByteArray &line);
     void flush(bool all);
-    QString m_text;
+    QByteArray m_bytes;
     QString m_path;
     std::unique_ptr<QSaveFile> m_file;
     bool m_miseAJour = false;

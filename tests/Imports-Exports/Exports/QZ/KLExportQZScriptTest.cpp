@@ -87,10 +87,12 @@ TEST(KLQZSqlTest, EveryValueIsQuotedWhateverTheLocale)
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     std::setlocale(LC_NUMERIC, "fr_FR.UTF-8");
     struct Case {
-        QString got;
+        QByteArray got;
         const char *expected;
     };
     const Case cases[] = {
+        // Mac OS Roman bytes; what the set lacks is replaced first.
+        { KLQZSql::texte(QStringLiteral("Élie \"½\"")), "\"\x83lie \"\"1/2\"\"\"" },
         { KLQZSql::texte(QStringLiteral("Le \"Grand\"")), "\"Le \"\"Grand\"\"\"" },
         { KLQZSql::texte(QStringLiteral("\"")), "\"\"\"\"" },
         { KLQZSql::texte(QStringLiteral("a'b; DROP TABLE x")), "\"a'b; DROP TABLE x\"" },
@@ -103,7 +105,7 @@ TEST(KLQZSqlTest, EveryValueIsQuotedWhateverTheLocale)
         { KLQZSql::reel(0), "\"0.000000\"" },
     };
     for (const Case &c : cases)
-        EXPECT_EQ(c.got, QString::fromUtf8(c.expected));
+        EXPECT_EQ(c.got, QByteArray(c.expected));
     std::setlocale(LC_NUMERIC, "C");
     QLocale::setDefault(before);
 }
@@ -141,7 +143,7 @@ TEST(KLExportQZScriptTest, ShortLinesAreLeftOutAndNothingIsWrittenWithoutCommit)
     EXPECT_TRUE(script.miseAJour());
     script.addLine(QStringLiteral("abcd"));
     script.addLine(QStringLiteral("abcde"));
-    EXPECT_EQ(script.text(), QStringLiteral("\r\nabcde"));
+    EXPECT_EQ(script.bytes(), QByteArray("\r\nabcde"));
     script.cancel();
     EXPECT_EQ(KLFamilyFileFixture::readFile(path), QByteArray("earlier"));
     EXPECT_EQ(KLExportQZScript::nomScript(QStringLiteral("/a/b/Famille.kmw")), QStringLiteral("Famille.sql"));

@@ -72,6 +72,9 @@ void KLRechercherQZWinController::buildRechercheQZ()
     setWindow(win);
     connect(m_btnRechercher, &QPushButton::clicked, this, [this] { rechercher(); });
     connect(m_btnAnnuler, &QPushButton::clicked, this, [this] { annuler(); });
+    // Closed by the user: the window ends as with Cancel, once its closing is over.
+    connect(
+        this, &KLWindowController::closed, this, [this] { fermeture(); }, Qt::QueuedConnection);
 }
 
 QString KLRechercherQZWinController::texteLabel(KLIndividu &individu)

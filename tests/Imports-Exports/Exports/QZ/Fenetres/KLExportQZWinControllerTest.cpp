@@ -4,6 +4,7 @@
 #include "Imports-Exports/Exports/QZ/Fenetres/KLExportQZWinController.h"
 #include "Imports-Exports/Exports/QZ/Fenetres/KLRechercherQZWinController.h"
 
+#include "Application/Fenetres/KLWindow.h"
 #include "Application/KLAppController.h"
 #include "Imports-Exports/Exports/Fenetres/KLIndividusAExporterController.h"
 #include "Imports-Exports/Exports/QZ/KLExportQZTestSupport.h"
@@ -124,7 +125,8 @@ TEST_F(KLExportQZWindowTest, AnExportEndsWithItsMessageThenTheCommandFileAndKeep
     ASSERT_TRUE(klWaitFor([&] { return !responses.isEmpty(); }, 60000));
     EXPECT_EQ(responses, QList<int> { KLModalResponseStop });
     ASSERT_EQ(alerts.requests.size(), 1);
-    EXPECT_EQ(alerts.requests.at(0).messageText, KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_EXPORT_QZ")));
+    EXPECT_EQ(alerts.requests.at(0).messageText,
+        KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_EXPORT_QZ")));
     EXPECT_TRUE(QFileInfo::exists(scriptInAppFolder()));
     ASSERT_EQ(launched, QStringList { KLQZCommande::cheminFichier() });
     EXPECT_TRUE(readFile(launched.at(0)).contains("CheminFichier=Famille.sql\nCheminFichierOriginal="));
@@ -206,5 +208,20 @@ TEST_F(KLRechercherQZWindowTest, SearchSendsTheCheckedCaseAndEndsTheWindow)
     EXPECT_EQ(familyDocument().rechercheQZController(), nullptr);
     ASSERT_EQ(launched.size(), 1);
     EXPECT_TRUE(readFile(launched.at(0)).startsWith("Commande=Recherche Nouveau conjoint\n\nNom=MORVAN\n"));
+    KLAppController::setQZInstalledProbe(probe);
+}
+
+TEST_F(KLRechercherQZWindowTest, ClosingTheWindowEndsItAsCancelDoes)
+{
+    const auto probe = KLAppController::setQZInstalledProbe([] { return true; });
+    KLRechercherQZWinController::Maker maker;
+    KLInstalledWindowMaker<KLRechercherQZControllerMaker> installed(&maker);
+    familyDocument().navigation()->loadPCWithCodeID(1, false);
+    familyDocument().rechercheQZ();
+    auto *window = dynamic_cast<KLRechercherQZWinController *>(familyDocument().rechercheQZController());
+    ASSERT_TRUE(window);
+    window->window()->close();
+    EXPECT_TRUE(klWaitFor([&] { return familyDocument().rechercheQZController() == nullptr; }));
+    EXPECT_TRUE(launched.isEmpty());
     KLAppController::setQZInstalledProbe(probe);
 }
