@@ -23,7 +23,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-
 #include <algorithm>
 #include <cstdio>
 #include <cstring>

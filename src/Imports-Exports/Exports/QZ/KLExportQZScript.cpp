@@ -134,11 +134,16 @@ void KLQZSql::appendTexte(QByteArray &out, const QString &value)
     // Plain ASCII is the same in Mac OS Roman and needs no preparation.
     const QByteArray encoded = plain ? QByteArray() : KLExportQZScript::encode(value);
     if (plain) {
-        out.reserve(out.size() + n + 1);
+        qsizetype quotes = 0;
+        for (qsizetype i = 0; i < n; ++i)
+            quotes += data[i] == u'"';
+        const qsizetype at = out.size();
+        out.resize(at + n + quotes);
+        char *to = out.data() + at;
         for (qsizetype i = 0; i < n; ++i) {
-            out += char(data[i]);
+            *to++ = char(data[i]);
             if (data[i] == u'"')
-                out += '"';
+                *to++ = '"';
         }
     } else {
         for (const char c : encoded) {
@@ -327,9 +332,11 @@ void KLExportQZScript::cancel()
 
 KLExportQZScript::Row::Row(KLExportQZScript &script, const char *table)
     : m_script(script)
+    , m_line(script.m_bytes)
 {
-    m_line.reserve(256);
-    m_line += "INSERT INTO ";
+    // Every row is longer than the shortest line kept: it goes straight
+    // into the script's bytes.
+    m_line += "\r\nINSERT INTO ";
     m_line += table;
     m_line += " VALUES(";
 }
@@ -364,5 +371,5 @@ KLExportQZScript::Row &KLExportQZScript::Row::reel(double value)
 void KLExportQZScript::Row::fin()
 {
     m_line += ");";
-    m_script.addBytes(m_line);
+    m_script.flush(false);
 }

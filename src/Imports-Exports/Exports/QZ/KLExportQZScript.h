@@ -66,7 +66,7 @@ public:
 
     private:
         KLExportQZScript &m_script;
-        QByteArray m_line;
+        QByteArray &m_line;
         bool m_first = true;
     };
     Row row(const char *table) { return Row(*this, table); }
