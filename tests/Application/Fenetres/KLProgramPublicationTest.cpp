@@ -1,8 +1,8 @@
 // The publishing exchange in the program as the executable wires it: the
 // File menu's publishing item and the toolbar's search pull-down open their
 // windows once the publishing application is found, and say that it is not
-// installed otherwise. Only the answers to alerts, the look-up of the
-// application and its start are scripted.
+// installed otherwise. The application is a stub named by its setting;
+// only the answers to alerts and its start are scripted.
 #include "Application/Fenetres/KLProgramServices.h"
 
 #include "Application/Fenetres/KLWindow.h"
@@ -82,7 +82,8 @@ protected:
     {
         KLShippedFamilyFileFixture::SetUp();
         KLUserDefaults::standardUserDefaults().removeObjectForKey(QStringLiteral("KLRecentDocuments"));
-        previousLauncher = KLQZCommande::setLauncher([this](const QString &, const QString &file) {
+        previousLauncher = KLQZCommande::setLauncher([this](const QString &program, const QString &file) {
+            programs << program;
             launched << file;
             return true;
         });
@@ -90,6 +91,7 @@ protected:
     void TearDown() override
     {
         program.reset();
+        KLUserDefaults::standardUserDefaults().removeObjectForKey(QStringLiteral("KLPrefsVeltorExecutable"));
         KLQZCommande::setLauncher(std::move(previousLauncher));
         KLAppController::setQZInstalledProbe({});
         KLShippedFamilyFileFixture::TearDown();
@@ -142,6 +144,7 @@ protected:
 
     std::unique_ptr<KLProgramServices> program;
     QStringList launched;
+    QStringList programs;
     KLQZCommande::Launcher previousLauncher;
     qint64 jean = 0;
 };
@@ -155,7 +158,11 @@ TEST_F(KLProgramPublicationTest, TheMenuAndTheToolbarOpenThePublishingWindowsOnc
     document->navigation()->loadPCWithCodeID(jean, false);
     klEndTurn();
     KLWindow *main = mainWindow(document);
-    KLAppController::setQZInstalledProbe([] { return true; });
+    // The application is the executable the setting names.
+    const QString stub = root.path() + QStringLiteral("/VeltorStub");
+    writeFile(stub, "#!/bin/sh\nexit 0\n");
+    ASSERT_TRUE(QFile::setPermissions(stub, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    KLUserDefaults::standardUserDefaults().setString(stub, QStringLiteral("KLPrefsVeltorExecutable"));
 
     QAction *publish = fileItem(main, QStringLiteral("publicationQZ"));
     ASSERT_TRUE(publish);
@@ -170,6 +177,7 @@ TEST_F(KLProgramPublicationTest, TheMenuAndTheToolbarOpenThePublishingWindowsOnc
     // The end message, then the command file handed to the application.
     ASSERT_TRUE(klWaitFor([&] { return !launched.isEmpty(); }, kPatienceMs));
     EXPECT_EQ(launched, QStringList { KLQZCommande::cheminFichier() });
+    EXPECT_EQ(programs, QStringList { stub });
     ASSERT_TRUE(klWaitFor([] { return shownWindow(QStringLiteral("ExportQZ")) == nullptr; }, kPatienceMs));
     EXPECT_TRUE(QFileInfo::exists(KLQZCommande::dossier() + QStringLiteral("/Famille.sql")));
     EXPECT_TRUE(readFile(launched.at(0)).contains("CheminFichier=Famille.sql\n"));
@@ -198,7 +206,6 @@ TEST_F(KLProgramPublicationTest, WithoutTheApplicationBothCommandsSayItIsNotInst
     MyDocument *document = start(familyFile());
     ASSERT_TRUE(document);
     KLWindow *main = mainWindow(document);
-    KLAppController::setQZInstalledProbe([] { return false; });
     QAction *publish = fileItem(main, QStringLiteral("publicationQZ"));
     QAction *search = searchItem(main, QStringLiteral("rechercheQZ"));
     ASSERT_TRUE(publish && search);
