@@ -16,6 +16,8 @@
 #include <QFileInfo>
 #include <QThreadPool>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -209,7 +211,7 @@ KLResult<KLExportQZReport> KLExportQZ::run()
     m_dates.clear();
     m_prenomsTri.clear();
     m_ecrits.clear();
-    m_ecrits.reserve(1000);
+    m_ecritsDense.assign(4096, false);
     m_nomConfidentielEcrit = false;
     if (!m_data.read(*db, [this] { return isCancelled(); })) {
         if (isCancelled())
@@ -293,6 +295,17 @@ bool KLExportQZ::dejaEcrit(qint64 codeID)
 {
     if (codeID <= 0)
         return true;
+    // The identifiers of a family file are dense: a table of bits, a set
+    // beyond it.
+    constexpr qint64 kDense = qint64(1) << 26;
+    if (codeID < kDense) {
+        if (size_t(codeID) >= m_ecritsDense.size())
+            m_ecritsDense.resize(std::max(size_t(codeID) + 1, m_ecritsDense.size() * 2));
+        if (m_ecritsDense[size_t(codeID)])
+            return true;
+        m_ecritsDense[size_t(codeID)] = true;
+        return false;
+    }
     if (m_ecrits.contains(codeID))
         return true;
     m_ecrits.insert(codeID);
@@ -328,7 +341,7 @@ void KLExportQZ::traiteNomConfidentiel()
     if (m_nomConfidentielEcrit || m_codeNomConfidentiel <= 0)
         return;
     m_nomConfidentielEcrit = true;
-    m_ecrits.insert(m_codeNomConfidentiel);
+    dejaEcrit(m_codeNomConfidentiel);
     m_script.row("Noms")
         .entier(m_codeNomConfidentiel)
         .texte(m_texteConfidentiel)
@@ -345,7 +358,7 @@ void KLExportQZ::traiteIndividuID(qint64 codeID)
     if (codeID <= 0 || found == m_data.individus.cend())
         return;
     const Lecture::Individu &p = *found;
-    m_ecrits.insert(codeID);
+    dejaEcrit(codeID);
     const KLIndividusAExporter::Masque masque = m_filtre.masque(p.confidentiel);
     const bool retenu = masque.detailsRetenus;
     const bool nomRemplace = masque.nomRemplace && m_codeNomConfidentiel > 0;

@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class MyDocument;
 
@@ -138,6 +139,7 @@ private:
     Lecture m_data;
     KLExportQZScript m_script;
     QSet<qint64> m_ecrits;
+    std::vector<bool> m_ecritsDense;
     bool m_nomConfidentielEcrit = false;
     qint64 m_avancementCpt = 0;
     qint64 m_avancementMax = 0;
