@@ -31,6 +31,7 @@
 #include "support/KLBenchFamily.h"
 #include "support/KLBenchGedcom.h"
 #include "support/KLBenchListes.h"
+#include "support/KLBenchRawReads.h"
 #include "support/KLBenchRunner.h"
 
 #include "Imports-Exports/Exports/GEDCOM/KLExportGedcom.h"
@@ -42,8 +43,6 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QUrl>
-
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -74,7 +73,7 @@ KLExportKinloomPrefs everything()
 }
 
 // The statements of the export's reading, run to their last row.
-const char *const kReads[] = {
+const std::vector<const char *> kReads = {
     "SELECT i.CodeID, ifnull(n.Nom, ''), i.Prenoms, i.Prefixe, i.Suffixe, i.Surnom, i.Titre, i.Profession, "
     "i.Numero, i.CodeUnionParents, i.CodePere, i.CodeMere, i.MainEventNaissanceTri, i.Signature, "
     "i.Filiation, "
@@ -131,47 +130,6 @@ int prepareChild(const QString &ged, const QString &package, const QString &resu
         klBenchFail(QStringLiteral("cannot save ") + package);
     document.close();
     klBenchWriteChildResult(result, 0);
-    return 0;
-}
-
-int floorChild(const QString &package, const QString &target, const QString &result, qint64 bytes)
-{
-    auto document = klBenchOpenDocument(package);
-    const QByteArray database = QFile::encodeName(document->workingCopyPath());
-    const auto start = KLBenchClock::now();
-    sqlite3 *db = nullptr;
-    if (sqlite3_open_v2(database.constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
-        klBenchFail(QStringLiteral("cannot open the working copy"));
-    // Every text of every row, kept to the end.
-    QByteArray rows;
-    std::vector<qint64> numbers;
-    for (const char *sql : kReads) {
-        sqlite3_stmt *statement = nullptr;
-        if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK)
-            klBenchFail(QString::fromUtf8(sqlite3_errmsg(db)));
-        const int columns = sqlite3_column_count(statement);
-        while (sqlite3_step(statement) == SQLITE_ROW) {
-            for (int c = 0; c < columns; ++c) {
-                if (sqlite3_column_type(statement, c) == SQLITE_TEXT)
-                    rows.append(reinterpret_cast<const char *>(sqlite3_column_text(statement, c)),
-                        sqlite3_column_bytes(statement, c));
-                else
-                    numbers.push_back(sqlite3_column_int64(statement, c));
-            }
-        }
-        sqlite3_finalize(statement);
-    }
-    sqlite3_close(db);
-    // As many bytes as the export wrote, built in memory, written at once.
-    QByteArray text(std::max<qint64>(bytes, 1), 'x');
-    QFile out(target);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(text) != text.size())
-        klBenchFail(QStringLiteral("cannot write ") + target);
-    out.close();
-    benchmark::DoNotOptimize(rows.data());
-    benchmark::DoNotOptimize(numbers.data());
-    klBenchWriteChildResult(result, klBenchSeconds(KLBenchClock::now() - start));
-    document->close();
     return 0;
 }
 
@@ -247,7 +205,8 @@ int main(int argc, char **argv)
     if (child == QLatin1String("export"))
         return exportChild(package, out, result);
     if (child == QLatin1String("floor"))
-        return floorChild(package, out, result, klBenchArgument(argc, argv, "--bytes=").toLongLong());
+        return klBenchRawReadsFloorChild(
+            package, out, result, klBenchArgument(argc, argv, "--bytes=").toLongLong(), kReads);
     if (child == QLatin1String("prepare"))
         return prepareChild(klBenchArgument(argc, argv, "--ged="), package, result);
 

@@ -5,6 +5,7 @@
 #include "Application/KLPaletteLayout.h"
 #include "Outils/Controls/KLDisabledLook.h"
 #include "Outils/Controls/KLMenuItemDescription.h"
+#include "Outils/Plateforme/KLResult.h"
 
 #include <QColor>
 #include <QObject>
@@ -22,6 +23,7 @@
 class KLAppControllerServices;
 class KLMediaMenuTarget;
 class KLArbreInfo;
+class KLIndividu;
 class KLLieu;
 class KLProgressBarWindowHandle;
 class KLSynchronisationService;
@@ -223,12 +225,21 @@ public:
     // file with changes is saved first when the user agrees ("No" cancels),
     // then the synchronisation window opens.
     void synchroniseFileAtPath(const QString &path);
-    // Whether the maker's publishing application is installed: it never is
-    // on this platform. With showAlert, says so in an alert first.
+    // Whether the maker's publishing application is installed: the
+    // executable named by "KLPrefsVeltorExecutable", else "VeltorGenealogie"
+    // on the path. With showAlert, says so in an alert when it is not.
     static bool isQZInstalled(bool showAlert);
-    // Installs where that application is looked for (empty: nowhere, the
-    // default) and gives back the one it replaces; tests put one in.
+    // Installs a probe asked in place of that look-up (empty: the look-up,
+    // the default) and gives back the one it replaces; tests put one in.
     static std::function<bool()> setQZInstalledProbe(std::function<bool()> probe);
+    // Asks the publishing application to search for the person (case 0 by
+    // name, 1 birth, 2 new spouse, 3 death): writes the search form, read
+    // on the person's own document, and opens it with the application. The
+    // error when the form cannot be written; the application is then not
+    // started.
+    static KLResult<void> findQZ(KLIndividu &individu, qint64 cas);
+    // The search form of the person, as findQZ writes it.
+    static QString formeRechercheQZ(KLIndividu &individu, qint64 cas);
     // The service's notices of a pass: its start (a progress window, unless
     // the file is open in a document: the pass is stopped), its progress, and
     // its end (an alert of the end cause, then a received file opened).

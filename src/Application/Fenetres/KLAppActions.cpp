@@ -23,6 +23,7 @@ const CommandTitle kCommands[] = {
     { "clearRecentDocuments", "KLLOC_MENU_EFFACER_RECENTS", QKeySequence::UnknownKey },
     { "importGedcom", "KLLOC_MENU_IMPORT_GEDCOM", QKeySequence::UnknownKey },
     { "exportGedcom", "KLLOC_MENU_EXPORT_GEDCOM", QKeySequence::UnknownKey },
+    { "publicationQZ", "KLLOC_MENU_PUBLICATION_QZ", QKeySequence::UnknownKey },
     { "importKinloom", "KLLOC_MENU_IMPORT_KINLOOM", QKeySequence::UnknownKey },
     { "exportKinloom", "KLLOC_MENU_EXPORT_KINLOOM", QKeySequence::UnknownKey },
     { "customClose", "KLLOC_MENU_FERMER", QKeySequence::Close },
@@ -100,8 +101,8 @@ const QStringList &KLAppActions::fileCommands()
 {
     static const QStringList commands { QStringLiteral("newSQLDocument"), QStringLiteral("openKinloom"),
         QStringLiteral("clearRecentDocuments"), QString(), QStringLiteral("importGedcom"),
-        QStringLiteral("exportGedcom"), QStringLiteral("importKinloom"), QStringLiteral("exportKinloom"),
-        QString(), QStringLiteral("customClose"), QStringLiteral("saveDocument"),
+        QStringLiteral("exportGedcom"), QStringLiteral("publicationQZ"), QStringLiteral("importKinloom"),
+        QStringLiteral("exportKinloom"), QString(), QStringLiteral("customClose"), QStringLiteral("saveDocument"),
         QStringLiteral("saveDocumentAs"), QStringLiteral("revertDocumentToSaved"), QString(),
         QStringLiteral("terminate") };
     return commands;

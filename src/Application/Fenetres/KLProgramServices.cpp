@@ -24,6 +24,8 @@
 #include "Doublons/Fenetres/KLGestionDoublonsWindowController.h"
 #include "Imports-Exports/Exports/GEDCOM/Fenetres/KLExportGedcomWinController.h"
 #include "Imports-Exports/Exports/Kinloom/Fenetres/KLExportKinloomWinController.h"
+#include "Imports-Exports/Exports/QZ/Fenetres/KLExportQZWinController.h"
+#include "Imports-Exports/Exports/QZ/Fenetres/KLRechercherQZWinController.h"
 #include "Imports-Exports/Imports/GEDCOM/Fenetres/KLImportGedcomWindow.h"
 #include "Imports-Exports/Imports/Kinloom/Fenetres/KLImportKinloomWinController.h"
 #include "Impresssions/Haut niveau - Docs Kinloom/Fenetres/KLOptionsFichesController.h"
@@ -232,6 +234,8 @@ struct KLProgramServices::Installed {
     KLMaker<KLOptionsLivresController::Maker, KLOptionsLivresWindowMaker> optionsLivres;
     KLMaker<KLArbreCaseSaisieWindowController::Maker, KLArbreCaseSaisieMaker> saisieCase;
     KLMaker<KLExportGedcomWinController::Maker, KLExportGedcomControllerMaker> gedcomExport;
+    KLMaker<KLExportQZWinController::Maker, KLExportQZControllerMaker> exportQZ;
+    KLMaker<KLRechercherQZWinController::Maker, KLRechercherQZControllerMaker> rechercheQZ;
     KLMaker<KLPickLieuController::Maker, KLPickLieuWindowMaker> pickLieu;
     KLMaker<KLOptionsChampsUtilController::Maker, KLOptionsChampsUtilWindowMaker> optionsChampsUtil;
     KLMaker<KLNewTemoinWindowController::Maker, KLNewTemoinWindowMaker> newTemoin;

@@ -3,6 +3,7 @@
 #include "Database/Requetes/Requester/KLRequesterIndividu.h"
 #include "Imports-Exports/Exports/KLExportKinloomPrefs.h"
 #include "Outils/Categories/KLStringCat.h"
+#include "Outils/Plateforme/KLUserDefaults.h"
 
 KLIndividusAExporter KLIndividusAExporter::fromExportPrefs(const KLExportKinloomPrefs &prefs)
 {
@@ -62,4 +63,28 @@ KLIndividusAExporter::Masque KLIndividusAExporter::masque(bool confidentiel) con
 QString KLIndividusAExporter::texteConfidentiel()
 {
     return KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_INDIVIDUS_CONFIDENTIEL"));
+}
+
+KLIndividusAExporter KLIndividusAExporter::fromUserDefaults(
+    const KLUserDefaults &defaults, const QString &prefix)
+{
+    KLIndividusAExporter f;
+    f.withIndiSecondaires = defaults.boolForKey(prefix + QLatin1String("IndisSecond"));
+    f.withIndiMarques = defaults.boolForKey(prefix + QLatin1String("IndisMarked"));
+    f.withIndiConfidentiels = defaults.boolForKey(prefix + QLatin1String("IndisConfidentiels"));
+    f.withMoinsDeXAns = defaults.boolForKey(prefix + QLatin1String("MoinsXxxAns"));
+    f.ageMoinsDeXAns = defaults.integerForKey(prefix + QLatin1String("AgeMaxiAns"));
+    f.parametreIndiConfidentiels
+        = int(defaults.integerForKey(prefix + QLatin1String("IndisConfidentielsPopup")));
+    return f;
+}
+
+void KLIndividusAExporter::toUserDefaults(KLUserDefaults &defaults, const QString &prefix) const
+{
+    defaults.setBool(withIndiSecondaires, prefix + QLatin1String("IndisSecond"));
+    defaults.setBool(withIndiMarques, prefix + QLatin1String("IndisMarked"));
+    defaults.setBool(withIndiConfidentiels, prefix + QLatin1String("IndisConfidentiels"));
+    defaults.setBool(withMoinsDeXAns, prefix + QLatin1String("MoinsXxxAns"));
+    defaults.setInteger(ageMoinsDeXAns, prefix + QLatin1String("AgeMaxiAns"));
+    defaults.setInteger(parametreIndiConfidentiels, prefix + QLatin1String("IndisConfidentielsPopup"));
 }

@@ -4,6 +4,7 @@
 #include <QString>
 
 class KLExportKinloomPrefs;
+class KLUserDefaults;
 
 // Which individuals an export or a list includes (secondary, marked,
 // confidential, younger than an age limit) and how an included confidential
@@ -25,6 +26,11 @@ public:
     qint64 ageMoinsDeXAns = 75;
 
     static KLIndividusAExporter fromExportPrefs(const KLExportKinloomPrefs &prefs);
+    // The filter kept in the six settings of an export ("ExpGed", "ExpQZ" …
+    // followed by "IndisSecond", "IndisMarked", "IndisConfidentiels",
+    // "MoinsXxxAns", "AgeMaxiAns" and "IndisConfidentielsPopup"), and back.
+    static KLIndividusAExporter fromUserDefaults(const KLUserDefaults &defaults, const QString &prefix);
+    void toUserDefaults(KLUserDefaults &defaults, const QString &prefix) const;
 
     // What the rule reads of a person.
     struct Personne {

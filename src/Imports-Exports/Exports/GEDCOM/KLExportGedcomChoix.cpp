@@ -14,12 +14,6 @@ QString texte(const char *key)
 {
     return KLStringCat::localizedStringForKey(QLatin1String(key));
 }
-const QString kSecond = QStringLiteral("ExpGedIndisSecond");
-const QString kMarked = QStringLiteral("ExpGedIndisMarked");
-const QString kConfidentiels = QStringLiteral("ExpGedIndisConfidentiels");
-const QString kConfidentielsPopup = QStringLiteral("ExpGedIndisConfidentielsPopup");
-const QString kMoinsXxxAns = QStringLiteral("ExpGedMoinsXxxAns");
-const QString kAgeMaxi = QStringLiteral("ExpGedAgeMaxiAns");
 }
 
 Generations generationsActives(int scope)
@@ -53,24 +47,12 @@ QString nomPropose(const QString &documentFileName)
 
 KLIndividusAExporter chargeFiltre(const KLUserDefaults &defaults)
 {
-    KLIndividusAExporter f;
-    f.withIndiSecondaires = defaults.boolForKey(kSecond);
-    f.withIndiMarques = defaults.boolForKey(kMarked);
-    f.withIndiConfidentiels = defaults.boolForKey(kConfidentiels);
-    f.withMoinsDeXAns = defaults.boolForKey(kMoinsXxxAns);
-    f.ageMoinsDeXAns = defaults.integerForKey(kAgeMaxi);
-    f.parametreIndiConfidentiels = int(defaults.integerForKey(kConfidentielsPopup));
-    return f;
+    return KLIndividusAExporter::fromUserDefaults(defaults, QStringLiteral("ExpGed"));
 }
 
 void sauveFiltre(const KLIndividusAExporter &f, KLUserDefaults &defaults)
 {
-    defaults.setBool(f.withIndiSecondaires, kSecond);
-    defaults.setBool(f.withIndiMarques, kMarked);
-    defaults.setBool(f.withIndiConfidentiels, kConfidentiels);
-    defaults.setBool(f.withMoinsDeXAns, kMoinsXxxAns);
-    defaults.setInteger(f.ageMoinsDeXAns, kAgeMaxi);
-    defaults.setInteger(f.parametreIndiConfidentiels, kConfidentielsPopup);
+    f.toUserDefaults(defaults, QStringLiteral("ExpGed"));
 }
 
 QStringList resumeConfidentialite(const KLIndividusAExporter &f, bool donneesPrivees)

@@ -1,6 +1,7 @@
 #include "Imports-Exports/Exports/GEDCOM/Fenetres/KLExportGedcomWinController.h"
 
 #include "Application/Fenetres/KLWindow.h"
+#include "Imports-Exports/Exports/Fenetres/KLExchangeWindowPlace.h"
 #include "Imports-Exports/Exports/Fenetres/KLIndividusAExporterController.h"
 #include "Imports-Exports/Exports/GEDCOM/KLExportGedcomChoix.h"
 #include "MainDocument/KLDocumentWindow.h"
@@ -422,10 +423,7 @@ void KLExportGedcomWinController::finalAlert(const QString &path, const QString 
 
 QWidget *KLExportGedcomWinController::ownerWindow() const
 {
-    if (m_document)
-        if (auto *controller = dynamic_cast<KLWindowController *>(m_document->documentWindow()))
-            return controller->window();
-    return nullptr;
+    return KLExchangeWindowPlace::ownerWindow(m_document.data());
 }
 
 void KLExportGedcomWinController::open(Completion done)
@@ -453,10 +451,5 @@ void KLExportGedcomWinController::close()
 
 void KLExportGedcomWinController::centre()
 {
-    window()->adjustSize();
-    const QWidget *owner = ownerWindow();
-    const QRect area = owner ? owner->frameGeometry() : window()->screen()->availableGeometry();
-    QRect frame = window()->frameGeometry();
-    frame.moveCenter(area.center());
-    window()->move(frame.topLeft());
+    KLExchangeWindowPlace::centre(window(), ownerWindow());
 }
