@@ -7,6 +7,7 @@
 // to the socket, the bytes read at the other end and written to a file
 // (goal: at least half its rate, a time within 2 times).
 #include "support/KLBenchEnvironment.h"
+#include "support/KLBenchLoopback.h"
 #include "support/KLBenchRunner.h"
 
 #include "Synchronisation/PelkoNetworking/KLServiceDiscoveryFake.h"
@@ -28,16 +29,6 @@ namespace
 constexpr qint64 kBytes = 300LL * 1000 * 1000;
 constexpr qint64 kChunk = 64 * 1024;
 constexpr double kGoal = 2;
-
-template <typename Condition> void runUntil(Condition condition, const char *what)
-{
-    QDeadlineTimer deadline(120000);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            klBenchFail(QStringLiteral("timed out waiting for %1").arg(QString::fromLatin1(what)));
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-}
 
 // The file sent, made once.
 const QString &sentFile()
@@ -79,7 +70,7 @@ struct Transport : PelkoServerDelegateProtocol, PelkoClientDelegateProtocol {
         client->setDelegate(this);
         server->start();
         client->start();
-        runUntil([this] { return !serverKey.isEmpty() && !clientKey.isEmpty(); }, "the connection");
+        klBenchRunUntil([this] { return !serverKey.isEmpty() && !clientKey.isEmpty(); }, "the connection");
     }
 
     void serverAcceptedConnectionFromClient(PelkoServerStub *, const QString &key) override
@@ -118,7 +109,7 @@ void timeTransport(benchmark::State &state)
         const auto start = KLBenchClock::now();
         t.server->expectFileWithSizeFromClient(quint32(kBytes), t.clientKey);
         t.client->sendFileWithSizeToServer(file, quint32(kBytes), t.serverKey);
-        runUntil([&t] { return !t.received.isEmpty(); }, "the file");
+        klBenchRunUntil([&t] { return !t.received.isEmpty(); }, "the file");
         const auto end = KLBenchClock::now();
         const QString spool = QString::fromUtf8(t.received);
         if (QFileInfo(spool).size() != kBytes)
@@ -129,22 +120,7 @@ void timeTransport(benchmark::State &state)
 }
 
 // A plain pair of sockets in this process.
-struct PlainPair {
-    QTcpServer listener;
-    std::unique_ptr<QTcpSocket> sender;
-    std::unique_ptr<QTcpSocket> receiver;
-
-    PlainPair()
-    {
-        if (!listener.listen(QHostAddress::LocalHost))
-            klBenchFail(QStringLiteral("no loopback listener"));
-        sender = std::make_unique<QTcpSocket>();
-        sender->connectToHost(QHostAddress::LocalHost, listener.serverPort());
-        runUntil([this] { return listener.hasPendingConnections(); }, "the plain connection");
-        receiver.reset(listener.nextPendingConnection());
-        receiver->setParent(nullptr);
-    }
-};
+using PlainPair = KLBenchSocketPair;
 
 void timePlainPair(benchmark::State &state)
 {
@@ -178,7 +154,7 @@ void timePlainPair(benchmark::State &state)
         const auto written = QObject::connect(pair.sender.get(), &QTcpSocket::bytesWritten, feed);
         const auto ready = QObject::connect(pair.receiver.get(), &QTcpSocket::readyRead, drain);
         feed();
-        runUntil([&] { return got >= kBytes; }, "the plain transfer");
+        klBenchRunUntil([&] { return got >= kBytes; }, "the plain transfer");
         out.close();
         const auto end = KLBenchClock::now();
         QObject::disconnect(written);

@@ -271,11 +271,14 @@ private:
     void sendFichierMedia(const QString &clientKey);
     bool isFichierEnCours(const QString &nomFichier) const;
     void prendCompteursDemande();
+    // The description of the next media to receive.
+    QVariantMap mediaEnAttente() const;
     void receiveFichierDonnees(const QString &path, const QString &clientKey);
     // The received copy checked and put in place; false leaves the target
     // as it was.
     bool termineReception();
     bool deplaceFichierTemp();
+    static void jetteDossier(const QString &folder);
     // The disk copy of a reception from a disk (the disk side's).
     void lanceCopieDisque(const QString &key);
     // Receptions left behind by a lost connection.
@@ -315,4 +318,6 @@ private:
     quint64 m_passe = 0;
     QTimer *m_attentePair = nullptr;
     std::function<bool(int)> m_placementFault;
+    // The "#" folders of the media still to receive, in the order asked.
+    QStringList m_mediasEnAttente;
 };

@@ -126,6 +126,7 @@ void KLSynchronisation::finSynchro(const QString &key, int cause)
     m_dicoTagXML.clear();
     m_dicoSynchro.clear();
     m_xmlDataWithFileToAsk.clear();
+    m_mediasEnAttente.clear();
     m_nbFichierTotal = 0;
     m_nbFichierRecu = 0;
     m_tailleTotaleFichierSynchro = 0;

@@ -126,6 +126,12 @@ void KLSynchronisation::synchroniseFile(const QString &path, const QString &key,
     m_ipMachineEnCoursSynchro = address;
     m_etatSynchro = kEtatDemande;
     restartAttentePair();
+    // A disk's copy open in a document is not synchronised.
+    if (isUsbDrive(key) && m_documentOuvert
+        && m_documentOuvert(QDir(key).filePath(QStringLiteral("KinloomSync/") + lastComponent(path)))) {
+        finSynchro(key, kCauseFichierOuvert);
+        return;
+    }
     const quint64 passe = m_passe;
     const QString serverKey = serverKeyForClientIP(address);
     KLNotificationCenter::defaultCenter().post(KLSynchroStart, this,
@@ -218,13 +224,17 @@ void KLSynchronisation::demandeSynchroForClientReponse(
     if (local.isEmpty())
         local = KLSynchroDescription::fileURLForGuid(guid, lastComponent(nom), m_defaults).toLocalFile();
 
-    ++m_passe;
+    // A disk's request belongs to the pass already running with it, whose
+    // direction and file stay as they were.
+    if (m_etatSynchro == kEtatLibre) {
+        ++m_passe;
+        m_ipMachineEnCoursSynchro = address;
+        m_dicoSynchro = demande;
+        m_envoieServer = !isEmission;
+        m_cheminLocalFile = local;
+    }
     const quint64 passe = m_passe;
     m_etatSynchro = kEtatDemande;
-    m_ipMachineEnCoursSynchro = address;
-    m_dicoSynchro = demande;
-    m_envoieServer = !isEmission;
-    m_cheminLocalFile = local;
     restartAttentePair();
     if (!isSynchroVersVolume()) {
         KLNotificationCenter::defaultCenter().post(KLSynchroStart, this,

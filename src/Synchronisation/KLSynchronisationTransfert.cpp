@@ -24,6 +24,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThreadPool>
+#include <QUuid>
 
 #include <cmath>
 
@@ -65,7 +67,8 @@ bool hasFamilyTables(const std::shared_ptr<KLDatabase> &db)
 {
     static const char *const tables[] = { "Preferences", "Individus", "Unions", "Evenements", "Medias" };
     for (const char *table : tables) {
-        auto rows = db->executeQuery(QStringLiteral("SELECT * FROM \"%1\" LIMIT 1").arg(QLatin1String(table)));
+        auto rows
+            = db->executeQuery(QStringLiteral("SELECT * FROM \"%1\" LIMIT 1").arg(QLatin1String(table)));
         if (!rows)
             return false;
         rows->close();
@@ -90,6 +93,17 @@ QMap<QString, QString> mediaNames(const QString &databasePath)
 }
 
 } // namespace
+
+QVariantMap KLSynchronisation::mediaEnAttente() const
+{
+    if (m_mediasEnAttente.isEmpty())
+        return {};
+    // A shared copy: the description of thousands of media stays as it is.
+    return m_xmlDataWithFileToAsk.value(QStringLiteral("dicoMedia"))
+        .toMap()
+        .value(m_mediasEnAttente.first())
+        .toMap();
+}
 
 QString KLSynchronisation::dossierReceptions()
 {
@@ -141,7 +155,8 @@ void KLSynchronisation::receptionInfoToSynchroSuite()
     const bool hasData = m_dicoSynchro.contains(QStringLiteral("dicoDataFile"));
     m_nbFichierTotal = (hasData ? 1 : 0) + medias.size();
     m_nbFichierRecu = 0;
-    m_tailleTotaleFichierSynchro = m_dicoSynchro.value(QStringLiteral("sizeFileTotale")).toString().toULongLong();
+    m_tailleTotaleFichierSynchro
+        = m_dicoSynchro.value(QStringLiteral("sizeFileTotale")).toString().toULongLong();
     m_tailleDone = 0;
     m_tailleFichierEnCours = 0;
     // Media come with the data file only, each "#folder" and name one entry.
@@ -150,7 +165,8 @@ void KLSynchronisation::receptionInfoToSynchroSuite()
         return;
     }
     for (auto it = medias.cbegin(); it != medias.cend(); ++it) {
-        const QString name = KLSynchroNames::receivedName(it.value().toMap().value(QStringLiteral("name")).toString());
+        const QString name
+            = KLSynchroNames::receivedName(it.value().toMap().value(QStringLiteral("name")).toString());
         if (!it.key().startsWith(QLatin1Char('#')) || !KLSynchroNames::isBaseName(it.key())
             || !KLSynchroNames::isBaseName(name)) {
             termineSynchro(kCauseErreur);
@@ -158,14 +174,15 @@ void KLSynchronisation::receptionInfoToSynchroSuite()
         }
     }
     m_xmlDataWithFileToAsk = m_dicoSynchro;
+    m_mediasEnAttente = medias.keys();
     if (m_nbFichierTotal > 0) {
         demandeFichierToClient(m_ipMachineEnCoursSynchro);
         return;
     }
     m_xmlDataWithFileToAsk.insert(QStringLiteral("dateSynchro"), KLDateCat::currentSqlDateTime());
     m_xmlDataWithFileToAsk.insert(QStringLiteral("localPath"), m_cheminSynchro);
-    m_xmlDataWithFileToAsk.insert(
-        QStringLiteral("distantPath"), KLSynchroNames::receivedName(m_dicoSynchro.value(QStringLiteral("nomFichier")).toString()));
+    m_xmlDataWithFileToAsk.insert(QStringLiteral("distantPath"),
+        KLSynchroNames::receivedName(m_dicoSynchro.value(QStringLiteral("nomFichier")).toString()));
     m_xmlDataWithFileToAsk.insert(QStringLiteral("timeIntervalModif"), KLSynchroRecords::kNoSynchroTime);
     QDir(m_cheminSynchroTemporaire).removeRecursively();
     termineSynchro(kCauseDejaSynchro);
@@ -194,14 +211,13 @@ void KLSynchronisation::demandeFichierToClient(const QString &key)
     int commande = ecsDemandeFichierDonnes;
     QString folderMedia;
     if (m_nbFichierRecu > 0) {
-        const QVariantMap medias = m_xmlDataWithFileToAsk.value(QStringLiteral("dicoMedia")).toMap();
-        if (medias.isEmpty()) {
+        if (m_mediasEnAttente.isEmpty()) {
             termineSynchro(kCauseErreur);
             return;
         }
-        const QVariantMap entry = medias.cbegin().value().toMap();
+        const QVariantMap entry = mediaEnAttente();
         commande = ecsDemandeFichierMedia;
-        folderMedia = medias.cbegin().key() + QLatin1Char('/')
+        folderMedia = m_mediasEnAttente.first() + QLatin1Char('/')
             + KLSynchroNames::receivedName(entry.value(QStringLiteral("name")).toString());
         m_tailleFichierEnCours = sizeOf(entry);
     } else {
@@ -214,7 +230,8 @@ void KLSynchronisation::demandeFichierToClient(const QString &key)
     m_etatSynchro = kEtatReception;
     restartAttentePair();
     if (m_serverStub && m_tailleFichierEnCours > kFrameBound)
-        m_serverStub->expectFileWithSizeFromClient(quint32(m_tailleFichierEnCours), m_ipMachineEnCoursSynchro);
+        m_serverStub->expectFileWithSizeFromClient(
+            quint32(m_tailleFichierEnCours), m_ipMachineEnCoursSynchro);
     Avancement avancement;
     avancement.nombreFichierEnCours = int(m_nbFichierRecu);
     avancement.nombreFichierTotal = int(m_nbFichierTotal);
@@ -235,22 +252,22 @@ void KLSynchronisation::receiveFichierDonnees(const QString &path, const QString
     const quint64 size = quint64(QFileInfo(path).size());
     QString destination;
     QVariantMap entry;
-    QVariantMap medias = m_xmlDataWithFileToAsk.value(QStringLiteral("dicoMedia")).toMap();
     QString folder;
     if (m_nbFichierRecu == 0) {
         entry = m_xmlDataWithFileToAsk.value(QStringLiteral("dicoDataFile")).toMap();
         destination = KLVTL_URL::pathDatabaseFromPathFile(m_cheminSynchroTemporaire);
     } else {
-        if (medias.isEmpty()) {
+        if (m_mediasEnAttente.isEmpty()) {
             QFile::remove(path);
             return;
         }
-        folder = medias.cbegin().key();
-        entry = medias.cbegin().value().toMap();
+        folder = m_mediasEnAttente.first();
+        entry = mediaEnAttente();
         const QString media = QDir(mediaFolderOf(m_cheminSynchroTemporaire)).filePath(folder);
         QDir(media).removeRecursively();
         QDir().mkpath(media);
-        destination = QDir(media).filePath(KLSynchroNames::receivedName(entry.value(QStringLiteral("name")).toString()));
+        destination = QDir(media).filePath(
+            KLSynchroNames::receivedName(entry.value(QStringLiteral("name")).toString()));
     }
     // A file of another size than announced is not the one asked for.
     if (size != sizeOf(entry)) {
@@ -265,15 +282,14 @@ void KLSynchronisation::receiveFichierDonnees(const QString &path, const QString
         return;
     }
     setTime(destination, entry);
-    if (!folder.isEmpty()) {
-        medias.remove(folder);
-        m_xmlDataWithFileToAsk.insert(QStringLiteral("dicoMedia"), medias);
-    }
+    if (!folder.isEmpty())
+        m_mediasEnAttente.removeFirst();
     ++m_nbFichierRecu;
     m_tailleDone += m_tailleFichierEnCours;
     m_tailleFichierEnCours = 0;
     KLNotificationCenter::defaultCenter().post(KLSynchroAvance, this,
-        { { QStringLiteral("etat"), m_etatSynchro }, { QStringLiteral("nombreFichierTotal"), m_nbFichierTotal },
+        { { QStringLiteral("etat"), m_etatSynchro },
+            { QStringLiteral("nombreFichierTotal"), m_nbFichierTotal },
             { QStringLiteral("nombreFichierEnCours"), m_nbFichierRecu },
             { QStringLiteral("tailleTotaleFichierSynchro"), m_tailleTotaleFichierSynchro },
             { QStringLiteral("tailleDone"), m_tailleDone } });
@@ -328,7 +344,7 @@ bool KLSynchronisation::deplaceFichierTemp()
     auto fails = [&] { return m_placementFault && m_placementFault(step++); };
     QList<std::pair<QString, QString>> moves; // from, to
     bool createdTarget = false;
-    QStringList asides;
+    bool asides = false;
     auto move = [&](const QString &from, const QString &to) {
         if (fails() || !QFile::rename(from, to))
             return false;
@@ -340,6 +356,8 @@ bool KLSynchronisation::deplaceFichierTemp()
             QFile::rename(it->second, it->first);
         if (createdTarget)
             QDir(target).removeRecursively();
+        else
+            QDir().rmdir(mediaFolderOf(target) + QStringLiteral("/.~old"));
         return false;
     };
 
@@ -359,7 +377,10 @@ bool KLSynchronisation::deplaceFichierTemp()
         if (!move(database, old))
             return undo();
     }
-    // The target's media folders that the copy brings move aside first.
+    // The target's media folders that the copy brings move aside first,
+    // into one folder of the package that goes whole at the end.
+    const QString trash = targetMedia + QStringLiteral("/.~old");
+    QDir(trash).removeRecursively();
     const QDir received(mediaFolderOf(temporary));
     const QStringList folders = received.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
     QStringList brought;
@@ -370,11 +391,11 @@ bool KLSynchronisation::deplaceFichierTemp()
         const QString existing = QDir(targetMedia).filePath(folder);
         if (!QFileInfo::exists(existing))
             continue;
-        const QString aside = existing + QStringLiteral(".old");
-        QDir(aside).removeRecursively();
-        if (!move(existing, aside))
+        if (!asides && !QDir().mkpath(trash))
             return undo();
-        asides.append(aside);
+        asides = true;
+        if (!move(existing, QDir(trash).filePath(folder)))
+            return undo();
     }
     if (!move(KLVTL_URL::pathDatabaseFromPathFile(temporary), database))
         return undo();
@@ -383,10 +404,24 @@ bool KLSynchronisation::deplaceFichierTemp()
             return undo();
     }
     QFile::remove(old);
-    for (const QString &aside : std::as_const(asides))
-        QDir(aside).removeRecursively();
-    QDir(temporary).removeRecursively();
+    if (asides)
+        jetteDossier(trash);
+    jetteDossier(temporary);
     return true;
+}
+
+// A folder of old copies leaves its place at once and is removed on a
+// thread of the pool: thousands of old media folders do not hold the end.
+void KLSynchronisation::jetteDossier(const QString &folder)
+{
+    const QString receptions = dossierReceptions();
+    const QString discarded
+        = QDir(receptions).filePath(QStringLiteral("~") + QUuid::createUuid().toString(QUuid::WithoutBraces));
+    if (receptions.isEmpty() || !QDir().rename(folder, discarded)) {
+        QDir(folder).removeRecursively();
+        return;
+    }
+    QThreadPool::globalInstance()->start([discarded] { QDir(discarded).removeRecursively(); });
 }
 
 // --- Sending ---------------------------------------------------------------------------
@@ -421,7 +456,8 @@ void KLSynchronisation::sendFichierDonnees(const QString &clientKey)
     m_etatSynchro = kEtatEmission;
     restartAttentePair();
     prendCompteursDemande();
-    const QString path = isFichierEnCours(KLSynchroNames::receivedName(m_dicoSynchro.value(QStringLiteral("nomFichier")).toString()))
+    const QString path = isFichierEnCours(KLSynchroNames::receivedName(
+                             m_dicoSynchro.value(QStringLiteral("nomFichier")).toString()))
         ? KLSynchroNames::servedDataFilePath(m_cheminLocalFile)
         : QString();
     if (path.isEmpty()) {
@@ -436,10 +472,12 @@ void KLSynchronisation::sendFichierMedia(const QString &clientKey)
     if (!canDoSynchronisationWithClient(clientKey) || !m_envoieServer || m_etatSynchro != kEtatEmission)
         return;
     prendCompteursDemande();
-    const std::optional<KLSynchroNames::MediaEntry> entry
-        = KLSynchroNames::mediaEntry(KLSynchroNames::receivedName(m_dicoSynchro.value(QStringLiteral("folderMedia")).toString()));
+    const std::optional<KLSynchroNames::MediaEntry> entry = KLSynchroNames::mediaEntry(
+        KLSynchroNames::receivedName(m_dicoSynchro.value(QStringLiteral("folderMedia")).toString()));
     QString path;
-    if (entry && isFichierEnCours(KLSynchroNames::receivedName(m_dicoSynchro.value(QStringLiteral("nomFichier")).toString())))
+    if (entry
+        && isFichierEnCours(
+            KLSynchroNames::receivedName(m_dicoSynchro.value(QStringLiteral("nomFichier")).toString())))
         path = KLSynchroNames::servedMediaPath(m_cheminLocalFile, *entry);
     if (path.isEmpty()) {
         termineSynchro(kCauseErreur);

@@ -231,7 +231,8 @@ protected:
     static int commandOf(const QVariantMap &tags) { return tags.value(QStringLiteral("commande")).toInt(); }
 
     // The companion serves the requests for its package's files until the
-    // end message comes; the commands it served, the end message last.
+    // end message comes; the commands it got (description answers noted
+    // on the way), the end message last.
     QList<int> serve(const QString &package, QVariantMap *end = nullptr)
     {
         QList<int> commands;
@@ -245,7 +246,7 @@ protected:
                 peer->sendFile(
                     readFile(package + QStringLiteral("/Media/") + tags.value("folderMedia").toString()),
                     toService);
-            } else {
+            } else if (commande != 10) {
                 if (end)
                     *end = tags;
                 return commands;

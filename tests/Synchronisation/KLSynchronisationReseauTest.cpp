@@ -268,6 +268,71 @@ TEST_F(KLSynchronisationReseauTest, AnOpenTargetEndsWithNine)
     EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/Famille.kmw")));
 }
 
+// A folder panel answered later, as the program's own is.
+class KLLaterChooser : public KLFileChooser
+{
+public:
+    KLLaterChooser()
+        : m_previous(KLFileChooser::setCurrent(this))
+    {
+    }
+    ~KLLaterChooser() override { KLFileChooser::setCurrent(m_previous); }
+    QStringList choose(const KLFileChooserRequest &) override { return {}; }
+    void chooseThen(const KLFileChooserRequest &, std::function<void(QStringList)> done) override
+    {
+        pending = std::move(done);
+    }
+    std::function<void(QStringList)> pending;
+
+private:
+    KLFileChooser *m_previous;
+};
+
+// While the folder question is up, what the peers send waits: a
+// description request is answered only after the choice, and in order.
+TEST_F(KLSynchronisationReseauTest, PayloadsWaitForTheAnswer)
+{
+    KLLaterChooser later;
+    const QString folder = root.filePath(QStringLiteral("Chosen"));
+    QDir().mkpath(folder);
+    peer->sendMessage(KLScriptedPeer::message(1, { { "nomFichier", kPeerPath } }), toService);
+    ASSERT_EQ(commandOf(nextMessage()), 2);
+    peer->sendMessage(companionMessage(5, { { "nomFichier", kPeerPath } }, describe(phone)), toService);
+    ASSERT_TRUE(klWaitFor([&] { return bool(later.pending); }));
+    peer->sendMessage(KLScriptedPeer::message(9, { { "pathFile", "/x/Premier.kmw" } }), toService);
+    peer->sendMessage(KLScriptedPeer::message(9, { { "pathFile", "/x/Second.kmw" } }), toService);
+    EXPECT_FALSE(peer->waitForMessages(seen + 1, 300)) << "nothing answered while the question is up";
+
+    later.pending({ folder });
+    QVariantMap end;
+    const QList<int> served = serve(phone, &end);
+    EXPECT_EQ(served, (QList<int> { 6, 10, 10, 7, 7, 8 })) << "the answer's request, then what waited";
+    EXPECT_EQ(end.value("causeFin").toInt(), 3);
+}
+
+// A pass with a disk whose copy a document has open ends at once with 9,
+// before anything is started.
+TEST_F(KLSynchronisationReseauTest, ADiskCopyOpenHereEndsWithNine)
+{
+    const QString diskRoot = root.filePath(QStringLiteral("Disk"));
+    ASSERT_TRUE(QDir().mkpath(diskRoot + QStringLiteral("/KinloomSync")));
+    KLSynchroVolumes::Volume disk;
+    disk.rootPath = diskRoot;
+    disk.name = QStringLiteral("Disk");
+    disk.internal = false;
+    volumes = { disk };
+    const QString local = QStringLiteral("/home/u/Famille.kmw");
+    ASSERT_EQ(service->listeOfVolumesForFileAtPath(local).size(), 1);
+    service->setDocumentOuvert(
+        [&](const QString &path) { return path == diskRoot + QStringLiteral("/KinloomSync/Famille.kmw"); });
+    Notices notices({ KLSynchroStart, KLSynchroFinished });
+    service->synchroniseFile(local, diskRoot, true);
+    EXPECT_EQ(notices.count(KLSynchroStart), 0);
+    ASSERT_EQ(notices.count(KLSynchroFinished), 1);
+    EXPECT_EQ(notices.last(KLSynchroFinished)->value("cause").toInt(), 9);
+    EXPECT_EQ(service->etatSynchro(), 1);
+}
+
 // A peer that goes silent while a request waits ends the pass with 8.
 TEST_F(KLSynchronisationReseauTest, ASilentPeerEndsWithEight)
 {

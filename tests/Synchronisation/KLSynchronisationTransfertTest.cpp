@@ -104,7 +104,8 @@ TEST_F(KLSynchronisationTransfertTest, AReceptionAsksEachFileThenPlacesThem)
                                    .toMap();
     EXPECT_DOUBLE_EQ(record.value("timeIntervalModifLastSynchro").toDouble(), double(kPhoneTime));
     EXPECT_EQ(record.value("pathDistant").toString(), kPeerPath);
-    EXPECT_TRUE(QDir(KLVTL_URL::folderTemporary() + QStringLiteral("Receptions")).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(KLVTL_URL::folderTemporary() + QStringLiteral("Receptions/Famille.kmw")));
+    EXPECT_FALSE(QFileInfo::exists(local + QStringLiteral("/Media/.~old")));
 }
 
 // Nothing to transfer: no request, cause 6, the target and the peer's name
@@ -291,6 +292,38 @@ TEST_F(KLSynchronisationTransfertTest, MediaNamesAndWhatTheSenderServes)
     const QVariantMap tags = nextMessage();
     EXPECT_EQ(commandOf(tags), 8);
     EXPECT_EQ(tags.value("causeFin").toInt(), 4);
+}
+
+} // namespace
+
+namespace
+{
+
+// A connection lost in the middle of a reception ends it with 8 and leaves
+// the target alone; what the reception had gathered goes at the next start.
+TEST_F(KLSynchronisationTransfertTest, ALostReceptionGoesAtTheNextStart)
+{
+    Notices notices({ KLSynchroFinished });
+    const QMap<QString, QByteArray> before = contentOf(local);
+    service->synchroniseFile(local, toPeer, false);
+    ASSERT_EQ(commandOf(nextMessage()), 3);
+    peer->sendMessage(
+        companionMessage(4, { { "reponse", "3" }, { "nomFichier", kPeerPath } }, describePhone()), toService);
+    ASSERT_EQ(commandOf(nextMessage()), 6);
+    peer->sendFile(readFile(KLVTL_URL::pathDatabaseFromPathFile(phone)), toService);
+    ASSERT_EQ(commandOf(nextMessage()), 7);
+    const QString gathered = service->cheminSynchroTemporaire();
+    ASSERT_TRUE(QFileInfo(KLVTL_URL::pathDatabaseFromPathFile(gathered)).isFile());
+    peer.reset();
+    ASSERT_TRUE(klWaitFor([&] { return notices.count(KLSynchroFinished) == 1; }));
+    EXPECT_EQ(notices.last(KLSynchroFinished)->value("cause").toInt(), 8);
+    EXPECT_EQ(contentOf(local), before);
+    EXPECT_TRUE(QFileInfo::exists(gathered));
+
+    service.reset();
+    service = makeService(*defaults, QStringLiteral("Alpha"), kOwn);
+    service->start();
+    EXPECT_FALSE(QFileInfo::exists(gathered));
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
+#include <QThread>
 
 #include <algorithm>
 #include <memory>
@@ -165,7 +166,6 @@ std::unique_ptr<QFileDialog> KLQtFileChooser::dialogFor(const KLFileChooserReque
         dialog = std::make_unique<KLPackageFileDialog>(parent, request.title, request.directory);
     else
         dialog = std::make_unique<QFileDialog>(parent, request.title, request.directory);
-    dialog->setWindowModality(Qt::ApplicationModal);
     using Mode = KLFileChooserRequest::Mode;
     switch (request.mode) {
     case Mode::OpenFile:
@@ -249,9 +249,14 @@ QStringList KLQtFileChooser::choose(const KLFileChooserRequest &request)
 
 void KLQtFileChooser::chooseThen(const KLFileChooserRequest &request, std::function<void(QStringList)> done)
 {
+    if (QThread::currentThread() != QCoreApplication::instance()->thread()) {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [this, request, done] { chooseThen(request, done); },
+            Qt::QueuedConnection);
+        return;
+    }
     QFileDialog *dialog = dialogFor(request, QApplication::activeWindow()).release();
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowModality(Qt::ApplicationModal);
     // A window that goes away during the choice deletes the panel with it:
     // the answer is then a cancel.
     auto answered = std::make_shared<bool>(false);

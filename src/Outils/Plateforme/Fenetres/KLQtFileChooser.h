@@ -12,7 +12,7 @@ class KLQtFileChooser : public KLFileChooser
 {
 public:
     QStringList choose(const KLFileChooserRequest &request) override;
-    // The dialog opened application-modal with open(); no loop of its own.
+    // The dialog opened modal with open(); no loop of its own.
     void chooseThen(const KLFileChooserRequest &request, std::function<void(QStringList)> done) override;
 
     // The dialog of a request, ready to show. A request with a message gets the

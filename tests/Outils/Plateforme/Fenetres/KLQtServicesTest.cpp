@@ -239,6 +239,46 @@ TEST(KLQtFileChooser, OwnerWindowDestroyedDuringTheChoice)
     EXPECT_TRUE(chooser.choose(request).isEmpty());
 }
 
+// The panel opens without waiting; the user's choice or cancel reaches the
+// completion once, and the panel goes.
+TEST(KLQtFileChooser, PanelsOpenWithoutWaitingAndAnswerThroughTheirCompletion)
+{
+    QTemporaryDir folder;
+    KLQtFileChooser chooser;
+    KLFileChooserRequest request;
+    request.mode = KLFileChooserRequest::Mode::OpenFolder;
+    request.directory = folder.path();
+    const auto openPanel = [] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *panel = qobject_cast<QFileDialog *>(widget); panel && panel->isVisible())
+                return panel;
+        }
+        return static_cast<QFileDialog *>(nullptr);
+    };
+    QList<QStringList> answers;
+    for (const bool accept : { true, false }) {
+        SCOPED_TRACE(accept);
+        answers.clear();
+        chooser.chooseThen(request, [&](const QStringList &paths) { answers.append(paths); });
+        QFileDialog *panel = openPanel();
+        ASSERT_NE(panel, nullptr) << "the panel is up when the call returns";
+        EXPECT_TRUE(answers.isEmpty());
+        EXPECT_NE(panel->windowModality(), Qt::NonModal);
+        if (accept) {
+            panel->selectFile(folder.path());
+            QMetaObject::invokeMethod(panel, "accept");
+        } else {
+            panel->reject();
+        }
+        ASSERT_EQ(answers.size(), 1);
+        EXPECT_EQ(answers[0].isEmpty(), !accept);
+        if (accept)
+            EXPECT_EQ(QDir(answers[0].value(0)).canonicalPath(), QDir(folder.path()).canonicalPath());
+        EXPECT_TRUE(klWaitFor([&] { return openPanel() == nullptr; }));
+        EXPECT_EQ(answers.size(), 1) << "once";
+    }
+}
+
 TEST(KLQtFileChooser, DialogFollowsTheRequest)
 {
     QTemporaryDir dir;
