@@ -157,11 +157,6 @@ private:
     quint64 m_tailleDone = 0;
     // --- External disks: the disk copy and the offers on open, close and mount ---------
 public:
-    // Copies the family file with the disk, the volume path as the peer:
-    // to it (envoieServer) or from it into the local package path. Posts
-    // "KLSynchroStart", then copies on a thread of its own; a file that is
-    // already alike ends with cause 6, a missing source with cause 7.
-    void synchroniseFileWithDisk(const QString &path, const QString &volumeKey, bool envoieServer);
     // The copy of the request's files with the disk (from its description
     // block); the end comes through finSynchro on the main thread.
     void synchroUSB(const QString &volumeKey, bool envoieServer, const QVariantMap &request);
@@ -195,6 +190,11 @@ private:
         KLSynchroVolumeInfos infos;
     };
     void installDiskHooks();
+    // The start of a pass with a disk (synchroniseFile with a volume path
+    // as key): to it (envoieServer) or from it into the local package path.
+    // After "KLSynchroStart" the copy runs on a thread of its own; a file
+    // that is already alike ends with cause 6, a missing source with 7.
+    void demarreSynchroDisque(const QString &path, const QString &volumeKey, bool envoieServer);
     double localTime(const QString &path) const;
     void diskCopyEnded(DiskRun *run, int cause, const QVariantMap &request);
     void synchroniseUnDisqueExterne();
@@ -220,8 +220,8 @@ private:
     // --- The network pass: exchange, transfer, placement and end ---------------------
 public:
     // Starts a pass of the local family file with the peer of that key (a
-    // volume path for a disk): envoieServer sends the local file, else the
-    // peer's copy is received. While a pass runs, only "KLSynchroFinished"
+    // volume path for a disk, whose copy then runs here): envoieServer sends
+    // the local file, else the peer's copy is received. While a pass runs, only "KLSynchroFinished"
     // with cause 1 is posted.
     void synchroniseFile(const QString &path, const QString &key, bool envoieServer);
     QString cheminSynchro() const { return m_cheminSynchro; }
