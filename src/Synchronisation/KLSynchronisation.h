@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 
+class KLSynchronisationWindow;
 class KLUserDefaults;
 class KLVolumeMountWatcher;
 
@@ -110,8 +111,14 @@ public:
     void stoppeSynchroWithEtat(int cause) override;
     void synchroniseDemarrage() override;
     QString receiveFolder() const override;
+    // Through the installed window maker (none: the under-development
+    // notice); one window at a time.
     void openSynchronisationWindow(const QString &path, std::function<void()> ended) override;
-    void cancelSynchronisationWindow() override { }
+    void cancelSynchronisationWindow() override;
+    bool isSynchronisationWindowOpen() const { return m_fenetre != nullptr; }
+    // What the window reads: the records and the mount table it watches.
+    KLUserDefaults &defaults() const { return m_defaults; }
+    QString mountTable() const { return m_options.mountTable; }
 
     // --- Transport delegates -------------------------------------------------------
     void serverAcceptedConnectionFromClient(PelkoServerStub *server, const QString &key) override;
@@ -155,6 +162,8 @@ private:
     bool m_isSynchroVersVolume = false;
     quint64 m_tailleTotaleFichierSynchro = 0;
     quint64 m_tailleDone = 0;
+    std::unique_ptr<KLSynchronisationWindow> m_fenetre;
+    std::function<void()> m_fenetreTerminee;
     // --- External disks: the disk copy and the offers on open, close and mount ---------
 public:
     // The copy of the request's files with the disk (from its description

@@ -23,6 +23,7 @@ const CommandTitle kCommands[] = {
     { "clearRecentDocuments", "KLLOC_MENU_EFFACER_RECENTS", QKeySequence::UnknownKey },
     { "importGedcom", "KLLOC_MENU_IMPORT_GEDCOM", QKeySequence::UnknownKey },
     { "exportGedcom", "KLLOC_MENU_EXPORT_GEDCOM", QKeySequence::UnknownKey },
+    { "synchronise", "KLLOC_MENU_SYNCHRONISER", QKeySequence::UnknownKey },
     { "customClose", "KLLOC_MENU_FERMER", QKeySequence::Close },
     { "saveDocument", "KLLOC_MENU_ENREGISTRER", QKeySequence::Save },
     { "saveDocumentAs", "KLLOC_MENU_ENREGISTRER_SOUS", QKeySequence::SaveAs },
@@ -97,8 +98,8 @@ const QStringList &KLAppActions::fileCommands()
 {
     static const QStringList commands { QStringLiteral("newSQLDocument"), QStringLiteral("openKinloom"),
         QStringLiteral("clearRecentDocuments"), QString(), QStringLiteral("importGedcom"),
-        QStringLiteral("exportGedcom"), QString(), QStringLiteral("customClose"),
-        QStringLiteral("saveDocument"), QStringLiteral("saveDocumentAs"),
+        QStringLiteral("exportGedcom"), QStringLiteral("synchronise"), QString(),
+        QStringLiteral("customClose"), QStringLiteral("saveDocument"), QStringLiteral("saveDocumentAs"),
         QStringLiteral("revertDocumentToSaved"), QString(), QStringLiteral("terminate") };
     return commands;
 }
