@@ -40,7 +40,8 @@ protected:
 
     static void setTime(const QString &package, qint64 seconds)
     {
-        ASSERT_TRUE(KLFileCopy::setModificationTime(KLVTL_URL::pathDatabaseFromPathFile(package), seconds * 1000));
+        ASSERT_TRUE(
+            KLFileCopy::setModificationTime(KLVTL_URL::pathDatabaseFromPathFile(package), seconds * 1000));
     }
     void mountDisk()
     {
@@ -53,8 +54,8 @@ protected:
     // The disk's copy of the local file, of that time.
     void copyOnDisk(qint64 seconds)
     {
-        const QString copy = makeSyncPackage(QStringLiteral("Disk/KinloomSync"), QStringLiteral("Famille"),
-            QStringLiteral("Disque"));
+        const QString copy = makeSyncPackage(
+            QStringLiteral("Disk/KinloomSync"), QStringLiteral("Famille"), QStringLiteral("Disque"));
         setTime(copy, seconds);
     }
     void open(const QString &path)
@@ -123,7 +124,8 @@ TEST_F(KLSynchronisationWindowTest, EmptyListsSelectNothing)
 TEST_F(KLSynchronisationWindowTest, AFileOnADiskListsNoDisk)
 {
     mountDisk();
-    const QString onDisk = makeSyncPackage(QStringLiteral("Disk"), QStringLiteral("Voyage"), QStringLiteral("Moi"));
+    const QString onDisk
+        = makeSyncPackage(QStringLiteral("Disk"), QStringLiteral("Voyage"), QStringLiteral("Moi"));
     open(onDisk);
     EXPECT_EQ(codes(), (QList<int> { 0, 1, 2, 3, 5 }));
     EXPECT_TRUE(window->tableViewServer()->item(4)->text().contains(QStringLiteral("Voyage")));
@@ -143,7 +145,8 @@ TEST_F(KLSynchronisationWindowTest, TheDirectionFollowsTheTwoCopies)
         const char *messageKey; // null: the copy's description
     };
     const Case cases[] = {
-        { "no copy", std::nullopt, std::nullopt, 1, { true, false, true }, "KLLOC_SYNCHRONISATION_JAMAIS_SYNCHRO_USB" },
+        { "no copy", std::nullopt, std::nullopt, 1, { true, false, true },
+            "KLLOC_SYNCHRONISATION_JAMAIS_SYNCHRO_USB" },
         { "4 s apart", kLocalTime + 4, std::nullopt, 0, { false, false, false },
             "KLLOC_SYNCHRONISATION_FICHIER_DEJA_SYNCHRO" },
         { "4.9 s apart, cut to seconds", kLocalTime + 4, kLocalTime - 100, 0, { false, false, false },
@@ -151,7 +154,8 @@ TEST_F(KLSynchronisationWindowTest, TheDirectionFollowsTheTwoCopies)
         { "never synchronised", kLocalTime + 5, std::nullopt, 3, { true, true, true }, nullptr },
         { "both changed", kLocalTime + 500, kLocalTime - 500, 3, { true, true, true }, nullptr },
         { "only the disk changed", kLocalTime + 500, kLocalTime, 2, { true, true, true }, nullptr },
-        { "only the local file changed", kLocalTime - 500, kLocalTime - 500, 1, { true, true, true }, nullptr },
+        { "only the local file changed", kLocalTime - 500, kLocalTime - 500, 1, { true, true, true },
+            nullptr },
         { "neither changed, 8 s apart", kLocalTime + 8, kLocalTime + 4, 2, { true, true, true }, nullptr },
     };
     mountDisk();
@@ -179,7 +183,8 @@ TEST_F(KLSynchronisationWindowTest, TheDirectionFollowsTheTwoCopies)
         const char *title = c.etat == 1 ? "KLLOC_SYNCHRONISATION_BOUTON_ENVOYER"
             : c.etat == 2               ? "KLLOC_SYNCHRONISATION_BOUTON_RECEVOIR"
                                         : "KLLOC_SYNCHRONISATION_BOUTON_CHOISIR";
-        EXPECT_EQ(window->btnSynchroniser()->text(), KLStringCat::localizedStringForKey(QLatin1String(title)));
+        EXPECT_EQ(
+            window->btnSynchroniser()->text(), KLStringCat::localizedStringForKey(QLatin1String(title)));
         window.reset();
     }
 }
@@ -197,7 +202,8 @@ TEST_F(KLSynchronisationWindowTest, StateThreeAsksForADirection)
     int closed = 0;
     service->openSynchronisationWindow(local, [&] { ++closed; });
     ASSERT_TRUE(service->isSynchronisationWindowOpen());
-    auto *controller = qobject_cast<KLSynchronisationWindowController *>(KLWindowController::openControllers().last());
+    auto *controller
+        = qobject_cast<KLSynchronisationWindowController *>(KLWindowController::openControllers().last());
     ASSERT_TRUE(controller);
     controller->tableViewServer()->setCurrentRow(4);
     ASSERT_EQ(controller->etat().etatBoutons(), 3);
@@ -208,8 +214,8 @@ TEST_F(KLSynchronisationWindowTest, StateThreeAsksForADirection)
     EXPECT_EQ(notices.count(KLSynchroStart), 0);
 
     // The start notice ends the window, as the application controller does.
-    KLNotificationCenter::defaultCenter().addObserver(
-        controller, KLSynchroStart, nullptr, [&](const KLNotification &) { service->cancelSynchronisationWindow(); });
+    KLNotificationCenter::defaultCenter().addObserver(controller, KLSynchroStart, nullptr,
+        [&](const KLNotification &) { service->cancelSynchronisationWindow(); });
     controller->btnRecevoir()->click();
     EXPECT_EQ(controller->btnSynchroniser()->text(),
         KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_SYNCHRONISATION_BOUTON_RECEVOIR")));
@@ -217,7 +223,8 @@ TEST_F(KLSynchronisationWindowTest, StateThreeAsksForADirection)
     EXPECT_EQ(notices.count(KLSynchroStart), 1);
     EXPECT_FALSE(service->isSynchronisationWindowOpen());
     EXPECT_EQ(closed, 1);
-    ASSERT_TRUE(klWaitFor([&] { return notices.count(KLSynchroFinished) == 1 && !service->isDiskCopyRunning(); }));
+    ASSERT_TRUE(
+        klWaitFor([&] { return notices.count(KLSynchroFinished) == 1 && !service->isDiskCopyRunning(); }));
     EXPECT_EQ(notices.last(KLSynchroFinished)->value("cause").toInt(), 3);
     EXPECT_EQ(personOf(local), QStringLiteral("Disque"));
 }
@@ -256,11 +263,13 @@ TEST_F(KLSynchronisationWindowTest, ARefusalAllowsNothing)
     copyOnDisk(kLocalTime + 500);
     open(local);
     selectDisk();
-    window->etat().receiveDescription({ { "serverKey", diskRoot }, { "badVersion", true }, { "versionDistante", 2.0 } });
+    window->etat().receiveDescription(
+        { { "serverKey", diskRoot }, { "badVersion", true }, { "versionDistante", 2.0 } });
     EXPECT_EQ(window->textFieldDescriptionDistant()->text(),
         KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_SYNCHRONISATION_MAUVAISE_VERSION_NOUVEAU")));
     EXPECT_EQ(enabled(), std::make_tuple(false, false, false));
-    window->etat().receiveDescription({ { "serverKey", diskRoot }, { "badVersion", true }, { "versionDistante", 0.5 } });
+    window->etat().receiveDescription(
+        { { "serverKey", diskRoot }, { "badVersion", true }, { "versionDistante", 0.5 } });
     EXPECT_EQ(window->textFieldDescriptionDistant()->text(),
         KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_SYNCHRONISATION_MAUVAISE_VERSION_ANCIEN")));
 }
