@@ -62,10 +62,12 @@ void KLSynchronisationFenetre::setUp()
     m_nomLocal = localServiceName();
     const QVariantMap description = m_service.dicoDescriptionForFile(m_pathFile);
     m_descriptionLocal = descriptionStrForDico(description);
-    m_timeIntervalModifFichierEnCours = description.value(QStringLiteral("timeIntervalModif"), 0.0).toDouble();
+    m_timeIntervalModifFichierEnCours
+        = description.value(QStringLiteral("timeIntervalModif"), 0.0).toDouble();
     aucuneSelection();
     KLNotificationCenter &center = KLNotificationCenter::defaultCenter();
-    center.addObserver(this, KLListeSynchroHasChanged, &m_service, [this](const KLNotification &) { loadListes(); });
+    center.addObserver(
+        this, KLListeSynchroHasChanged, &m_service, [this](const KLNotification &) { loadListes(); });
     center.addObserver(this, KLSynchroReceiveDescription, &m_service,
         [this](const KLNotification &notification) { receiveDescription(notification.userInfo); });
     // Volumes mounted, unmounted or renamed rebuild the lists.
@@ -139,7 +141,8 @@ bool KLSynchronisationFenetre::isSelectable(int row) const
 
 void KLSynchronisationFenetre::loadListes()
 {
-    const QString remembered = isSelectable(m_selection) ? m_lignes.at(m_selection).infos.serverName() : QString();
+    const QString remembered
+        = isSelectable(m_selection) ? m_lignes.at(m_selection).infos.serverName() : QString();
     const auto code = [](int value) {
         Ligne ligne;
         ligne.code = value;
@@ -247,8 +250,8 @@ void KLSynchronisationFenetre::receiveDescription(const QVariantMap &userInfo)
         if (KLDatabaseFiler::IsKinloomPCFile(KLVTL_URL::pathDatabaseFromPathFile(copy))) {
             QString text;
             if (userInfo.contains(QStringLiteral("dateModif")))
-                text = descriptionStrForDico({ { QStringLiteral("dateModif"),
-                    userInfo.value(QStringLiteral("dateModif")) } });
+                text = descriptionStrForDico(
+                    { { QStringLiteral("dateModif"), userInfo.value(QStringLiteral("dateModif")) } });
             m_descriptionDistant
                 = text + klText("KLLOC_SYNCHRONISATION_FICHIER_PC_NON_COMPATIBLE").arg(baseName());
             done(kEnvoyer, true, false, true);
@@ -310,7 +313,8 @@ QString KLSynchronisationFenetre::titreSynchroniser() const
 
 QString KLSynchronisationFenetre::descriptionStrForDico(const QVariantMap &dico) const
 {
-    if (dico.contains(QStringLiteral("fichierTrouve")) && dico.value(QStringLiteral("fichierTrouve")).toInt() == 0)
+    if (dico.contains(QStringLiteral("fichierTrouve"))
+        && dico.value(QStringLiteral("fichierTrouve")).toInt() == 0)
         return klText("KLLOC_SYNCHRONISATION_JAMAIS_SYNCHRO");
     const QStringList parts = dico.value(QStringLiteral("dateModif")).toString().split(QLatin1String(kSep));
     const auto part = [&parts](int index) { return index < parts.size() ? parts.at(index).toInt() : 0; };
@@ -323,9 +327,11 @@ QString KLSynchronisationFenetre::descriptionStrForDico(const QVariantMap &dico)
                        .arg(part(4), 2, 10, QLatin1Char('0'))
         + QStringLiteral("\n\n");
     if (dico.contains(QStringLiteral("nombreIndividus"))) {
-        text += klText("KLLOC_SYNCHRONISATION_DESC_NB_INDIVIDU").arg(dico.value(QStringLiteral("nombreIndividus")).toInt())
+        text += klText("KLLOC_SYNCHRONISATION_DESC_NB_INDIVIDU")
+                    .arg(dico.value(QStringLiteral("nombreIndividus")).toInt())
             + QLatin1Char('\n') + klText("KLLOC_SYNCHRONISATION_DESC_DERNIER_INDI_MODIFIES");
-        for (const QString &entry : dico.value(QStringLiteral("lstIndividus")).toString().split(QLatin1String(kSep)))
+        for (const QString &entry :
+            dico.value(QStringLiteral("lstIndividus")).toString().split(QLatin1String(kSep)))
             text += QStringLiteral("\n   - ") + entry;
     }
     return text;

@@ -37,17 +37,20 @@ TEST_F(KLScreens, Synchronisation)
         auto db = newFamilyDatabase(database);
         int codeID = 900;
         for (const QString &person : people)
-            seed(db, QStringLiteral("INSERT INTO Individus (CodeID, Prenoms) VALUES (%1, '%2');")
-                         .arg(codeID++)
-                         .arg(person));
+            seed(db,
+                QStringLiteral("INSERT INTO Individus (CodeID, Prenoms) VALUES (%1, '%2');")
+                    .arg(codeID++)
+                    .arg(person));
         db->close();
         ASSERT_TRUE(KLFileCopy::setModificationTime(database, seconds * 1000));
     };
     const QString local = root.filePath(QStringLiteral("Here/Famille Martin.kmw"));
-    familyPackage(local, { QStringLiteral("Jean"), QStringLiteral("Marie"), QStringLiteral("Pierre") }, 1'700'000'000);
+    familyPackage(
+        local, { QStringLiteral("Jean"), QStringLiteral("Marie"), QStringLiteral("Pierre") }, 1'700'000'000);
     const QString diskRoot = root.filePath(QStringLiteral("Stick"));
     familyPackage(diskRoot + QStringLiteral("/KinloomSync/Famille Martin.kmw"),
-        { QStringLiteral("Jean"), QStringLiteral("Marie"), QStringLiteral("Pierre"), QStringLiteral("Lucie") },
+        { QStringLiteral("Jean"), QStringLiteral("Marie"), QStringLiteral("Pierre"),
+            QStringLiteral("Lucie") },
         1'700'090'000);
 
     KLUserDefaults defaults(root.filePath(QStringLiteral("synchro.ini")));
@@ -71,7 +74,8 @@ TEST_F(KLScreens, Synchronisation)
     service.start();
     ASSERT_TRUE(klWaitFor([&] { return !service.serverStub()->publishedName().isEmpty(); }));
     std::vector<std::unique_ptr<KLScriptedPeer>> peers;
-    for (const auto &[host, address] : { std::pair { "iPhone de Marie", "127.0.0.2" }, { "iPad de Jean", "127.0.0.3" } }) {
+    for (const auto &[host, address] :
+        { std::pair { "iPhone de Marie", "127.0.0.2" }, { "iPad de Jean", "127.0.0.3" } }) {
         network->setAddress(QHostAddress(QLatin1String(address)));
         peers.push_back(std::make_unique<KLScriptedPeer>(
             network->factory(QString::fromUtf8(host)), QHostAddress(QLatin1String(address))));
@@ -82,7 +86,7 @@ TEST_F(KLScreens, Synchronisation)
     for (const char *language : { "en", "fr" }) {
         SCOPED_TRACE(language);
         KLScopedLanguage scoped(QString::fromLatin1(language));
-        KLSynchronisationWindowController window(service, local, [] { });
+        KLSynchronisationWindowController window(service, local, [] {});
         window.window()->show();
         ASSERT_TRUE(klWaitFor(
             [&] { return window.window()->windowHandle() && window.window()->windowHandle()->isExposed(); }));

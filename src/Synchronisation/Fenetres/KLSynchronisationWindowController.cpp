@@ -41,7 +41,8 @@ public:
 std::unique_ptr<KLSynchronisationWindow> KLSynchronisationWindowController::Maker::make(
     KLSynchronisation &service, const QString &pathFile, std::function<void()> ended)
 {
-    return std::make_unique<Handle>(new KLSynchronisationWindowController(service, pathFile, std::move(ended)));
+    return std::make_unique<Handle>(
+        new KLSynchronisationWindowController(service, pathFile, std::move(ended)));
 }
 
 KLSynchronisationWindowController::KLSynchronisationWindowController(
@@ -79,10 +80,12 @@ KLSynchronisationWindowController::KLSynchronisationWindowController(
     m_btnRecevoir->setAccessibleName(klText("KLLOC_SYNCHRONISATION_BOUTON_RECEVOIR"));
 
     MyDocument *document = KLAppController::shared() ? KLAppController::shared()->currentDoc() : nullptr;
-    win->setWindowTitle(klText("KLLOC_SYNCHRONISATION_WINDOW_TITLE")
-                            .arg(document ? document->documentDisplayName() : QFileInfo(pathFile).completeBaseName()));
+    win->setWindowTitle(
+        klText("KLLOC_SYNCHRONISATION_WINDOW_TITLE")
+            .arg(document ? document->documentDisplayName() : QFileInfo(pathFile).completeBaseName()));
 
-    connect(&m_etat, &KLSynchronisationFenetre::listesChanged, this, &KLSynchronisationWindowController::reloadTable);
+    connect(&m_etat, &KLSynchronisationFenetre::listesChanged, this,
+        &KLSynchronisationWindowController::reloadTable);
     connect(&m_etat, &KLSynchronisationFenetre::changed, this, &KLSynchronisationWindowController::refresh);
     connect(m_table, &QListWidget::currentRowChanged, this, [this](int row) {
         if (m_reloading)
@@ -96,9 +99,12 @@ KLSynchronisationWindowController::KLSynchronisationWindowController(
         if (row != m_etat.selection())
             m_etat.select(row);
     });
-    connect(m_btnEnvoyer, &QToolButton::clicked, this, [this] { m_etat.changeSens(KLSynchronisationFenetre::kEnvoyer); });
-    connect(m_btnRecevoir, &QToolButton::clicked, this, [this] { m_etat.changeSens(KLSynchronisationFenetre::kRecevoir); });
-    connect(m_btnSynchroniser, &QPushButton::clicked, this, &KLSynchronisationWindowController::processusSynchronisation);
+    connect(m_btnEnvoyer, &QToolButton::clicked, this,
+        [this] { m_etat.changeSens(KLSynchronisationFenetre::kEnvoyer); });
+    connect(m_btnRecevoir, &QToolButton::clicked, this,
+        [this] { m_etat.changeSens(KLSynchronisationFenetre::kRecevoir); });
+    connect(m_btnSynchroniser, &QPushButton::clicked, this,
+        &KLSynchronisationWindowController::processusSynchronisation);
     connect(form.btnRaffraichir, &QPushButton::clicked, this, [this] { m_etat.loadListes(); });
     connect(m_btnAnnuler, &QPushButton::clicked, this, &KLSynchronisationWindowController::cancelModalWindow);
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), win);
@@ -170,7 +176,7 @@ void KLSynchronisationWindowController::processusSynchronisation()
         KLAlertRequest alert;
         alert.style = KLAlertRequest::Style::Critical;
         alert.messageText = klText("KLLOC_SYNCHRONISATION_ERREUR_SENS_SYNCHRO");
-        KLAlertService::open(alert, [](KLAlertButton) { });
+        KLAlertService::open(alert, [](KLAlertButton) {});
     }
 }
 

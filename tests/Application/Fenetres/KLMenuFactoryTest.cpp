@@ -113,9 +113,9 @@ TEST_F(KLMenuFactoryTest, MenuBarTitlesAndEnabledStates)
         QStringList({ QStringLiteral("New Family File…"), QStringLiteral("Open…"),
             QStringLiteral("Clear Recent Files"), QStringLiteral("-"),
             QStringLiteral("Import GEDCOM File… (off)"), QStringLiteral("Export GEDCOM File… (off)"),
-            QStringLiteral("-"), QStringLiteral("Close Window"), QStringLiteral("Save (off)"),
-            QStringLiteral("Save As… (off)"), QStringLiteral("Revert to Saved (off)"), QStringLiteral("-"),
-            QStringLiteral("Quit Kinloom") }));
+            QStringLiteral("Synchronise… (off)"), QStringLiteral("-"), QStringLiteral("Close Window"),
+            QStringLiteral("Save (off)"), QStringLiteral("Save As… (off)"),
+            QStringLiteral("Revert to Saved (off)"), QStringLiteral("-"), QStringLiteral("Quit Kinloom") }));
     EXPECT_EQ(opened(KLMenuFactory::editMenuName),
         QStringList({ QStringLiteral("Undo (off)"), QStringLiteral("Redo (off)"), QStringLiteral("-"),
             QStringLiteral("Cut (off)"), QStringLiteral("Copy (off)"), QStringLiteral("Paste (off)"),
@@ -228,7 +228,7 @@ TEST_F(KLMenuFactoryTest, PresetSubmenusReachTheActiveWindow)
     EXPECT_EQ(opened(KLMenuFactory::documentMenuName).at(6),
         QStringLiteral("xxxKLLOC_LISTES_7_Rapide_MENU… (off)"));
     EXPECT_EQ(items(individus->menu()).first(), QStringLiteral("xxxKLLOC_LISTES_1_A_MENU… (off)"));
-    EXPECT_EQ(opened(KLMenuFactory::fileMenuName).at(7), QStringLiteral("Close Window (off)"));
+    EXPECT_EQ(opened(KLMenuFactory::fileMenuName).at(8), QStringLiteral("Close Window (off)"));
 
     // Commands it does not handle reach the application.
     KLScriptedAlertService alerts;
