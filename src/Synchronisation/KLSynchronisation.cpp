@@ -1,5 +1,7 @@
 #include "Synchronisation/KLSynchronisation.h"
 
+#include "Synchronisation/KLSynchronisationFenetre.h"
+
 #include "Application/KLAppControllerServices.h"
 #include "Outils/Plateforme/KLNotificationCenter.h"
 #include "Outils/Plateforme/KLNotificationNames.h"
@@ -66,6 +68,8 @@ KLSynchronisation::KLSynchronisation(
 
 KLSynchronisation::~KLSynchronisation()
 {
+    // The window follows the service no more.
+    m_fenetre.reset();
     // The disk copy's thread ends while every field it reads is there.
     m_diskRun.reset();
     stop();
@@ -375,10 +379,36 @@ void KLSynchronisation::sendFileAtPath(const QString &escapedPath, const QString
 
 void KLSynchronisation::openSynchronisationWindow(const QString &path, std::function<void()> ended)
 {
-    Q_UNUSED(path);
-    KLAppControllerServices::showUnderDevelopment();
-    if (ended)
-        ended();
+    KLSynchronisationWindowMaker *maker = KLSynchronisationWindowMaker::current();
+    if (!maker || m_fenetre) {
+        if (!maker)
+            KLAppControllerServices::showUnderDevelopment();
+        if (ended)
+            ended();
+        return;
+    }
+    m_fenetreTerminee = std::move(ended);
+    m_fenetre = maker->make(*this, path, [this] { cancelSynchronisationWindow(); });
+    if (!m_fenetre) {
+        if (auto terminee = std::exchange(m_fenetreTerminee, {}))
+            terminee();
+        return;
+    }
+    m_fenetre->centre();
+    m_fenetre->openModalFirstLevel();
+}
+
+void KLSynchronisation::cancelSynchronisationWindow()
+{
+    if (!m_fenetre)
+        return;
+    // The window may be the caller (its cancel, or its launch whose start
+    // notice ends it): its handle closes it now and lets it go once the
+    // loop turns.
+    m_fenetre->closeModalFirstLevel();
+    m_fenetre.reset();
+    if (auto terminee = std::exchange(m_fenetreTerminee, {}))
+        terminee();
 }
 
 void KLSynchronisation::didReceiveVolumeUnmount(const QString &devicePath)

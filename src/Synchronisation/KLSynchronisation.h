@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 
+class KLSynchronisationWindow;
 class KLUserDefaults;
 class KLVolumeMountWatcher;
 
@@ -110,8 +111,14 @@ public:
     void stoppeSynchroWithEtat(int cause) override;
     void synchroniseDemarrage() override;
     QString receiveFolder() const override;
+    // Through the installed window maker (none: the under-development
+    // notice); one window at a time.
     void openSynchronisationWindow(const QString &path, std::function<void()> ended) override;
-    void cancelSynchronisationWindow() override { }
+    void cancelSynchronisationWindow() override;
+    bool isSynchronisationWindowOpen() const { return m_fenetre != nullptr; }
+    // What the window reads: the records and the mount table it watches.
+    KLUserDefaults &defaults() const { return m_defaults; }
+    QString mountTable() const { return m_options.mountTable; }
 
     // --- Transport delegates -------------------------------------------------------
     void serverAcceptedConnectionFromClient(PelkoServerStub *server, const QString &key) override;
@@ -155,13 +162,10 @@ private:
     bool m_isSynchroVersVolume = false;
     quint64 m_tailleTotaleFichierSynchro = 0;
     quint64 m_tailleDone = 0;
+    std::unique_ptr<KLSynchronisationWindow> m_fenetre;
+    std::function<void()> m_fenetreTerminee;
     // --- External disks: the disk copy and the offers on open, close and mount ---------
 public:
-    // Copies the family file with the disk, the volume path as the peer:
-    // to it (envoieServer) or from it into the local package path. Posts
-    // "KLSynchroStart", then copies on a thread of its own; a file that is
-    // already alike ends with cause 6, a missing source with cause 7.
-    void synchroniseFileWithDisk(const QString &path, const QString &volumeKey, bool envoieServer);
     // The copy of the request's files with the disk (from its description
     // block); the end comes through finSynchro on the main thread.
     void synchroUSB(const QString &volumeKey, bool envoieServer, const QVariantMap &request);
@@ -195,6 +199,11 @@ private:
         KLSynchroVolumeInfos infos;
     };
     void installDiskHooks();
+    // The start of a pass with a disk (synchroniseFile with a volume path
+    // as key): to it (envoieServer) or from it into the local package path.
+    // After "KLSynchroStart" the copy runs on a thread of its own; a file
+    // that is already alike ends with cause 6, a missing source with 7.
+    void demarreSynchroDisque(const QString &path, const QString &volumeKey, bool envoieServer);
     double localTime(const QString &path) const;
     void diskCopyEnded(DiskRun *run, int cause, const QVariantMap &request);
     void synchroniseUnDisqueExterne();
@@ -220,8 +229,8 @@ private:
     // --- The network pass: exchange, transfer, placement and end ---------------------
 public:
     // Starts a pass of the local family file with the peer of that key (a
-    // volume path for a disk): envoieServer sends the local file, else the
-    // peer's copy is received. While a pass runs, only "KLSynchroFinished"
+    // volume path for a disk, whose copy then runs here): envoieServer sends
+    // the local file, else the peer's copy is received. While a pass runs, only "KLSynchroFinished"
     // with cause 1 is posted.
     void synchroniseFile(const QString &path, const QString &key, bool envoieServer);
     QString cheminSynchro() const { return m_cheminSynchro; }

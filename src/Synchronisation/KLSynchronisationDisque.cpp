@@ -46,15 +46,8 @@ void onMainThreadAndWait(
 
 } // namespace
 
-void KLSynchronisation::synchroniseFileWithDisk(
-    const QString &path, const QString &volumeKey, bool envoieServer)
+void KLSynchronisation::demarreSynchroDisque(const QString &path, const QString &volumeKey, bool envoieServer)
 {
-    if (m_etatSynchro != kEtatLibre) {
-        KLNotificationCenter::defaultCenter().post(KLSynchroFinished, this,
-            { { QStringLiteral("cause"), KLSynchronisationService::kCauseDejaEnCours },
-                { QStringLiteral("localPath"), QString() } });
-        return;
-    }
     KLSynchroVolumeInfos infos;
     for (const KLSynchroVolumeInfos &volume : listeOfVolumesForFileAtPath(path)) {
         if (volume.serverName() == volumeKey)

@@ -115,7 +115,7 @@ bool KLSynchronisation::synchroniseOuverture(const QString &path)
         "KLLOC_SYNCHRONISATION_USB_FICHIER_PLUS_RECENT_INFOS", QFileInfo(path).completeBaseName(), infos,
         [this, path, infos](bool yes) {
             if (yes) {
-                synchroniseFileWithDisk(path, infos.serverName(), false);
+                synchroniseFile(path, infos.serverName(), false);
                 return;
             }
             m_ouvertureSansDisque = path;
@@ -169,7 +169,7 @@ void KLSynchronisation::synchroniseUnDisqueExterne()
         "KLLOC_SYNCHRONISATION_USB_FICHIER_PLUS_ANCIEN_INFOS", QFileInfo(path).completeBaseName(), infos,
         [this, path, infos](bool yes) {
             if (yes)
-                synchroniseFileWithDisk(path, infos.serverName(), true);
+                synchroniseFile(path, infos.serverName(), true);
             else
                 synchroniseUnDisqueExterne();
         });
@@ -265,7 +265,7 @@ void KLSynchronisation::offreFichierDansDossier(const DiskFile &file, const QStr
         return;
     }
     if (!QFileInfo::exists(target)) {
-        synchroniseFileWithDisk(target, volumeKey, false);
+        synchroniseFile(target, volumeKey, false);
         return;
     }
     m_questionDisque = true;
@@ -283,6 +283,6 @@ void KLSynchronisation::offreFichierDansDossier(const DiskFile &file, const QStr
                 return;
             }
             guard->m_remplacerCible = true;
-            guard->synchroniseFileWithDisk(target, volumeKey, false);
+            guard->synchroniseFile(target, volumeKey, false);
         });
 }

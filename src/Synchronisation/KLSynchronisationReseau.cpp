@@ -125,13 +125,20 @@ void KLSynchronisation::synchroniseFile(const QString &path, const QString &key,
     m_envoieServer = envoieServer;
     m_ipMachineEnCoursSynchro = address;
     m_etatSynchro = kEtatDemande;
-    restartAttentePair();
+    // A disk is keyed by its mount point (a path, never an address); one
+    // gone meanwhile still takes the disk's route, which ends the pass.
+    const bool disk = isUsbDrive(key) || key.startsWith(QLatin1Char('/'));
     // A disk's copy open in a document is not synchronised.
-    if (isUsbDrive(key) && m_documentOuvert
+    if (disk && m_documentOuvert
         && m_documentOuvert(QDir(key).filePath(QStringLiteral("KinloomSync/") + lastComponent(path)))) {
         finSynchro(key, kCauseFichierOuvert);
         return;
     }
+    if (disk) {
+        demarreSynchroDisque(path, key, envoieServer);
+        return;
+    }
+    restartAttentePair();
     const quint64 passe = m_passe;
     const QString serverKey = serverKeyForClientIP(address);
     KLNotificationCenter::defaultCenter().post(KLSynchroStart, this,

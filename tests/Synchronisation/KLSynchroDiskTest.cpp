@@ -116,11 +116,12 @@ protected:
         return package + QStringLiteral("/Media/") + folder + QLatin1Char('/') + name;
     }
 
-    // One pass with the disk, to its end; the end cause.
+    // One pass with the disk through the service's common start, to its
+    // end; the end cause.
     int pass(const QString &path, bool toDisk)
     {
         const qsizetype ends = notices.all(KLSynchroFinished).size();
-        service->synchroniseFileWithDisk(path, diskRoot, toDisk);
+        service->synchroniseFile(path, diskRoot, toDisk);
         if (!klWaitFor([&] {
                 return notices.all(KLSynchroFinished).size() > ends && !service->isDiskCopyRunning();
             }))
@@ -285,7 +286,7 @@ TEST_F(KLSynchroDiskTest, AMediaLeftOutKeepsItsPreviousCopy)
 // cause 11 before anything is written; receiving never asks.
 TEST_F(KLSynchroDiskTest, OneByteShortOfSpace)
 {
-    service->synchroniseFileWithDisk(local, diskRoot, true);
+    service->synchroniseFile(local, diskRoot, true);
     service->stoppeSynchroWithEtat(2);
     ASSERT_EQ(notices.all(KLSynchroFinished).size(), 1);
     const quint64 total = QFileInfo(KLVTL_URL::pathDatabaseFromPathFile(local)).size()
@@ -388,7 +389,7 @@ protected:
     void copiesOnBothDisks()
     {
         ASSERT_EQ(pass(local, true), 3);
-        service->synchroniseFileWithDisk(local, diskRoot2, true);
+        service->synchroniseFile(local, diskRoot2, true);
         ASSERT_TRUE(klWaitFor([&] { return service->etatSynchro() == 1 && !service->isDiskCopyRunning(); }));
         ASSERT_TRUE(QFileInfo::exists(onDisk2));
         alerts.requests.clear();

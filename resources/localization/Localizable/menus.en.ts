@@ -152,6 +152,10 @@
         <translation>Kinloom Web Site</translation>
     </message>
     <message>
+        <source>KLLOC_MENU_SYNCHRONISER</source>
+        <translation>Synchronise…</translation>
+    </message>
+    <message>
         <source>KLLOC_MENU_TOUT_SELECTIONNER</source>
         <translation>Select All</translation>
     </message>

@@ -152,6 +152,10 @@
         <translation>Site web de Kinloom</translation>
     </message>
     <message>
+        <source>KLLOC_MENU_SYNCHRONISER</source>
+        <translation>Synchroniser…</translation>
+    </message>
+    <message>
         <source>KLLOC_MENU_TOUT_SELECTIONNER</source>
         <translation>Tout sélectionner</translation>
     </message>

@@ -4,6 +4,30 @@
 <context>
     <name>Localizable</name>
     <message>
+        <source>KLLOC_SYNCHRONISATION_ATTENTE_DESCRIPTION</source>
+        <translation>Waiting for the description of its copy…</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_AUCUNE_SELECTION</source>
+        <translation>No device selected</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_BOUTON_CHOISIR</source>
+        <translation>Choose a direction</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_BOUTON_ENVOYER</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_BOUTON_RAFRAICHIR</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_BOUTON_RECEVOIR</source>
+        <translation>Receive</translation>
+    </message>
+    <message>
         <source>KLLOC_SYNCHRONISATION_DEMANDE_SYNCHRO</source>
         <translation>Synchronisation request</translation>
     </message>
@@ -20,6 +44,22 @@
         <translation>Refuse</translation>
     </message>
     <message>
+        <source>KLLOC_SYNCHRONISATION_DESC_DATE_MODIF</source>
+        <translation>Changed on %1/%2/%3 at %4:%5</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_DESC_DERNIER_INDI_MODIFIES</source>
+        <translation>Last changed:</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_DESC_NB_INDIVIDU</source>
+        <translation>%1 people</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_ERREUR_SENS_SYNCHRO</source>
+        <translation>Both copies changed since the last synchronisation: choose whether to send or receive with the arrows.</translation>
+    </message>
+    <message>
         <source>KLLOC_SYNCHRONISATION_ESPACE_INSUFFISANT</source>
         <translation>There is not enough free space for the synchronisation.</translation>
     </message>
@@ -32,8 +72,44 @@
         <translation>This family file has unsaved changes</translation>
     </message>
     <message>
+        <source>KLLOC_SYNCHRONISATION_FICHIER_DEJA_SYNCHRO</source>
+        <translation>The two copies are already in step.</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_FICHIER_PC_NON_COMPATIBLE</source>
+        <translation>The copy of “%1” on this disk was written by the PC program: it can only be replaced.</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_FILE_ON_EXTERNAL_DISK</source>
+        <translation>“%1” is on an external disk</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_JAMAIS_SYNCHRO</source>
+        <translation>This device holds no copy of the file yet.</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_JAMAIS_SYNCHRO_USB</source>
+        <translation>This disk holds no copy of the file yet.</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_LISTE_SERVEURS_TITLE</source>
+        <translation>DEVICES</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_LISTE_VOLUMES_TITLE</source>
+        <translation>EXTERNAL DISKS</translation>
+    </message>
+    <message>
         <source>KLLOC_SYNCHRONISATION_MAUVAISE_VERSION</source>
         <translation>The other device runs a version that cannot synchronise with this one.</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_MAUVAISE_VERSION_ANCIEN</source>
+        <translation>The other side runs an older version: update it to synchronise.</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_MAUVAISE_VERSION_NOUVEAU</source>
+        <translation>The other side runs a newer version: update Kinloom to synchronise.</translation>
     </message>
     <message>
         <source>KLLOC_SYNCHRONISATION_NOTIFICATIONFIN_MESSAGE_ANNULE</source>
@@ -78,6 +154,14 @@
     <message>
         <source>KLLOC_SYNCHRONISATION_NOTIFICATIONFIN_TITLE_PASOK</source>
         <translation>Synchronisation not done</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_NO_SERVEURS_TITLE</source>
+        <translation>No device found</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_NO_VOLUMES_TITLE</source>
+        <translation>No external disk</translation>
     </message>
     <message>
         <source>KLLOC_SYNCHRONISATION_REMPLACEMENT_FICHIER_INFOS</source>
@@ -146,6 +230,10 @@
     <message>
         <source>KLLOC_SYNCHRONISATION_WINDOWAVANCEMENT_TITLE</source>
         <translation>Synchronisation</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_WINDOW_TITLE</source>
+        <translation>Synchronise “%1”</translation>
     </message>
 </context>
 </TS>

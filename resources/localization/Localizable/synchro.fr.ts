@@ -4,6 +4,30 @@
 <context>
     <name>Localizable</name>
     <message>
+        <source>KLLOC_SYNCHRONISATION_ATTENTE_DESCRIPTION</source>
+        <translation>Attente de la description de sa copie…</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_AUCUNE_SELECTION</source>
+        <translation>Aucun appareil choisi</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_BOUTON_CHOISIR</source>
+        <translation>Choisir un sens</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_BOUTON_ENVOYER</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_BOUTON_RAFRAICHIR</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_BOUTON_RECEVOIR</source>
+        <translation>Recevoir</translation>
+    </message>
+    <message>
         <source>KLLOC_SYNCHRONISATION_DEMANDE_SYNCHRO</source>
         <translation>Demande de synchronisation</translation>
     </message>
@@ -20,6 +44,22 @@
         <translation>Refuser</translation>
     </message>
     <message>
+        <source>KLLOC_SYNCHRONISATION_DESC_DATE_MODIF</source>
+        <translation>Modifié le %1/%2/%3 à %4:%5</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_DESC_DERNIER_INDI_MODIFIES</source>
+        <translation>Dernières modifiées :</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_DESC_NB_INDIVIDU</source>
+        <translation>%1 personnes</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_ERREUR_SENS_SYNCHRO</source>
+        <translation>Les deux copies ont changé depuis la dernière synchronisation : choisissez avec les flèches s’il faut envoyer ou recevoir.</translation>
+    </message>
+    <message>
         <source>KLLOC_SYNCHRONISATION_ESPACE_INSUFFISANT</source>
         <translation>L'espace libre est insuffisant pour la synchronisation.</translation>
     </message>
@@ -32,8 +72,44 @@
         <translation>Ce fichier familial a des modifications non enregistrées</translation>
     </message>
     <message>
+        <source>KLLOC_SYNCHRONISATION_FICHIER_DEJA_SYNCHRO</source>
+        <translation>Les deux copies sont déjà synchronisées.</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_FICHIER_PC_NON_COMPATIBLE</source>
+        <translation>La copie de « %1 » sur ce disque a été écrite par le programme PC : elle peut seulement être remplacée.</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_FILE_ON_EXTERNAL_DISK</source>
+        <translation>« %1 » est sur un disque externe</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_JAMAIS_SYNCHRO</source>
+        <translation>Cet appareil ne contient pas encore de copie du fichier.</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_JAMAIS_SYNCHRO_USB</source>
+        <translation>Ce disque ne contient pas encore de copie du fichier.</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_LISTE_SERVEURS_TITLE</source>
+        <translation>APPAREILS</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_LISTE_VOLUMES_TITLE</source>
+        <translation>DISQUES EXTERNES</translation>
+    </message>
+    <message>
         <source>KLLOC_SYNCHRONISATION_MAUVAISE_VERSION</source>
         <translation>L'autre appareil utilise une version qui ne peut pas se synchroniser avec celle-ci.</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_MAUVAISE_VERSION_ANCIEN</source>
+        <translation>L’autre côté a une version plus ancienne : mettez-le à jour pour synchroniser.</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_MAUVAISE_VERSION_NOUVEAU</source>
+        <translation>L’autre côté a une version plus récente : mettez Kinloom à jour pour synchroniser.</translation>
     </message>
     <message>
         <source>KLLOC_SYNCHRONISATION_NOTIFICATIONFIN_MESSAGE_ANNULE</source>
@@ -78,6 +154,14 @@
     <message>
         <source>KLLOC_SYNCHRONISATION_NOTIFICATIONFIN_TITLE_PASOK</source>
         <translation>Synchronisation non effectuée</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_NO_SERVEURS_TITLE</source>
+        <translation>Aucun appareil trouvé</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_NO_VOLUMES_TITLE</source>
+        <translation>Aucun disque externe</translation>
     </message>
     <message>
         <source>KLLOC_SYNCHRONISATION_REMPLACEMENT_FICHIER_INFOS</source>
@@ -146,6 +230,10 @@
     <message>
         <source>KLLOC_SYNCHRONISATION_WINDOWAVANCEMENT_TITLE</source>
         <translation>Synchronisation</translation>
+    </message>
+    <message>
+        <source>KLLOC_SYNCHRONISATION_WINDOW_TITLE</source>
+        <translation>Synchroniser « %1 »</translation>
     </message>
 </context>
 </TS>

@@ -26,6 +26,7 @@ const CommandTitle kCommands[] = {
     { "publicationQZ", "KLLOC_MENU_PUBLICATION_QZ", QKeySequence::UnknownKey },
     { "importKinloom", "KLLOC_MENU_IMPORT_KINLOOM", QKeySequence::UnknownKey },
     { "exportKinloom", "KLLOC_MENU_EXPORT_KINLOOM", QKeySequence::UnknownKey },
+    { "synchronise", "KLLOC_MENU_SYNCHRONISER", QKeySequence::UnknownKey },
     { "customClose", "KLLOC_MENU_FERMER", QKeySequence::Close },
     { "saveDocument", "KLLOC_MENU_ENREGISTRER", QKeySequence::Save },
     { "saveDocumentAs", "KLLOC_MENU_ENREGISTRER_SOUS", QKeySequence::SaveAs },
@@ -102,9 +103,9 @@ const QStringList &KLAppActions::fileCommands()
     static const QStringList commands { QStringLiteral("newSQLDocument"), QStringLiteral("openKinloom"),
         QStringLiteral("clearRecentDocuments"), QString(), QStringLiteral("importGedcom"),
         QStringLiteral("exportGedcom"), QStringLiteral("publicationQZ"), QStringLiteral("importKinloom"),
-        QStringLiteral("exportKinloom"), QString(), QStringLiteral("customClose"), QStringLiteral("saveDocument"),
-        QStringLiteral("saveDocumentAs"), QStringLiteral("revertDocumentToSaved"), QString(),
-        QStringLiteral("terminate") };
+        QStringLiteral("exportKinloom"), QStringLiteral("synchronise"), QString(), QStringLiteral("customClose"),
+        QStringLiteral("saveDocument"), QStringLiteral("saveDocumentAs"), QStringLiteral("revertDocumentToSaved"),
+        QString(), QStringLiteral("terminate") };
     return commands;
 }
 

@@ -59,6 +59,7 @@
 #include "Saisie/NewIndi/Fenetres/KLNewIndiWindowController.h"
 #include "Saisie/Notes/Fenetres/KLNotesWindowController.h"
 #include "Saisie/SaisieRapide/Fenetres/KLNewTemoinWindowController.h"
+#include "Synchronisation/Fenetres/KLSynchronisationWindowController.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -247,6 +248,7 @@ struct KLProgramServices::Installed {
     KLMaker<KLControleCoherenceController::Maker, KLControleCoherenceWindowMaker> controleCoherence;
     KLMaker<KLGestionDoublonsWindowController::Maker, KLGestionDoublonsWindowMaker> gestionDoublons;
     KLMaker<KLFusionWinController::Maker, KLFusionWindowMaker> fusion;
+    KLMaker<KLSynchronisationWindowController::Maker, KLSynchronisationWindowMaker> synchronisationWindow;
     KLMaker<KLSaisieMediaModalWinController::Maker, KLSaisieMediaWindowMaker> saisieMedia;
     KLMaker<KLMediasLocaterController::Maker, KLMediasLocaterMaker> mediasLocater;
     KLMaker<KLSaisieMediasWinController::Maker, KLSaisieMediasWindowMaker> saisieMedias;

@@ -115,7 +115,8 @@ TEST_F(KLMenuFactoryTest, MenuBarTitlesAndEnabledStates)
             QStringLiteral("Import GEDCOM File… (off)"), QStringLiteral("Export GEDCOM File… (off)"),
             QStringLiteral("Publish in the Publishing Application… (off)"),
             QStringLiteral("Import a Family File… (off)"),
-            QStringLiteral("Export to a New Family File… (off)"), QStringLiteral("-"),
+            QStringLiteral("Export to a New Family File… (off)"), QStringLiteral("Synchronise… (off)"),
+            QStringLiteral("-"),
             QStringLiteral("Close Window"), QStringLiteral("Save (off)"), QStringLiteral("Save As… (off)"),
             QStringLiteral("Revert to Saved (off)"), QStringLiteral("-"), QStringLiteral("Quit Kinloom") }));
     EXPECT_EQ(opened(KLMenuFactory::editMenuName),
@@ -232,7 +233,7 @@ TEST_F(KLMenuFactoryTest, PresetSubmenusReachTheActiveWindow)
     EXPECT_EQ(opened(KLMenuFactory::documentMenuName).at(6),
         QStringLiteral("xxxKLLOC_LISTES_7_Rapide_MENU… (off)"));
     EXPECT_EQ(items(individus->menu()).first(), QStringLiteral("xxxKLLOC_LISTES_1_A_MENU… (off)"));
-    EXPECT_EQ(opened(KLMenuFactory::fileMenuName).at(10), QStringLiteral("Close Window (off)"));
+    EXPECT_EQ(opened(KLMenuFactory::fileMenuName).at(11), QStringLiteral("Close Window (off)"));
 
     // Commands it does not handle reach the application.
     KLScriptedAlertService alerts;

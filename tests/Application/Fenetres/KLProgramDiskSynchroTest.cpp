@@ -2,7 +2,8 @@
 // standing for an external disk: opening a family file, closing its window
 // and mounting the disk ask their questions (alerts and the folder panel
 // scripted), and the copies made end in the end alert and, for a file
-// received, in its main window.
+// received, in its main window. The File menu's synchronise item opens the
+// synchronisation window, from which a pass with a scripted companion runs.
 #include "Application/Fenetres/KLProgramServices.h"
 
 #include "Application/Fenetres/KLWindow.h"
@@ -14,17 +15,24 @@
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
 #include "Outils/Plateforme/KLVTL_URL.h"
+#include "Synchronisation/Fenetres/KLSynchronisationWindowController.h"
 #include "Synchronisation/KLSynchroRecords.h"
+#include "Synchronisation/KLSynchronisation.h"
 #include "Synchronisation/PelkoNetworking/KLServiceDiscoveryFake.h"
 #include "support/KLFamilyFileFixture.h"
 #include "support/KLFamilyRecords.h"
+#include "support/KLScriptedPeer.h"
 #include "support/KLWaitFor.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFileInfo>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
+#include <QPushButton>
 
 namespace
 {
@@ -250,6 +258,93 @@ TEST_F(KLProgramDiskSynchroTest, AMountedDiskOffersItsFamilyFilesNotSynchronised
     controller().didReceiveVolumeMountNotification();
     EXPECT_EQ(
         asked("KLLOC_SYNCHRONISATION_USB_FICHIER_NON_SYNCHRONISE_MESSAGE", QStringLiteral("Cousins")), 1);
+}
+
+// The File menu's synchronise item opens the synchronisation window over
+// the family file, with no under-development notice; the companion chosen
+// there has no copy, so the file is sent, its requests served, and the end
+// alert follows.
+TEST_F(KLProgramDiskSynchroTest, TheFileMenuSynchronisesWithTheCompanionChosenInTheWindow)
+{
+    const QString package = familyFile(QStringLiteral("Famille"));
+    mounted = false;
+    start({ package });
+    MyDocument *document = shownDocument();
+    ASSERT_TRUE(document);
+    KLSynchronisation &service = program->synchronisation();
+    ASSERT_TRUE(klWaitFor(
+        [&] {
+            return service.serverStub() && !service.serverStub()->publishedName().isEmpty()
+                && service.adressesIPPerso().contains(QStringLiteral("127.0.0.1"));
+        },
+        kPatienceMs));
+    network->setAddress(QHostAddress(QStringLiteral("127.0.0.2")));
+    KLScriptedPeer peer(network->factory(QStringLiteral("Phone")), QHostAddress(QStringLiteral("127.0.0.2")));
+    peer.start();
+    ASSERT_TRUE(klWaitFor(
+        [&] {
+            return service.listeOfServer().size() == 1
+                && !peer.serverKeyAt(QStringLiteral("127.0.0.1")).isEmpty();
+        },
+        kPatienceMs));
+    const QString toService = peer.serverKeyAt(QStringLiteral("127.0.0.1"));
+
+    QAction *synchronise = nullptr;
+    for (QAction *top : mainWindow(document)->findChild<QMenuBar *>()->actions()) {
+        if (!top->menu())
+            continue;
+        emit top->menu()->aboutToShow();
+        for (QAction *item : top->menu()->actions())
+            if (item->objectName() == QLatin1String("synchronise"))
+                synchronise = item;
+    }
+    ASSERT_TRUE(synchronise && synchronise->isEnabled());
+    alerts.requests.clear();
+    synchronise->trigger();
+    KLSynchronisationWindowController *window = nullptr;
+    ASSERT_TRUE(klWaitFor(
+        [&] {
+            for (KLWindowController *controller : KLWindowController::openControllers())
+                if (auto *found = qobject_cast<KLSynchronisationWindowController *>(controller))
+                    window = found;
+            return window && window->window()->isVisible();
+        },
+        kPatienceMs));
+    for (const KLAlertRequest &request : alerts.requests)
+        EXPECT_NE(request.informativeText, text("KL_LOC_DEV_EN_COURS"));
+    const QPointer<KLSynchronisationWindowController> alive(window);
+
+    window->tableViewServer()->setCurrentRow(1);
+    ASSERT_TRUE(peer.waitForMessages(1));
+    EXPECT_EQ(peer.messages().at(0).tags.value(QStringLiteral("commande")).toInt(), 9);
+    peer.sendMessage(KLScriptedPeer::message(10, { { "fichierTrouve", "0" } }), toService);
+    ASSERT_TRUE(klWaitFor([&] { return window->etat().etatBoutons() == 1; }, kPatienceMs));
+    window->btnSynchroniser()->click();
+    // The start of the pass ends the window and closes the document.
+    EXPECT_FALSE(service.isSynchronisationWindowOpen());
+    ASSERT_TRUE(peer.waitForMessages(2));
+    EXPECT_EQ(peer.messages().at(1).tags.value(QStringLiteral("commande")).toInt(), 1);
+
+    peer.sendMessage(
+        KLScriptedPeer::message(2, { { "reponse", "3" }, { "nomFichier", package } }), toService);
+    ASSERT_TRUE(peer.waitForMessages(3));
+    const int before = peer.received().size();
+    peer.sendMessage(
+        KLScriptedPeer::message(
+            6, { { "nomFichier", package }, { "nombreFichierEnCours", "0" }, { "nombreFichierTotal", "1" } }),
+        toService);
+    ASSERT_TRUE(klWaitFor([&] { return peer.received().size() == before + 2; }, kPatienceMs));
+    EXPECT_EQ(peer.received().last().bytes, readFile(KLVTL_URL::pathDatabaseFromPathFile(package)));
+    peer.sendMessage(
+        KLScriptedPeer::message(8,
+            { { "causeFin", "3" }, { "localPath", "/var/mobile/Famille.kmw" }, { "distantPath", package },
+                { "dateSynchro", "2027-01-01 10:00:00 +0000" }, { "timeIntervalModif", "5.0" } }),
+        toService);
+    ASSERT_TRUE(klWaitFor([&] { return service.etatSynchro() == 1; }, kPatienceMs));
+    EXPECT_TRUE(!alive || alive->isClosed()) << "the window went";
+    EXPECT_FALSE(KLSynchroRecords::localPathFromDistantPath(KLUserDefaults::standardUserDefaults(),
+        QStringLiteral("/var/mobile/Famille.kmw"), QStringLiteral("Phone"), {}, false)
+                     .isEmpty());
 }
 
 } // namespace

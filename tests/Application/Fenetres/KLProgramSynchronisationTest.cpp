@@ -1,7 +1,8 @@
 // The synchronisation service as the program installs it: published at the
 // end of the launch, it sees another instance as a peer (its own server
 // left out once the launch has given it the host's addresses), answers its
-// description requests, and the synchronisation window is not reached yet.
+// description requests, and asking to synchronise a file opens the
+// synchronisation window.
 #include "Application/Fenetres/KLProgramServices.h"
 
 #include "Application/KLAppController.h"
@@ -9,12 +10,15 @@
 #include "Outils/Plateforme/KLNotificationCenter.h"
 #include "Outils/Plateforme/KLNotificationNames.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
+#include "Synchronisation/Fenetres/KLSynchronisationWindowController.h"
 #include "Synchronisation/KLSynchronisation.h"
 #include "Synchronisation/PelkoNetworking/KLServiceDiscoveryFake.h"
 #include "support/KLFamilyFileFixture.h"
 #include "support/KLWaitFor.h"
 
 #include <gtest/gtest.h>
+
+#include <QPushButton>
 
 namespace
 {
@@ -86,12 +90,17 @@ TEST_F(KLProgramSynchronisationTest, TheLaunchPublishesTheServiceAndAnotherInsta
     EXPECT_EQ(info.value(QStringLiteral("fichierTrouve")).toString(), QStringLiteral("0"));
     KLNotificationCenter::defaultCenter().removeObserver(&observer);
 
-    // Until the window comes, asking to synchronise a file shows the notice.
+    // Asking to synchronise a file opens the window, with no notice; its
+    // cancel ends it.
     const qsizetype before = alerts.requests.size();
     program->controller().synchroniseFileAtPath(root.filePath(QStringLiteral("Famille.kmw")));
-    ASSERT_EQ(alerts.requests.size(), before + 1);
-    EXPECT_EQ(alerts.requests.last().informativeText,
-        KLStringCat::localizedStringForKey(QStringLiteral("KL_LOC_DEV_EN_COURS")));
+    EXPECT_EQ(alerts.requests.size(), before);
+    ASSERT_TRUE(service.isSynchronisationWindowOpen());
+    auto *window
+        = qobject_cast<KLSynchronisationWindowController *>(KLWindowController::openControllers().last());
+    ASSERT_TRUE(window);
+    window->btnAnnuler()->click();
+    EXPECT_FALSE(service.isSynchronisationWindowOpen());
 }
 
 } // namespace
