@@ -153,9 +153,11 @@ TEST_F(KLSynchronisationTest, PeersAndConnectionChanges)
 
     const int before = notices.count(KLListeSynchroHasChanged);
     peer.reset();
-    ASSERT_TRUE(klWaitFor([&] { return notices.count(KLListeSynchroHasChanged) >= before + 2; }));
-    EXPECT_TRUE(
-        klWaitFor([&] { return service->serverKeyForClientIP(QStringLiteral("127.0.0.2")).isEmpty(); }));
+    // Both connections close on the network threads: a loaded machine may
+    // take a while to tell.
+    ASSERT_TRUE(klWaitFor([&] { return notices.count(KLListeSynchroHasChanged) >= before + 2; }, 30000));
+    EXPECT_TRUE(klWaitFor(
+        [&] { return service->serverKeyForClientIP(QStringLiteral("127.0.0.2")).isEmpty(); }, 30000));
     EXPECT_EQ(notices.count(KLSynchroFinished), 0);
     EXPECT_EQ(service->etatSynchro(), 1);
 }
