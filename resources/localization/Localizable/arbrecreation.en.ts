@@ -1,0 +1,151 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_GB">
+<context>
+    <name>Localizable</name>
+    <message>
+        <source>KLLOC_CREATION_THEMES_ANGLE</source>
+        <translation>Fan angle:</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_ARBRE_VERTICAL</source>
+        <translation>Vertical tree</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_ASCENDANCE</source>
+        <translation>Ancestor generations:</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_BORDURE_PHOTO</source>
+        <translation>Photo border:</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_COULEUR_SELECTION</source>
+        <translation>Selection colour:</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_CREER_CONTENU</source>
+        <translation>Box content…</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_CREER_THEME</source>
+        <translation>Save the theme…</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_CREER_TRAIT</source>
+        <translation>Link line…</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_DECALAGE</source>
+        <translation>Shift the branch</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_DECLINAISON</source>
+        <translation>Declination:</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_DESCENDANCE</source>
+        <translation>Descendant generations:</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_EPAISSEUR_TRAIT</source>
+        <translation>Link width:</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_EVENTAIL_12</source>
+        <translation>Fan chart (12)</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_EVENTAIL_18</source>
+        <translation>Mixed fan chart</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_EVENTAIL_8</source>
+        <translation>Fan chart</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_HAUTEUR_CASE</source>
+        <translation>Box height (mm):</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_HOMMES_ET_FEMMES</source>
+        <translation>Change men and women together</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_IMAGE_FOND</source>
+        <translation>Background:</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_LARGEUR_CASE</source>
+        <translation>Box width (mm):</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_ONGLET_FEMMES</source>
+        <translation>Women's boxes</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_ONGLET_HOMMES</source>
+        <translation>Men's boxes</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_ORIENTATION</source>
+        <translation>Orientation:</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_PAS_DE_DOCUMENT</source>
+        <translation>There is no open document.</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_PAYSAGE</source>
+        <translation>Landscape</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_POLICE</source>
+        <translation>Font:</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_PORTRAIT</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_SEXE_FEMME</source>
+        <translation>Woman</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_SEXE_HOMME</source>
+        <translation>Man</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_SEXE_RACINE</source>
+        <translation>Root person:</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_TAILLE_PAPIER</source>
+        <translation>Paper size:</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_THEME</source>
+        <translation>Theme:</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_TITRE_CLASSIQUE</source>
+        <translation>Theme designer</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_TITRE_EVENTAIL</source>
+        <translation>Fan chart designer</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_TITRE_GRAPHIQUE</source>
+        <translation>Illustrated template designer</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_TYPE</source>
+        <translation>Kind:</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_ZOOM</source>
+        <translation>Zoom:</translation>
+    </message>
+</context>
+</TS>

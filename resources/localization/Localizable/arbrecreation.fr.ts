@@ -1,0 +1,151 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>Localizable</name>
+    <message>
+        <source>KLLOC_CREATION_THEMES_ANGLE</source>
+        <translation>Angle de l'éventail :</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_ARBRE_VERTICAL</source>
+        <translation>Arbre vertical</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_ASCENDANCE</source>
+        <translation>Générations d'ascendance :</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_BORDURE_PHOTO</source>
+        <translation>Bordure photo :</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_COULEUR_SELECTION</source>
+        <translation>Couleur de sélection :</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_CREER_CONTENU</source>
+        <translation>Contenu des cases…</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_CREER_THEME</source>
+        <translation>Enregistrer le thème…</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_CREER_TRAIT</source>
+        <translation>Trait de liaison…</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_DECALAGE</source>
+        <translation>Décaler la branche</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_DECLINAISON</source>
+        <translation>Déclinaison :</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_DESCENDANCE</source>
+        <translation>Générations de descendance :</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_EPAISSEUR_TRAIT</source>
+        <translation>Épaisseur du trait :</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_EVENTAIL_12</source>
+        <translation>Éventail (12)</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_EVENTAIL_18</source>
+        <translation>Éventail mixte</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_EVENTAIL_8</source>
+        <translation>Éventail</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_HAUTEUR_CASE</source>
+        <translation>Hauteur de case (mm) :</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_HOMMES_ET_FEMMES</source>
+        <translation>Modifier hommes et femmes ensemble</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_IMAGE_FOND</source>
+        <translation>Image de fond :</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_LARGEUR_CASE</source>
+        <translation>Largeur de case (mm) :</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_ONGLET_FEMMES</source>
+        <translation>Cases des femmes</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_ONGLET_HOMMES</source>
+        <translation>Cases des hommes</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_ORIENTATION</source>
+        <translation>Orientation :</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_PAS_DE_DOCUMENT</source>
+        <translation>Il n'y a pas de document ouvert.</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_PAYSAGE</source>
+        <translation>Paysage</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_POLICE</source>
+        <translation>Police :</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_PORTRAIT</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_SEXE_FEMME</source>
+        <translation>Femme</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_SEXE_HOMME</source>
+        <translation>Homme</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_SEXE_RACINE</source>
+        <translation>Personne racine :</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_TAILLE_PAPIER</source>
+        <translation>Taille du papier :</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_THEME</source>
+        <translation>Thème :</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_TITRE_CLASSIQUE</source>
+        <translation>Création de thèmes</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_TITRE_EVENTAIL</source>
+        <translation>Création de thèmes en éventail</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_TITRE_GRAPHIQUE</source>
+        <translation>Création de modèles illustrés</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_TYPE</source>
+        <translation>Type :</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_ZOOM</source>
+        <translation>Zoom :</translation>
+    </message>
+</context>
+</TS>

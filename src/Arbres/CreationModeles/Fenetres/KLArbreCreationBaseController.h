@@ -1,0 +1,194 @@
+#pragma once
+
+#include "Application/Fenetres/KLWindowController.h"
+#include "Arbres/Arbre/KLArbreInfo.h"
+#include "Arbres/Arbre/KLArbreProtocol.h"
+#include "Arbres/CreationModeles/KLArbreCreationThemesRules.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <memory>
+#include <set>
+
+class KLArbre;
+class KLArbreCaseIndividuView;
+class KLArbreDoubleSlider;
+class KLArbreScrollView;
+class KLArbreStepper;
+class KLArbreTheme;
+class QBoxLayout;
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QFormLayout;
+class QLineEdit;
+class QPushButton;
+class QSlider;
+class QTabWidget;
+class QWidget;
+
+// What the three theme designers share: a sample tree drawn on its own
+// canvas, the theme being edited, the theme and kind pop-ups, the joint
+// check box and the men's and women's tab views of the box settings, the
+// zoom slider and the save button. Every action that changes boxes first
+// runs the targeting step (checkChangeHommesEtFemmes), which tells the sides
+// and the boxes it changes, and ends with the after-change refresh.
+class KLArbreCreationBaseController : public KLWindowController, public KLArbreProtocol
+{
+    Q_OBJECT
+public:
+    ~KLArbreCreationBaseController() override;
+
+    KLArbre *arbre() const { return m_arbre.get(); }
+    KLArbreInfo &infosArbre() { return m_infosArbre; }
+    KLArbreScrollView *vueArbre() const { return m_vueArbre; }
+    std::shared_ptr<KLArbreTheme> currentTheme() const { return m_currentTheme; }
+    void setCurrentTheme(const std::shared_ptr<KLArbreTheme> &theme) { m_currentTheme = theme; }
+    double currentZoom() const { return m_currentZoom; }
+    // The result of the last targeting step.
+    bool changeHommes() const { return m_cible.hommes; }
+    bool changeFemmes() const { return m_cible.femmes; }
+    const QStringList &cadresPhotoDisponibles() const { return m_cadresPhotoDisponibles; }
+
+    QComboBox *popThemes() const { return m_popThemes; }
+    QComboBox *popTypeArbre() const { return m_popTypeArbre; }
+    QCheckBox *btnChangeParamsHommeEtFemme() const { return m_btnChangeParamsHommeEtFemme; }
+    QTabWidget *tabViewCasesHomme() const { return m_tabViewCasesHomme; }
+    QTabWidget *tabViewCasesFemme() const { return m_tabViewCasesFemme; }
+    QSlider *sliderZoom() const { return m_sliderZoom; }
+    QPushButton *btnCreerTheme() const { return m_btnCreerTheme; }
+    QComboBox *popPolicesHomme() const { return m_popPolicesHomme; }
+    QComboBox *popPolicesFemmes() const { return m_popPolicesFemmes; }
+    KLArbreDoubleSlider *sliderPhotoBordureHomme() const { return m_sliderPhotoBordureHomme; }
+    KLArbreDoubleSlider *sliderPhotoBordureFemme() const { return m_sliderPhotoBordureFemme; }
+
+    // Builds the sample tree again, the theme read again from its pop-up.
+    virtual void loadArbre();
+    // Builds the sample tree, reading the theme again or not.
+    virtual void loadArbreAvecTheme(bool reloadTheme) = 0;
+
+    // Zoom: the slider shows the zoom in percent.
+    void changeZoomValue(double facteur);
+    void changeZoomBySlider();
+    void zoom100PerCent();
+    void zoomFit();
+    void updateZoomControls();
+    void zoomChanged(float zoom) override;
+    void zoomMiniChanged(float zoom) override;
+
+    // The targeting step, with the control that sent the action (none for
+    // an action sent by no control).
+    virtual void checkChangeHommesEtFemmes(QObject *control);
+    // True when the control is the men's tab view or lies inside it.
+    bool estDansOngletHommes(QObject *control) const;
+
+    // The sample tree laid out again after a change of its boxes.
+    virtual void updateAfterParamsChanged();
+
+    // Ends the window's run: it closes.
+    void validateWindow();
+
+protected:
+    KLArbreCreationBaseController(const QString &nomFenetre, const QString &cleTitre);
+
+    // Builds the window; the designers add their own controls with
+    // addControlesGeneraux and addControlesCases, then finish with
+    // windowDidLoad.
+    void buildWindow();
+    virtual void addControlesGeneraux(QFormLayout *form) = 0;
+    // Controls of one side's box page; hommes tells the side.
+    virtual void addControlesCases(QFormLayout *form, bool hommes);
+    virtual void windowDidLoad();
+
+    // The generation field's default text once the window has loaded, and
+    // the field's stepper made equal to it when there is one.
+    static void initChampGeneration(QLineEdit *champ, KLArbreStepper *stepper, const QString &defaut);
+    // A number field with its stepper on a row of the form, the stepper
+    // following the field while it is edited and the field its stepper.
+    void addChampGeneration(QFormLayout *form, const char *cle, const QString &nom, const QString &nomStepper,
+        QLineEdit *&champ, KLArbreStepper *&stepper, int maximum);
+    // Keeps a stepper equal to its field while the field is edited, and the
+    // field equal to its stepper.
+    void lierChampEtStepper(QLineEdit *champ, KLArbreStepper *stepper);
+
+    // The sample tree takes the place of the last one.
+    void setArbre(std::unique_ptr<KLArbre> arbre);
+    // The zoom slider's range from the tree's zoom object.
+    void updateZoomRange();
+    QList<KLArbreCaseIndividuView *> casesIndividus() const;
+
+    static QString loc(const char *key);
+
+    std::unique_ptr<KLArbre> m_arbre;
+    KLArbreInfo m_infosArbre;
+    KLArbreScrollView *m_vueArbre = nullptr;
+    std::shared_ptr<KLArbreTheme> m_currentTheme;
+    double m_currentZoom = 1;
+    KLArbreCreationThemesRules::Cible m_cible;
+    QStringList m_cadresPhotoDisponibles;
+
+    QComboBox *m_popThemes = nullptr;
+    QComboBox *m_popTypeArbre = nullptr;
+    QCheckBox *m_btnChangeParamsHommeEtFemme = nullptr;
+    QTabWidget *m_tabViewCasesHomme = nullptr;
+    QTabWidget *m_tabViewCasesFemme = nullptr;
+    QSlider *m_sliderZoom = nullptr;
+    QPushButton *m_btnCreerTheme = nullptr;
+    QComboBox *m_popPolicesHomme = nullptr;
+    QComboBox *m_popPolicesFemmes = nullptr;
+    KLArbreDoubleSlider *m_sliderPhotoBordureHomme = nullptr;
+    KLArbreDoubleSlider *m_sliderPhotoBordureFemme = nullptr;
+
+private:
+    QString m_nomFenetre;
+    QString m_cleTitre;
+};
+
+// The base of the two template designers (illustrated and fan): their boxes
+// can be selected, and an action changes whole generations of the edited
+// sex among the selected boxes.
+class KLArbreCreationGabaritController : public KLArbreCreationBaseController
+{
+    Q_OBJECT
+public:
+    const std::set<qint64> &indexesGenerationsToChange() const { return m_indexesGenerationsToChange; }
+    const QList<KLArbreCaseIndividuView *> &arrayCasesToChange() const { return m_arrayCasesToChange; }
+    QComboBox *popTaillePapier() const { return m_popTaillePapier; }
+    QComboBox *popImagesFond() const { return m_popImagesFond; }
+    // The root person's sex: column 0 a man, column 1 a woman.
+    QButtonGroup *radioSexePC() const { return m_radioSexePC; }
+
+    void checkChangeHommesEtFemmes(QObject *control) override;
+    // The generations of the selected boxes that count for the sex code.
+    std::set<qint64> generationsWithSelectedSexe(qint64 sexe) const;
+    // The root box takes the sex chosen and that sex's look and content of
+    // generation 0.
+    void changeSexePC();
+    // The box whose box id is 1.
+    KLArbreCaseIndividuView *caseRacine() const;
+    // The second fit after a build waits this long (0 in tests).
+    static void setDelaiSecondAjustement(int ms);
+
+    void updateAfterParamsChanged() override;
+
+protected:
+    using KLArbreCreationBaseController::KLArbreCreationBaseController;
+    void addControlesPapier(QFormLayout *form);
+    // The new default theme prepared for the generation count, and a new
+    // template tree of its kind built.
+    void preparerNouveauTheme(int generations);
+    void construireGabarit(std::unique_ptr<KLArbre> arbre);
+    virtual void ajusterCaseRacine(KLArbreCaseIndividuView &racine) = 0;
+    virtual void apresChargement() = 0;
+    void secondAjustement();
+    bool nouveauThemeChoisi() const;
+    // A new default theme of the kind becomes the theme being edited.
+    void loadOneTheme();
+
+    std::set<qint64> m_indexesGenerationsToChange;
+    QList<KLArbreCaseIndividuView *> m_arrayCasesToChange;
+    QComboBox *m_popTaillePapier = nullptr;
+    QComboBox *m_popImagesFond = nullptr;
+    QButtonGroup *m_radioSexePC = nullptr;
+};

@@ -1,0 +1,163 @@
+#include "Arbres/CreationModeles/Fenetres/KLArbreCreationThemesController.h"
+
+#include "Application/Fenetres/KLWindow.h"
+#include "Application/KLAppController.h"
+#include "Arbres/Arbre/Fenetres/KLArbreScrollView.h"
+#include "Arbres/Arbre/KLArbre.h"
+#include "Arbres/Arbre/KLArbreCentrageZoom.h"
+#include "Arbres/Cases/KLArbreCaseIndividuView.h"
+#include "Arbres/Cases/KLArbreTheme.h"
+#include "Arbres/Fenetres/KLArbreDoubleSlider.h"
+#include "Arbres/Fenetres/KLArbreStepper.h"
+#include "Arbres/KLArbreWindowRules.h"
+#include "Outils/Plateforme/KLAlertService.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace Rules = KLArbreCreationThemesRules;
+
+KLArbreCreationThemesController::KLArbreCreationThemesController()
+    : KLArbreCreationBaseController(
+        QStringLiteral("CreationThemesArbre"), QStringLiteral("KLLOC_CREATION_THEMES_TITRE_CLASSIQUE"))
+{
+    buildWindow();
+    window()->setWindowFlag(Qt::Dialog);
+}
+
+void KLArbreCreationThemesController::addControlesGeneraux(QFormLayout *form)
+{
+    QWidget *parent = form->parentWidget();
+    addChampGeneration(form, "KLLOC_CREATION_THEMES_ASCENDANCE", QStringLiteral("textFieldAscendance"),
+        QStringLiteral("stepperAscendance"), m_textFieldAscendance, m_stepperAscendance,
+        Rules::kGenerationsClassiqueMax);
+    addChampGeneration(form, "KLLOC_CREATION_THEMES_DESCENDANCE", QStringLiteral("textFieldDescendance"),
+        QStringLiteral("stepperDescendance"), m_textFieldDescendance, m_stepperDescendance,
+        Rules::kGenerationsClassiqueMax);
+    for (QLineEdit *ligne : { m_textFieldAscendance, m_textFieldDescendance })
+        connect(ligne, &QLineEdit::editingFinished, this, [this] { loadArbre(); });
+    for (KLArbreStepper *stepper : { m_stepperAscendance, m_stepperDescendance })
+        connect(stepper, &KLArbreStepper::valueChanged, this, [this] { loadArbre(); });
+
+    auto *boutons = new QWidget(parent);
+    auto *h = new QHBoxLayout(boutons);
+    h->setContentsMargins(0, 0, 0, 0);
+    m_btnCreerContenu = new QPushButton(loc("KLLOC_CREATION_THEMES_CREER_CONTENU"), boutons);
+    m_btnCreerContenu->setObjectName(QStringLiteral("btnCreerContenu"));
+    m_btnCreerTrait = new QPushButton(loc("KLLOC_CREATION_THEMES_CREER_TRAIT"), boutons);
+    m_btnCreerTrait->setObjectName(QStringLiteral("btnCreerTrait"));
+    for (QPushButton *b : { m_btnCreerContenu, m_btnCreerTrait }) {
+        b->setEnabled(false);
+        h->addWidget(b);
+    }
+    form->addRow(boutons);
+}
+
+void KLArbreCreationThemesController::addControlesCases(QFormLayout *form, bool hommes)
+{
+    KLArbreCreationBaseController::addControlesCases(form, hommes);
+    auto *trait = new KLArbreDoubleSlider(form->parentWidget());
+    trait->setObjectName(hommes ? QStringLiteral("sliderTraitHomme") : QStringLiteral("sliderTraitFemme"));
+    form->addRow(loc("KLLOC_CREATION_THEMES_EPAISSEUR_TRAIT"), trait);
+    (hommes ? m_sliderTraitHomme : m_sliderTraitFemme) = trait;
+}
+
+void KLArbreCreationThemesController::windowDidLoad()
+{
+    for (QLineEdit *champ : { m_textFieldAscendance, m_textFieldDescendance }) {
+        const QSignalBlocker bloque(champ);
+        initChampGeneration(champ, nullptr, QStringLiteral("3"));
+    }
+    // The steppers stay as they were made: they follow the fields once edited.
+    m_infosArbre = KLArbreInfo();
+    m_infosArbre.setTypeArbre(KLArbre::kTypeAscendanceComplet);
+    KLArbreCreationBaseController::windowDidLoad();
+    m_sliderTraitHomme->setDoubleRange(0.5, 10);
+    m_sliderTraitFemme->setDoubleRange(0.5, 10);
+    loadArbreAvecTheme(true);
+}
+
+void KLArbreCreationThemesController::loadOneTheme()
+{
+    // The first built-in theme of the kind until the theme list is built.
+    const int type = m_infosArbre.typeArbre();
+    const QString nom = KLArbreTheme::themesDisponibles(type, std::nullopt).value(0);
+    std::shared_ptr<KLArbreTheme> theme
+        = nom.isEmpty() ? nullptr : KLArbreTheme::themeWithName(nom, type, std::nullopt);
+    if (!theme)
+        theme = std::make_shared<KLArbreTheme>(type);
+    m_infosArbre.loadTheme(theme);
+    m_currentTheme = m_infosArbre.defaultTheme();
+}
+
+void KLArbreCreationThemesController::loadArbreAvecTheme(bool reloadTheme)
+{
+    const KLAppController *app = KLAppController::shared();
+    MyDocument *document = app ? app->currentDoc() : nullptr;
+    if (!document) {
+        KLAlertService::open(KLAlertRequest::Style::Warning, loc("KLLOC_CREATION_THEMES_PAS_DE_DOCUMENT"));
+        return;
+    }
+    if (reloadTheme)
+        loadOneTheme();
+    if (m_arbre)
+        m_arbre->centrageZoom()->scale_Reset();
+    m_infosArbre.setMainDocument(document);
+    m_infosArbre.setCadreVectoriel(nullptr);
+    KLArbreEtendue etendue = m_infosArbre.etendue();
+    etendue.ascendance = Rules::generationsClassique(m_textFieldAscendance->text());
+    etendue.descendance = Rules::generationsClassique(m_textFieldDescendance->text());
+    m_infosArbre.setEtendue(etendue);
+    const int type = m_infosArbre.typeArbre();
+    if (type == KLArbre::kTypeAscendanceComplet || type == KLArbre::kTypeDescendanceGroupe)
+        setArbre(KLArbre::arbreForType(this, m_vueArbre, m_infosArbre));
+    if (!m_arbre)
+        return;
+    KLArbreInfo &infos = m_arbre->infos();
+    infos.setShowMarque(true);
+    infos.setShowConfidentiel(true);
+    infos.setShowSecondaire(true);
+    const KLResult<bool> charge = m_arbre->loadArbreFromDocument();
+    if (!charge) {
+        KLAlertService::open(KLArbreWindowRules::loadFailedAlert(charge.error()));
+        return;
+    }
+    miscellaneousAfterInitialLoading();
+}
+
+void KLArbreCreationThemesController::miscellaneousAfterInitialLoading()
+{
+    const QList<KLArbreCaseIndividuView *> cases = casesIndividus();
+    QList<qint64> sexes;
+    for (KLArbreCaseIndividuView *c : cases) {
+        c->setSelectable(false);
+        c->setSelected(false);
+        sexes.append(c->sexe());
+    }
+    const Rules::CotesClassiques cotes = Rules::repartirParSexe(sexes);
+    m_arrCasesHomme.clear();
+    m_arrCasesFemme.clear();
+    for (qsizetype i : cotes.hommes)
+        m_arrCasesHomme.append(cases[i]);
+    for (qsizetype i : cotes.femmes)
+        m_arrCasesFemme.append(cases[i]);
+    zoomFit();
+    m_arbre->setIsLoaded(true);
+    zoom100PerCent();
+    m_vueArbre->scrollToPoint(QPointF(0, 0));
+    updateZoomRange();
+    for (QPushButton *b : { m_btnCreerTheme, m_btnCreerContenu, m_btnCreerTrait })
+        b->setEnabled(true);
+}
+
+QList<KLArbreCaseIndividuView *> KLArbreCreationThemesController::casesEditees() const
+{
+    QList<KLArbreCaseIndividuView *> cases;
+    if (changeHommes())
+        cases += m_arrCasesHomme;
+    if (changeFemmes())
+        cases += m_arrCasesFemme;
+    return cases;
+}

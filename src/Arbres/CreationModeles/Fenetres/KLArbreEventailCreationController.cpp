@@ -1,0 +1,126 @@
+#include "Arbres/CreationModeles/Fenetres/KLArbreEventailCreationController.h"
+
+#include "Application/Fenetres/KLWindow.h"
+#include "Arbres/Arbre/Fenetres/KLArbreScrollView.h"
+#include "Arbres/Arbre/KLArbre.h"
+#include "Arbres/Arbre/KLArbreEventail.h"
+#include "Arbres/Arbre/KLArbreSelection.h"
+#include "Arbres/Cases/KLArbreCaseIndiEventail.h"
+#include "Arbres/Cases/KLArbreTheme.h"
+#include "Arbres/Fenetres/KLArbreStepper.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+namespace Rules = KLArbreCreationThemesRules;
+
+KLArbreEventailCreationController::KLArbreEventailCreationController()
+    : KLArbreCreationGabaritController(
+        QStringLiteral("CreationThemesArbreEventail"), QStringLiteral("KLLOC_CREATION_THEMES_TITRE_EVENTAIL"))
+{
+    buildWindow();
+}
+
+void KLArbreEventailCreationController::addControlesGeneraux(QFormLayout *form)
+{
+    QWidget *parent = form->parentWidget();
+    for (const char *cle : { "KLLOC_CREATION_THEMES_EVENTAIL_8", "KLLOC_CREATION_THEMES_EVENTAIL_12",
+             "KLLOC_CREATION_THEMES_EVENTAIL_18" })
+        m_popTypeArbre->addItem(loc(cle));
+    m_popDeclinaisons = new QComboBox(parent);
+    m_popDeclinaisons->setObjectName(QStringLiteral("popDeclinaisons"));
+    form->addRow(loc("KLLOC_CREATION_THEMES_DECLINAISON"), m_popDeclinaisons);
+    addChampGeneration(form, "KLLOC_CREATION_THEMES_ASCENDANCE", QStringLiteral("tfGenAscendance"),
+        QStringLiteral("stepGenAscendance"), m_tfGenAscendance, m_stepGenAscendance,
+        static_cast<int>(KLArbreTheme::kMaxGenerations));
+    m_tfAngleAscendance = new QLineEdit(QStringLiteral("180"), parent);
+    m_tfAngleAscendance->setObjectName(QStringLiteral("tfAngleAscendance"));
+    m_tfAngleAscendance->setMaximumWidth(60);
+    form->addRow(loc("KLLOC_CREATION_THEMES_ANGLE"), m_tfAngleAscendance);
+    addControlesPapier(form);
+    m_btnDecalage = new QPushButton(loc("KLLOC_CREATION_THEMES_DECALAGE"), parent);
+    m_btnDecalage->setObjectName(QStringLiteral("btnDecalage"));
+    m_btnDecalage->setEnabled(false);
+    form->addRow(m_btnDecalage);
+}
+
+void KLArbreEventailCreationController::windowDidLoad()
+{
+    {
+        const QSignalBlocker bloque(m_stepGenAscendance);
+        initChampGeneration(m_tfGenAscendance, m_stepGenAscendance, QStringLiteral("4"));
+    }
+    m_infosArbre = KLArbreInfo();
+    m_infosArbre.setTypeArbre(Rules::typeArbreEventail(m_popTypeArbre->currentIndex()));
+    KLArbreCreationBaseController::windowDidLoad();
+    m_popThemes->addItem(KLArbreTheme::kNomReserve);
+    loadArbreAvecTheme(true);
+    if (m_currentTheme && m_arbre) {
+        m_currentTheme->setOrientationPapierArbresGraphiques(1);
+        m_currentTheme->setTaillePapierArbresGraphiques(0);
+        m_arbre->taillePapierDidChange();
+    }
+}
+
+void KLArbreEventailCreationController::loadArbre()
+{
+    if (m_arbre && m_arbre->selection())
+        m_arbre->selection()->deselectAllCases();
+    KLArbreCreationGabaritController::loadArbre();
+}
+
+void KLArbreEventailCreationController::loadArbreAvecTheme(bool reloadTheme)
+{
+    if (reloadTheme)
+        loadOneTheme();
+    if (nouveauThemeChoisi() && m_currentTheme) {
+        m_currentTheme->setTaillePapierArbresGraphiques(m_popTaillePapier->currentIndex());
+        m_currentTheme->setOrientationPapierArbresGraphiques(1);
+        m_currentTheme->setAngleEventailAscendance(Rules::valeurEntiere(m_tfAngleAscendance->text()));
+        m_currentTheme->setEspaceEntreGenerations(8);
+        preparerNouveauTheme(Rules::valeurEntiere(m_tfGenAscendance->text()));
+    }
+    construireGabarit(std::make_unique<KLArbreEventail>(this, m_vueArbre, m_infosArbre, true));
+}
+
+void KLArbreEventailCreationController::apresChargement()
+{
+    zoomFit();
+    m_arbre->setIsLoaded(true);
+    if (KLArbreCaseIndividuView *racine = caseRacine()) {
+        racine->setSexe(Rules::sexeRacine(m_radioSexePC->checkedId()));
+        racine->removeCache();
+    }
+    updateAfterParamsChanged();
+    updateZoomRange();
+    m_btnCreerTheme->setEnabled(true);
+    secondAjustement();
+}
+
+void KLArbreEventailCreationController::ajusterCaseRacine(KLArbreCaseIndividuView &racine)
+{
+    if (auto *secteur = dynamic_cast<KLArbreCaseIndiEventail *>(&racine))
+        secteur->autoSizePourArbreEventail();
+    else
+        racine.autosize();
+}
+
+void KLArbreEventailCreationController::recalculeArbre()
+{
+    if (!m_arbre)
+        return;
+    m_arbre->construireArbre();
+    updateAfterParamsChanged();
+}
+
+void KLArbreEventailCreationController::selectionInArbreChangedWithLastSelectedCase(KLArbreCaseView *caseView)
+{
+    if (!caseView || !m_arbre || !m_arbre->selection())
+        return;
+    const QList<KLArbreCaseIndividuView *> selection = m_arbre->selection()->selectedCasesIndi();
+    m_btnDecalage->setEnabled(selection.size() == 1 && selection.first()->generation() != 0);
+}

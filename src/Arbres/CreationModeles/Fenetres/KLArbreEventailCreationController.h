@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Arbres/CreationModeles/Fenetres/KLArbreCreationBaseController.h"
+
+// The fan designer ("CreationThemesArbreEventail"): the themes of fan
+// charts, every sector showing the sample person with the sample sex of its
+// Sosa number. Its boxes can be selected; the branch shift needs one box
+// outside the root generation.
+class KLArbreEventailCreationController : public KLArbreCreationGabaritController
+{
+    Q_OBJECT
+public:
+    KLArbreEventailCreationController();
+
+    QLineEdit *tfGenAscendance() const { return m_tfGenAscendance; }
+    KLArbreStepper *stepGenAscendance() const { return m_stepGenAscendance; }
+    QLineEdit *tfAngleAscendance() const { return m_tfAngleAscendance; }
+    QComboBox *popDeclinaisons() const { return m_popDeclinaisons; }
+    QPushButton *btnDecalage() const { return m_btnDecalage; }
+
+    void loadArbre() override;
+    void loadArbreAvecTheme(bool reloadTheme) override;
+    void selectionInArbreChangedWithLastSelectedCase(KLArbreCaseView *caseView) override;
+    // The fan chart built again from scratch, then the after-change refresh.
+    void recalculeArbre();
+
+protected:
+    void addControlesGeneraux(QFormLayout *form) override;
+    void windowDidLoad() override;
+    void ajusterCaseRacine(KLArbreCaseIndividuView &racine) override;
+    void apresChargement() override;
+
+private:
+    QLineEdit *m_tfGenAscendance = nullptr;
+    KLArbreStepper *m_stepGenAscendance = nullptr;
+    QLineEdit *m_tfAngleAscendance = nullptr;
+    QComboBox *m_popDeclinaisons = nullptr;
+    QPushButton *m_btnDecalage = nullptr;
+};

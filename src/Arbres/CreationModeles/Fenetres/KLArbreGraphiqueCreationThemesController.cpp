@@ -1,0 +1,129 @@
+#include "Arbres/CreationModeles/Fenetres/KLArbreGraphiqueCreationThemesController.h"
+
+#include "Application/Fenetres/KLWindow.h"
+#include "Arbres/Arbre/Fenetres/KLArbreScrollView.h"
+#include "Arbres/Arbre/KLArbre.h"
+#include "Arbres/Arbre/KLArbreAscendanceGraphique.h"
+#include "Arbres/Cases/KLArbreCaseIndividuView.h"
+#include "Arbres/Cases/KLArbreTheme.h"
+#include "Arbres/Fenetres/KLArbreColorWell.h"
+#include "Arbres/Fenetres/KLArbreStepper.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+namespace Rules = KLArbreCreationThemesRules;
+
+KLArbreGraphiqueCreationThemesController::KLArbreGraphiqueCreationThemesController()
+    : KLArbreCreationGabaritController(QStringLiteral("CreationThemesArbreGraphique"),
+        QStringLiteral("KLLOC_CREATION_THEMES_TITRE_GRAPHIQUE"))
+{
+    buildWindow();
+}
+
+void KLArbreGraphiqueCreationThemesController::addControlesGeneraux(QFormLayout *form)
+{
+    QWidget *parent = form->parentWidget();
+    for (int type : { KLArbre::kTypeAscendanceTravail, KLArbre::kTypeIllustre })
+        m_popTypeArbre->addItem(loc(KLArbre::windowTitleKeyForType(type).toLatin1().constData()), type);
+    addChampGeneration(form, "KLLOC_CREATION_THEMES_ASCENDANCE", QStringLiteral("textFieldAscendance"),
+        QStringLiteral("stepperAscendance"), m_textFieldAscendance, m_stepperAscendance,
+        static_cast<int>(KLArbreTheme::kMaxGenerations));
+    m_cbArbreVertical = new QCheckBox(loc("KLLOC_CREATION_THEMES_ARBRE_VERTICAL"), parent);
+    m_cbArbreVertical->setObjectName(QStringLiteral("cbArbreVertical"));
+    form->addRow(m_cbArbreVertical);
+    m_popFormat = new QComboBox(parent);
+    m_popFormat->setObjectName(QStringLiteral("popFormat"));
+    m_popFormat->addItem(loc("KLLOC_CREATION_THEMES_PORTRAIT"));
+    m_popFormat->addItem(loc("KLLOC_CREATION_THEMES_PAYSAGE"));
+    form->addRow(loc("KLLOC_CREATION_THEMES_ORIENTATION"), m_popFormat);
+    addControlesPapier(form);
+    m_colorSelection = new KLArbreColorWell(parent);
+    m_colorSelection->setObjectName(QStringLiteral("colorSelection"));
+    form->addRow(loc("KLLOC_CREATION_THEMES_COULEUR_SELECTION"), m_colorSelection);
+    addChampGeneration(form, "KLLOC_CREATION_THEMES_LARGEUR_CASE", QStringLiteral("tfLargeurCase"),
+        QStringLiteral("stepLargeurCase"), m_tfLargeurCase, m_stepLargeurCase, 1000);
+    addChampGeneration(form, "KLLOC_CREATION_THEMES_HAUTEUR_CASE", QStringLiteral("tfHauteurCase"),
+        QStringLiteral("stepHauteurCase"), m_tfHauteurCase, m_stepHauteurCase, 1000);
+}
+
+void KLArbreGraphiqueCreationThemesController::windowDidLoad()
+{
+    {
+        const QSignalBlocker bloque(m_stepperAscendance);
+        initChampGeneration(m_textFieldAscendance, m_stepperAscendance, QStringLiteral("4"));
+    }
+    m_infosArbre = KLArbreInfo();
+    m_infosArbre.setTypeArbre(KLArbre::kTypeAscendanceTravail);
+    KLArbreCreationBaseController::windowDidLoad();
+    m_infosArbre.setTypeArbre(Rules::typeArbreGraphique(m_popTypeArbre->currentIndex()));
+    m_popThemes->addItem(KLArbreTheme::kNomReserve);
+    loadArbreAvecTheme(true);
+    if (m_currentTheme && m_arbre) {
+        m_currentTheme->setOrientationPapierArbresGraphiques(m_popFormat->currentIndex() == 1 ? 1 : 0);
+        if (auto *graphique = dynamic_cast<KLArbreAscendanceGraphique *>(m_arbre.get()))
+            graphique->orientationPapierDidChange();
+        m_currentTheme->setTaillePapierArbresGraphiques(0);
+        m_arbre->taillePapierDidChange();
+    }
+}
+
+void KLArbreGraphiqueCreationThemesController::loadArbreAvecTheme(bool reloadTheme)
+{
+    if (reloadTheme)
+        loadOneTheme();
+    if (nouveauThemeChoisi() && m_currentTheme) {
+        m_currentTheme->setSensLectureArbreGraphique(m_cbArbreVertical->isChecked() ? 0 : 1);
+        m_currentTheme->setTaillePapierArbresGraphiques(m_popTaillePapier->currentIndex());
+        m_currentTheme->setOrientationPapierArbresGraphiques(
+            static_cast<quint64>(m_popFormat->currentIndex()));
+        preparerNouveauTheme(Rules::valeurEntiere(m_textFieldAscendance->text()));
+    }
+    const int type = m_infosArbre.typeArbre();
+    if (type != KLArbre::kTypeAscendanceTravail && type != KLArbre::kTypeIllustre) {
+        QApplication::beep();
+        return;
+    }
+    construireGabarit(std::make_unique<KLArbreAscendanceGraphique>(this, m_vueArbre, m_infosArbre, true));
+}
+
+void KLArbreGraphiqueCreationThemesController::apresChargement()
+{
+    zoomFit();
+    m_arbre->setIsLoaded(true);
+    if (KLArbreCaseIndividuView *racine = caseRacine()) {
+        QAbstractButton *bouton = m_radioSexePC->button(Rules::colonneSexeRacine(racine->sexe()));
+        const QSignalBlocker bloque(m_radioSexePC);
+        bouton->setChecked(true);
+    }
+    updateZoomRange();
+    m_btnCreerTheme->setEnabled(true);
+    secondAjustement();
+}
+
+void KLArbreGraphiqueCreationThemesController::ajusterCaseRacine(KLArbreCaseIndividuView &racine)
+{
+    racine.autosize();
+}
+
+void KLArbreGraphiqueCreationThemesController::selectionInArbreChangedWithLastSelectedCase(
+    KLArbreCaseView *caseView)
+{
+    if (!caseView)
+        return;
+    const QSizeF taille = Rules::tailleCaseEnMillimetres(caseView->frame().size());
+    const auto montrer = [](QLineEdit *champ, KLArbreStepper *stepper, double mm) {
+        const QSignalBlocker bloqueChamp(champ);
+        const QSignalBlocker bloqueStepper(stepper);
+        champ->setText(QString::number(mm, 'f', 2));
+        stepper->setValue(qRound(mm));
+    };
+    montrer(m_tfLargeurCase, m_stepLargeurCase, taille.width());
+    montrer(m_tfHauteurCase, m_stepHauteurCase, taille.height());
+}
