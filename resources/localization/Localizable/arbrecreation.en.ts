@@ -16,8 +16,20 @@
         <translation>Ancestor generations:</translation>
     </message>
     <message>
+        <source>KLLOC_CREATION_THEMES_AVEC_CADRE</source>
+        <translation>Show the frame</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_AVEC_FOND</source>
+        <translation>Show the background</translation>
+    </message>
+    <message>
         <source>KLLOC_CREATION_THEMES_BORDURE_PHOTO</source>
         <translation>Photo border:</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_CADRE_ARBRE</source>
+        <translation>Tree frame:</translation>
     </message>
     <message>
         <source>KLLOC_CREATION_THEMES_COULEUR_SELECTION</source>
@@ -76,8 +88,36 @@
         <translation>Background:</translation>
     </message>
     <message>
+        <source>KLLOC_CREATION_THEMES_LARGEUR</source>
+        <translation>Width:</translation>
+    </message>
+    <message>
         <source>KLLOC_CREATION_THEMES_LARGEUR_CASE</source>
         <translation>Box width (mm):</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_LARGEUR_FIXE</source>
+        <translation>Boxes of fixed width</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_LIGNES_VIDES</source>
+        <translation>Print empty lines</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_OMBRE</source>
+        <translation>Shadow</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_OMBRE_ANGLE</source>
+        <translation>Shadow angle:</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_OMBRE_ASPECT</source>
+        <translation>Shadow aspect:</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_OMBRE_OPACITE</source>
+        <translation>Shadow opacity (%):</translation>
     </message>
     <message>
         <source>KLLOC_CREATION_THEMES_ONGLET_FEMMES</source>

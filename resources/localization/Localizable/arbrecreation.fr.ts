@@ -16,8 +16,20 @@
         <translation>Générations d'ascendance :</translation>
     </message>
     <message>
+        <source>KLLOC_CREATION_THEMES_AVEC_CADRE</source>
+        <translation>Afficher le cadre</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_AVEC_FOND</source>
+        <translation>Afficher le fond</translation>
+    </message>
+    <message>
         <source>KLLOC_CREATION_THEMES_BORDURE_PHOTO</source>
         <translation>Bordure photo :</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_CADRE_ARBRE</source>
+        <translation>Cadre de l'arbre :</translation>
     </message>
     <message>
         <source>KLLOC_CREATION_THEMES_COULEUR_SELECTION</source>
@@ -76,8 +88,36 @@
         <translation>Image de fond :</translation>
     </message>
     <message>
+        <source>KLLOC_CREATION_THEMES_LARGEUR</source>
+        <translation>Largeur :</translation>
+    </message>
+    <message>
         <source>KLLOC_CREATION_THEMES_LARGEUR_CASE</source>
         <translation>Largeur de case (mm) :</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_LARGEUR_FIXE</source>
+        <translation>Cases de largeur fixe</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_LIGNES_VIDES</source>
+        <translation>Imprimer les lignes vides</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_OMBRE</source>
+        <translation>Ombre</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_OMBRE_ANGLE</source>
+        <translation>Angle de l'ombre :</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_OMBRE_ASPECT</source>
+        <translation>Aspect de l'ombre :</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_OMBRE_OPACITE</source>
+        <translation>Opacité de l'ombre (%) :</translation>
     </message>
     <message>
         <source>KLLOC_CREATION_THEMES_ONGLET_FEMMES</source>

@@ -26,6 +26,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSlider>
+#include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -54,6 +55,28 @@ void relayout(KLArbre &arbre)
 QString KLArbreCreationBaseController::loc(const char *key)
 {
     return KLStringCat::localizedStringForKey(QString::fromLatin1(key));
+}
+
+void KLArbreCreationBaseController::remplirPopUp(QComboBox *popup, const KLMenuDescription &menu)
+{
+    const QSignalBlocker bloque(popup);
+    auto *model = new QStandardItemModel(popup);
+    for (const KLMenuItemDescription &item : menu) {
+        if (item.kind == KLMenuItemDescription::Kind::Separator) {
+            auto *separateur = new QStandardItem;
+            separateur->setData(QStringLiteral("separator"), Qt::AccessibleDescriptionRole);
+            separateur->setFlags(Qt::NoItemFlags);
+            model->appendRow(separateur);
+            continue;
+        }
+        auto *ligne = new QStandardItem(item.title);
+        ligne->setData(item.representedObject, Qt::UserRole);
+        if (!item.enabled || item.greyTitle)
+            ligne->setFlags(Qt::NoItemFlags);
+        model->appendRow(ligne);
+    }
+    // The pop-up deletes the model it owned.
+    popup->setModel(model);
 }
 
 KLArbreCreationBaseController::KLArbreCreationBaseController(
@@ -340,6 +363,7 @@ void KLArbreCreationGabaritController::addControlesPapier(QFormLayout *form)
     m_popImagesFond = new QComboBox(parent);
     m_popImagesFond->setObjectName(QStringLiteral("popImagesFond"));
     form->addRow(loc("KLLOC_CREATION_THEMES_IMAGE_FOND"), m_popImagesFond);
+    connect(m_popImagesFond, &QComboBox::activated, this, [this] { changeImageFond(); });
 
     auto *sexes = new QWidget(parent);
     sexes->setObjectName(QStringLiteral("radioSexePC"));
@@ -355,6 +379,20 @@ void KLArbreCreationGabaritController::addControlesPapier(QFormLayout *form)
     m_radioSexePC->button(0)->setChecked(true);
     form->addRow(loc("KLLOC_CREATION_THEMES_SEXE_RACINE"), sexes);
     connect(m_radioSexePC, &QButtonGroup::idClicked, this, [this] { changeSexePC(); });
+}
+
+void KLArbreCreationGabaritController::loadListeImagesFond()
+{
+    remplirPopUp(m_popImagesFond, KLArbreTheme::menuImagesFondArbreDisponibles(m_infosArbre.typeArbre()));
+}
+
+void KLArbreCreationGabaritController::changeImageFond()
+{
+    if (!m_currentTheme)
+        return;
+    m_currentTheme->setStrImageFondArbre(m_popImagesFond->currentText());
+    if (m_arbre)
+        m_arbre->loadImage();
 }
 
 std::set<qint64> KLArbreCreationGabaritController::generationsWithSelectedSexe(qint64 sexe) const

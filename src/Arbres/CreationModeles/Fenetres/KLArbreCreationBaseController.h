@@ -4,6 +4,7 @@
 #include "Arbres/Arbre/KLArbreInfo.h"
 #include "Arbres/Arbre/KLArbreProtocol.h"
 #include "Arbres/CreationModeles/KLArbreCreationThemesRules.h"
+#include "Outils/Controls/KLMenuItemDescription.h"
 
 #include <QList>
 #include <QStringList>
@@ -119,6 +120,9 @@ protected:
     QList<KLArbreCaseIndividuView *> casesIndividus() const;
 
     static QString loc(const char *key);
+    // A pop-up filled with a menu: items with their titles and represented
+    // objects, separators, headings not to be chosen.
+    static void remplirPopUp(QComboBox *popup, const KLMenuDescription &menu);
 
     std::unique_ptr<KLArbre> m_arbre;
     KLArbreInfo m_infosArbre;
@@ -165,6 +169,11 @@ public:
     // The root box takes the sex chosen and that sex's look and content of
     // generation 0.
     void changeSexePC();
+    // The tree background image chosen in its pop-up goes into the theme;
+    // the sample tree shows it.
+    void changeImageFond();
+    // The background images of the kind, again.
+    void loadListeImagesFond();
     // The box whose box id is 1.
     KLArbreCaseIndividuView *caseRacine() const;
     // The second fit after a build waits this long (0 in tests).

@@ -10,6 +10,7 @@
 #include "Arbres/Fenetres/KLArbreDoubleSlider.h"
 #include "Arbres/Fenetres/KLArbreStepper.h"
 #include "Arbres/KLArbreWindowRules.h"
+#include "Outils/Commun/Dessin/Vectoriel/KLVectorCadre.h"
 #include "Outils/Plateforme/KLAlertService.h"
 
 #include <QFormLayout>
@@ -40,6 +41,8 @@ void KLArbreCreationThemesController::addControlesGeneraux(QFormLayout *form)
         connect(ligne, &QLineEdit::editingFinished, this, [this] { loadArbre(); });
     for (KLArbreStepper *stepper : { m_stepperAscendance, m_stepperDescendance })
         connect(stepper, &KLArbreStepper::valueChanged, this, [this] { loadArbre(); });
+
+    addControlesArbre(form);
 
     auto *boutons = new QWidget(parent);
     auto *h = new QHBoxLayout(boutons);
@@ -76,6 +79,7 @@ void KLArbreCreationThemesController::windowDidLoad()
     KLArbreCreationBaseController::windowDidLoad();
     m_sliderTraitHomme->setDoubleRange(0.5, 10);
     m_sliderTraitFemme->setDoubleRange(0.5, 10);
+    remplirPopUp(m_popCadreArbre, KLVectorCadre::menuCadresVectorielsDisponibles());
     loadArbreAvecTheme(true);
 }
 
@@ -150,6 +154,7 @@ void KLArbreCreationThemesController::miscellaneousAfterInitialLoading()
     updateZoomRange();
     for (QPushButton *b : { m_btnCreerTheme, m_btnCreerContenu, m_btnCreerTrait })
         b->setEnabled(true);
+    updateControls();
 }
 
 QList<KLArbreCaseIndividuView *> KLArbreCreationThemesController::casesEditees() const

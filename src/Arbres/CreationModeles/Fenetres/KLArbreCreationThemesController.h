@@ -8,6 +8,8 @@
 // cannot be selected: an action changes every box of the edited sides (the
 // women, and all the others as the men). It runs fake-modal over the tree
 // window it came from.
+class QLabel;
+
 class KLArbreCreationThemesController : public KLArbreCreationBaseController
 {
     Q_OBJECT
@@ -23,6 +25,44 @@ public:
     KLArbreDoubleSlider *sliderTraitHomme() const { return m_sliderTraitHomme; }
     KLArbreDoubleSlider *sliderTraitFemme() const { return m_sliderTraitFemme; }
 
+    // The whole-tree settings.
+    QCheckBox *cbImprimerLignesVides() const { return m_cbImprimerLignesVides; }
+    QCheckBox *cbCasesLargeurFixe() const { return m_cbCasesLargeurFixe; }
+    KLArbreDoubleSlider *sliderLargeurTailleFixe() const { return m_sliderLargeurTailleFixe; }
+    QLabel *labelMinLargeurFixe() const { return m_labelMinLargeurFixe; }
+    QLabel *labelMaxLargeurFixe() const { return m_labelMaxLargeurFixe; }
+    QLabel *labelCurrentLargeurFixe() const { return m_labelCurrentLargeurFixe; }
+    QComboBox *popCadreArbre() const { return m_popCadreArbre; }
+    QLabel *imgViewCadreArbre() const { return m_imgViewCadreArbre; }
+    QCheckBox *cbArbreHasCadre() const { return m_cbArbreHasCadre; }
+    QCheckBox *cbArbreHasFond() const { return m_cbArbreHasFond; }
+    QCheckBox *cbOmbre() const { return m_cbOmbre; }
+    KLArbreDoubleSlider *sliderOmbreAngle() const { return m_sliderOmbreAngle; }
+    QLineEdit *textOmbreOpacity() const { return m_textOmbreOpacity; }
+    KLArbreStepper *stepOmbreOpacity() const { return m_stepOmbreOpacity; }
+    KLArbreDoubleSlider *sliderOmbreLargeur() const { return m_sliderOmbreLargeur; }
+
+    // The whole-tree settings' actions: each changes the sample tree's option
+    // (undoably), writes the theme being edited and refreshes the controls
+    // (but for the empty lines).
+    void changeImprimerLignesVides();
+    void changeHasCasesLargeurFixe();
+    void changeLargeurFixe();
+    void changeModeleCadreArbre();
+    void changeArbreHasCadre();
+    void changeArbreHasFond();
+    void changeHasShadow();
+    void changeShadowAngle();
+    void changeShadowAspect();
+    // The opacity in percent, from the field or the stepper that sent it.
+    void changeShadowOpacity(QObject *sender);
+
+    // Sets every control from the sample tree's options and the theme,
+    // sending no action.
+    virtual void updateControls();
+    // An undo or a redo of the sample tree: the theme takes the options back.
+    void undoerArbreDidUndoOrRedo() override;
+
     // The boxes of the last build: the women, and all the others.
     const QList<KLArbreCaseIndividuView *> &arrCasesHomme() const { return m_arrCasesHomme; }
     const QList<KLArbreCaseIndividuView *> &arrCasesFemme() const { return m_arrCasesFemme; }
@@ -37,6 +77,9 @@ protected:
     void windowDidLoad() override;
 
 private:
+    void addControlesArbre(QFormLayout *form);
+    void updateControlesArbre();
+    void envoyerParametre(int code, const QVariant &valeur, bool rafraichir = true);
     void loadOneTheme();
     void miscellaneousAfterInitialLoading();
 
@@ -48,6 +91,21 @@ private:
     QPushButton *m_btnCreerTrait = nullptr;
     KLArbreDoubleSlider *m_sliderTraitHomme = nullptr;
     KLArbreDoubleSlider *m_sliderTraitFemme = nullptr;
+    QCheckBox *m_cbImprimerLignesVides = nullptr;
+    QCheckBox *m_cbCasesLargeurFixe = nullptr;
+    KLArbreDoubleSlider *m_sliderLargeurTailleFixe = nullptr;
+    QLabel *m_labelMinLargeurFixe = nullptr;
+    QLabel *m_labelMaxLargeurFixe = nullptr;
+    QLabel *m_labelCurrentLargeurFixe = nullptr;
+    QComboBox *m_popCadreArbre = nullptr;
+    QLabel *m_imgViewCadreArbre = nullptr;
+    QCheckBox *m_cbArbreHasCadre = nullptr;
+    QCheckBox *m_cbArbreHasFond = nullptr;
+    QCheckBox *m_cbOmbre = nullptr;
+    KLArbreDoubleSlider *m_sliderOmbreAngle = nullptr;
+    QLineEdit *m_textOmbreOpacity = nullptr;
+    KLArbreStepper *m_stepOmbreOpacity = nullptr;
+    KLArbreDoubleSlider *m_sliderOmbreLargeur = nullptr;
     QList<KLArbreCaseIndividuView *> m_arrCasesHomme;
     QList<KLArbreCaseIndividuView *> m_arrCasesFemme;
 };

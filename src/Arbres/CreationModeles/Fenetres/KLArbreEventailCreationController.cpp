@@ -10,6 +10,7 @@
 #include "Arbres/Fenetres/KLArbreStepper.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLineEdit>
@@ -42,6 +43,10 @@ void KLArbreEventailCreationController::addControlesGeneraux(QFormLayout *form)
     m_tfAngleAscendance->setMaximumWidth(60);
     form->addRow(loc("KLLOC_CREATION_THEMES_ANGLE"), m_tfAngleAscendance);
     addControlesPapier(form);
+    m_cbArbreHasFond = new QCheckBox(loc("KLLOC_CREATION_THEMES_AVEC_FOND"), parent);
+    m_cbArbreHasFond->setObjectName(QStringLiteral("cbArbreHasFond"));
+    form->addRow(m_cbArbreHasFond);
+    connect(m_cbArbreHasFond, &QCheckBox::clicked, this, [this] { changeArbreHasFond(); });
     m_btnDecalage = new QPushButton(loc("KLLOC_CREATION_THEMES_DECALAGE"), parent);
     m_btnDecalage->setObjectName(QStringLiteral("btnDecalage"));
     m_btnDecalage->setEnabled(false);
@@ -58,6 +63,7 @@ void KLArbreEventailCreationController::windowDidLoad()
     m_infosArbre.setTypeArbre(Rules::typeArbreEventail(m_popTypeArbre->currentIndex()));
     KLArbreCreationBaseController::windowDidLoad();
     m_popThemes->addItem(KLArbreTheme::kNomReserve);
+    loadListeImagesFond();
     loadArbreAvecTheme(true);
     if (m_currentTheme && m_arbre) {
         m_currentTheme->setOrientationPapierArbresGraphiques(1);
@@ -98,6 +104,7 @@ void KLArbreEventailCreationController::apresChargement()
     updateAfterParamsChanged();
     updateZoomRange();
     m_btnCreerTheme->setEnabled(true);
+    changeImageFond();
     secondAjustement();
 }
 
@@ -107,6 +114,19 @@ void KLArbreEventailCreationController::ajusterCaseRacine(KLArbreCaseIndividuVie
         secteur->autoSizePourArbreEventail();
     else
         racine.autosize();
+}
+
+void KLArbreEventailCreationController::changeArbreHasFond()
+{
+    const bool fond = m_cbArbreHasFond->isChecked();
+    if (m_currentTheme)
+        m_currentTheme->setArbreHasFond(fond);
+    m_infosArbre.setArbreHasFond(fond);
+    if (m_arbre) {
+        m_arbre->infos().setArbreHasFond(fond);
+        if (KLArbreCanvasHost *vue = m_arbre->vueArbre())
+            vue->setNeedsDisplay();
+    }
 }
 
 void KLArbreEventailCreationController::recalculeArbre()

@@ -17,6 +17,11 @@ public:
     QLineEdit *tfAngleAscendance() const { return m_tfAngleAscendance; }
     QComboBox *popDeclinaisons() const { return m_popDeclinaisons; }
     QPushButton *btnDecalage() const { return m_btnDecalage; }
+    QCheckBox *cbArbreHasFond() const { return m_cbArbreHasFond; }
+
+    // The tree background on or off, in the theme and the sample tree's
+    // options; not undoable.
+    void changeArbreHasFond();
 
     void loadArbre() override;
     void loadArbreAvecTheme(bool reloadTheme) override;
@@ -36,4 +41,5 @@ private:
     QLineEdit *m_tfAngleAscendance = nullptr;
     QComboBox *m_popDeclinaisons = nullptr;
     QPushButton *m_btnDecalage = nullptr;
+    QCheckBox *m_cbArbreHasFond = nullptr;
 };

@@ -64,6 +64,7 @@ void KLArbreGraphiqueCreationThemesController::windowDidLoad()
     KLArbreCreationBaseController::windowDidLoad();
     m_infosArbre.setTypeArbre(Rules::typeArbreGraphique(m_popTypeArbre->currentIndex()));
     m_popThemes->addItem(KLArbreTheme::kNomReserve);
+    loadListeImagesFond();
     loadArbreAvecTheme(true);
     if (m_currentTheme && m_arbre) {
         m_currentTheme->setOrientationPapierArbresGraphiques(m_popFormat->currentIndex() == 1 ? 1 : 0);
@@ -104,6 +105,7 @@ void KLArbreGraphiqueCreationThemesController::apresChargement()
     }
     updateZoomRange();
     m_btnCreerTheme->setEnabled(true);
+    changeImageFond();
     secondAjustement();
 }
 

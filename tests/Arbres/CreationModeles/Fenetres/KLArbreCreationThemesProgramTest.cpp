@@ -7,14 +7,17 @@
 
 #include "Application/KLAppController.h"
 #include "Application/KLFauxModal.h"
+#include "Application/KLUndoManager.h"
 #include "Arbres/Arbre/Fenetres/KLArbreOverlayItem.h"
 #include "Arbres/Arbre/Fenetres/KLArbreScrollView.h"
 #include "Arbres/Arbre/KLArbreCentrageZoom.h"
 #include "Arbres/Arbre/KLArbreSelection.h"
 #include "Arbres/Cases/KLArbreCaseIndividuView.h"
+#include "Arbres/Cases/KLArbreTheme.h"
 #include "Arbres/CreationModeles/Fenetres/KLArbreCreationThemesController.h"
 #include "Arbres/CreationModeles/Fenetres/KLArbreEventailCreationController.h"
 #include "Arbres/CreationModeles/Fenetres/KLArbreGraphiqueCreationThemesController.h"
+#include "Arbres/Fenetres/KLArbreDoubleSlider.h"
 #include "Arbres/Fenetres/KLArbreStepper.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
 #include "support/KLScriptedServices.h"
@@ -24,10 +27,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
+#include <QToolButton>
 
 namespace
 {
@@ -305,4 +310,158 @@ TEST_F(KLArbreCreationThemesProgramTest, TheFanDesignerShiftsABranchOnlyOutsideT
     racine->setSelected(true);
     eventail->selectionInArbreChangedWithLastSelectedCase(racine);
     EXPECT_FALSE(eventail->btnDecalage()->isEnabled());
+}
+
+// The classic designer's whole-tree settings, open on the sample tree.
+class KLArbreCreationReglagesTest : public KLArbreCreationThemesProgramTest
+{
+protected:
+    void SetUp() override
+    {
+        KLArbreCreationThemesProgramTest::SetUp();
+        openTree(true);
+        press(Qt::Key_T);
+        classique = openDesigner<KLArbreCreationThemesController>();
+        ASSERT_TRUE(classique && classique->arbre() && classique->currentTheme());
+    }
+    void TearDown() override
+    {
+        if (classique)
+            classique->validateWindow();
+        KLArbreCreationThemesProgramTest::TearDown();
+    }
+    KLArbreInfo &options() const { return classique->arbre()->infos(); }
+    KLArbreTheme &theme() const { return *classique->currentTheme(); }
+    KLUndoManager &undoer() const { return *classique->arbre()->undoer(); }
+
+    void typeOpacity(const QString &text) const
+    {
+        classique->textOmbreOpacity()->setText(text);
+        emit classique->textOmbreOpacity()->editingFinished();
+    }
+
+    QPointer<KLArbreCreationThemesController> classique;
+};
+
+TEST_F(KLArbreCreationReglagesTest, TheOpacityFieldSendsItsPercentWithinBoundsAndShowsItBack)
+{
+    typeOpacity(QStringLiteral("55"));
+    EXPECT_NEAR(options().shadowOpacity(), 0.55, 1e-6);
+    EXPECT_NEAR(theme().shadowOpacity(), 0.55, 1e-6);
+    EXPECT_EQ(classique->textOmbreOpacity()->text(), QStringLiteral("55"));
+    EXPECT_EQ(classique->stepOmbreOpacity()->value(), 55);
+
+    typeOpacity(QStringLiteral("150"));
+    EXPECT_NEAR(options().shadowOpacity(), 1.0, 1e-6);
+    EXPECT_NEAR(theme().shadowOpacity(), 1.0, 1e-6);
+    EXPECT_EQ(classique->textOmbreOpacity()->text(), QStringLiteral("100"));
+
+    // The stepper sends its own value.
+    classique->stepOmbreOpacity()->btnMoins()->click();
+    EXPECT_NEAR(options().shadowOpacity(), 0.99, 1e-6);
+    EXPECT_NEAR(theme().shadowOpacity(), 0.99, 1e-6);
+    EXPECT_EQ(classique->textOmbreOpacity()->text(), QStringLiteral("99"));
+}
+
+TEST_F(KLArbreCreationReglagesTest, FixedWidthTakes150WhenTheOptionsHaveNoneAndItsSliderFollowsTheSwitch)
+{
+    options().setHasLargeurCasesFixe(false);
+    options().setLargeurCaseFixe(0);
+    classique->updateControls();
+    EXPECT_FALSE(classique->sliderLargeurTailleFixe()->isEnabled());
+
+    classique->cbCasesLargeurFixe()->click();
+    EXPECT_TRUE(options().hasLargeurCasesFixe());
+    EXPECT_DOUBLE_EQ(options().largeurCaseFixe(), 150);
+    EXPECT_TRUE(theme().hasLargeurCasesFixe());
+    EXPECT_TRUE(classique->sliderLargeurTailleFixe()->isEnabled());
+    EXPECT_DOUBLE_EQ(classique->sliderLargeurTailleFixe()->doubleValue(), 150);
+    EXPECT_DOUBLE_EQ(classique->sliderLargeurTailleFixe()->doubleMinimum(), 120);
+    EXPECT_DOUBLE_EQ(classique->sliderLargeurTailleFixe()->doubleMaximum(), 500);
+    EXPECT_EQ(classique->labelCurrentLargeurFixe()->text(), QStringLiteral("150"));
+    EXPECT_EQ(classique->labelMinLargeurFixe()->text(), QStringLiteral("120"));
+    EXPECT_EQ(classique->labelMaxLargeurFixe()->text(), QStringLiteral("500"));
+
+    classique->cbCasesLargeurFixe()->click();
+    EXPECT_FALSE(options().hasLargeurCasesFixe());
+    EXPECT_FALSE(classique->sliderLargeurTailleFixe()->isEnabled());
+}
+
+TEST_F(KLArbreCreationReglagesTest, AnEqualValueLeavesNoUndoStepButStillWritesTheThemeAndRefreshes)
+{
+    const bool ombre = options().hasShadow();
+    theme().setHasShadow(!ombre);
+    classique->cbOmbre()->setChecked(!ombre);
+    const bool couldUndo = undoer().canUndo();
+    classique->cbOmbre()->setChecked(ombre);
+    classique->changeHasShadow();
+    EXPECT_EQ(undoer().canUndo(), couldUndo);
+    EXPECT_EQ(theme().hasShadow(), ombre);
+    EXPECT_EQ(classique->cbOmbre()->isChecked(), ombre);
+}
+
+TEST_F(KLArbreCreationReglagesTest, UndoingATreeSettingGivesTheThemeItsValueBack)
+{
+    const double avant = options().shadowAngle();
+    const double apres = avant == 90 ? 45 : 90;
+    theme().setShadowAngle(avant);
+    classique->sliderOmbreAngle()->setDoubleValue(apres);
+    classique->changeShadowAngle();
+    EXPECT_DOUBLE_EQ(options().shadowAngle(), apres);
+    EXPECT_DOUBLE_EQ(theme().shadowAngle(), apres);
+    ASSERT_TRUE(undoer().canUndo());
+
+    undoer().undo();
+    EXPECT_DOUBLE_EQ(options().shadowAngle(), avant);
+    EXPECT_DOUBLE_EQ(theme().shadowAngle(), avant);
+    EXPECT_DOUBLE_EQ(classique->sliderOmbreAngle()->doubleValue(), avant);
+}
+
+TEST_F(KLArbreCreationReglagesTest, PrintingEmptyLinesLeavesTheOtherControlsAsTheyAre)
+{
+    classique->textOmbreOpacity()->setText(QStringLiteral("7"));
+    const bool avant = options().imprimerLignesVides();
+    classique->cbImprimerLignesVides()->click();
+    EXPECT_EQ(options().imprimerLignesVides(), !avant);
+    EXPECT_EQ(theme().imprimerLignesVides(), !avant);
+    EXPECT_EQ(classique->textOmbreOpacity()->text(), QStringLiteral("7"));
+}
+
+TEST_F(KLArbreCreationReglagesTest, TheRefreshShowsTheOpacityAsAPercentOfAtMost100)
+{
+    struct Case {
+        double opacite;
+        const char *texte;
+    };
+    for (const Case &c : { Case { 0.25, "25" }, Case { 1.2, "100" } }) {
+        options().setShadowOpacity(c.opacite);
+        classique->updateControls();
+        EXPECT_EQ(classique->textOmbreOpacity()->text(), QString::fromLatin1(c.texte));
+        EXPECT_EQ(classique->stepOmbreOpacity()->value(), QString::fromLatin1(c.texte).toInt());
+    }
+    // The refresh sends no action.
+    EXPECT_NEAR(options().shadowOpacity(), 1.2, 1e-6);
+}
+
+TEST_F(KLArbreCreationThemesProgramTest, TheFanDesignerWritesItsBackgroundIntoTheThemeWithoutUndo)
+{
+    openTree(true);
+    press(Qt::Key_E);
+    KLArbreEventailCreationController *eventail = openDesigner<KLArbreEventailCreationController>();
+    ASSERT_TRUE(eventail && eventail->currentTheme());
+    QComboBox *images = eventail->popImagesFond();
+    ASSERT_EQ(images->count(), 2);
+    images->setCurrentIndex(1);
+    emit images->activated(1);
+    EXPECT_EQ(eventail->currentTheme()->strImageFondArbre(), images->itemText(1));
+    EXPECT_FALSE(eventail->arbre()->imageFond().isNull());
+
+    const bool couldUndo = eventail->arbre()->undoer() && eventail->arbre()->undoer()->canUndo();
+    for (bool fond : { false, true }) {
+        eventail->cbArbreHasFond()->setChecked(!fond);
+        eventail->cbArbreHasFond()->click();
+        EXPECT_EQ(eventail->currentTheme()->arbreHasFond(), fond);
+        EXPECT_EQ(eventail->arbre()->infos().arbreHasFond(), fond);
+    }
+    EXPECT_EQ(eventail->arbre()->undoer() && eventail->arbre()->undoer()->canUndo(), couldUndo);
 }
