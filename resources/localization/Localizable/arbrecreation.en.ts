@@ -32,8 +32,20 @@
         <translation>Tree frame:</translation>
     </message>
     <message>
+        <source>KLLOC_CREATION_THEMES_COINS_ARRONDIS</source>
+        <translation>Rounded corners</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_COINS_CARRES</source>
+        <translation>Square corners</translation>
+    </message>
+    <message>
         <source>KLLOC_CREATION_THEMES_COULEUR_SELECTION</source>
         <translation>Selection colour:</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_COULEUR_TRAIT</source>
+        <translation>Link colour:</translation>
     </message>
     <message>
         <source>KLLOC_CREATION_THEMES_CREER_CONTENU</source>
@@ -148,6 +160,10 @@
         <translation>Portrait</translation>
     </message>
     <message>
+        <source>KLLOC_CREATION_THEMES_ROTATION</source>
+        <translation>Rotation:</translation>
+    </message>
+    <message>
         <source>KLLOC_CREATION_THEMES_SEXE_FEMME</source>
         <translation>Woman</translation>
     </message>
@@ -178,6 +194,26 @@
     <message>
         <source>KLLOC_CREATION_THEMES_TITRE_GRAPHIQUE</source>
         <translation>Illustrated template designer</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_TRAIT_PLEIN</source>
+        <translation>Solid</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_TRAIT_POINTILLE</source>
+        <translation>Dotted</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_TRAIT_TIRETS_COURTS</source>
+        <translation>Short dashes</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_TRAIT_TIRETS_LONGS</source>
+        <translation>Long dashes</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_TRAIT_TIRETS_RONDS</source>
+        <translation>Round dashes</translation>
     </message>
     <message>
         <source>KLLOC_CREATION_THEMES_TYPE</source>

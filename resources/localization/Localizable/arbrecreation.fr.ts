@@ -32,8 +32,20 @@
         <translation>Cadre de l'arbre :</translation>
     </message>
     <message>
+        <source>KLLOC_CREATION_THEMES_COINS_ARRONDIS</source>
+        <translation>Coins arrondis</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_COINS_CARRES</source>
+        <translation>Coins carrés</translation>
+    </message>
+    <message>
         <source>KLLOC_CREATION_THEMES_COULEUR_SELECTION</source>
         <translation>Couleur de sélection :</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_COULEUR_TRAIT</source>
+        <translation>Couleur du trait :</translation>
     </message>
     <message>
         <source>KLLOC_CREATION_THEMES_CREER_CONTENU</source>
@@ -148,6 +160,10 @@
         <translation>Portrait</translation>
     </message>
     <message>
+        <source>KLLOC_CREATION_THEMES_ROTATION</source>
+        <translation>Rotation :</translation>
+    </message>
+    <message>
         <source>KLLOC_CREATION_THEMES_SEXE_FEMME</source>
         <translation>Femme</translation>
     </message>
@@ -178,6 +194,26 @@
     <message>
         <source>KLLOC_CREATION_THEMES_TITRE_GRAPHIQUE</source>
         <translation>Création de modèles illustrés</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_TRAIT_PLEIN</source>
+        <translation>Plein</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_TRAIT_POINTILLE</source>
+        <translation>Pointillé</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_TRAIT_TIRETS_COURTS</source>
+        <translation>Tirets courts</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_TRAIT_TIRETS_LONGS</source>
+        <translation>Tirets longs</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_TRAIT_TIRETS_RONDS</source>
+        <translation>Tirets ronds</translation>
     </message>
     <message>
         <source>KLLOC_CREATION_THEMES_TYPE</source>

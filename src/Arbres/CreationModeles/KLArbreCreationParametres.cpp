@@ -7,7 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
-namespace KLArbreCreationParametres {
+namespace KLArbreCreationParametres
+{
 
 QVariantMap record(int code, const QVariant &valeur)
 {

@@ -10,7 +10,8 @@ class KLArbreTheme;
 // The whole-tree settings of the classic theme designer: the change record
 // each sends to the sample tree, the same value written into the theme
 // being edited, and the values the controls show of them.
-namespace KLArbreCreationParametres {
+namespace KLArbreCreationParametres
+{
 
 // The fixed width the boxes take when fixed width is switched on while the
 // options hold none.

@@ -18,9 +18,12 @@ TEST(KLArbreCreationParametresTest, EachClassicCodeWritesItsOwnThemeSetting)
         std::function<QVariant(const KLArbreTheme &)> lu;
     };
     const QList<Case> cases {
-        { KLArbreInfo::kCodeImprimerLignesVides, true, [](const KLArbreTheme &t) { return t.imprimerLignesVides(); } },
-        { KLArbreInfo::kCodeHasLargeurCasesFixe, true, [](const KLArbreTheme &t) { return t.hasLargeurCasesFixe(); } },
-        { KLArbreInfo::kCodeLargeurCaseFixe, 175.5, [](const KLArbreTheme &t) { return t.largeurCaseFixe(); } },
+        { KLArbreInfo::kCodeImprimerLignesVides, true,
+            [](const KLArbreTheme &t) { return t.imprimerLignesVides(); } },
+        { KLArbreInfo::kCodeHasLargeurCasesFixe, true,
+            [](const KLArbreTheme &t) { return t.hasLargeurCasesFixe(); } },
+        { KLArbreInfo::kCodeLargeurCaseFixe, 175.5,
+            [](const KLArbreTheme &t) { return t.largeurCaseFixe(); } },
         { KLArbreInfo::kCodeModeleCadreArbre, QStringLiteral("Baroque"),
             [](const KLArbreTheme &t) { return t.modeleCadreArbre(); } },
         { KLArbreInfo::kCodeArbreHasCadre, false, [](const KLArbreTheme &t) { return t.arbreHasCadre(); } },

@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QSet>
 #include <QSlider>
 #include <QStandardItemModel>
 #include <QTabWidget>
@@ -419,6 +420,60 @@ void KLArbreCreationGabaritController::checkChangeHommesEtFemmes(QObject *contro
         toutes.append({ c->generation(), c->sexe() });
     for (qsizetype i : Rules::casesCiblees(m_cible, m_indexesGenerationsToChange, toutes))
         m_arrayCasesToChange.append(cases[i]);
+}
+
+QList<std::shared_ptr<KLArbreCaseApparence>> KLArbreCreationGabaritController::apparencesEditees(
+    bool hommes) const
+{
+    QList<std::shared_ptr<KLArbreCaseApparence>> apparences;
+    if (!m_currentTheme)
+        return apparences;
+    const qint64 sexe = hommes ? Rules::kSexeHomme : Rules::kSexeFemme;
+    for (qint64 g : m_indexesGenerationsToChange)
+        apparences.append(m_currentTheme->apparenceForGeneration(g, sexe));
+    return apparences;
+}
+
+void KLArbreCreationGabaritController::swapGradientColors(QObject *sender)
+{
+    checkChangeHommesEtFemmes(sender);
+    // The boxes share their generation's look: each look is exchanged once.
+    QSet<KLArbreCaseApparence *> faites;
+    const auto echanger = [&faites](const std::shared_ptr<KLArbreCaseApparence> &apparence) {
+        if (apparence && !faites.contains(apparence.get())) {
+            faites.insert(apparence.get());
+            apparence->swapGradientColors();
+        }
+    };
+    for (KLArbreCaseIndividuView *box : m_arrayCasesToChange) {
+        box->removeCache();
+        echanger(box->apparence());
+    }
+    for (bool hommes : { true, false })
+        if (hommes ? changeHommes() : changeFemmes())
+            for (const auto &apparence : apparencesEditees(hommes))
+                echanger(apparence);
+    updateAfterParamsChanged();
+}
+
+void KLArbreCreationGabaritController::updateControls()
+{
+    updateControlesTheme();
+    const std::set<qint64> generations = generationsWithSelectedSexe(Rules::kSexeInconnu);
+    if (generations.size() != 1 || !m_currentTheme)
+        return;
+    const qint64 g = *generations.begin();
+    for (bool hommes : { true, false }) {
+        const qint64 sexe = hommes ? Rules::kSexeHomme : Rules::kSexeFemme;
+        const auto apparence = m_currentTheme->apparenceForGeneration(g, sexe);
+        if (!apparence)
+            return;
+        montrerApparenceGeneration(hommes, *apparence);
+        const auto contenu = m_currentTheme->contenuForGeneration(g, sexe);
+        if (!contenu)
+            return;
+        montrerContenu(hommes, *contenu);
+    }
 }
 
 KLArbreCaseIndividuView *KLArbreCreationGabaritController::caseRacine() const

@@ -3,6 +3,7 @@
 #include "Application/Fenetres/KLWindowController.h"
 #include "Arbres/Arbre/KLArbreInfo.h"
 #include "Arbres/Arbre/KLArbreProtocol.h"
+#include "Arbres/CreationModeles/KLArbreCreationApparence.h"
 #include "Arbres/CreationModeles/KLArbreCreationThemesRules.h"
 #include "Outils/Controls/KLMenuItemDescription.h"
 
@@ -13,6 +14,12 @@
 #include <set>
 
 class KLArbre;
+class KLArbreCaseApparence;
+class KLArbreCaseContenu;
+class KLArbreColorWell;
+class KLArbreTraitView;
+class QStackedWidget;
+class QToolButton;
 class KLArbreCaseIndividuView;
 class KLArbreDoubleSlider;
 class KLArbreScrollView;
@@ -28,6 +35,32 @@ class QPushButton;
 class QSlider;
 class QTabWidget;
 class QWidget;
+
+// The box look controls of one side (men or women) of a designer; the
+// illustrated designer has none, the fan designer those marked fan.
+struct KLArbreCreationControlesApparence {
+    QComboBox *popRemplissage = nullptr; // fan
+    QStackedWidget *tabRemplissage = nullptr; // fan
+    KLArbreColorWell *colorCaseUnie = nullptr; // fan
+    KLArbreColorWell *color1Gradient = nullptr; // fan
+    KLArbreColorWell *color2Gradient = nullptr; // fan
+    QToolButton *btnSwapGradient = nullptr; // fan
+    KLArbreDoubleSlider *sliderAngleGradient = nullptr; // fan
+    QLineEdit *tfAngleGradient = nullptr; // fan only
+    QComboBox *popImageFond = nullptr;
+    QWidget *vueBordure = nullptr; // fan
+    QComboBox *popBordure = nullptr; // fan
+    QStackedWidget *tabBordure = nullptr; // fan
+    QComboBox *popBordureLigne = nullptr;
+    KLArbreColorWell *colorBordure = nullptr; // fan
+    KLArbreDoubleSlider *sliderLargBordure = nullptr; // fan
+    KLArbreDoubleSlider *sliderLargCadreCase = nullptr;
+    QComboBox *popModeleCadreCase = nullptr;
+    QComboBox *popTypeTrait = nullptr;
+    QComboBox *popStyleTrait = nullptr;
+    KLArbreDoubleSlider *sliderTrait = nullptr;
+    KLArbreColorWell *colorTrait = nullptr;
+};
 
 // What the three theme designers share: a sample tree drawn on its own
 // canvas, the theme being edited, the theme and kind pop-ups, the joint
@@ -63,6 +96,19 @@ public:
     QComboBox *popPolicesFemmes() const { return m_popPolicesFemmes; }
     KLArbreDoubleSlider *sliderPhotoBordureHomme() const { return m_sliderPhotoBordureHomme; }
     KLArbreDoubleSlider *sliderPhotoBordureFemme() const { return m_sliderPhotoBordureFemme; }
+
+    // The box look controls of a side.
+    const KLArbreCreationControlesApparence &controlesApparence(bool hommes) const
+    {
+        return hommes ? m_apparenceHomme : m_apparenceFemme;
+    }
+
+    // A box look action sent by a control: the targeting step, the edited
+    // boxes, the mirrored controls and the edited theme models take the
+    // value, then the tree is redrawn or laid out again.
+    void changeApparence(QObject *sender, KLArbreCreationApparence::Action action, const QVariant &valeur);
+    // The two gradient colours exchanged.
+    virtual void swapGradientColors(QObject *sender) = 0;
 
     // Builds the sample tree again, the theme read again from its pop-up.
     virtual void loadArbre();
@@ -104,6 +150,28 @@ protected:
 
     // The generation field's default text once the window has loaded, and
     // the field's stepper made equal to it when there is one.
+    // The box look controls of a side on its page; complet for the classic
+    // designer's whole set, else the fan designer's.
+    void addControlesApparence(QFormLayout *form, bool hommes, bool complet);
+    // The edited boxes of the last targeting step.
+    virtual QList<KLArbreCaseIndividuView *> casesEditees() const = 0;
+    // The theme's models an action of that kind changes for the side.
+    virtual QList<std::shared_ptr<KLArbreCaseApparence>> apparencesEditees(bool hommes) const = 0;
+    virtual QList<std::shared_ptr<KLArbreTraitView>> traitsEdites(bool hommes) const;
+    // Whether every edited box drops its look first and the tree is always
+    // laid out again (the fan designer).
+    virtual bool gabarit() const { return false; }
+    // Sets a side's controls to show the value, sending no action.
+    void montrerApparence(bool hommes, KLArbreCreationApparence::Action action, const QVariant &valeur);
+    // A side's look controls from an appearance model, sending no action.
+    void montrerApparenceComplete(bool hommes, const KLArbreCaseApparence &apparence);
+    void montrerTrait(bool hommes, const KLArbreTraitView &trait);
+    // The content controls of a side that this window has (font, photo
+    // border) from a content model, sending no action.
+    void montrerContenu(bool hommes, const KLArbreCaseContenu &contenu);
+    // The border view of a side shows or hides with the fill kind.
+    void montrerVueBordure(bool hommes, int typeFond);
+
     static void initChampGeneration(QLineEdit *champ, KLArbreStepper *stepper, const QString &defaut);
     // A number field with its stepper on a row of the form, the stepper
     // following the field while it is edited and the field its stepper.
@@ -143,6 +211,10 @@ protected:
     QComboBox *m_popPolicesFemmes = nullptr;
     KLArbreDoubleSlider *m_sliderPhotoBordureHomme = nullptr;
     KLArbreDoubleSlider *m_sliderPhotoBordureFemme = nullptr;
+    KLArbreCreationControlesApparence m_apparenceHomme;
+    KLArbreCreationControlesApparence m_apparenceFemme;
+    QStringList m_imagesFondCaseDisponibles;
+    QStringList m_cadresCaseDisponibles;
 
 private:
     QString m_nomFenetre;
@@ -164,6 +236,13 @@ public:
     QButtonGroup *radioSexePC() const { return m_radioSexePC; }
 
     void checkChangeHommesEtFemmes(QObject *control) override;
+    // Every edited box and edited theme model exchanges its own two
+    // gradient colours; the wells stay as they are.
+    void swapGradientColors(QObject *sender) override;
+    // Sets the controls from the theme, then, when the selected boxes lie in
+    // one generation, the per-sex controls from that generation's models,
+    // the men's first; sends no action.
+    void updateControls();
     // The generations of the selected boxes that count for the sex code.
     std::set<qint64> generationsWithSelectedSexe(qint64 sexe) const;
     // The root box takes the sex chosen and that sex's look and content of
@@ -189,6 +268,13 @@ protected:
     void preparerNouveauTheme(int generations);
     void construireGabarit(std::unique_ptr<KLArbre> arbre);
     virtual void ajusterCaseRacine(KLArbreCaseIndividuView &racine) = 0;
+    QList<KLArbreCaseIndividuView *> casesEditees() const override { return m_arrayCasesToChange; }
+    QList<std::shared_ptr<KLArbreCaseApparence>> apparencesEditees(bool hommes) const override;
+    bool gabarit() const override { return true; }
+    // The controls of the whole theme.
+    virtual void updateControlesTheme() = 0;
+    // A side's look controls from the generation's appearance.
+    virtual void montrerApparenceGeneration(bool hommes, const KLArbreCaseApparence &apparence) = 0;
     virtual void apresChargement() = 0;
     void secondAjustement();
     bool nouveauThemeChoisi() const;

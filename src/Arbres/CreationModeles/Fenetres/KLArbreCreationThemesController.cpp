@@ -5,18 +5,25 @@
 #include "Arbres/Arbre/Fenetres/KLArbreScrollView.h"
 #include "Arbres/Arbre/KLArbre.h"
 #include "Arbres/Arbre/KLArbreCentrageZoom.h"
+#include "Arbres/Cases/KLArbreCaseApparence.h"
 #include "Arbres/Cases/KLArbreCaseIndividuView.h"
 #include "Arbres/Cases/KLArbreTheme.h"
+#include "Arbres/Cases/KLArbreTraitView.h"
+#include "Arbres/Fenetres/KLArbreColorWell.h"
 #include "Arbres/Fenetres/KLArbreDoubleSlider.h"
 #include "Arbres/Fenetres/KLArbreStepper.h"
 #include "Arbres/KLArbreWindowRules.h"
 #include "Outils/Commun/Dessin/Vectoriel/KLVectorCadre.h"
 #include "Outils/Plateforme/KLAlertService.h"
 
+#include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
+
+#include <algorithm>
 
 namespace Rules = KLArbreCreationThemesRules;
 
@@ -61,10 +68,7 @@ void KLArbreCreationThemesController::addControlesGeneraux(QFormLayout *form)
 void KLArbreCreationThemesController::addControlesCases(QFormLayout *form, bool hommes)
 {
     KLArbreCreationBaseController::addControlesCases(form, hommes);
-    auto *trait = new KLArbreDoubleSlider(form->parentWidget());
-    trait->setObjectName(hommes ? QStringLiteral("sliderTraitHomme") : QStringLiteral("sliderTraitFemme"));
-    form->addRow(loc("KLLOC_CREATION_THEMES_EPAISSEUR_TRAIT"), trait);
-    (hommes ? m_sliderTraitHomme : m_sliderTraitFemme) = trait;
+    addControlesApparence(form, hommes, true);
 }
 
 void KLArbreCreationThemesController::windowDidLoad()
@@ -77,8 +81,21 @@ void KLArbreCreationThemesController::windowDidLoad()
     m_infosArbre = KLArbreInfo();
     m_infosArbre.setTypeArbre(KLArbre::kTypeAscendanceComplet);
     KLArbreCreationBaseController::windowDidLoad();
-    m_sliderTraitHomme->setDoubleRange(0.5, 10);
-    m_sliderTraitFemme->setDoubleRange(0.5, 10);
+    m_apparenceHomme.sliderTrait->setDoubleRange(0.5, 10);
+    m_apparenceFemme.sliderTrait->setDoubleRange(0.5, 10);
+    // The box background images of unlimited trees, and the box frame models.
+    m_imagesFondCaseDisponibles
+        = KLArbreCaseApparence::modelesImageCaseDisponibles(KLArbre::kTypeAscendanceComplet);
+    remplirPopUp(m_apparenceFemme.popImageFond,
+        KLArbreCaseApparence::menuImagesFondDisponibles(KLArbre::kTypeAscendanceComplet));
+    remplirPopUp(m_apparenceHomme.popImageFond,
+        KLArbreCaseApparence::menuImagesFondDisponibles(KLArbre::kTypeAscendanceComplet));
+    m_cadresCaseDisponibles = KLArbreCaseApparence::modelesCadresCaseDisponibles();
+    std::sort(m_cadresCaseDisponibles.begin(), m_cadresCaseDisponibles.end());
+    for (QComboBox *pop : { m_apparenceHomme.popModeleCadreCase, m_apparenceFemme.popModeleCadreCase }) {
+        pop->clear();
+        pop->addItems(m_cadresCaseDisponibles);
+    }
     remplirPopUp(m_popCadreArbre, KLVectorCadre::menuCadresVectorielsDisponibles());
     loadArbreAvecTheme(true);
 }
@@ -155,6 +172,49 @@ void KLArbreCreationThemesController::miscellaneousAfterInitialLoading()
     for (QPushButton *b : { m_btnCreerTheme, m_btnCreerContenu, m_btnCreerTrait })
         b->setEnabled(true);
     updateControls();
+}
+
+QList<std::shared_ptr<KLArbreCaseApparence>> KLArbreCreationThemesController::apparencesEditees(
+    bool hommes) const
+{
+    if (!m_currentTheme)
+        return {};
+    return { hommes ? m_currentTheme->caseApparenceHomme() : m_currentTheme->caseApparenceFemme() };
+}
+
+QList<std::shared_ptr<KLArbreTraitView>> KLArbreCreationThemesController::traitsEdites(bool hommes) const
+{
+    if (!m_currentTheme)
+        return {};
+    return { hommes ? m_currentTheme->caseTraitHomme() : m_currentTheme->caseTraitFemme() };
+}
+
+void KLArbreCreationThemesController::swapGradientColors(QObject *sender)
+{
+    checkChangeHommesEtFemmes(sender);
+    for (bool hommes : { true, false }) {
+        if (!(hommes ? changeHommes() : changeFemmes()))
+            continue;
+        const KLArbreCreationControlesApparence &c = controlesApparence(hommes);
+        const QColor debut = c.color2Gradient->color();
+        const QColor fin = c.color1Gradient->color();
+        // Boxes of a side may share one look: each look is exchanged once.
+        QSet<KLArbreCaseApparence *> faites;
+        for (KLArbreCaseIndividuView *box : hommes ? m_arrCasesHomme : m_arrCasesFemme)
+            if (const auto apparence = box->apparence(); apparence && !faites.contains(apparence.get())) {
+                faites.insert(apparence.get());
+                apparence->swapGradientColors();
+            }
+        c.color1Gradient->setColor(debut);
+        c.color2Gradient->setColor(fin);
+        for (const auto &apparence : apparencesEditees(hommes))
+            if (apparence) {
+                apparence->setCouleurGradientUn(debut);
+                apparence->setCouleurGradientDeux(fin);
+            }
+    }
+    if (m_vueArbre)
+        m_vueArbre->setNeedsDisplay();
 }
 
 QList<KLArbreCaseIndividuView *> KLArbreCreationThemesController::casesEditees() const

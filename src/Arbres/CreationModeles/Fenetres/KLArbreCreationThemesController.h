@@ -22,8 +22,10 @@ public:
     KLArbreStepper *stepperDescendance() const { return m_stepperDescendance; }
     QPushButton *btnCreerContenu() const { return m_btnCreerContenu; }
     QPushButton *btnCreerTrait() const { return m_btnCreerTrait; }
-    KLArbreDoubleSlider *sliderTraitHomme() const { return m_sliderTraitHomme; }
-    KLArbreDoubleSlider *sliderTraitFemme() const { return m_sliderTraitFemme; }
+    KLArbreDoubleSlider *sliderTraitHomme() const { return m_apparenceHomme.sliderTrait; }
+    KLArbreDoubleSlider *sliderTraitFemme() const { return m_apparenceFemme.sliderTrait; }
+    const QStringList &imagesFondCaseDisponibles() const { return m_imagesFondCaseDisponibles; }
+    const QStringList &cadresCaseDisponibles() const { return m_cadresCaseDisponibles; }
 
     // The whole-tree settings.
     QCheckBox *cbImprimerLignesVides() const { return m_cbImprimerLignesVides; }
@@ -67,7 +69,10 @@ public:
     const QList<KLArbreCaseIndividuView *> &arrCasesHomme() const { return m_arrCasesHomme; }
     const QList<KLArbreCaseIndividuView *> &arrCasesFemme() const { return m_arrCasesFemme; }
     // The boxes the last targeting step chose.
-    QList<KLArbreCaseIndividuView *> casesEditees() const;
+    QList<KLArbreCaseIndividuView *> casesEditees() const override;
+    // For each changed side, the start well's colour becomes the end colour
+    // and the end well's the start colour, of the boxes and the theme.
+    void swapGradientColors(QObject *sender) override;
 
     void loadArbreAvecTheme(bool reloadTheme) override;
 
@@ -75,10 +80,13 @@ protected:
     void addControlesGeneraux(QFormLayout *form) override;
     void addControlesCases(QFormLayout *form, bool hommes) override;
     void windowDidLoad() override;
+    QList<std::shared_ptr<KLArbreCaseApparence>> apparencesEditees(bool hommes) const override;
+    QList<std::shared_ptr<KLArbreTraitView>> traitsEdites(bool hommes) const override;
 
 private:
     void addControlesArbre(QFormLayout *form);
     void updateControlesArbre();
+    void updateControlesCases();
     void envoyerParametre(int code, const QVariant &valeur, bool rafraichir = true);
     void loadOneTheme();
     void miscellaneousAfterInitialLoading();
@@ -89,8 +97,6 @@ private:
     KLArbreStepper *m_stepperDescendance = nullptr;
     QPushButton *m_btnCreerContenu = nullptr;
     QPushButton *m_btnCreerTrait = nullptr;
-    KLArbreDoubleSlider *m_sliderTraitHomme = nullptr;
-    KLArbreDoubleSlider *m_sliderTraitFemme = nullptr;
     QCheckBox *m_cbImprimerLignesVides = nullptr;
     QCheckBox *m_cbCasesLargeurFixe = nullptr;
     KLArbreDoubleSlider *m_sliderLargeurTailleFixe = nullptr;

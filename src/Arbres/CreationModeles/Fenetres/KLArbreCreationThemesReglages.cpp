@@ -65,7 +65,8 @@ void KLArbreCreationThemesController::addControlesArbre(QFormLayout *form)
     m_cbOmbre = caseACocher("KLLOC_CREATION_THEMES_OMBRE", "cbOmbre");
     m_sliderOmbreAngle = new KLArbreDoubleSlider(parent);
     m_sliderOmbreAngle->setObjectName(QStringLiteral("sliderOmbreAngle"));
-    m_sliderOmbreAngle->setDoubleRange(KLPaletteArbreEtat::kMinOmbreAngle, KLPaletteArbreEtat::kMaxOmbreAngle);
+    m_sliderOmbreAngle->setDoubleRange(
+        KLPaletteArbreEtat::kMinOmbreAngle, KLPaletteArbreEtat::kMaxOmbreAngle);
     form->addRow(loc("KLLOC_CREATION_THEMES_OMBRE_ANGLE"), m_sliderOmbreAngle);
     m_sliderOmbreLargeur = new KLArbreDoubleSlider(parent);
     m_sliderOmbreLargeur->setObjectName(QStringLiteral("sliderOmbreLargeur"));
@@ -94,7 +95,8 @@ void KLArbreCreationThemesController::addControlesArbre(QFormLayout *form)
     connect(m_cbArbreHasCadre, &QCheckBox::clicked, this, [this] { changeArbreHasCadre(); });
     connect(m_cbArbreHasFond, &QCheckBox::clicked, this, [this] { changeArbreHasFond(); });
     connect(m_cbOmbre, &QCheckBox::clicked, this, [this] { changeHasShadow(); });
-    connect(m_sliderOmbreAngle, &KLArbreDoubleSlider::doubleValueChanged, this, [this] { changeShadowAngle(); });
+    connect(
+        m_sliderOmbreAngle, &KLArbreDoubleSlider::doubleValueChanged, this, [this] { changeShadowAngle(); });
     connect(m_sliderOmbreLargeur, &KLArbreDoubleSlider::doubleValueChanged, this,
         [this] { changeShadowAspect(); });
     connect(m_textOmbreOpacity, &QLineEdit::editingFinished, this,
@@ -134,7 +136,8 @@ void KLArbreCreationThemesController::changeLargeurFixe()
 
 void KLArbreCreationThemesController::changeModeleCadreArbre()
 {
-    envoyerParametre(KLArbreInfo::kCodeModeleCadreArbre, m_popCadreArbre->currentData(Qt::UserRole).toString());
+    envoyerParametre(
+        KLArbreInfo::kCodeModeleCadreArbre, m_popCadreArbre->currentData(Qt::UserRole).toString());
 }
 
 void KLArbreCreationThemesController::changeArbreHasCadre()
@@ -186,9 +189,9 @@ void KLArbreCreationThemesController::undoerArbreDidUndoOrRedo()
 void KLArbreCreationThemesController::updateControlesArbre()
 {
     const KLArbreInfo &options = m_arbre ? m_arbre->infos() : m_infosArbre;
-    const QList<QObject *> controles { m_cbImprimerLignesVides, m_cbCasesLargeurFixe, m_sliderLargeurTailleFixe,
-        m_popCadreArbre, m_cbArbreHasCadre, m_cbArbreHasFond, m_cbOmbre, m_sliderOmbreAngle, m_textOmbreOpacity,
-        m_stepOmbreOpacity, m_sliderOmbreLargeur };
+    const QList<QObject *> controles { m_cbImprimerLignesVides, m_cbCasesLargeurFixe,
+        m_sliderLargeurTailleFixe, m_popCadreArbre, m_cbArbreHasCadre, m_cbArbreHasFond, m_cbOmbre,
+        m_sliderOmbreAngle, m_textOmbreOpacity, m_stepOmbreOpacity, m_sliderOmbreLargeur };
     std::vector<std::unique_ptr<QSignalBlocker>> bloques;
     for (QObject *controle : controles)
         bloques.push_back(std::make_unique<QSignalBlocker>(controle));
@@ -206,12 +209,13 @@ void KLArbreCreationThemesController::updateControlesArbre()
     const int index = m_popCadreArbre->findText(KLStringCat::localizedStringForKey(cadre));
     if (index >= 0)
         m_popCadreArbre->setCurrentIndex(index);
-    const QImage apercu = cadre.isEmpty() ? QImage()
-                                          : KLVectorCadre::previewForCadreVectoriel(
-                                                cadre, QRectF(QPointF(0, 0), m_imgViewCadreArbre->size()));
-    m_imgViewCadreArbre->setPixmap(apercu.isNull() ? QPixmap()
-                                                   : QPixmap::fromImage(apercu.scaled(m_imgViewCadreArbre->size(),
-                                                       Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    const QImage apercu = cadre.isEmpty()
+        ? QImage()
+        : KLVectorCadre::previewForCadreVectoriel(cadre, QRectF(QPointF(0, 0), m_imgViewCadreArbre->size()));
+    m_imgViewCadreArbre->setPixmap(apercu.isNull()
+            ? QPixmap()
+            : QPixmap::fromImage(
+                apercu.scaled(m_imgViewCadreArbre->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     m_cbArbreHasCadre->setChecked(options.arbreHasCadre());
     m_cbArbreHasFond->setChecked(options.arbreHasFond());
     m_cbOmbre->setChecked(options.hasShadow());
@@ -222,7 +226,23 @@ void KLArbreCreationThemesController::updateControlesArbre()
     m_sliderOmbreLargeur->setDoubleValue(options.shadowWidth());
 }
 
+void KLArbreCreationThemesController::updateControlesCases()
+{
+    if (!m_currentTheme)
+        return;
+    for (bool hommes : { true, false }) {
+        if (const auto apparence
+            = hommes ? m_currentTheme->caseApparenceHomme() : m_currentTheme->caseApparenceFemme())
+            montrerApparenceComplete(hommes, *apparence);
+        if (const auto contenu = hommes ? m_currentTheme->contenuHomme() : m_currentTheme->contenuFemme())
+            montrerContenu(hommes, *contenu);
+        if (const auto trait = hommes ? m_currentTheme->caseTraitHomme() : m_currentTheme->caseTraitFemme())
+            montrerTrait(hommes, *trait);
+    }
+}
+
 void KLArbreCreationThemesController::updateControls()
 {
     updateControlesArbre();
+    updateControlesCases();
 }

@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include <cmath>
+
 namespace Rules = KLArbreCreationThemesRules;
 
 KLArbreEventailCreationController::KLArbreEventailCreationController()
@@ -51,6 +53,34 @@ void KLArbreEventailCreationController::addControlesGeneraux(QFormLayout *form)
     m_btnDecalage->setObjectName(QStringLiteral("btnDecalage"));
     m_btnDecalage->setEnabled(false);
     form->addRow(m_btnDecalage);
+}
+
+void KLArbreEventailCreationController::addControlesCases(QFormLayout *form, bool hommes)
+{
+    KLArbreCreationBaseController::addControlesCases(form, hommes);
+    addControlesApparence(form, hommes, false);
+}
+
+void KLArbreEventailCreationController::updateControlesTheme()
+{
+    if (!m_currentTheme)
+        return;
+    const QSignalBlocker bloqueTaille(m_popTaillePapier);
+    const QSignalBlocker bloqueImages(m_popImagesFond);
+    const QSignalBlocker bloqueFond(m_cbArbreHasFond);
+    m_popTaillePapier->setCurrentIndex(m_currentTheme->taillePapierArbresGraphiques());
+    if (const int i = m_popImagesFond->findText(m_currentTheme->strImageFondArbre().value_or(QString()));
+        i >= 0)
+        m_popImagesFond->setCurrentIndex(i);
+    m_cbArbreHasFond->setChecked(m_currentTheme->arbreHasFond());
+    m_tfAngleAscendance->setText(
+        QString::number(static_cast<int>(std::trunc(m_currentTheme->angleEventailAscendance()))));
+}
+
+void KLArbreEventailCreationController::montrerApparenceGeneration(
+    bool hommes, const KLArbreCaseApparence &apparence)
+{
+    montrerApparenceComplete(hommes, apparence);
 }
 
 void KLArbreEventailCreationController::windowDidLoad()
@@ -139,8 +169,11 @@ void KLArbreEventailCreationController::recalculeArbre()
 
 void KLArbreEventailCreationController::selectionInArbreChangedWithLastSelectedCase(KLArbreCaseView *caseView)
 {
-    if (!caseView || !m_arbre || !m_arbre->selection())
+    if (!caseView || !m_arbre || !m_arbre->selection()) {
+        updateControls();
         return;
+    }
     const QList<KLArbreCaseIndividuView *> selection = m_arbre->selection()->selectedCasesIndi();
     m_btnDecalage->setEnabled(selection.size() == 1 && selection.first()->generation() != 0);
+    updateControls();
 }

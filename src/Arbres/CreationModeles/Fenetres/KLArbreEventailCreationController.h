@@ -31,6 +31,9 @@ public:
 
 protected:
     void addControlesGeneraux(QFormLayout *form) override;
+    void addControlesCases(QFormLayout *form, bool hommes) override;
+    void updateControlesTheme() override;
+    void montrerApparenceGeneration(bool hommes, const KLArbreCaseApparence &apparence) override;
     void windowDidLoad() override;
     void ajusterCaseRacine(KLArbreCaseIndividuView &racine) override;
     void apresChargement() override;

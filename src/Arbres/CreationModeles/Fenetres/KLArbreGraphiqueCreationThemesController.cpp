@@ -4,9 +4,11 @@
 #include "Arbres/Arbre/Fenetres/KLArbreScrollView.h"
 #include "Arbres/Arbre/KLArbre.h"
 #include "Arbres/Arbre/KLArbreAscendanceGraphique.h"
+#include "Arbres/Cases/KLArbreCaseApparence.h"
 #include "Arbres/Cases/KLArbreCaseIndividuView.h"
 #include "Arbres/Cases/KLArbreTheme.h"
 #include "Arbres/Fenetres/KLArbreColorWell.h"
+#include "Arbres/Fenetres/KLArbreDoubleSlider.h"
 #include "Arbres/Fenetres/KLArbreStepper.h"
 
 #include <QApplication>
@@ -51,6 +53,42 @@ void KLArbreGraphiqueCreationThemesController::addControlesGeneraux(QFormLayout 
         QStringLiteral("stepLargeurCase"), m_tfLargeurCase, m_stepLargeurCase, 1000);
     addChampGeneration(form, "KLLOC_CREATION_THEMES_HAUTEUR_CASE", QStringLiteral("tfHauteurCase"),
         QStringLiteral("stepHauteurCase"), m_tfHauteurCase, m_stepHauteurCase, 1000);
+}
+
+void KLArbreGraphiqueCreationThemesController::addControlesCases(QFormLayout *form, bool hommes)
+{
+    KLArbreCreationBaseController::addControlesCases(form, hommes);
+    auto *rotation = new KLArbreDoubleSlider(form->parentWidget());
+    rotation->setObjectName(
+        hommes ? QStringLiteral("sliderRotationHommme") : QStringLiteral("sliderRotationFemme"));
+    rotation->setDoubleRange(0, 360);
+    form->addRow(loc("KLLOC_CREATION_THEMES_ROTATION"), rotation);
+    (hommes ? m_sliderRotationHommme : m_sliderRotationFemme) = rotation;
+}
+
+void KLArbreGraphiqueCreationThemesController::updateControlesTheme()
+{
+    if (!m_currentTheme)
+        return;
+    const QSignalBlocker bloqueFormat(m_popFormat);
+    const QSignalBlocker bloqueTaille(m_popTaillePapier);
+    const QSignalBlocker bloqueImages(m_popImagesFond);
+    m_popFormat->setCurrentIndex(static_cast<int>(m_currentTheme->orientationPapierArbresGraphiques()));
+    m_popTaillePapier->setCurrentIndex(m_currentTheme->taillePapierArbresGraphiques());
+    if (const int i = m_popImagesFond->findText(m_currentTheme->strImageFondArbre().value_or(QString()));
+        i >= 0)
+        m_popImagesFond->setCurrentIndex(i);
+    const bool libre = !m_currentTheme->verrouillerArbreGraphique();
+    for (QWidget *w : std::initializer_list<QWidget *> {
+             m_stepLargeurCase, m_tfLargeurCase, m_stepHauteurCase, m_tfHauteurCase })
+        w->setEnabled(libre);
+}
+
+void KLArbreGraphiqueCreationThemesController::montrerApparenceGeneration(
+    bool hommes, const KLArbreCaseApparence &apparence)
+{
+    const double angle = apparence.rotationAngle();
+    (hommes ? m_sliderRotationHommme : m_sliderRotationFemme)->setDoubleValue(angle != 0 ? 360 - angle : 0);
 }
 
 void KLArbreGraphiqueCreationThemesController::windowDidLoad()
@@ -117,9 +155,14 @@ void KLArbreGraphiqueCreationThemesController::ajusterCaseRacine(KLArbreCaseIndi
 void KLArbreGraphiqueCreationThemesController::selectionInArbreChangedWithLastSelectedCase(
     KLArbreCaseView *caseView)
 {
-    if (!caseView)
-        return;
-    const QSizeF taille = Rules::tailleCaseEnMillimetres(caseView->frame().size());
+    if (caseView)
+        montrerTailleCase(*caseView);
+    updateControls();
+}
+
+void KLArbreGraphiqueCreationThemesController::montrerTailleCase(const KLArbreCaseView &caseView)
+{
+    const QSizeF taille = Rules::tailleCaseEnMillimetres(caseView.frame().size());
     const auto montrer = [](QLineEdit *champ, KLArbreStepper *stepper, double mm) {
         const QSignalBlocker bloqueChamp(champ);
         const QSignalBlocker bloqueStepper(stepper);

@@ -24,16 +24,24 @@ public:
     KLArbreStepper *stepLargeurCase() const { return m_stepLargeurCase; }
     KLArbreStepper *stepHauteurCase() const { return m_stepHauteurCase; }
 
+    KLArbreDoubleSlider *sliderRotationHommme() const { return m_sliderRotationHommme; }
+    KLArbreDoubleSlider *sliderRotationFemme() const { return m_sliderRotationFemme; }
+
     void loadArbreAvecTheme(bool reloadTheme) override;
     void selectionInArbreChangedWithLastSelectedCase(KLArbreCaseView *caseView) override;
 
 protected:
     void addControlesGeneraux(QFormLayout *form) override;
+    void addControlesCases(QFormLayout *form, bool hommes) override;
+    void updateControlesTheme() override;
+    void montrerApparenceGeneration(bool hommes, const KLArbreCaseApparence &apparence) override;
     void windowDidLoad() override;
     void ajusterCaseRacine(KLArbreCaseIndividuView &racine) override;
     void apresChargement() override;
 
 private:
+    // The box size fields show the box's frame.
+    void montrerTailleCase(const KLArbreCaseView &caseView);
     QLineEdit *m_textFieldAscendance = nullptr;
     KLArbreStepper *m_stepperAscendance = nullptr;
     QCheckBox *m_cbArbreVertical = nullptr;
@@ -43,4 +51,6 @@ private:
     QLineEdit *m_tfHauteurCase = nullptr;
     KLArbreStepper *m_stepLargeurCase = nullptr;
     KLArbreStepper *m_stepHauteurCase = nullptr;
+    KLArbreDoubleSlider *m_sliderRotationHommme = nullptr;
+    KLArbreDoubleSlider *m_sliderRotationFemme = nullptr;
 };

@@ -12,11 +12,16 @@
 #include "Arbres/Arbre/Fenetres/KLArbreScrollView.h"
 #include "Arbres/Arbre/KLArbreCentrageZoom.h"
 #include "Arbres/Arbre/KLArbreSelection.h"
+#include "Arbres/Cases/KLArbreCaseApparence.h"
+#include "Arbres/Cases/KLArbreCaseContenu.h"
 #include "Arbres/Cases/KLArbreCaseIndividuView.h"
+#include "Arbres/Cases/KLArbreGenerationParams.h"
 #include "Arbres/Cases/KLArbreTheme.h"
+#include "Arbres/Cases/KLArbreTraitView.h"
 #include "Arbres/CreationModeles/Fenetres/KLArbreCreationThemesController.h"
 #include "Arbres/CreationModeles/Fenetres/KLArbreEventailCreationController.h"
 #include "Arbres/CreationModeles/Fenetres/KLArbreGraphiqueCreationThemesController.h"
+#include "Arbres/Fenetres/KLArbreColorWell.h"
 #include "Arbres/Fenetres/KLArbreDoubleSlider.h"
 #include "Arbres/Fenetres/KLArbreStepper.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
@@ -31,8 +36,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QStackedWidget>
 #include <QTabWidget>
+
 #include <QToolButton>
+#include <functional>
 
 namespace
 {
@@ -464,4 +472,201 @@ TEST_F(KLArbreCreationThemesProgramTest, TheFanDesignerWritesItsBackgroundIntoTh
         EXPECT_EQ(eventail->arbre()->infos().arbreHasFond(), fond);
     }
     EXPECT_EQ(eventail->arbre()->undoer() && eventail->arbre()->undoer()->canUndo(), couldUndo);
+}
+
+namespace
+{
+
+using Action = KLArbreCreationApparence::Action;
+
+QList<KLArbreCaseApparence *> looks(const QList<KLArbreCaseIndividuView *> &boxes)
+{
+    QList<KLArbreCaseApparence *> out;
+    for (KLArbreCaseIndividuView *box : boxes)
+        out << box->apparence().get();
+    return out;
+}
+
+} // namespace
+
+TEST_F(KLArbreCreationReglagesTest, ALookActionChangesTheEditedSidesBoxesThemeModelAndControls)
+{
+    const KLArbreCreationControlesApparence &femmes = classique->controlesApparence(false);
+    const KLArbreCreationControlesApparence &hommes = classique->controlesApparence(true);
+    ASSERT_FALSE(classique->arrCasesFemme().isEmpty());
+    ASSERT_FALSE(classique->cadresCaseDisponibles().isEmpty());
+    const QString cadre = classique->cadresCaseDisponibles().last();
+    const int dernier = static_cast<int>(classique->cadresCaseDisponibles().size()) - 1;
+    struct Case {
+        const char *name;
+        std::function<void()> send;
+        QVariant expected;
+        std::function<QVariant(const KLArbreCaseApparence &)> read;
+        std::function<QVariant()> shownFemmes;
+        std::function<QVariant()> shownHommes;
+    };
+    const QList<Case> cases {
+        { "fill kind", [&] { emit femmes.popRemplissage->activated(2); }, 2,
+            [](const KLArbreCaseApparence &a) { return a.typeFond(); },
+            [&] { return femmes.tabRemplissage->currentIndex(); },
+            [&] { return hommes.tabRemplissage->currentIndex(); } },
+        { "plain colour", [&] { femmes.colorCaseUnie->chooseColor(QColor(1, 2, 3)); }, QColor(1, 2, 3),
+            [](const KLArbreCaseApparence &a) { return a.couleurFond(); },
+            [&] { return femmes.colorCaseUnie->color(); }, [&] { return hommes.colorCaseUnie->color(); } },
+        { "border width", [&] { emit femmes.sliderLargBordure->doubleValueChanged(3.5); }, 3.5,
+            [](const KLArbreCaseApparence &a) { return a.largeurBordure(); },
+            [&] { return femmes.sliderLargBordure->doubleValue(); },
+            [&] { return hommes.sliderLargBordure->doubleValue(); } },
+        { "frame model", [&] { emit femmes.popModeleCadreCase->activated(dernier); }, cadre,
+            [](const KLArbreCaseApparence &a) { return a.modeleCadreVectoriel(); },
+            [&] { return femmes.popModeleCadreCase->currentText(); },
+            [&] { return hommes.popModeleCadreCase->currentText(); } },
+    };
+    for (const Case &c : cases) {
+        const QVariant menShownBefore = c.shownHommes();
+        const QVariant menModelBefore = c.read(*theme().caseApparenceHomme());
+        c.send();
+        for (KLArbreCaseApparence *look : looks(classique->arrCasesFemme()))
+            EXPECT_EQ(c.read(*look), c.expected) << c.name;
+        EXPECT_EQ(c.read(*theme().caseApparenceFemme()), c.expected) << c.name;
+        EXPECT_EQ(c.shownFemmes(), c.expected) << c.name;
+        // The men's side is left as it was.
+        EXPECT_EQ(c.read(*theme().caseApparenceHomme()), menModelBefore) << c.name;
+        EXPECT_EQ(c.shownHommes(), menShownBefore) << c.name;
+    }
+
+    // A link action writes the side's link model and its boxes' links.
+    emit femmes.popTypeTrait->activated(2);
+    EXPECT_EQ(theme().caseTraitFemme()->typeTrait(), 2);
+    EXPECT_EQ(femmes.popTypeTrait->currentIndex(), 2);
+    for (KLArbreCaseIndividuView *box : classique->arrCasesFemme())
+        if (box->caseTrait())
+            EXPECT_EQ(box->caseTrait()->typeTrait(), 2);
+
+    // With the joint box a men's control changes both sides.
+    classique->btnChangeParamsHommeEtFemme()->setChecked(true);
+    hommes.colorBordure->chooseColor(QColor(9, 8, 7));
+    EXPECT_EQ(theme().caseApparenceHomme()->couleurBordure(), QColor(9, 8, 7));
+    EXPECT_EQ(theme().caseApparenceFemme()->couleurBordure(), QColor(9, 8, 7));
+    EXPECT_EQ(femmes.colorBordure->color(), QColor(9, 8, 7));
+}
+
+TEST_F(KLArbreCreationReglagesTest, ImageFillHidesOnlyThatSidesBorderAndTwoSwapsGiveTheColoursBack)
+{
+    const KLArbreCreationControlesApparence &femmes = classique->controlesApparence(false);
+    const KLArbreCreationControlesApparence &hommes = classique->controlesApparence(true);
+    emit hommes.popRemplissage->activated(1);
+    emit femmes.popRemplissage->activated(3);
+    EXPECT_TRUE(femmes.vueBordure->isHidden());
+    EXPECT_FALSE(hommes.vueBordure->isHidden());
+    emit femmes.popRemplissage->activated(1);
+    EXPECT_FALSE(femmes.vueBordure->isHidden());
+
+    femmes.color1Gradient->chooseColor(QColor(10, 20, 30));
+    femmes.color2Gradient->chooseColor(QColor(200, 100, 50));
+    const auto colours = [&] {
+        QList<QColor> out { femmes.color1Gradient->color(), femmes.color2Gradient->color(),
+            theme().caseApparenceFemme()->couleurGradientUn(),
+            theme().caseApparenceFemme()->couleurGradientDeux() };
+        for (KLArbreCaseApparence *look : looks(classique->arrCasesFemme()))
+            out << look->couleurGradientUn() << look->couleurGradientDeux();
+        return out;
+    };
+    const QList<QColor> before = colours();
+    femmes.btnSwapGradient->click();
+    EXPECT_EQ(femmes.color1Gradient->color(), QColor(200, 100, 50));
+    EXPECT_EQ(theme().caseApparenceFemme()->couleurGradientUn(), QColor(200, 100, 50));
+    EXPECT_EQ(theme().caseApparenceFemme()->couleurGradientDeux(), QColor(10, 20, 30));
+    femmes.btnSwapGradient->click();
+    EXPECT_EQ(colours(), before);
+}
+
+TEST_F(KLArbreCreationReglagesTest, TheRefreshShowsTheThemesLooksAndFixedWidthSide)
+{
+    theme().caseApparenceFemme()->setTypeFond(2);
+    theme().caseApparenceHomme()->setTypeFond(0);
+    options().setHasLargeurCasesFixe(true);
+    options().setLargeurCaseFixe(150);
+    classique->updateControls();
+    EXPECT_EQ(classique->controlesApparence(false).popRemplissage->currentIndex(), 2);
+    EXPECT_EQ(classique->controlesApparence(false).tabRemplissage->currentIndex(), 2);
+    EXPECT_EQ(classique->controlesApparence(true).tabRemplissage->currentIndex(), 0);
+    EXPECT_EQ(classique->labelCurrentLargeurFixe()->text(), QStringLiteral("150"));
+    EXPECT_TRUE(classique->sliderLargeurTailleFixe()->isEnabled());
+}
+
+TEST_F(KLArbreCreationThemesProgramTest,
+    TheFanDesignerShowsTheGradientAngleWholeAndChangesOnlySelectedGenerations)
+{
+    openTree(true);
+    press(Qt::Key_E);
+    KLArbreEventailCreationController *eventail = openDesigner<KLArbreEventailCreationController>();
+    ASSERT_TRUE(eventail && eventail->currentTheme());
+    const KLArbreCreationControlesApparence &hommes = eventail->controlesApparence(true);
+    EXPECT_FALSE(hommes.popImageFond) << "the fan designer has no box image";
+    ASSERT_TRUE(hommes.tfAngleGradient);
+    KLArbreTheme &theme = *eventail->currentTheme();
+    QList<double> angles;
+    for (qint64 g = 0; g < theme.nombreGenerations(); ++g)
+        angles << theme.apparenceForGeneration(g, 'm')->angleGradient();
+
+    // No box selected: only the controls change.
+    emit hommes.sliderAngleGradient->doubleValueChanged(45.7);
+    EXPECT_DOUBLE_EQ(hommes.sliderAngleGradient->doubleValue(), 45.7);
+    EXPECT_EQ(hommes.tfAngleGradient->text(), QStringLiteral("45"));
+    for (qint64 g = 0; g < theme.nombreGenerations(); ++g)
+        EXPECT_DOUBLE_EQ(theme.apparenceForGeneration(g, 'm')->angleGradient(), angles[g]);
+
+    // A man of generation 2 selected: that generation's men's look.
+    KLArbreCaseIndividuView *man = nullptr;
+    for (const auto &box : eventail->arbre()->arrCasesIndi())
+        if (!man && box->generation() == 2 && box->sexe() == 'm')
+            man = box.get();
+    ASSERT_TRUE(man);
+    man->setSelected(true);
+    emit hommes.sliderAngleGradient->doubleValueChanged(30);
+    EXPECT_DOUBLE_EQ(theme.apparenceForGeneration(2, 'm')->angleGradient(), 30);
+    EXPECT_DOUBLE_EQ(man->apparence()->angleGradient(), 30);
+    EXPECT_DOUBLE_EQ(theme.apparenceForGeneration(1, 'm')->angleGradient(), angles[1]);
+}
+
+TEST_F(KLArbreCreationThemesProgramTest, TheIllustratedRefreshShowsTheRotationOfTheOneSelectedGeneration)
+{
+    openTree(true);
+    press(Qt::Key_G);
+    KLArbreGraphiqueCreationThemesController *graphique
+        = openDesigner<KLArbreGraphiqueCreationThemesController>();
+    ASSERT_TRUE(graphique && graphique->currentTheme());
+    KLArbreTheme &theme = *graphique->currentTheme();
+    theme.apparenceForGeneration(2, 'm')->setRotationAngle(90);
+    theme.apparenceForGeneration(2, 'f')->setRotationAngle(0);
+    // The men's content too, without which the women's controls stay.
+    const auto params = theme.generationParamsForNumGeneration(2);
+    ASSERT_TRUE(params);
+    if (!params->contenuHomme())
+        params->setContenuHomme(std::make_shared<KLArbreCaseContenu>());
+    QList<KLArbreCaseIndividuView *> g2;
+    QList<KLArbreCaseIndividuView *> g3;
+    for (const auto &box : graphique->arbre()->arrCasesIndi()) {
+        if (box->generation() == 2)
+            g2 << box.get();
+        if (box->generation() == 3)
+            g3 << box.get();
+    }
+    ASSERT_FALSE(g2.isEmpty());
+    ASSERT_FALSE(g3.isEmpty());
+
+    // Two generations: the per-sex controls keep what they show.
+    graphique->sliderRotationHommme()->setDoubleValue(5);
+    graphique->sliderRotationFemme()->setDoubleValue(5);
+    g2.first()->setSelected(true);
+    g3.first()->setSelected(true);
+    graphique->selectionInArbreChangedWithLastSelectedCase(g3.first());
+    EXPECT_DOUBLE_EQ(graphique->sliderRotationHommme()->doubleValue(), 5);
+
+    // One generation: the men's look then the women's.
+    g3.first()->setSelected(false);
+    graphique->selectionInArbreChangedWithLastSelectedCase(g2.first());
+    EXPECT_DOUBLE_EQ(graphique->sliderRotationHommme()->doubleValue(), 270);
+    EXPECT_DOUBLE_EQ(graphique->sliderRotationFemme()->doubleValue(), 0);
 }
