@@ -8,12 +8,20 @@
         <translation>Fan angle:</translation>
     </message>
     <message>
+        <source>KLLOC_CREATION_THEMES_APP_SUPPORT</source>
+        <translation>App Support</translation>
+    </message>
+    <message>
         <source>KLLOC_CREATION_THEMES_ARBRE_VERTICAL</source>
         <translation>Vertical tree</translation>
     </message>
     <message>
         <source>KLLOC_CREATION_THEMES_ASCENDANCE</source>
         <translation>Ancestor generations:</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_ASCENDANCE_TITRE</source>
+        <translation>Ancestry</translation>
     </message>
     <message>
         <source>KLLOC_CREATION_THEMES_AVEC_CADRE</source>
@@ -72,6 +80,10 @@
         <translation>Descendant generations:</translation>
     </message>
     <message>
+        <source>KLLOC_CREATION_THEMES_DESCENDANCE_TITRE</source>
+        <translation>Descendants</translation>
+    </message>
+    <message>
         <source>KLLOC_CREATION_THEMES_EPAISSEUR_TRAIT</source>
         <translation>Link width:</translation>
     </message>
@@ -114,6 +126,10 @@
     <message>
         <source>KLLOC_CREATION_THEMES_LIGNES_VIDES</source>
         <translation>Print empty lines</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_NON_ACCESSIBLES</source>
+        <translation>Themes not offered in this window</translation>
     </message>
     <message>
         <source>KLLOC_CREATION_THEMES_OMBRE</source>
@@ -160,6 +176,14 @@
         <translation>Portrait</translation>
     </message>
     <message>
+        <source>KLLOC_CREATION_THEMES_RECHARGER</source>
+        <translation>Rebuild the sample tree</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_RESOURCES</source>
+        <translation>Resources</translation>
+    </message>
+    <message>
         <source>KLLOC_CREATION_THEMES_ROTATION</source>
         <translation>Rotation:</translation>
     </message>
@@ -182,6 +206,10 @@
     <message>
         <source>KLLOC_CREATION_THEMES_THEME</source>
         <translation>Theme:</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_THEME_INTROUVABLE</source>
+        <translation>The theme “%1” cannot be found.</translation>
     </message>
     <message>
         <source>KLLOC_CREATION_THEMES_TITRE_CLASSIQUE</source>

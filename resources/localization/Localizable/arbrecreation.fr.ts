@@ -8,12 +8,20 @@
         <translation>Angle de l'éventail :</translation>
     </message>
     <message>
+        <source>KLLOC_CREATION_THEMES_APP_SUPPORT</source>
+        <translation>App Support</translation>
+    </message>
+    <message>
         <source>KLLOC_CREATION_THEMES_ARBRE_VERTICAL</source>
         <translation>Arbre vertical</translation>
     </message>
     <message>
         <source>KLLOC_CREATION_THEMES_ASCENDANCE</source>
         <translation>Générations d'ascendance :</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_ASCENDANCE_TITRE</source>
+        <translation>Ascendance</translation>
     </message>
     <message>
         <source>KLLOC_CREATION_THEMES_AVEC_CADRE</source>
@@ -72,6 +80,10 @@
         <translation>Générations de descendance :</translation>
     </message>
     <message>
+        <source>KLLOC_CREATION_THEMES_DESCENDANCE_TITRE</source>
+        <translation>Descendance</translation>
+    </message>
+    <message>
         <source>KLLOC_CREATION_THEMES_EPAISSEUR_TRAIT</source>
         <translation>Épaisseur du trait :</translation>
     </message>
@@ -114,6 +126,10 @@
     <message>
         <source>KLLOC_CREATION_THEMES_LIGNES_VIDES</source>
         <translation>Imprimer les lignes vides</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_NON_ACCESSIBLES</source>
+        <translation>Thèmes non accessibles dans cet écran</translation>
     </message>
     <message>
         <source>KLLOC_CREATION_THEMES_OMBRE</source>
@@ -160,6 +176,14 @@
         <translation>Portrait</translation>
     </message>
     <message>
+        <source>KLLOC_CREATION_THEMES_RECHARGER</source>
+        <translation>Reconstruire l'arbre d'exemple</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_RESOURCES</source>
+        <translation>Resources</translation>
+    </message>
+    <message>
         <source>KLLOC_CREATION_THEMES_ROTATION</source>
         <translation>Rotation :</translation>
     </message>
@@ -182,6 +206,10 @@
     <message>
         <source>KLLOC_CREATION_THEMES_THEME</source>
         <translation>Thème :</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_THEME_INTROUVABLE</source>
+        <translation>Le thème « %1 » est introuvable.</translation>
     </message>
     <message>
         <source>KLLOC_CREATION_THEMES_TITRE_CLASSIQUE</source>

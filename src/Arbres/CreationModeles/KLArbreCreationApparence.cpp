@@ -6,7 +6,8 @@
 
 #include <QColor>
 
-namespace KLArbreCreationApparence {
+namespace KLArbreCreationApparence
+{
 
 bool estTrait(Action action)
 {

@@ -9,7 +9,8 @@ class KLArbreTraitView;
 // The box look actions of the theme designers: which field of a box, of an
 // appearance model or of a link-line model each one writes, and whether
 // the sample tree is laid out again afterwards or only redrawn.
-namespace KLArbreCreationApparence {
+namespace KLArbreCreationApparence
+{
 
 enum class Action {
     Remplissage, // fill kind (int)

@@ -13,7 +13,8 @@
 
 using Action = KLArbreCreationApparence::Action;
 
-namespace {
+namespace
+{
 
 struct Champ {
     const char *nom;
@@ -37,7 +38,8 @@ const QList<Champ> &champs()
             [](const KLArbreCaseApparence &a) { return a.angleGradient(); }, false },
         { "background image", Action::ImageFond, QStringLiteral("Ivoire"),
             [](const KLArbreCaseApparence &a) { return a.modeleImageFond(); }, true },
-        { "border", Action::Bordure, 2, [](const KLArbreCaseApparence &a) { return a.typeBordure(); }, false },
+        { "border", Action::Bordure, 2, [](const KLArbreCaseApparence &a) { return a.typeBordure(); },
+            false },
         { "corners", Action::TypeLigneBordure, 1,
             [](const KLArbreCaseApparence &a) { return a.typeLigneBordure(); }, true },
         { "border colour", Action::CouleurBordure, QColor(Qt::cyan),
@@ -80,11 +82,13 @@ TEST(KLArbreCreationApparenceTest, EachLinkActionWritesItsFieldOfTheLinkModel)
         std::function<QVariant(const KLArbreTraitView &)> lu;
         bool relayout;
     };
-    for (const Trait &c : { Trait { Action::TraitType, 2, [](const KLArbreTraitView &t) { return t.typeTrait(); }, true },
-             Trait { Action::TraitStyle, 3, [](const KLArbreTraitView &t) { return t.styleTrait(); }, true },
-             Trait { Action::TraitLargeur, 4.5, [](const KLArbreTraitView &t) { return t.epaisseur(); }, true },
-             Trait { Action::TraitCouleur, QColor(Qt::magenta),
-                 [](const KLArbreTraitView &t) { return t.couleur(); }, false } }) {
+    for (const Trait &c :
+        { Trait { Action::TraitType, 2, [](const KLArbreTraitView &t) { return t.typeTrait(); }, true },
+            Trait { Action::TraitStyle, 3, [](const KLArbreTraitView &t) { return t.styleTrait(); }, true },
+            Trait {
+                Action::TraitLargeur, 4.5, [](const KLArbreTraitView &t) { return t.epaisseur(); }, true },
+            Trait { Action::TraitCouleur, QColor(Qt::magenta),
+                [](const KLArbreTraitView &t) { return t.couleur(); }, false } }) {
         KLArbreTraitView trait;
         KLArbreCreationApparence::appliquer(trait, c.action, c.valeur);
         EXPECT_EQ(c.lu(trait), c.valeur);

@@ -23,14 +23,15 @@
 
 using Action = KLArbreCreationApparence::Action;
 
-namespace {
+namespace
+{
 
 // The object name of a side's control: the men's with "Homme" (or the
 // three-m spelling of the two width sliders), the women's with "Femme".
 QString nom(const char *base, bool hommes, bool troisM = false)
 {
-    return QString::fromLatin1(base) + (hommes ? (troisM ? QStringLiteral("Hommme") : QStringLiteral("Homme"))
-                                               : QStringLiteral("Femme"));
+    return QString::fromLatin1(base)
+        + (hommes ? (troisM ? QStringLiteral("Hommme") : QStringLiteral("Homme")) : QStringLiteral("Femme"));
 }
 
 } // namespace
@@ -120,8 +121,8 @@ void KLArbreCreationBaseController::addControlesApparence(QFormLayout *form, boo
     auto *l = new QVBoxLayout(ligne);
     l->setContentsMargins(0, 0, 0, 0);
     if (complet) {
-        c.popBordureLigne = popup("popBordureLigne", { "KLLOC_CREATION_THEMES_COINS_CARRES",
-                                                         "KLLOC_CREATION_THEMES_COINS_ARRONDIS" });
+        c.popBordureLigne = popup("popBordureLigne",
+            { "KLLOC_CREATION_THEMES_COINS_CARRES", "KLLOC_CREATION_THEMES_COINS_ARRONDIS" });
         c.popBordureLigne->setParent(ligne);
         l->addWidget(c.popBordureLigne);
     }

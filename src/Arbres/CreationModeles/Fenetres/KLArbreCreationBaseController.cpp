@@ -15,6 +15,7 @@
 #include "Arbres/Fenetres/KLArbreDoubleSlider.h"
 #include "Arbres/Fenetres/KLArbreStepper.h"
 #include "Outils/Categories/KLStringCat.h"
+#include "Outils/Plateforme/KLAlertService.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -78,6 +79,20 @@ void KLArbreCreationBaseController::remplirPopUp(QComboBox *popup, const KLMenuD
     }
     // The pop-up deletes the model it owned.
     popup->setModel(model);
+}
+
+void KLArbreCreationBaseController::alerteTheme(const KLError &erreur, const QString &nom)
+{
+    KLAlertRequest alerte;
+    alerte.style = KLAlertRequest::Style::Warning;
+    alerte.messageText = loc("KLLOC_CREATION_THEMES_THEME_INTROUVABLE").arg(nom);
+    if (!erreur.messageKey.isEmpty()) {
+        QString texte = KLStringCat::localizedStringForKey(erreur.messageKey);
+        for (const QString &argument : erreur.arguments)
+            texte = texte.arg(argument);
+        alerte.informativeText = texte;
+    }
+    KLAlertService::open(alerte);
 }
 
 KLArbreCreationBaseController::KLArbreCreationBaseController(
@@ -148,6 +163,10 @@ void KLArbreCreationBaseController::buildWindow()
     colonne->addWidget(m_tabViewCasesFemme);
     colonne->addStretch(1);
 
+    m_btnLoadArbre = new QPushButton(loc("KLLOC_CREATION_THEMES_RECHARGER"), reglages);
+    m_btnLoadArbre->setObjectName(QStringLiteral("btnLoadArbre"));
+    colonne->addWidget(m_btnLoadArbre);
+    connect(m_btnLoadArbre, &QPushButton::clicked, this, [this] { loadArbre(); });
     m_btnCreerTheme = new QPushButton(loc("KLLOC_CREATION_THEMES_CREER_THEME"), reglages);
     m_btnCreerTheme->setObjectName(QStringLiteral("btnCreerTheme"));
     m_btnCreerTheme->setEnabled(false);
@@ -169,6 +188,7 @@ void KLArbreCreationBaseController::buildWindow()
     win->resize(1100, 760);
 
     connect(m_sliderZoom, &QSlider::valueChanged, this, [this] { changeZoomBySlider(); });
+    connect(m_popThemes, &QComboBox::activated, this, [this] { selectTheme(); });
     windowDidLoad();
     awakeFromNib();
 }
@@ -511,10 +531,15 @@ bool KLArbreCreationGabaritController::nouveauThemeChoisi() const
     return m_popThemes->currentIndex() <= 0;
 }
 
-void KLArbreCreationGabaritController::loadOneTheme()
+void KLArbreCreationGabaritController::chargerTheme(std::shared_ptr<KLArbreTheme> theme, bool rafraichir)
 {
-    m_infosArbre.loadTheme(std::make_shared<KLArbreTheme>(m_infosArbre.typeArbre()));
+    if (!theme)
+        theme = std::make_shared<KLArbreTheme>(m_infosArbre.typeArbre());
+    m_infosArbre.loadTheme(theme);
+    m_infosArbre.setImprimerLignesVides(true);
     m_currentTheme = m_infosArbre.defaultTheme();
+    if (rafraichir)
+        updateControls();
 }
 
 void KLArbreCreationGabaritController::preparerNouveauTheme(int generations)

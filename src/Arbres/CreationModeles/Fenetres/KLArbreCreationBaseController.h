@@ -6,6 +6,7 @@
 #include "Arbres/CreationModeles/KLArbreCreationApparence.h"
 #include "Arbres/CreationModeles/KLArbreCreationThemesRules.h"
 #include "Outils/Controls/KLMenuItemDescription.h"
+#include "Outils/Plateforme/KLResult.h"
 
 #include <QList>
 #include <QStringList>
@@ -92,6 +93,8 @@ public:
     QTabWidget *tabViewCasesFemme() const { return m_tabViewCasesFemme; }
     QSlider *sliderZoom() const { return m_sliderZoom; }
     QPushButton *btnCreerTheme() const { return m_btnCreerTheme; }
+    // Builds the sample tree again with the theme chosen.
+    QPushButton *btnLoadArbre() const { return m_btnLoadArbre; }
     QComboBox *popPolicesHomme() const { return m_popPolicesHomme; }
     QComboBox *popPolicesFemmes() const { return m_popPolicesFemmes; }
     KLArbreDoubleSlider *sliderPhotoBordureHomme() const { return m_sliderPhotoBordureHomme; }
@@ -132,6 +135,12 @@ public:
 
     // The sample tree laid out again after a change of its boxes.
     virtual void updateAfterParamsChanged();
+
+    // The action of the theme pop-up: the theme chosen is loaded into the
+    // sample tree's options; the tree shows it once built again.
+    virtual void selectTheme() = 0;
+    // Builds the theme list again.
+    virtual void loadListeThemes() = 0;
 
     // Ends the window's run: it closes.
     void validateWindow();
@@ -188,6 +197,8 @@ protected:
     QList<KLArbreCaseIndividuView *> casesIndividus() const;
 
     static QString loc(const char *key);
+    // The alert of a theme that cannot be read or is not there.
+    static void alerteTheme(const KLError &erreur, const QString &nom);
     // A pop-up filled with a menu: items with their titles and represented
     // objects, separators, headings not to be chosen.
     static void remplirPopUp(QComboBox *popup, const KLMenuDescription &menu);
@@ -207,6 +218,7 @@ protected:
     QTabWidget *m_tabViewCasesFemme = nullptr;
     QSlider *m_sliderZoom = nullptr;
     QPushButton *m_btnCreerTheme = nullptr;
+    QPushButton *m_btnLoadArbre = nullptr;
     QComboBox *m_popPolicesHomme = nullptr;
     QComboBox *m_popPolicesFemmes = nullptr;
     KLArbreDoubleSlider *m_sliderPhotoBordureHomme = nullptr;
@@ -278,8 +290,9 @@ protected:
     virtual void apresChargement() = 0;
     void secondAjustement();
     bool nouveauThemeChoisi() const;
-    // A new default theme of the kind becomes the theme being edited.
-    void loadOneTheme();
+    // The theme becomes the sample tree's and the one being edited, printing
+    // empty lines; a new default theme of the kind for none.
+    void chargerTheme(std::shared_ptr<KLArbreTheme> theme, bool rafraichir);
 
     std::set<qint64> m_indexesGenerationsToChange;
     QList<KLArbreCaseIndividuView *> m_arrayCasesToChange;

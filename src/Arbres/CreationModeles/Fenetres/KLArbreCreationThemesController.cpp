@@ -9,6 +9,7 @@
 #include "Arbres/Cases/KLArbreCaseIndividuView.h"
 #include "Arbres/Cases/KLArbreTheme.h"
 #include "Arbres/Cases/KLArbreTraitView.h"
+#include "Arbres/CreationModeles/KLArbreCreationListes.h"
 #include "Arbres/Fenetres/KLArbreColorWell.h"
 #include "Arbres/Fenetres/KLArbreDoubleSlider.h"
 #include "Arbres/Fenetres/KLArbreStepper.h"
@@ -25,6 +26,7 @@
 
 #include <algorithm>
 
+namespace Listes = KLArbreCreationListes;
 namespace Rules = KLArbreCreationThemesRules;
 
 KLArbreCreationThemesController::KLArbreCreationThemesController()
@@ -97,20 +99,47 @@ void KLArbreCreationThemesController::windowDidLoad()
         pop->addItems(m_cadresCaseDisponibles);
     }
     remplirPopUp(m_popCadreArbre, KLVectorCadre::menuCadresVectorielsDisponibles());
+    for (int type : { KLArbre::kTypeAscendanceComplet, KLArbre::kTypeDescendanceGroupe })
+        m_popTypeArbre->addItem(loc(KLArbre::windowTitleKeyForType(type).toLatin1().constData()));
+    loadListeThemes();
     loadArbreAvecTheme(true);
 }
 
-void KLArbreCreationThemesController::loadOneTheme()
+void KLArbreCreationThemesController::loadListeThemes()
 {
-    // The first built-in theme of the kind until the theme list is built.
-    const int type = m_infosArbre.typeArbre();
-    const QString nom = KLArbreTheme::themesDisponibles(type, std::nullopt).value(0);
-    std::shared_ptr<KLArbreTheme> theme
-        = nom.isEmpty() ? nullptr : KLArbreTheme::themeWithName(nom, type, std::nullopt);
-    if (!theme)
-        theme = std::make_shared<KLArbreTheme>(type);
+    const Listes::ListeClassique liste
+        = Listes::listeClassique(KLArbreTheme::menuThemesDisponibles(KLArbre::kTypeAscendanceComplet),
+            KLArbreTheme::menuThemesDisponibles(KLArbre::kTypeDescendanceGroupe),
+            loc("KLLOC_CREATION_THEMES_ASCENDANCE_TITRE"), loc("KLLOC_CREATION_THEMES_DESCENDANCE_TITRE"));
+    remplirPopUp(m_popThemes, liste.menu);
+    m_basculeTheme = liste.bascule;
+    const QSignalBlocker bloque(m_popThemes);
+    m_popThemes->setCurrentIndex(1);
+}
+
+bool KLArbreCreationThemesController::loadOneTheme()
+{
+    const QString nom = m_popThemes->currentData(Qt::UserRole).toString();
+    const int type = Listes::typePourIndexClassique(m_popThemes->currentIndex(), m_basculeTheme);
+    const KLResult<std::shared_ptr<KLArbreTheme>> lu
+        = KLArbreTheme::readThemeWithName(nom, type, std::nullopt);
+    if (!lu || !lu.value()) {
+        alerteTheme(lu ? KLError {} : lu.error(), nom);
+        return false;
+    }
+    const std::shared_ptr<KLArbreTheme> theme = lu.value();
+    const int typeArbre = Listes::typeArbreClassique(m_popTypeArbre->currentIndex());
+    theme->setTypeArbre(typeArbre);
+    m_infosArbre.setTypeArbre(typeArbre);
     m_infosArbre.loadTheme(theme);
     m_currentTheme = m_infosArbre.defaultTheme();
+    updateControls();
+    return true;
+}
+
+void KLArbreCreationThemesController::selectTheme()
+{
+    loadOneTheme();
 }
 
 void KLArbreCreationThemesController::loadArbreAvecTheme(bool reloadTheme)
@@ -121,8 +150,8 @@ void KLArbreCreationThemesController::loadArbreAvecTheme(bool reloadTheme)
         KLAlertService::open(KLAlertRequest::Style::Warning, loc("KLLOC_CREATION_THEMES_PAS_DE_DOCUMENT"));
         return;
     }
-    if (reloadTheme)
-        loadOneTheme();
+    if (reloadTheme && !loadOneTheme())
+        return;
     if (m_arbre)
         m_arbre->centrageZoom()->scale_Reset();
     m_infosArbre.setMainDocument(document);

@@ -75,6 +75,13 @@ public:
     void swapGradientColors(QObject *sender) override;
 
     void loadArbreAvecTheme(bool reloadTheme) override;
+    void selectTheme() override;
+    void loadListeThemes() override;
+    // Index of the "Descendance" heading in the theme list.
+    qint64 basculeTheme() const { return m_basculeTheme; }
+    // Loads the theme chosen in the pop-up; false when it cannot be read
+    // (an alert says so and the theme in use stays).
+    bool loadOneTheme();
 
 protected:
     void addControlesGeneraux(QFormLayout *form) override;
@@ -88,7 +95,6 @@ private:
     void updateControlesArbre();
     void updateControlesCases();
     void envoyerParametre(int code, const QVariant &valeur, bool rafraichir = true);
-    void loadOneTheme();
     void miscellaneousAfterInitialLoading();
 
     QLineEdit *m_textFieldAscendance = nullptr;
@@ -112,6 +118,7 @@ private:
     QLineEdit *m_textOmbreOpacity = nullptr;
     KLArbreStepper *m_stepOmbreOpacity = nullptr;
     KLArbreDoubleSlider *m_sliderOmbreLargeur = nullptr;
+    qint64 m_basculeTheme = 0;
     QList<KLArbreCaseIndividuView *> m_arrCasesHomme;
     QList<KLArbreCaseIndividuView *> m_arrCasesFemme;
 };

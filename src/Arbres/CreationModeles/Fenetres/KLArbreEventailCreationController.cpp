@@ -7,7 +7,9 @@
 #include "Arbres/Arbre/KLArbreSelection.h"
 #include "Arbres/Cases/KLArbreCaseIndiEventail.h"
 #include "Arbres/Cases/KLArbreTheme.h"
+#include "Arbres/CreationModeles/KLArbreCreationListes.h"
 #include "Arbres/Fenetres/KLArbreStepper.h"
+#include "Outils/Categories/KLStringCat.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -36,6 +38,8 @@ void KLArbreEventailCreationController::addControlesGeneraux(QFormLayout *form)
         m_popTypeArbre->addItem(loc(cle));
     m_popDeclinaisons = new QComboBox(parent);
     m_popDeclinaisons->setObjectName(QStringLiteral("popDeclinaisons"));
+    m_popDeclinaisons->setEnabled(false);
+    connect(m_popDeclinaisons, &QComboBox::activated, this, [this] { loadOneDeclinaison(); });
     form->addRow(loc("KLLOC_CREATION_THEMES_DECLINAISON"), m_popDeclinaisons);
     addChampGeneration(form, "KLLOC_CREATION_THEMES_ASCENDANCE", QStringLiteral("tfGenAscendance"),
         QStringLiteral("stepGenAscendance"), m_tfGenAscendance, m_stepGenAscendance,
@@ -92,7 +96,7 @@ void KLArbreEventailCreationController::windowDidLoad()
     m_infosArbre = KLArbreInfo();
     m_infosArbre.setTypeArbre(Rules::typeArbreEventail(m_popTypeArbre->currentIndex()));
     KLArbreCreationBaseController::windowDidLoad();
-    m_popThemes->addItem(KLArbreTheme::kNomReserve);
+    loadListeThemes();
     loadListeImagesFond();
     loadArbreAvecTheme(true);
     if (m_currentTheme && m_arbre) {
@@ -100,6 +104,75 @@ void KLArbreEventailCreationController::windowDidLoad()
         m_currentTheme->setTaillePapierArbresGraphiques(0);
         m_arbre->taillePapierDidChange();
     }
+}
+
+void KLArbreEventailCreationController::loadListeThemes()
+{
+    const KLArbreCreationListes::ListeEventail liste
+        = KLArbreCreationListes::listeEventail(KLArbreTheme::menuThemesDisponibles(m_infosArbre.typeArbre()),
+            loc("KLLOC_CREATION_THEMES_RESOURCES"), loc("KLLOC_CREATION_THEMES_APP_SUPPORT"));
+    remplirPopUp(m_popThemes, liste.menu);
+    m_indexOfSeparator = liste.indexOfSeparator;
+    const QSignalBlocker bloque(m_popThemes);
+    m_popThemes->setCurrentIndex(0);
+    chargerTheme(nullptr, false);
+}
+
+void KLArbreEventailCreationController::loadOneTheme(bool refill)
+{
+    const QString nom = m_popThemes->currentData(Qt::UserRole).toString();
+    m_popDeclinaisons->setEnabled(false);
+    if (nom.isEmpty()) {
+        chargerTheme(nullptr, false);
+        return;
+    }
+    const int type = m_infosArbre.typeArbre();
+    if (m_popThemes->currentIndex() >= m_indexOfSeparator) {
+        const KLResult<std::shared_ptr<KLArbreTheme>> lu
+            = KLArbreTheme::readThemeWithName(nom, type, std::nullopt);
+        if (!lu || !lu.value()) {
+            alerteTheme(lu ? KLError {} : lu.error(), nom);
+            return;
+        }
+        chargerTheme(lu.value(), true);
+        return;
+    }
+    if (refill) {
+        const QStringList declinaisons = KLArbreTheme::themesDisponibles(type, nom);
+        if (declinaisons.isEmpty())
+            return;
+        const QSignalBlocker bloque(m_popDeclinaisons);
+        m_popDeclinaisons->clear();
+        for (const QString &declinaison : declinaisons)
+            m_popDeclinaisons->addItem(KLStringCat::localizedStringForKey(declinaison), declinaison);
+        m_popDeclinaisons->setCurrentIndex(0);
+    }
+    m_popDeclinaisons->setEnabled(true);
+    loadOneDeclinaison();
+}
+
+void KLArbreEventailCreationController::loadOneDeclinaison()
+{
+    const QString famille = m_popThemes->currentData(Qt::UserRole).toString();
+    const QString nom = m_popDeclinaisons->currentData(Qt::UserRole).toString();
+    if (famille.isEmpty() || nom.isEmpty())
+        return;
+    const int type = m_infosArbre.typeArbre();
+    const KLResult<std::shared_ptr<KLArbreTheme>> lu = KLArbreTheme::readThemeWithName(nom, type, famille);
+    if (!lu || !lu.value()) {
+        alerteTheme(lu ? KLError {} : lu.error(), nom);
+        return;
+    }
+    lu.value()->setTypeArbre(type);
+    chargerTheme(lu.value(), true);
+}
+
+void KLArbreEventailCreationController::selectTheme()
+{
+    loadOneTheme(true);
+    const bool nouveau = nouveauThemeChoisi();
+    m_tfGenAscendance->setEnabled(nouveau);
+    m_stepGenAscendance->setEnabled(nouveau);
 }
 
 void KLArbreEventailCreationController::loadArbre()
@@ -112,7 +185,7 @@ void KLArbreEventailCreationController::loadArbre()
 void KLArbreEventailCreationController::loadArbreAvecTheme(bool reloadTheme)
 {
     if (reloadTheme)
-        loadOneTheme();
+        loadOneTheme(false);
     if (nouveauThemeChoisi() && m_currentTheme) {
         m_currentTheme->setTaillePapierArbresGraphiques(m_popTaillePapier->currentIndex());
         m_currentTheme->setOrientationPapierArbresGraphiques(1);

@@ -24,6 +24,15 @@ public:
     void changeArbreHasFond();
 
     void loadArbre() override;
+    void selectTheme() override;
+    void loadListeThemes() override;
+    // Loads the theme chosen: a new one for "Nouveau", a user's theme
+    // directly, a built-in one through its declinations (listed again with
+    // refill).
+    void loadOneTheme(bool refill);
+    // Loads the declination chosen.
+    void loadOneDeclinaison();
+    qint64 indexOfSeparator() const { return m_indexOfSeparator; }
     void loadArbreAvecTheme(bool reloadTheme) override;
     void selectionInArbreChangedWithLastSelectedCase(KLArbreCaseView *caseView) override;
     // The fan chart built again from scratch, then the after-change refresh.
@@ -45,4 +54,5 @@ private:
     QComboBox *m_popDeclinaisons = nullptr;
     QPushButton *m_btnDecalage = nullptr;
     QCheckBox *m_cbArbreHasFond = nullptr;
+    qint64 m_indexOfSeparator = 0;
 };

@@ -7,6 +7,7 @@
 #include "Arbres/Cases/KLArbreCaseApparence.h"
 #include "Arbres/Cases/KLArbreCaseIndividuView.h"
 #include "Arbres/Cases/KLArbreTheme.h"
+#include "Arbres/CreationModeles/KLArbreCreationListes.h"
 #include "Arbres/Fenetres/KLArbreColorWell.h"
 #include "Arbres/Fenetres/KLArbreDoubleSlider.h"
 #include "Arbres/Fenetres/KLArbreStepper.h"
@@ -101,7 +102,7 @@ void KLArbreGraphiqueCreationThemesController::windowDidLoad()
     m_infosArbre.setTypeArbre(KLArbre::kTypeAscendanceTravail);
     KLArbreCreationBaseController::windowDidLoad();
     m_infosArbre.setTypeArbre(Rules::typeArbreGraphique(m_popTypeArbre->currentIndex()));
-    m_popThemes->addItem(KLArbreTheme::kNomReserve);
+    loadListeThemes();
     loadListeImagesFond();
     loadArbreAvecTheme(true);
     if (m_currentTheme && m_arbre) {
@@ -111,6 +112,43 @@ void KLArbreGraphiqueCreationThemesController::windowDidLoad()
         m_currentTheme->setTaillePapierArbresGraphiques(0);
         m_arbre->taillePapierDidChange();
     }
+}
+
+void KLArbreGraphiqueCreationThemesController::loadListeThemes()
+{
+    remplirPopUp(m_popThemes,
+        KLArbreCreationListes::listeGraphique(KLArbreTheme::menuThemesDisponibles(m_infosArbre.typeArbre()),
+            loc("KLLOC_CREATION_THEMES_NON_ACCESSIBLES")));
+    const QSignalBlocker bloque(m_popThemes);
+    m_popThemes->setCurrentIndex(0);
+    loadOneTheme();
+}
+
+void KLArbreGraphiqueCreationThemesController::loadOneTheme()
+{
+    const QString nom = m_popThemes->currentData(Qt::UserRole).toString();
+    if (nom.isEmpty()) {
+        chargerTheme(nullptr, false);
+        return;
+    }
+    const KLResult<std::shared_ptr<KLArbreTheme>> lu
+        = KLArbreTheme::readThemeWithName(nom, m_infosArbre.typeArbre(), std::nullopt);
+    if (!lu || !lu.value()) {
+        alerteTheme(lu ? KLError {} : lu.error(), nom);
+        return;
+    }
+    chargerTheme(lu.value(), true);
+}
+
+void KLArbreGraphiqueCreationThemesController::selectTheme()
+{
+    loadOneTheme();
+    const bool nouveau = nouveauThemeChoisi();
+    if (!nouveau && m_currentTheme)
+        m_cbArbreVertical->setChecked(m_currentTheme->sensLectureArbreGraphique() == 0);
+    for (QWidget *w :
+        std::initializer_list<QWidget *> { m_cbArbreVertical, m_textFieldAscendance, m_stepperAscendance })
+        w->setEnabled(nouveau);
 }
 
 void KLArbreGraphiqueCreationThemesController::loadArbreAvecTheme(bool reloadTheme)

@@ -28,6 +28,10 @@ public:
     KLArbreDoubleSlider *sliderRotationFemme() const { return m_sliderRotationFemme; }
 
     void loadArbreAvecTheme(bool reloadTheme) override;
+    void selectTheme() override;
+    void loadListeThemes() override;
+    // Loads the theme chosen in the pop-up, a new one for "Nouveau".
+    void loadOneTheme();
     void selectionInArbreChangedWithLastSelectedCase(KLArbreCaseView *caseView) override;
 
 protected:

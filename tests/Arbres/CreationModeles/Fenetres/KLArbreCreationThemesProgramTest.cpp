@@ -25,12 +25,15 @@
 #include "Arbres/Fenetres/KLArbreDoubleSlider.h"
 #include "Arbres/Fenetres/KLArbreStepper.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
+#include "Outils/Plateforme/KLVTL_URL.h"
 #include "support/KLScriptedServices.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,6 +41,7 @@
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTemporaryDir>
 
 #include <QToolButton>
 #include <functional>
@@ -62,6 +66,9 @@ class KLArbreCreationThemesProgramTest : public KLArbreNewTreeOnProgram
 protected:
     void SetUp() override
     {
+        ASSERT_TRUE(m_home.isValid());
+        m_previousHome = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_home.path()));
         KLArbreNewTreeOnProgram::SetUp();
         KLUserDefaults::standardUserDefaults().removeObjectForKey(QStringLiteral("KLDesignerMachines"));
     }
@@ -69,6 +76,35 @@ protected:
     {
         KLUserDefaults::standardUserDefaults().removeObjectForKey(QStringLiteral("KLDesignerMachines"));
         KLArbreNewTreeOnProgram::TearDown();
+        qputenv("XDG_DATA_HOME", m_previousHome);
+    }
+
+    // A theme of the user's for the tree type, a copy of a built-in one (a
+    // path under the built-in themes), or a file that does not read.
+    static void addUserTheme(int type, const QString &name, const QString &builtIn = {})
+    {
+        const QString folder = KLVTL_URL::urlDirUserArbresThemes(type).toLocalFile();
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString target = folder + QLatin1Char('/') + name + QStringLiteral(".plist");
+        if (builtIn.isEmpty()) {
+            QFile file(target);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("<plist/>");
+            return;
+        }
+        ASSERT_TRUE(QFile::copy(QStringLiteral(":/data/Arbres/Modeles/plist/Themes/") + builtIn, target));
+        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+    }
+
+    // The pop-up as text: titles, "-" for a separator.
+    static QStringList titles(const QComboBox *popup)
+    {
+        QStringList out;
+        for (int i = 0; i < popup->count(); ++i)
+            out << (popup->itemData(i, Qt::AccessibleDescriptionRole).toString() == QLatin1String("separator")
+                    ? QStringLiteral("-")
+                    : popup->itemText(i));
+        return out;
     }
 
     // The program on the family file with a tree window of its complete
@@ -103,6 +139,10 @@ protected:
 
     KLScriptedAlertService alerts;
     KLArbreWindowController *tree = nullptr;
+
+private:
+    QTemporaryDir m_home;
+    QByteArray m_previousHome;
 };
 
 TEST_F(KLArbreCreationThemesProgramTest, OutsideTheDesignerModeTheKeysOpenNothing)
@@ -669,4 +709,117 @@ TEST_F(KLArbreCreationThemesProgramTest, TheIllustratedRefreshShowsTheRotationOf
     graphique->selectionInArbreChangedWithLastSelectedCase(g2.first());
     EXPECT_DOUBLE_EQ(graphique->sliderRotationHommme()->doubleValue(), 270);
     EXPECT_DOUBLE_EQ(graphique->sliderRotationFemme()->doubleValue(), 0);
+}
+
+TEST_F(KLArbreCreationThemesProgramTest,
+    TheClassicListHoldsBothSectionsAndADescendanceThemeCanBeTriedAsAscendance)
+{
+    addUserTheme(KLArbre::kTypeAscendanceComplet, QStringLiteral("Mien"),
+        QStringLiteral("Ascendance/Complet/KLLOC_ARBRE_THEME_MODERNE.plist"));
+    openTree(true);
+    press(Qt::Key_T);
+    KLArbreCreationThemesController *classique = openDesigner<KLArbreCreationThemesController>();
+    ASSERT_TRUE(classique && classique->currentTheme());
+    QComboBox *themes = classique->popThemes();
+    const QStringList shown = titles(themes);
+    const qsizetype bascule = classique->basculeTheme();
+    ASSERT_GT(bascule, 0);
+    EXPECT_EQ(shown.first(), text("KLLOC_CREATION_THEMES_ASCENDANCE_TITRE"));
+    EXPECT_EQ(shown[bascule], text("KLLOC_CREATION_THEMES_DESCENDANCE_TITRE"));
+    EXPECT_EQ(shown.mid(bascule - 2, 2), (QStringList { "-", "-" }));
+    EXPECT_TRUE(shown.mid(0, bascule).contains(QStringLiteral("Mien")));
+    // The first ascendance theme is loaded.
+    EXPECT_EQ(themes->currentIndex(), 1);
+    EXPECT_EQ(classique->currentTheme()->typeArbre(), KLArbre::kTypeAscendanceComplet);
+
+    // A descendance theme while the kind pop-up shows ascendance.
+    themes->setCurrentIndex(static_cast<int>(bascule + 1));
+    emit themes->activated(static_cast<int>(bascule + 1));
+    EXPECT_EQ(classique->currentTheme()->typeArbre(), KLArbre::kTypeAscendanceComplet);
+    EXPECT_EQ(classique->currentTheme()->nom(),
+        themes->itemData(static_cast<int>(bascule + 1), Qt::UserRole).toString());
+    EXPECT_TRUE(alerts.requests.isEmpty());
+    classique->validateWindow();
+}
+
+TEST_F(KLArbreCreationThemesProgramTest, AnUnreadableThemeAlertsAndLeavesTheThemeInUse)
+{
+    addUserTheme(KLArbre::kTypeAscendanceComplet, QStringLiteral("Abîmé"));
+    openTree(true);
+    press(Qt::Key_T);
+    KLArbreCreationThemesController *classique = openDesigner<KLArbreCreationThemesController>();
+    ASSERT_TRUE(classique && classique->currentTheme());
+    const std::shared_ptr<KLArbreTheme> before = classique->currentTheme();
+    QComboBox *themes = classique->popThemes();
+    const int broken = themes->findData(QStringLiteral("Abîmé"), Qt::UserRole);
+    ASSERT_GT(broken, 0);
+    themes->setCurrentIndex(broken);
+    emit themes->activated(broken);
+    ASSERT_EQ(alerts.requests.size(), 1);
+    EXPECT_TRUE(alerts.requests[0].messageText.contains(QStringLiteral("Abîmé")));
+    EXPECT_EQ(classique->currentTheme(), before);
+    // A rebuild stops there too.
+    const KLArbre *arbre = classique->arbre();
+    classique->loadArbre();
+    EXPECT_EQ(classique->arbre(), arbre);
+    EXPECT_EQ(alerts.requests.size(), 2);
+    classique->validateWindow();
+}
+
+TEST_F(KLArbreCreationThemesProgramTest, TheFanListEndsItsBuiltInThemesAndListsTheDeclinationsOfOne)
+{
+    openTree(true);
+    press(Qt::Key_E);
+    KLArbreEventailCreationController *eventail = openDesigner<KLArbreEventailCreationController>();
+    ASSERT_TRUE(eventail);
+    QComboBox *themes = eventail->popThemes();
+    EXPECT_EQ(eventail->indexOfSeparator(), themes->count());
+    EXPECT_FALSE(titles(themes).contains(text("KLLOC_CREATION_THEMES_APP_SUPPORT")));
+    EXPECT_EQ(themes->currentText(), QStringLiteral("Nouveau"));
+    EXPECT_FALSE(eventail->popDeclinaisons()->isEnabled());
+
+    const int demi = themes->findData(QStringLiteral("KLLOC_ARBRE_EVENTAIL_DEMI"), Qt::UserRole);
+    ASSERT_GT(demi, 0);
+    themes->setCurrentIndex(demi);
+    emit themes->activated(demi);
+    QComboBox *declinaisons = eventail->popDeclinaisons();
+    EXPECT_TRUE(declinaisons->isEnabled());
+    EXPECT_EQ(declinaisons->count(), 3);
+    EXPECT_EQ(declinaisons->currentIndex(), 0);
+    EXPECT_EQ(eventail->currentTheme()->nom(), declinaisons->itemData(0, Qt::UserRole).toString());
+    EXPECT_FALSE(eventail->tfGenAscendance()->isEnabled());
+
+    // A rebuild keeps the declination chosen.
+    declinaisons->setCurrentIndex(2);
+    emit declinaisons->activated(2);
+    const QString chosen = declinaisons->itemData(2, Qt::UserRole).toString();
+    EXPECT_EQ(eventail->currentTheme()->nom(), chosen);
+    eventail->loadArbre();
+    EXPECT_EQ(declinaisons->currentIndex(), 2);
+    EXPECT_EQ(eventail->currentTheme()->nom(), chosen);
+    EXPECT_TRUE(alerts.requests.isEmpty());
+}
+
+TEST_F(KLArbreCreationThemesProgramTest, TheFanListShowsTheUsersThemesAfterItsSeparatorAndLoadsThemDirectly)
+{
+    addUserTheme(KLArbre::kTypeEventail, QStringLiteral("Mien"),
+        QStringLiteral("Ascendance/Eventail/KLLOC_ARBRE_EVENTAIL_DEMI/KLLOC_ARBRE_4G_A4.plist"));
+    openTree(true);
+    press(Qt::Key_E);
+    KLArbreEventailCreationController *eventail = openDesigner<KLArbreEventailCreationController>();
+    ASSERT_TRUE(eventail);
+    QComboBox *themes = eventail->popThemes();
+    const QStringList shown = titles(themes);
+    const qsizetype separator = eventail->indexOfSeparator();
+    ASSERT_LT(separator, shown.size());
+    EXPECT_EQ(shown[separator], QStringLiteral("-"));
+    EXPECT_EQ(shown[separator + 1], text("KLLOC_CREATION_THEMES_APP_SUPPORT"));
+    EXPECT_EQ(shown.last(), QStringLiteral("Mien"));
+    const int mine = themes->count() - 1;
+    themes->setCurrentIndex(mine);
+    emit themes->activated(mine);
+    EXPECT_FALSE(eventail->popDeclinaisons()->isEnabled());
+    // The copy keeps the name written in it.
+    EXPECT_EQ(eventail->currentTheme()->nom(), QStringLiteral("KLLOC_ARBRE_4G_A4"));
+    EXPECT_TRUE(alerts.requests.isEmpty());
 }
