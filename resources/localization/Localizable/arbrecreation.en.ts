@@ -32,6 +32,22 @@
         <translation>Show the background</translation>
     </message>
     <message>
+        <source>KLLOC_CREATION_THEMES_AVIS_INTEGRES</source>
+        <translation>The themes shipped with the application cannot be changed in place</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_AVIS_INTEGRES_INFO</source>
+        <translation>Use another theme name and hand the file over to development (%1).</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_AVIS_NOMMAGE</source>
+        <translation>For a tree to be saved in the resources, give the tree type and the wanted format separated by '$$'</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_AVIS_NOMMAGE_EXEMPLE</source>
+        <translation>E.g.: KLLOC_ARBRE_FRENE$$KLLOC_ARBRE_4G_A4</translation>
+    </message>
+    <message>
         <source>KLLOC_CREATION_THEMES_BORDURE_PHOTO</source>
         <translation>Photo border:</translation>
     </message>
@@ -82,6 +98,10 @@
     <message>
         <source>KLLOC_CREATION_THEMES_DESCENDANCE_TITRE</source>
         <translation>Descendants</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_ECHEC_ECRITURE</source>
+        <translation>The theme could not be saved.</translation>
     </message>
     <message>
         <source>KLLOC_CREATION_THEMES_EPAISSEUR_TRAIT</source>
@@ -158,6 +178,10 @@
     <message>
         <source>KLLOC_CREATION_THEMES_ORIENTATION</source>
         <translation>Orientation:</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_PAR_DEFAUT</source>
+        <translation>Start from a default theme</translation>
     </message>
     <message>
         <source>KLLOC_CREATION_THEMES_PAS_DE_DOCUMENT</source>

@@ -32,6 +32,22 @@
         <translation>Afficher le fond</translation>
     </message>
     <message>
+        <source>KLLOC_CREATION_THEMES_AVIS_INTEGRES</source>
+        <translation>Les thèmes livrés avec l'application ne sont pas directement modifiables</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_AVIS_INTEGRES_INFO</source>
+        <translation>Utiliser un autre nom de thème et passer le fichier au développement (%1).</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_AVIS_NOMMAGE</source>
+        <translation>Pour un arbre à enregistrer dans les ressources, indiquez le type d'arbre et le format désiré en les séparant par '$$'</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_AVIS_NOMMAGE_EXEMPLE</source>
+        <translation>Ex : KLLOC_ARBRE_FRENE$$KLLOC_ARBRE_4G_A4</translation>
+    </message>
+    <message>
         <source>KLLOC_CREATION_THEMES_BORDURE_PHOTO</source>
         <translation>Bordure photo :</translation>
     </message>
@@ -82,6 +98,10 @@
     <message>
         <source>KLLOC_CREATION_THEMES_DESCENDANCE_TITRE</source>
         <translation>Descendance</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_ECHEC_ECRITURE</source>
+        <translation>Le thème n'a pas pu être enregistré.</translation>
     </message>
     <message>
         <source>KLLOC_CREATION_THEMES_EPAISSEUR_TRAIT</source>
@@ -158,6 +178,10 @@
     <message>
         <source>KLLOC_CREATION_THEMES_ORIENTATION</source>
         <translation>Orientation :</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_PAR_DEFAUT</source>
+        <translation>Partir d'un thème par défaut</translation>
     </message>
     <message>
         <source>KLLOC_CREATION_THEMES_PAS_DE_DOCUMENT</source>

@@ -2,9 +2,11 @@
 
 #include "Arbres/Cases/KLArbreTheme.h"
 
-namespace KLArbreCreationListes {
+namespace KLArbreCreationListes
+{
 
-namespace {
+namespace
+{
 
 // The entry of the new default theme: no represented object.
 KLMenuItemDescription nouveau()

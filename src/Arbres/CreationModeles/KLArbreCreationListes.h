@@ -7,7 +7,8 @@
 
 // The theme lists of the theme designers: their headings, separators and
 // the boundaries that tell one section from another.
-namespace KLArbreCreationListes {
+namespace KLArbreCreationListes
+{
 
 // A heading of a list: not to be chosen, at that indentation.
 KLMenuItemDescription intitule(const QString &titre, int indentation = 0);

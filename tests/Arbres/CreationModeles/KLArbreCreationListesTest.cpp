@@ -4,7 +4,8 @@
 
 namespace Listes = KLArbreCreationListes;
 
-namespace {
+namespace
+{
 
 KLMenuItemDescription theme(const char *nom)
 {
@@ -20,7 +21,7 @@ QStringList shown(const KLMenuDescription &menu)
     QStringList out;
     for (const KLMenuItemDescription &item : menu)
         out << (item.kind == KLMenuItemDescription::Kind::Separator ? QStringLiteral("-")
-                   : item.enabled                                   ? item.title
+                : item.enabled                                      ? item.title
                                                                     : QStringLiteral("(%1)").arg(item.title));
     return out;
 }
@@ -31,8 +32,8 @@ TEST(KLArbreCreationListesTest, TheClassicListHasBothSectionsAndTellsWhereDescen
 {
     const Listes::ListeClassique liste = Listes::listeClassique({ theme("A1"), theme("A2") }, { theme("D1") },
         QStringLiteral("Ascendance"), QStringLiteral("Descendance"));
-    EXPECT_EQ(shown(liste.menu),
-        (QStringList { "(Ascendance)", "A1", "A2", "-", "-", "(Descendance)", "D1" }));
+    EXPECT_EQ(
+        shown(liste.menu), (QStringList { "(Ascendance)", "A1", "A2", "-", "-", "(Descendance)", "D1" }));
     EXPECT_EQ(liste.bascule, 5);
     EXPECT_EQ(liste.menu[0].indentation, 10);
     EXPECT_EQ(liste.menu[5].indentation, 10);

@@ -12,14 +12,17 @@
 #include "Arbres/Cases/KLArbreCaseIndividuView.h"
 #include "Arbres/Cases/KLArbreGenerationParams.h"
 #include "Arbres/Cases/KLArbreTheme.h"
+#include "Arbres/CreationModeles/KLArbreCreationSauvegarde.h"
 #include "Arbres/Fenetres/KLArbreDoubleSlider.h"
 #include "Arbres/Fenetres/KLArbreStepper.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Plateforme/KLAlertService.h"
+#include "Outils/Plateforme/KLVTL_URL.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -167,9 +170,15 @@ void KLArbreCreationBaseController::buildWindow()
     m_btnLoadArbre->setObjectName(QStringLiteral("btnLoadArbre"));
     colonne->addWidget(m_btnLoadArbre);
     connect(m_btnLoadArbre, &QPushButton::clicked, this, [this] { loadArbre(); });
+    m_btnThemeParDefaut = new QPushButton(loc("KLLOC_CREATION_THEMES_PAR_DEFAUT"), reglages);
+    m_btnThemeParDefaut->setObjectName(QStringLiteral("btnThemeParDefaut"));
+    colonne->addWidget(m_btnThemeParDefaut);
+    connect(
+        m_btnThemeParDefaut, &QPushButton::clicked, this, [this] { themeParDefault(m_btnThemeParDefaut); });
     m_btnCreerTheme = new QPushButton(loc("KLLOC_CREATION_THEMES_CREER_THEME"), reglages);
     m_btnCreerTheme->setObjectName(QStringLiteral("btnCreerTheme"));
     m_btnCreerTheme->setEnabled(false);
+    connect(m_btnCreerTheme, &QPushButton::clicked, this, [this] { createNewTheme(); });
     colonne->addWidget(m_btnCreerTheme);
 
     auto *defilement = new QScrollArea(content);
@@ -361,6 +370,79 @@ void KLArbreCreationBaseController::updateAfterParamsChanged()
     relayout(*m_arbre);
 }
 
+int KLArbreCreationBaseController::separateurThemes(int rang) const
+{
+    int vus = 0;
+    for (int i = 0; i < m_popThemes->count(); ++i)
+        if (m_popThemes->itemData(i, Qt::AccessibleDescriptionRole).toString() == QLatin1String("separator")
+            && ++vus == rang)
+            return i;
+    return -1;
+}
+
+void KLArbreCreationBaseController::avisNommage()
+{
+    KLAlertRequest avis;
+    avis.style = KLAlertRequest::Style::Informational;
+    avis.messageText = loc("KLLOC_CREATION_THEMES_AVIS_NOMMAGE");
+    avis.informativeText = loc("KLLOC_CREATION_THEMES_AVIS_NOMMAGE_EXEMPLE");
+    KLAlertService::open(avis);
+}
+
+void KLArbreCreationBaseController::themeParDefault(QObject *sender)
+{
+    const int type = dynamic_cast<KLArbreCreationGabaritController *>(this) ? m_infosArbre.typeArbre()
+                                                                            : KLArbre::kTypeAscendanceComplet;
+    m_infosArbre.loadTheme(std::make_shared<KLArbreTheme>(type));
+    m_currentTheme = m_infosArbre.defaultTheme();
+    updateControls();
+    if (!sender)
+        return;
+    loadArbreAvecTheme(false);
+    const QSignalBlocker bloque(m_popThemes);
+    m_popThemes->setCurrentIndex(-1);
+}
+
+void KLArbreCreationBaseController::createNewTheme()
+{
+    if (!m_currentTheme)
+        return;
+    if (themeIntegreChoisi()) {
+        const int type = m_arbre ? m_arbre->infos().typeArbre() : m_infosArbre.typeArbre();
+        KLAlertRequest avis;
+        avis.style = KLAlertRequest::Style::Informational;
+        avis.messageText = loc("KLLOC_CREATION_THEMES_AVIS_INTEGRES");
+        avis.informativeText = loc("KLLOC_CREATION_THEMES_AVIS_INTEGRES_INFO")
+                                   .arg(KLVTL_URL::urlDirUserArbresThemes(type).toLocalFile()
+                                       + QStringLiteral("/monTheme.plist"));
+        KLAlertService::open(avis);
+    }
+    preparerSauvegarde();
+    const KLResult<QString> ecrit = m_currentTheme->archiveTheme(m_popThemes->currentText(), true);
+    if (!ecrit) {
+        KLAlertRequest alerte;
+        alerte.style = KLAlertRequest::Style::Warning;
+        alerte.messageText = loc("KLLOC_CREATION_THEMES_ECHEC_ECRITURE");
+        alerte.informativeText = ecrit.error().arguments.value(0);
+        KLAlertService::open(alerte);
+        apresEchecSauvegarde();
+        return;
+    }
+    if (ecrit.value().isEmpty()) {
+        apresEchecSauvegarde();
+        return;
+    }
+    loadListeThemes();
+    {
+        const QSignalBlocker bloque(m_popThemes);
+        const int i = m_popThemes->findText(QFileInfo(ecrit.value()).completeBaseName());
+        if (i >= 0)
+            m_popThemes->setCurrentIndex(i);
+    }
+    chargerApresSauvegarde();
+    loadArbre();
+}
+
 void KLArbreCreationBaseController::validateWindow()
 {
     close();
@@ -474,6 +556,17 @@ void KLArbreCreationGabaritController::swapGradientColors(QObject *sender)
             for (const auto &apparence : apparencesEditees(hommes))
                 echanger(apparence);
     updateAfterParamsChanged();
+}
+
+void KLArbreCreationGabaritController::test()
+{
+    if (!m_arbre || !m_currentTheme)
+        return;
+    if (m_arbre->selection())
+        m_arbre->selection()->selectAllCases();
+    KLArbreCreationSauvegarde::retirerMarge(*m_currentTheme);
+    if (m_vueArbre)
+        m_vueArbre->setNeedsDisplay();
 }
 
 void KLArbreCreationGabaritController::updateControls()

@@ -93,6 +93,7 @@ public:
     QTabWidget *tabViewCasesFemme() const { return m_tabViewCasesFemme; }
     QSlider *sliderZoom() const { return m_sliderZoom; }
     QPushButton *btnCreerTheme() const { return m_btnCreerTheme; }
+    QPushButton *btnThemeParDefaut() const { return m_btnThemeParDefaut; }
     // Builds the sample tree again with the theme chosen.
     QPushButton *btnLoadArbre() const { return m_btnLoadArbre; }
     QComboBox *popPolicesHomme() const { return m_popPolicesHomme; }
@@ -141,6 +142,18 @@ public:
     virtual void selectTheme() = 0;
     // Builds the theme list again.
     virtual void loadListeThemes() = 0;
+
+    // Sets every control from the sample tree's options and the theme,
+    // sending no action.
+    virtual void updateControls() = 0;
+
+    // A new default theme replaces the one in use; sent by a control, the
+    // sample tree is built again with it and the theme pop-up shows none.
+    void themeParDefault(QObject *sender);
+    // Completes and saves the theme among the user's themes, then lists,
+    // selects and loads it; a theme chosen among the built-in ones is
+    // announced as not changed in place first.
+    void createNewTheme();
 
     // Ends the window's run: it closes.
     void validateWindow();
@@ -197,6 +210,18 @@ protected:
     QList<KLArbreCaseIndividuView *> casesIndividus() const;
 
     static QString loc(const char *key);
+    // The index of the nth separator of the theme pop-up (from 1), -1 for none.
+    int separateurThemes(int rang) const;
+    // Whether the theme pop-up shows a built-in theme.
+    virtual bool themeIntegreChoisi() const = 0;
+    // What the window puts into the theme before it is written.
+    virtual void preparerSauvegarde() { }
+    // After a cancelled or failed save.
+    virtual void apresEchecSauvegarde() { }
+    // The saved theme, selected in the pop-up, is loaded.
+    virtual void chargerApresSauvegarde() = 0;
+    // The notice about naming a theme meant for the resources.
+    static void avisNommage();
     // The alert of a theme that cannot be read or is not there.
     static void alerteTheme(const KLError &erreur, const QString &nom);
     // A pop-up filled with a menu: items with their titles and represented
@@ -219,6 +244,7 @@ protected:
     QSlider *m_sliderZoom = nullptr;
     QPushButton *m_btnCreerTheme = nullptr;
     QPushButton *m_btnLoadArbre = nullptr;
+    QPushButton *m_btnThemeParDefaut = nullptr;
     QComboBox *m_popPolicesHomme = nullptr;
     QComboBox *m_popPolicesFemmes = nullptr;
     KLArbreDoubleSlider *m_sliderPhotoBordureHomme = nullptr;
@@ -254,7 +280,9 @@ public:
     // Sets the controls from the theme, then, when the selected boxes lie in
     // one generation, the per-sex controls from that generation's models,
     // the men's first; sends no action.
-    void updateControls();
+    void updateControls() override;
+    // Every template box loses its 14-point margin; nothing is saved.
+    void test();
     // The generations of the selected boxes that count for the sex code.
     std::set<qint64> generationsWithSelectedSexe(qint64 sexe) const;
     // The root box takes the sex chosen and that sex's look and content of

@@ -10,6 +10,7 @@
 #include "Arbres/Cases/KLArbreTheme.h"
 #include "Arbres/Cases/KLArbreTraitView.h"
 #include "Arbres/CreationModeles/KLArbreCreationListes.h"
+#include "Arbres/CreationModeles/KLArbreCreationSauvegarde.h"
 #include "Arbres/Fenetres/KLArbreColorWell.h"
 #include "Arbres/Fenetres/KLArbreDoubleSlider.h"
 #include "Arbres/Fenetres/KLArbreStepper.h"
@@ -135,6 +136,16 @@ bool KLArbreCreationThemesController::loadOneTheme()
     m_currentTheme = m_infosArbre.defaultTheme();
     updateControls();
     return true;
+}
+
+bool KLArbreCreationThemesController::themeIntegreChoisi() const
+{
+    return KLArbreCreationSauvegarde::integreClassique(m_popThemes->currentIndex(), separateurThemes(1));
+}
+
+void KLArbreCreationThemesController::preparerSauvegarde()
+{
+    KLArbreCreationSauvegarde::completerThemeClassique(*m_currentTheme);
 }
 
 void KLArbreCreationThemesController::selectTheme()

@@ -61,7 +61,7 @@ public:
 
     // Sets every control from the sample tree's options and the theme,
     // sending no action.
-    virtual void updateControls();
+    void updateControls() override;
     // An undo or a redo of the sample tree: the theme takes the options back.
     void undoerArbreDidUndoOrRedo() override;
 
@@ -89,6 +89,9 @@ protected:
     void windowDidLoad() override;
     QList<std::shared_ptr<KLArbreCaseApparence>> apparencesEditees(bool hommes) const override;
     QList<std::shared_ptr<KLArbreTraitView>> traitsEdites(bool hommes) const override;
+    bool themeIntegreChoisi() const override;
+    void preparerSauvegarde() override;
+    void chargerApresSauvegarde() override { loadOneTheme(); }
 
 private:
     void addControlesArbre(QFormLayout *form);

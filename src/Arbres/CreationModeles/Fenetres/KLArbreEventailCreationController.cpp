@@ -8,6 +8,7 @@
 #include "Arbres/Cases/KLArbreCaseIndiEventail.h"
 #include "Arbres/Cases/KLArbreTheme.h"
 #include "Arbres/CreationModeles/KLArbreCreationListes.h"
+#include "Arbres/CreationModeles/KLArbreCreationSauvegarde.h"
 #include "Arbres/Fenetres/KLArbreStepper.h"
 #include "Outils/Categories/KLStringCat.h"
 
@@ -113,9 +114,22 @@ void KLArbreEventailCreationController::loadListeThemes()
             loc("KLLOC_CREATION_THEMES_RESOURCES"), loc("KLLOC_CREATION_THEMES_APP_SUPPORT"));
     remplirPopUp(m_popThemes, liste.menu);
     m_indexOfSeparator = liste.indexOfSeparator;
-    const QSignalBlocker bloque(m_popThemes);
-    m_popThemes->setCurrentIndex(0);
-    chargerTheme(nullptr, false);
+    {
+        const QSignalBlocker bloque(m_popThemes);
+        m_popThemes->setCurrentIndex(0);
+    }
+    themeParDefault(nullptr);
+}
+
+bool KLArbreEventailCreationController::themeIntegreChoisi() const
+{
+    return KLArbreCreationSauvegarde::integreEventail(m_popThemes->currentIndex(), m_indexOfSeparator);
+}
+
+void KLArbreEventailCreationController::preparerSauvegarde()
+{
+    m_currentTheme->setOrientationPapierArbresGraphiques(1);
+    avisNommage();
 }
 
 void KLArbreEventailCreationController::loadOneTheme(bool refill)

@@ -42,6 +42,9 @@ protected:
     void addControlesGeneraux(QFormLayout *form) override;
     void addControlesCases(QFormLayout *form, bool hommes) override;
     void updateControlesTheme() override;
+    bool themeIntegreChoisi() const override;
+    void preparerSauvegarde() override;
+    void chargerApresSauvegarde() override { loadOneTheme(false); }
     void montrerApparenceGeneration(bool hommes, const KLArbreCaseApparence &apparence) override;
     void windowDidLoad() override;
     void ajusterCaseRacine(KLArbreCaseIndividuView &racine) override;

@@ -8,6 +8,7 @@
 #include "Arbres/Cases/KLArbreCaseIndividuView.h"
 #include "Arbres/Cases/KLArbreTheme.h"
 #include "Arbres/CreationModeles/KLArbreCreationListes.h"
+#include "Arbres/CreationModeles/KLArbreCreationSauvegarde.h"
 #include "Arbres/Fenetres/KLArbreColorWell.h"
 #include "Arbres/Fenetres/KLArbreDoubleSlider.h"
 #include "Arbres/Fenetres/KLArbreStepper.h"
@@ -119,9 +120,35 @@ void KLArbreGraphiqueCreationThemesController::loadListeThemes()
     remplirPopUp(m_popThemes,
         KLArbreCreationListes::listeGraphique(KLArbreTheme::menuThemesDisponibles(m_infosArbre.typeArbre()),
             loc("KLLOC_CREATION_THEMES_NON_ACCESSIBLES")));
-    const QSignalBlocker bloque(m_popThemes);
-    m_popThemes->setCurrentIndex(0);
-    loadOneTheme();
+    {
+        const QSignalBlocker bloque(m_popThemes);
+        m_popThemes->setCurrentIndex(0);
+    }
+    themeParDefault(nullptr);
+}
+
+bool KLArbreGraphiqueCreationThemesController::themeIntegreChoisi() const
+{
+    return KLArbreCreationSauvegarde::integreGraphique(
+        m_popThemes->currentIndex(), separateurThemes(2), m_popThemes->count());
+}
+
+QPointF KLArbreGraphiqueCreationThemesController::offsetGabarit() const
+{
+    return m_arbre ? QPointF(m_arbre->offsetGaucheArbreTailleFixe(), m_arbre->offsetHautArbreTailleFixe())
+                   : QPointF();
+}
+
+void KLArbreGraphiqueCreationThemesController::preparerSauvegarde()
+{
+    if (m_arbre)
+        KLArbreCreationSauvegarde::preparerGabarit(*m_currentTheme, m_arbre->arrCasesIndi(), offsetGabarit());
+    avisNommage();
+}
+
+void KLArbreGraphiqueCreationThemesController::apresEchecSauvegarde()
+{
+    KLArbreCreationSauvegarde::remettreGabarit(*m_currentTheme, offsetGabarit());
 }
 
 void KLArbreGraphiqueCreationThemesController::loadOneTheme()

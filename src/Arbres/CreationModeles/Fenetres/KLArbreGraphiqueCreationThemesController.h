@@ -38,12 +38,18 @@ protected:
     void addControlesGeneraux(QFormLayout *form) override;
     void addControlesCases(QFormLayout *form, bool hommes) override;
     void updateControlesTheme() override;
+    bool themeIntegreChoisi() const override;
+    void preparerSauvegarde() override;
+    void apresEchecSauvegarde() override;
+    void chargerApresSauvegarde() override { loadOneTheme(); }
     void montrerApparenceGeneration(bool hommes, const KLArbreCaseApparence &apparence) override;
     void windowDidLoad() override;
     void ajusterCaseRacine(KLArbreCaseIndividuView &racine) override;
     void apresChargement() override;
 
 private:
+    // The sample tree's offsets of its page.
+    QPointF offsetGabarit() const;
     // The box size fields show the box's frame.
     void montrerTailleCase(const KLArbreCaseView &caseView);
     QLineEdit *m_textFieldAscendance = nullptr;

@@ -823,3 +823,124 @@ TEST_F(KLArbreCreationThemesProgramTest, TheFanListShowsTheUsersThemesAfterItsSe
     EXPECT_EQ(eventail->currentTheme()->nom(), QStringLiteral("KLLOC_ARBRE_4G_A4"));
     EXPECT_TRUE(alerts.requests.isEmpty());
 }
+
+TEST_F(KLArbreCreationThemesProgramTest, SavingABuiltInClassicThemeAnnouncesItCompletesItAndListsTheCopy)
+{
+    openTree(true);
+    const QString folder = KLVTL_URL::urlDirUserArbresThemes(KLArbre::kTypeAscendanceComplet).toLocalFile();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    press(Qt::Key_T);
+    KLArbreCreationThemesController *classique = openDesigner<KLArbreCreationThemesController>();
+    ASSERT_TRUE(classique && classique->currentTheme());
+    // The theme saved, kept beyond the load of its copy.
+    const std::shared_ptr<KLArbreTheme> edited = classique->currentTheme();
+    KLArbreTheme &theme = *edited;
+    ASSERT_TRUE(theme.contenuHomme() && theme.contenuFemme());
+    theme.contenuHomme()->setTaillePhoto(30);
+    theme.contenuFemme()->setTaillePhoto(31);
+    theme.setEspaceEntreGenerations(40);
+    const QString proposed = classique->popThemes()->currentText();
+
+    KLScriptedFileChooser chooser;
+    chooser.answer(folder + QStringLiteral("/Autre.plist"));
+    classique->btnCreerTheme()->click();
+    ASSERT_EQ(chooser.requests.size(), 1);
+    EXPECT_EQ(chooser.requests[0].fileName, proposed);
+    ASSERT_GE(alerts.requests.size(), 1);
+    EXPECT_EQ(alerts.requests[0].messageText, text("KLLOC_CREATION_THEMES_AVIS_INTEGRES"));
+    EXPECT_TRUE(alerts.requests[0].informativeText.contains(folder + QStringLiteral("/monTheme.plist")));
+    EXPECT_DOUBLE_EQ(theme.contenuHomme()->taillePhoto(), 50);
+    EXPECT_DOUBLE_EQ(theme.contenuFemme()->taillePhoto(), 31);
+    EXPECT_DOUBLE_EQ(theme.espaceEntreGenerations(), 50);
+
+    ASSERT_TRUE(QFileInfo::exists(folder + QStringLiteral("/Autre.plist")));
+    EXPECT_EQ(classique->popThemes()->currentText(), QStringLiteral("Autre"));
+    EXPECT_EQ(classique->currentTheme()->nom(), QStringLiteral("Autre"));
+
+    // The user's theme saved again: no notice.
+    const qsizetype notices = alerts.requests.size();
+    chooser.answer(folder + QStringLiteral("/Autre.plist"));
+    classique->btnCreerTheme()->click();
+    EXPECT_EQ(chooser.requests.last().fileName, QStringLiteral("Autre"));
+    EXPECT_EQ(alerts.requests.size(), notices);
+    classique->validateWindow();
+}
+
+TEST_F(KLArbreCreationThemesProgramTest, TheIllustratedDesignerSavesItsBoxesOnThePageAndPutsThemBackOnCancel)
+{
+    openTree(true);
+    press(Qt::Key_G);
+    KLArbreGraphiqueCreationThemesController *graphique
+        = openDesigner<KLArbreGraphiqueCreationThemesController>();
+    ASSERT_TRUE(graphique && graphique->arbre() && graphique->currentTheme());
+    const QString folder
+        = KLVTL_URL::urlDirUserArbresThemes(graphique->infosArbre().typeArbre()).toLocalFile();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    KLArbre &arbre = *graphique->arbre();
+    arbre.setOffsetGaucheArbreTailleFixe(20);
+    arbre.setOffsetHautArbreTailleFixe(30);
+    KLArbreCaseIndividuView *box = graphique->caseRacine();
+    ASSERT_TRUE(box);
+    box->setFrame(QRectF(120, 80, 60, 40));
+
+    // "Nouveau" proposed, no built-in notice, the naming notice; the
+    // reserved name is refused and the box goes back.
+    KLScriptedFileChooser chooser;
+    QRectF atSave;
+    chooser.setHandler([&](const KLFileChooserRequest &request) {
+        atSave = box->frame();
+        return QStringList { request.directory + QStringLiteral("/Nouveau.plist") };
+    });
+    graphique->btnCreerTheme()->click();
+    ASSERT_EQ(chooser.requests.size(), 1);
+    EXPECT_EQ(chooser.requests[0].fileName, QStringLiteral("Nouveau"));
+    EXPECT_EQ(atSave.topLeft(), QPointF(100, 50));
+    ASSERT_EQ(alerts.requests.size(), 2);
+    EXPECT_EQ(alerts.requests[0].messageText, text("KLLOC_CREATION_THEMES_AVIS_NOMMAGE"));
+    EXPECT_EQ(alerts.requests[0].informativeText, text("KLLOC_CREATION_THEMES_AVIS_NOMMAGE_EXEMPLE"));
+    EXPECT_EQ(box->frame().topLeft(), QPointF(120, 80));
+    EXPECT_TRUE(QDir(folder).entryList(QDir::Files).isEmpty());
+
+    // A name for the resources: the file takes the part after "$$".
+    chooser.setHandler([&](const KLFileChooserRequest &request) {
+        return QStringList { request.directory
+            + QStringLiteral("/KLLOC_ARBRE_FRENE $$ KLLOC_ARBRE_4G_A4.plist") };
+    });
+    graphique->btnCreerTheme()->click();
+    ASSERT_TRUE(QFileInfo::exists(folder + QStringLiteral("/KLLOC_ARBRE_4G_A4.plist")));
+    const std::shared_ptr<KLArbreTheme> saved = KLArbreTheme::themeWithName(
+        QStringLiteral("KLLOC_ARBRE_4G_A4"), graphique->infosArbre().typeArbre(), std::nullopt);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->nomArbreGraphique(), QStringLiteral("KLLOC_ARBRE_FRENE"));
+    EXPECT_EQ(graphique->popThemes()->currentText(), QStringLiteral("KLLOC_ARBRE_4G_A4"));
+}
+
+TEST_F(KLArbreCreationThemesProgramTest, TheTemplateMarginComesOffEveryTemplateBox)
+{
+    openTree(true);
+    press(Qt::Key_G);
+    KLArbreGraphiqueCreationThemesController *graphique
+        = openDesigner<KLArbreGraphiqueCreationThemesController>();
+    ASSERT_TRUE(graphique && graphique->arbre() && graphique->currentTheme());
+    auto box = std::make_shared<KLArbreCaseIndividuView>();
+    box->setFrame(QRectF(10, 10, 200, 100));
+    graphique->currentTheme()->setArrayCasesGraphiques(QList<std::shared_ptr<KLArbreCaseView>> { box });
+    graphique->test();
+    EXPECT_EQ(box->frame(), QRectF(24, 24, 172, 72));
+    EXPECT_EQ(
+        graphique->arbre()->selection()->selectedCases().size(), graphique->arbre()->arrayCases().size());
+}
+
+TEST_F(KLArbreCreationThemesProgramTest, ADefaultThemeFromItsButtonLeavesNoThemeChosen)
+{
+    openTree(true);
+    press(Qt::Key_E);
+    KLArbreEventailCreationController *eventail = openDesigner<KLArbreEventailCreationController>();
+    ASSERT_TRUE(eventail && eventail->currentTheme());
+    const std::shared_ptr<KLArbreTheme> before = eventail->currentTheme();
+    eventail->btnThemeParDefaut()->click();
+    EXPECT_NE(eventail->currentTheme(), before);
+    EXPECT_TRUE(eventail->popThemes()->currentText().isEmpty());
+    ASSERT_TRUE(eventail->arbre());
+    EXPECT_EQ(eventail->arbre()->infos().defaultTheme(), eventail->currentTheme());
+}
