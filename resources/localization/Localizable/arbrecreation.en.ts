@@ -272,6 +272,22 @@
         <translation>Kind:</translation>
     </message>
     <message>
+        <source>KLLOC_CREATION_THEMES_TYPE_ASCENDANCE</source>
+        <translation>Unlimited ancestry</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_TYPE_DESCENDANCE</source>
+        <translation>Grouped descendants</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_TYPE_ILLUSTRE</source>
+        <translation>Illustrated tree</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_TYPE_TRAVAIL</source>
+        <translation>Working template</translation>
+    </message>
+    <message>
         <source>KLLOC_CREATION_THEMES_ZOOM</source>
         <translation>Zoom:</translation>
     </message>

@@ -272,6 +272,22 @@
         <translation>Type :</translation>
     </message>
     <message>
+        <source>KLLOC_CREATION_THEMES_TYPE_ASCENDANCE</source>
+        <translation>Ascendance illimitée</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_TYPE_DESCENDANCE</source>
+        <translation>Descendance groupée</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_TYPE_ILLUSTRE</source>
+        <translation>Arbre illustré</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_TYPE_TRAVAIL</source>
+        <translation>Modèle de travail</translation>
+    </message>
+    <message>
         <source>KLLOC_CREATION_THEMES_ZOOM</source>
         <translation>Zoom :</translation>
     </message>

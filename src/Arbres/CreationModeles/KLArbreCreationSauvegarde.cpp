@@ -10,9 +10,11 @@
 
 #include <QColor>
 
-namespace KLArbreCreationSauvegarde {
+namespace KLArbreCreationSauvegarde
+{
 
-namespace {
+namespace
+{
 
 constexpr double kMarge = 14;
 

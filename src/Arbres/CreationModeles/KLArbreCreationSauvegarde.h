@@ -12,7 +12,8 @@ class KLArbreTheme;
 // classic theme's missing values filled in, an illustrated template's boxes
 // made relative to its page (and put back), the template margin removed;
 // and which entries of the theme lists are built-in themes.
-namespace KLArbreCreationSauvegarde {
+namespace KLArbreCreationSauvegarde
+{
 
 // Classic: generation spacing 50; per sex a font, a font colour, a photo
 // size above 30 and a photo frame for the contents; a frame width and a

@@ -137,6 +137,7 @@ void KLArbreCreationBaseController::buildWindow()
     form->addRow(loc("KLLOC_CREATION_THEMES_THEME"), m_popThemes);
     m_popTypeArbre = new QComboBox(reglages);
     m_popTypeArbre->setObjectName(QStringLiteral("popTypeArbre"));
+    m_popTypeArbre->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     form->addRow(loc("KLLOC_CREATION_THEMES_TYPE"), m_popTypeArbre);
     addControlesGeneraux(form);
     m_sliderZoom = new QSlider(Qt::Horizontal, reglages);
@@ -185,7 +186,7 @@ void KLArbreCreationBaseController::buildWindow()
     defilement->setWidget(reglages);
     defilement->setWidgetResizable(true);
     defilement->setFrameShape(QFrame::NoFrame);
-    defilement->setMinimumWidth(reglages->sizeHint().width() + 24);
+    defilement->setMinimumWidth(std::max(reglages->sizeHint().width() + 24, 420));
     defilement->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     row->addWidget(defilement);
 
@@ -273,10 +274,13 @@ void KLArbreCreationBaseController::loadArbre()
 
 void KLArbreCreationBaseController::setArbre(std::unique_ptr<KLArbre> arbre)
 {
-    m_vueArbre->setArbre(nullptr);
+    // The earlier tree lets go of the canvas, which the new one took when
+    // it was made.
     if (m_arbre)
         m_arbre->invalidate();
     m_arbre = std::move(arbre);
+    if (m_arbre)
+        m_vueArbre->setArbre(m_arbre.get());
 }
 
 QList<KLArbreCaseIndividuView *> KLArbreCreationBaseController::casesIndividus() const

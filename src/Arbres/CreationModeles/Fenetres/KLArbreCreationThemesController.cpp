@@ -100,8 +100,8 @@ void KLArbreCreationThemesController::windowDidLoad()
         pop->addItems(m_cadresCaseDisponibles);
     }
     remplirPopUp(m_popCadreArbre, KLVectorCadre::menuCadresVectorielsDisponibles());
-    for (int type : { KLArbre::kTypeAscendanceComplet, KLArbre::kTypeDescendanceGroupe })
-        m_popTypeArbre->addItem(loc(KLArbre::windowTitleKeyForType(type).toLatin1().constData()));
+    m_popTypeArbre->addItem(loc("KLLOC_CREATION_THEMES_TYPE_ASCENDANCE"));
+    m_popTypeArbre->addItem(loc("KLLOC_CREATION_THEMES_TYPE_DESCENDANCE"));
     loadListeThemes();
     loadArbreAvecTheme(true);
 }

@@ -34,8 +34,8 @@ KLArbreGraphiqueCreationThemesController::KLArbreGraphiqueCreationThemesControll
 void KLArbreGraphiqueCreationThemesController::addControlesGeneraux(QFormLayout *form)
 {
     QWidget *parent = form->parentWidget();
-    for (int type : { KLArbre::kTypeAscendanceTravail, KLArbre::kTypeIllustre })
-        m_popTypeArbre->addItem(loc(KLArbre::windowTitleKeyForType(type).toLatin1().constData()), type);
+    m_popTypeArbre->addItem(loc("KLLOC_CREATION_THEMES_TYPE_TRAVAIL"));
+    m_popTypeArbre->addItem(loc("KLLOC_CREATION_THEMES_TYPE_ILLUSTRE"));
     addChampGeneration(form, "KLLOC_CREATION_THEMES_ASCENDANCE", QStringLiteral("textFieldAscendance"),
         QStringLiteral("stepperAscendance"), m_textFieldAscendance, m_stepperAscendance,
         static_cast<int>(KLArbreTheme::kMaxGenerations));
