@@ -53,12 +53,13 @@ TEST_F(KLScreens, ThemeDesigners)
         const QString folder = screensFolder(language);
         const QString name = QStringLiteral("Designers-%1").arg(QLatin1String(language));
         ASSERT_TRUE(createFamilyDocument(name));
-        seed(QStringLiteral("INSERT INTO Individus (CodeID, CodeNom, Prenoms, Sexe, CodePere, CodeMere) VALUES "
-                            "(1, 1, 'Jean', 109, 2, 3), (2, 1, 'Pierre', 109, 4, 5), (3, 1, 'Marie', 102, 6, 7),"
-                            "(4, 1, 'Louis', 109, 0, 0), (5, 1, 'Anne', 102, 0, 0), (6, 1, 'Paul', 109, 0, 0),"
-                            "(7, 1, 'Berthe', 102, 0, 0);"
-                            "INSERT INTO Unions (CodeID, Epoux, Epouse, TypeUnion) VALUES "
-                            "(21, 2, 3, 1), (22, 4, 5, 1), (23, 6, 7, 1);"));
+        seed(QStringLiteral(
+            "INSERT INTO Individus (CodeID, CodeNom, Prenoms, Sexe, CodePere, CodeMere) VALUES "
+            "(1, 1, 'Jean', 109, 2, 3), (2, 1, 'Pierre', 109, 4, 5), (3, 1, 'Marie', 102, 6, 7),"
+            "(4, 1, 'Louis', 109, 0, 0), (5, 1, 'Anne', 102, 0, 0), (6, 1, 'Paul', 109, 0, 0),"
+            "(7, 1, 'Berthe', 102, 0, 0);"
+            "INSERT INTO Unions (CodeID, Epoux, Epouse, TypeUnion) VALUES "
+            "(21, 2, 3, 1), (22, 4, 5, 1), (23, 6, 7, 1);"));
         familyDocument().updateChangeCount(MyDocument::ChangeKind::Done);
         ASSERT_TRUE(familyDocument().saveFiler());
         familyDocument().close();
@@ -81,7 +82,8 @@ TEST_F(KLScreens, ThemeDesigners)
             kPatienceMs));
         document->navigation()->loadPCWithCodeID(1, false);
         program->controller().setHostMACAddress(machine);
-        KLUserDefaults::standardUserDefaults().setObject(QStringList { machine }, QStringLiteral("KLDesignerMachines"));
+        KLUserDefaults::standardUserDefaults().setObject(
+            QStringList { machine }, QStringLiteral("KLDesignerMachines"));
 
         KLArbreInfo infos;
         infos.setTypeArbre(KLArbre::kTypeAscendanceComplet);

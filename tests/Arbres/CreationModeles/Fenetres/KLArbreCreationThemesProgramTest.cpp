@@ -170,6 +170,10 @@ TEST_F(
     EXPECT_FALSE(graphique->arbre()->arrCasesIndi().isEmpty());
     EXPECT_EQ(graphique->popThemes()->currentText(), QStringLiteral("Nouveau"));
     EXPECT_TRUE(graphique->btnCreerTheme()->isEnabled());
+    // The canvas shows the sample tree, also once built again.
+    EXPECT_EQ(graphique->vueArbre()->arbre(), graphique->arbre());
+    graphique->loadArbre();
+    EXPECT_EQ(graphique->vueArbre()->arbre(), graphique->arbre());
 
     press(Qt::Key_G);
     EXPECT_FALSE(graphique) << "the earlier illustrated designer is gone";
