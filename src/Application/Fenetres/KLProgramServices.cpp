@@ -5,6 +5,8 @@
 #include "Application/Fenetres/KLHudProgress.h"
 #include "Application/Fenetres/KLWindowController.h"
 #include "Application/KLAppController.h"
+#include "Arbres/CreationModeles/Fenetres/KLArbreCreationBaseController.h"
+#include "Arbres/CreationModeles/Fenetres/KLArbreCreationThemesMaker.h"
 #include "Arbres/Fenetres/KLArbreCaseSaisieWindowController.h"
 #include "Arbres/Fenetres/KLArbreWindowController.h"
 #include "Arbres/Fenetres/KLModeleArbreWindowController.h"
@@ -197,6 +199,9 @@ struct KLProgramServices::Installed {
         modeleArbre.maker.setOpenTreeWindow(KLArbreWindowController::documentOpener());
         if (options.windowsWithoutDelays)
             modeleArbre.maker.setDelais({ 0 });
+        // The theme designers fit their sample tree a second time at once.
+        if (options.windowsWithoutDelays)
+            KLArbreCreationGabaritController::setDelaiSecondAjustement(0);
         if (options.windowsWithoutDelays) {
             optionsFiches.maker.setDelais({ 0 });
             optionsLivres.maker.setOptions({ { 0 } });
@@ -243,6 +248,8 @@ struct KLProgramServices::Installed {
     KLMaker<KLInfosUnionWindowController::Maker, KLInfosUnionWindowMaker> infosUnion;
     KLMaker<KLNewIndiWindowController::Maker, KLNewIndiWindowMaker> newIndi;
     KLMaker<KLNotesWindowController::Maker, KLNotesWindowMaker> notesWindow;
+    // The theme designers, opened from a tree canvas in designer mode.
+    KLMaker<KLArbreCreationThemesMaker, KLArbreDesignerMaker> designers;
     KLMaker<KLListesController::Maker, KLListesWindowMaker> listes;
     KLMaker<KLRechercheNumeroController::Maker, KLRechercheNumeroWindowMaker> rechercheNumero;
     KLMaker<KLControleCoherenceController::Maker, KLControleCoherenceWindowMaker> controleCoherence;

@@ -21,8 +21,9 @@ public:
 
     ~KLArbreDesignerMaker() override = default;
 
-    // Opens the designer, or brings it forward when it is open; the window
-    // is not modal for the program (no nested event loop).
+    // Opens the designer: the classic one fake-modal over the window the
+    // request came from (no nested event loop), the illustrated and the fan
+    // one beside it, a new one of these kinds replacing the earlier.
     virtual void openDesigner(Designer designer) = 0;
 
     // What the tree's input asks for: nothing outside designer mode, the

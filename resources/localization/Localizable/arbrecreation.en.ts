@@ -1,0 +1,295 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_GB">
+<context>
+    <name>Localizable</name>
+    <message>
+        <source>KLLOC_CREATION_THEMES_ANGLE</source>
+        <translation>Fan angle:</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_APP_SUPPORT</source>
+        <translation>App Support</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_ARBRE_VERTICAL</source>
+        <translation>Vertical tree</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_ASCENDANCE</source>
+        <translation>Ancestor generations:</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_ASCENDANCE_TITRE</source>
+        <translation>Ancestry</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_AVEC_CADRE</source>
+        <translation>Show the frame</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_AVEC_FOND</source>
+        <translation>Show the background</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_AVIS_INTEGRES</source>
+        <translation>The themes shipped with the application cannot be changed in place</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_AVIS_INTEGRES_INFO</source>
+        <translation>Use another theme name and hand the file over to development (%1).</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_AVIS_NOMMAGE</source>
+        <translation>For a tree to be saved in the resources, give the tree type and the wanted format separated by '$$'</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_AVIS_NOMMAGE_EXEMPLE</source>
+        <translation>E.g.: KLLOC_ARBRE_FRENE$$KLLOC_ARBRE_4G_A4</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_BORDURE_PHOTO</source>
+        <translation>Photo border:</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_CADRE_ARBRE</source>
+        <translation>Tree frame:</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_COINS_ARRONDIS</source>
+        <translation>Rounded corners</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_COINS_CARRES</source>
+        <translation>Square corners</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_COULEUR_SELECTION</source>
+        <translation>Selection colour:</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_COULEUR_TRAIT</source>
+        <translation>Link colour:</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_CREER_CONTENU</source>
+        <translation>Box content…</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_CREER_THEME</source>
+        <translation>Save the theme…</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_CREER_TRAIT</source>
+        <translation>Link line…</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_DECALAGE</source>
+        <translation>Shift the branch</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_DECLINAISON</source>
+        <translation>Declination:</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_DESCENDANCE</source>
+        <translation>Descendant generations:</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_DESCENDANCE_TITRE</source>
+        <translation>Descendants</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_ECHEC_ECRITURE</source>
+        <translation>The theme could not be saved.</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_EPAISSEUR_TRAIT</source>
+        <translation>Link width:</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_EVENTAIL_12</source>
+        <translation>Fan chart (12)</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_EVENTAIL_18</source>
+        <translation>Mixed fan chart</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_EVENTAIL_8</source>
+        <translation>Fan chart</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_HAUTEUR_CASE</source>
+        <translation>Box height (mm):</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_HOMMES_ET_FEMMES</source>
+        <translation>Change men and women together</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_IMAGE_FOND</source>
+        <translation>Background:</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_LARGEUR</source>
+        <translation>Width:</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_LARGEUR_CASE</source>
+        <translation>Box width (mm):</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_LARGEUR_FIXE</source>
+        <translation>Boxes of fixed width</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_LIGNES_VIDES</source>
+        <translation>Print empty lines</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_NON_ACCESSIBLES</source>
+        <translation>Themes not offered in this window</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_OMBRE</source>
+        <translation>Shadow</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_OMBRE_ANGLE</source>
+        <translation>Shadow angle:</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_OMBRE_ASPECT</source>
+        <translation>Shadow aspect:</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_OMBRE_OPACITE</source>
+        <translation>Shadow opacity (%):</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_ONGLET_FEMMES</source>
+        <translation>Women's boxes</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_ONGLET_HOMMES</source>
+        <translation>Men's boxes</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_ORIENTATION</source>
+        <translation>Orientation:</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_PAR_DEFAUT</source>
+        <translation>Start from a default theme</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_PAS_DE_DOCUMENT</source>
+        <translation>There is no open document.</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_PAYSAGE</source>
+        <translation>Landscape</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_POLICE</source>
+        <translation>Font:</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_PORTRAIT</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_RECHARGER</source>
+        <translation>Rebuild the sample tree</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_RESOURCES</source>
+        <translation>Resources</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_ROTATION</source>
+        <translation>Rotation:</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_SEXE_FEMME</source>
+        <translation>Woman</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_SEXE_HOMME</source>
+        <translation>Man</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_SEXE_RACINE</source>
+        <translation>Root person:</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_TAILLE_PAPIER</source>
+        <translation>Paper size:</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_THEME</source>
+        <translation>Theme:</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_THEME_INTROUVABLE</source>
+        <translation>The theme “%1” cannot be found.</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_TITRE_CLASSIQUE</source>
+        <translation>Theme designer</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_TITRE_EVENTAIL</source>
+        <translation>Fan chart designer</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_TITRE_GRAPHIQUE</source>
+        <translation>Illustrated template designer</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_TRAIT_PLEIN</source>
+        <translation>Solid</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_TRAIT_POINTILLE</source>
+        <translation>Dotted</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_TRAIT_TIRETS_COURTS</source>
+        <translation>Short dashes</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_TRAIT_TIRETS_LONGS</source>
+        <translation>Long dashes</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_TRAIT_TIRETS_RONDS</source>
+        <translation>Round dashes</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_TYPE</source>
+        <translation>Kind:</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_TYPE_ASCENDANCE</source>
+        <translation>Unlimited ancestry</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_TYPE_DESCENDANCE</source>
+        <translation>Grouped descendants</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_TYPE_ILLUSTRE</source>
+        <translation>Illustrated tree</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_TYPE_TRAVAIL</source>
+        <translation>Working template</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_ZOOM</source>
+        <translation>Zoom:</translation>
+    </message>
+</context>
+</TS>

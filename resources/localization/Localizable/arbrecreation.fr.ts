@@ -1,0 +1,295 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>Localizable</name>
+    <message>
+        <source>KLLOC_CREATION_THEMES_ANGLE</source>
+        <translation>Angle de l'éventail :</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_APP_SUPPORT</source>
+        <translation>App Support</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_ARBRE_VERTICAL</source>
+        <translation>Arbre vertical</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_ASCENDANCE</source>
+        <translation>Générations d'ascendance :</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_ASCENDANCE_TITRE</source>
+        <translation>Ascendance</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_AVEC_CADRE</source>
+        <translation>Afficher le cadre</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_AVEC_FOND</source>
+        <translation>Afficher le fond</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_AVIS_INTEGRES</source>
+        <translation>Les thèmes livrés avec l'application ne sont pas directement modifiables</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_AVIS_INTEGRES_INFO</source>
+        <translation>Utiliser un autre nom de thème et passer le fichier au développement (%1).</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_AVIS_NOMMAGE</source>
+        <translation>Pour un arbre à enregistrer dans les ressources, indiquez le type d'arbre et le format désiré en les séparant par '$$'</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_AVIS_NOMMAGE_EXEMPLE</source>
+        <translation>Ex : KLLOC_ARBRE_FRENE$$KLLOC_ARBRE_4G_A4</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_BORDURE_PHOTO</source>
+        <translation>Bordure photo :</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_CADRE_ARBRE</source>
+        <translation>Cadre de l'arbre :</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_COINS_ARRONDIS</source>
+        <translation>Coins arrondis</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_COINS_CARRES</source>
+        <translation>Coins carrés</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_COULEUR_SELECTION</source>
+        <translation>Couleur de sélection :</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_COULEUR_TRAIT</source>
+        <translation>Couleur du trait :</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_CREER_CONTENU</source>
+        <translation>Contenu des cases…</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_CREER_THEME</source>
+        <translation>Enregistrer le thème…</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_CREER_TRAIT</source>
+        <translation>Trait de liaison…</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_DECALAGE</source>
+        <translation>Décaler la branche</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_DECLINAISON</source>
+        <translation>Déclinaison :</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_DESCENDANCE</source>
+        <translation>Générations de descendance :</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_DESCENDANCE_TITRE</source>
+        <translation>Descendance</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_ECHEC_ECRITURE</source>
+        <translation>Le thème n'a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_EPAISSEUR_TRAIT</source>
+        <translation>Épaisseur du trait :</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_EVENTAIL_12</source>
+        <translation>Éventail (12)</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_EVENTAIL_18</source>
+        <translation>Éventail mixte</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_EVENTAIL_8</source>
+        <translation>Éventail</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_HAUTEUR_CASE</source>
+        <translation>Hauteur de case (mm) :</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_HOMMES_ET_FEMMES</source>
+        <translation>Modifier hommes et femmes ensemble</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_IMAGE_FOND</source>
+        <translation>Image de fond :</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_LARGEUR</source>
+        <translation>Largeur :</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_LARGEUR_CASE</source>
+        <translation>Largeur de case (mm) :</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_LARGEUR_FIXE</source>
+        <translation>Cases de largeur fixe</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_LIGNES_VIDES</source>
+        <translation>Imprimer les lignes vides</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_NON_ACCESSIBLES</source>
+        <translation>Thèmes non accessibles dans cet écran</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_OMBRE</source>
+        <translation>Ombre</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_OMBRE_ANGLE</source>
+        <translation>Angle de l'ombre :</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_OMBRE_ASPECT</source>
+        <translation>Aspect de l'ombre :</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_OMBRE_OPACITE</source>
+        <translation>Opacité de l'ombre (%) :</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_ONGLET_FEMMES</source>
+        <translation>Cases des femmes</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_ONGLET_HOMMES</source>
+        <translation>Cases des hommes</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_ORIENTATION</source>
+        <translation>Orientation :</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_PAR_DEFAUT</source>
+        <translation>Partir d'un thème par défaut</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_PAS_DE_DOCUMENT</source>
+        <translation>Il n'y a pas de document ouvert.</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_PAYSAGE</source>
+        <translation>Paysage</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_POLICE</source>
+        <translation>Police :</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_PORTRAIT</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_RECHARGER</source>
+        <translation>Reconstruire l'arbre d'exemple</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_RESOURCES</source>
+        <translation>Resources</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_ROTATION</source>
+        <translation>Rotation :</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_SEXE_FEMME</source>
+        <translation>Femme</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_SEXE_HOMME</source>
+        <translation>Homme</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_SEXE_RACINE</source>
+        <translation>Personne racine :</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_TAILLE_PAPIER</source>
+        <translation>Taille du papier :</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_THEME</source>
+        <translation>Thème :</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_THEME_INTROUVABLE</source>
+        <translation>Le thème « %1 » est introuvable.</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_TITRE_CLASSIQUE</source>
+        <translation>Création de thèmes</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_TITRE_EVENTAIL</source>
+        <translation>Création de thèmes en éventail</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_TITRE_GRAPHIQUE</source>
+        <translation>Création de modèles illustrés</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_TRAIT_PLEIN</source>
+        <translation>Plein</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_TRAIT_POINTILLE</source>
+        <translation>Pointillé</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_TRAIT_TIRETS_COURTS</source>
+        <translation>Tirets courts</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_TRAIT_TIRETS_LONGS</source>
+        <translation>Tirets longs</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_TRAIT_TIRETS_RONDS</source>
+        <translation>Tirets ronds</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_TYPE</source>
+        <translation>Type :</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_TYPE_ASCENDANCE</source>
+        <translation>Ascendance illimitée</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_TYPE_DESCENDANCE</source>
+        <translation>Descendance groupée</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_TYPE_ILLUSTRE</source>
+        <translation>Arbre illustré</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_TYPE_TRAVAIL</source>
+        <translation>Modèle de travail</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_ZOOM</source>
+        <translation>Zoom :</translation>
+    </message>
+</context>
+</TS>

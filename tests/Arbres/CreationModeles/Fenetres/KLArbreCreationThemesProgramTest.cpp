@@ -1,0 +1,950 @@
+// The three theme designers in the program as the executable wires it: a
+// tree window's canvas opens them with Ctrl+Shift+T, G and E on a designer
+// machine only; each builds its sample tree, follows its zoom and tells
+// which boxes an action changes.
+
+#include "Arbres/Fenetres/KLArbreNewTreeOnProgram.h"
+
+#include "Application/KLAppController.h"
+#include "Application/KLFauxModal.h"
+#include "Application/KLUndoManager.h"
+#include "Arbres/Arbre/Fenetres/KLArbreOverlayItem.h"
+#include "Arbres/Arbre/Fenetres/KLArbreScrollView.h"
+#include "Arbres/Arbre/KLArbreCentrageZoom.h"
+#include "Arbres/Arbre/KLArbreSelection.h"
+#include "Arbres/Cases/KLArbreCaseApparence.h"
+#include "Arbres/Cases/KLArbreCaseContenu.h"
+#include "Arbres/Cases/KLArbreCaseIndividuView.h"
+#include "Arbres/Cases/KLArbreGenerationParams.h"
+#include "Arbres/Cases/KLArbreTheme.h"
+#include "Arbres/Cases/KLArbreTraitView.h"
+#include "Arbres/CreationModeles/Fenetres/KLArbreCreationThemesController.h"
+#include "Arbres/CreationModeles/Fenetres/KLArbreEventailCreationController.h"
+#include "Arbres/CreationModeles/Fenetres/KLArbreGraphiqueCreationThemesController.h"
+#include "Arbres/Fenetres/KLArbreColorWell.h"
+#include "Arbres/Fenetres/KLArbreDoubleSlider.h"
+#include "Arbres/Fenetres/KLArbreStepper.h"
+#include "Outils/Plateforme/KLUserDefaults.h"
+#include "Outils/Plateforme/KLVTL_URL.h"
+#include "support/KLScriptedServices.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include <QToolButton>
+#include <functional>
+
+namespace
+{
+
+const QString kMachine = QStringLiteral("0a:1b:2c:3d:4e:5f");
+
+template <class Controller> Controller *openDesigner()
+{
+    for (KLWindowController *controller : KLWindowController::openControllers())
+        if (auto *found = qobject_cast<Controller *>(controller); found && !found->isClosed())
+            return found;
+    return nullptr;
+}
+
+} // namespace
+
+class KLArbreCreationThemesProgramTest : public KLArbreNewTreeOnProgram
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_home.isValid());
+        m_previousHome = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_home.path()));
+        KLArbreNewTreeOnProgram::SetUp();
+        KLUserDefaults::standardUserDefaults().removeObjectForKey(QStringLiteral("KLDesignerMachines"));
+    }
+    void TearDown() override
+    {
+        KLUserDefaults::standardUserDefaults().removeObjectForKey(QStringLiteral("KLDesignerMachines"));
+        KLArbreNewTreeOnProgram::TearDown();
+        qputenv("XDG_DATA_HOME", m_previousHome);
+    }
+
+    // A theme of the user's for the tree type, a copy of a built-in one (a
+    // path under the built-in themes), or a file that does not read.
+    static void addUserTheme(int type, const QString &name, const QString &builtIn = {})
+    {
+        const QString folder = KLVTL_URL::urlDirUserArbresThemes(type).toLocalFile();
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString target = folder + QLatin1Char('/') + name + QStringLiteral(".plist");
+        if (builtIn.isEmpty()) {
+            QFile file(target);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("<plist/>");
+            return;
+        }
+        ASSERT_TRUE(QFile::copy(QStringLiteral(":/data/Arbres/Modeles/plist/Themes/") + builtIn, target));
+        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+    }
+
+    // The pop-up as text: titles, "-" for a separator.
+    static QStringList titles(const QComboBox *popup)
+    {
+        QStringList out;
+        for (int i = 0; i < popup->count(); ++i)
+            out << (popup->itemData(i, Qt::AccessibleDescriptionRole).toString() == QLatin1String("separator")
+                    ? QStringLiteral("-")
+                    : popup->itemText(i));
+        return out;
+    }
+
+    // The program on the family file with a tree window of its complete
+    // ancestry, the machine a designer one or not.
+    void openTree(bool designerMachine)
+    {
+        openNewTree(4, tree);
+        ASSERT_TRUE(tree);
+        program->controller().setHostMACAddress(kMachine);
+        if (designerMachine)
+            KLUserDefaults::standardUserDefaults().setObject(
+                QStringList { kMachine }, QStringLiteral("KLDesignerMachines"));
+    }
+
+    // Ctrl+Shift and the key on the tree window's canvas.
+    void press(Qt::Key key) const
+    {
+        KLArbreScrollView *view = tree->scrollArbre();
+        view->setFocus();
+        view->overlay()->setFocus();
+        QKeyEvent event(QEvent::KeyPress, key, Qt::ControlModifier | Qt::ShiftModifier);
+        QApplication::sendEvent(view, &event);
+    }
+
+    static QList<KLArbreCaseIndividuView *> boxes(const KLArbre &arbre)
+    {
+        QList<KLArbreCaseIndividuView *> out;
+        for (const auto &box : arbre.arrCasesIndi())
+            out << box.get();
+        return out;
+    }
+
+    KLScriptedAlertService alerts;
+    KLArbreWindowController *tree = nullptr;
+
+private:
+    QTemporaryDir m_home;
+    QByteArray m_previousHome;
+};
+
+TEST_F(KLArbreCreationThemesProgramTest, OutsideTheDesignerModeTheKeysOpenNothing)
+{
+    openTree(false);
+    for (Qt::Key key : { Qt::Key_T, Qt::Key_G, Qt::Key_E })
+        press(key);
+    EXPECT_FALSE(openDesigner<KLArbreCreationBaseController>());
+    EXPECT_TRUE(alerts.requests.isEmpty());
+}
+
+TEST_F(
+    KLArbreCreationThemesProgramTest, TheKeysOpenTheThreeDesignersAndANewTemplateDesignerReplacesTheEarlier)
+{
+    openTree(true);
+
+    press(Qt::Key_G);
+    QPointer<KLArbreGraphiqueCreationThemesController> graphique
+        = openDesigner<KLArbreGraphiqueCreationThemesController>();
+    ASSERT_TRUE(graphique);
+    EXPECT_TRUE(graphique->window()->isVisible());
+    EXPECT_EQ(graphique->window()->objectName(), QStringLiteral("CreationThemesArbreGraphique"));
+    ASSERT_TRUE(graphique->arbre());
+    EXPECT_TRUE(graphique->arbre()->isLoaded());
+    EXPECT_FALSE(graphique->arbre()->arrCasesIndi().isEmpty());
+    EXPECT_EQ(graphique->popThemes()->currentText(), QStringLiteral("Nouveau"));
+    EXPECT_TRUE(graphique->btnCreerTheme()->isEnabled());
+    // The canvas shows the sample tree, also once built again.
+    EXPECT_EQ(graphique->vueArbre()->arbre(), graphique->arbre());
+    graphique->loadArbre();
+    EXPECT_EQ(graphique->vueArbre()->arbre(), graphique->arbre());
+
+    press(Qt::Key_G);
+    EXPECT_FALSE(graphique) << "the earlier illustrated designer is gone";
+    auto *second = openDesigner<KLArbreGraphiqueCreationThemesController>();
+    ASSERT_TRUE(second);
+    EXPECT_TRUE(second->window()->isVisible());
+
+    press(Qt::Key_E);
+    auto *eventail = openDesigner<KLArbreEventailCreationController>();
+    ASSERT_TRUE(eventail);
+    EXPECT_EQ(eventail->window()->objectName(), QStringLiteral("CreationThemesArbreEventail"));
+    ASSERT_TRUE(eventail->arbre());
+    EXPECT_TRUE(eventail->arbre()->isLoaded());
+    EXPECT_FALSE(eventail->arbre()->arrCasesIndi().isEmpty());
+    // Both template designers stay open side by side.
+    EXPECT_TRUE(openDesigner<KLArbreGraphiqueCreationThemesController>());
+
+    tree->window()->activateWindow();
+    QApplication::setActiveWindow(tree->window());
+    press(Qt::Key_T);
+    QPointer<KLArbreCreationThemesController> classique = openDesigner<KLArbreCreationThemesController>();
+    ASSERT_TRUE(classique);
+    EXPECT_EQ(classique->window()->objectName(), QStringLiteral("CreationThemesArbre"));
+    EXPECT_EQ(KLFauxModal::modalWindow(), classique->window());
+    ASSERT_TRUE(classique->arbre());
+    EXPECT_TRUE(classique->arbre()->isLoaded());
+    // Three generations: the centre person, the parents and grandparents.
+    EXPECT_EQ(classique->textFieldAscendance()->text(), QStringLiteral("3"));
+    EXPECT_EQ(classique->textFieldDescendance()->text(), QStringLiteral("3"));
+    EXPECT_EQ(classique->arbre()->arrCasesIndi().size(), 7);
+    EXPECT_TRUE(classique->btnCreerTheme()->isEnabled());
+    EXPECT_TRUE(alerts.requests.isEmpty()) << "no under-development notice";
+
+    classique->validateWindow();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(classique);
+    EXPECT_FALSE(KLFauxModal::modalWindow());
+}
+
+TEST_F(KLArbreCreationThemesProgramTest, TheClassicDesignerEditsTheWomenOrAllTheOthers)
+{
+    openTree(true);
+    press(Qt::Key_T);
+    KLArbreCreationThemesController *classique = openDesigner<KLArbreCreationThemesController>();
+    ASSERT_TRUE(classique && classique->arbre());
+    const QList<KLArbreCaseIndividuView *> all = boxes(*classique->arbre());
+    for (KLArbreCaseIndividuView *box : all) {
+        EXPECT_FALSE(box->selectable());
+        EXPECT_TRUE(
+            (box->sexe() == 'f' ? classique->arrCasesFemme() : classique->arrCasesHomme()).contains(box));
+    }
+    EXPECT_EQ(classique->arrCasesHomme().size() + classique->arrCasesFemme().size(), all.size());
+    EXPECT_EQ(classique->arrCasesFemme().size(), 3);
+
+    struct Case {
+        const char *name;
+        bool joint;
+        QObject *control;
+        bool hommes;
+        bool femmes;
+    };
+    for (const Case &c : {
+             Case { "joint box", true, classique->popPolicesFemmes(), true, true },
+             Case { "a men's tab control", false, classique->popPolicesHomme(), true, false },
+             Case { "the men's tab view itself", false, classique->tabViewCasesHomme(), true, false },
+             Case { "a women's tab control", false, classique->popPolicesFemmes(), false, true },
+             Case { "a control in neither tab", false, classique->popThemes(), false, true },
+             Case { "no control", false, nullptr, false, true },
+         }) {
+        classique->btnChangeParamsHommeEtFemme()->setChecked(c.joint);
+        classique->checkChangeHommesEtFemmes(c.control);
+        EXPECT_EQ(classique->changeHommes(), c.hommes) << c.name;
+        EXPECT_EQ(classique->changeFemmes(), c.femmes) << c.name;
+        QList<KLArbreCaseIndividuView *> expected;
+        if (c.hommes)
+            expected += classique->arrCasesHomme();
+        if (c.femmes)
+            expected += classique->arrCasesFemme();
+        EXPECT_EQ(classique->casesEditees(), expected) << c.name;
+    }
+    classique->validateWindow();
+}
+
+TEST_F(KLArbreCreationThemesProgramTest, ATemplateDesignerChangesTheEditedSexOfTheSelectedGenerations)
+{
+    openTree(true);
+    press(Qt::Key_G);
+    KLArbreGraphiqueCreationThemesController *graphique
+        = openDesigner<KLArbreGraphiqueCreationThemesController>();
+    ASSERT_TRUE(graphique && graphique->arbre());
+    EXPECT_EQ(graphique->textFieldAscendance()->text(), QStringLiteral("4"));
+    EXPECT_EQ(graphique->stepperAscendance()->value(), 4);
+    KLArbre &arbre = *graphique->arbre();
+    const QList<KLArbreCaseIndividuView *> all = boxes(arbre);
+    ASSERT_EQ(all.size(), 15);
+
+    // No selection: no box and no generation.
+    graphique->checkChangeHommesEtFemmes(graphique->popPolicesHomme());
+    EXPECT_TRUE(graphique->indexesGenerationsToChange().empty());
+    EXPECT_TRUE(graphique->arrayCasesToChange().isEmpty());
+
+    // One man of generation 3, the men edited: every man of generation 3.
+    KLArbreCaseIndividuView *homme3 = nullptr;
+    for (KLArbreCaseIndividuView *box : all)
+        if (!homme3 && box->generation() == 3 && box->sexe() == 'm')
+            homme3 = box;
+    ASSERT_TRUE(homme3);
+    homme3->setSelected(true);
+    graphique->checkChangeHommesEtFemmes(graphique->popPolicesHomme());
+    EXPECT_EQ(graphique->indexesGenerationsToChange(), (std::set<qint64> { 3 }));
+    QList<KLArbreCaseIndividuView *> expected;
+    for (KLArbreCaseIndividuView *box : all)
+        if (box->generation() == 3 && box->sexe() == 'm')
+            expected << box;
+    EXPECT_EQ(graphique->arrayCasesToChange(), expected);
+    // The women's side of the same selection changes nothing.
+    graphique->checkChangeHommesEtFemmes(graphique->popPolicesFemmes());
+    EXPECT_TRUE(graphique->arrayCasesToChange().isEmpty());
+    homme3->setSelected(false);
+
+    // The root alone, the women edited: generation 0, the root shown as a
+    // man left as it is until it is shown as a woman.
+    KLArbreCaseIndividuView *racine = graphique->caseRacine();
+    ASSERT_TRUE(racine);
+    racine->setSelected(true);
+    graphique->checkChangeHommesEtFemmes(graphique->popPolicesFemmes());
+    EXPECT_EQ(graphique->indexesGenerationsToChange(), (std::set<qint64> { 0 }));
+    EXPECT_TRUE(graphique->arrayCasesToChange().isEmpty());
+    graphique->radioSexePC()->button(1)->click();
+    EXPECT_EQ(racine->sexe(), 'f');
+    graphique->checkChangeHommesEtFemmes(graphique->popPolicesFemmes());
+    EXPECT_EQ(graphique->arrayCasesToChange(), (QList<KLArbreCaseIndividuView *> { racine }));
+}
+
+TEST_F(KLArbreCreationThemesProgramTest, TheZoomSliderAndTheBoxSizeFieldsFollowTheSampleTree)
+{
+    openTree(true);
+    press(Qt::Key_G);
+    KLArbreGraphiqueCreationThemesController *graphique
+        = openDesigner<KLArbreGraphiqueCreationThemesController>();
+    ASSERT_TRUE(graphique && graphique->arbre());
+    QSlider *slider = graphique->sliderZoom();
+    slider->setMaximum(400);
+    slider->setValue(150);
+    EXPECT_DOUBLE_EQ(graphique->currentZoom(), 1.5);
+    EXPECT_NEAR(graphique->arbre()->centrageZoom()->scale(), 1.5, 1e-9);
+    EXPECT_EQ(slider->value(), 150);
+    graphique->zoomChanged(0.5F);
+    EXPECT_EQ(slider->value(), 50);
+    graphique->zoomMiniChanged(0.1F);
+    EXPECT_EQ(slider->minimum(), 10);
+
+    KLArbreCaseIndividuView *box = graphique->caseRacine();
+    ASSERT_TRUE(box);
+    box->setFrame(QRectF(10, 20, 128, 88));
+    graphique->selectionInArbreChangedWithLastSelectedCase(box);
+    EXPECT_EQ(graphique->tfLargeurCase()->text(), QStringLiteral("35.28"));
+    EXPECT_EQ(graphique->tfHauteurCase()->text(), QStringLiteral("21.17"));
+    EXPECT_EQ(graphique->stepLargeurCase()->value(), 35);
+    EXPECT_EQ(graphique->stepHauteurCase()->value(), 21);
+}
+
+TEST_F(KLArbreCreationThemesProgramTest, TheFanDesignerShiftsABranchOnlyOutsideTheRootGeneration)
+{
+    openTree(true);
+    press(Qt::Key_E);
+    KLArbreEventailCreationController *eventail = openDesigner<KLArbreEventailCreationController>();
+    ASSERT_TRUE(eventail && eventail->arbre());
+    EXPECT_EQ(eventail->tfGenAscendance()->text(), QStringLiteral("4"));
+    KLArbreCaseIndividuView *racine = eventail->caseRacine();
+    ASSERT_TRUE(racine);
+    EXPECT_EQ(racine->sexe(), 'm');
+    KLArbreCaseIndividuView *other = nullptr;
+    for (const auto &box : eventail->arbre()->arrCasesIndi())
+        if (box->generation() == 2)
+            other = box.get();
+    ASSERT_TRUE(other);
+
+    racine->setSelected(true);
+    eventail->selectionInArbreChangedWithLastSelectedCase(racine);
+    EXPECT_FALSE(eventail->btnDecalage()->isEnabled());
+    racine->setSelected(false);
+    other->setSelected(true);
+    eventail->selectionInArbreChangedWithLastSelectedCase(other);
+    EXPECT_TRUE(eventail->btnDecalage()->isEnabled());
+    racine->setSelected(true);
+    eventail->selectionInArbreChangedWithLastSelectedCase(racine);
+    EXPECT_FALSE(eventail->btnDecalage()->isEnabled());
+}
+
+// The classic designer's whole-tree settings, open on the sample tree.
+class KLArbreCreationReglagesTest : public KLArbreCreationThemesProgramTest
+{
+protected:
+    void SetUp() override
+    {
+        KLArbreCreationThemesProgramTest::SetUp();
+        openTree(true);
+        press(Qt::Key_T);
+        classique = openDesigner<KLArbreCreationThemesController>();
+        ASSERT_TRUE(classique && classique->arbre() && classique->currentTheme());
+    }
+    void TearDown() override
+    {
+        if (classique)
+            classique->validateWindow();
+        KLArbreCreationThemesProgramTest::TearDown();
+    }
+    KLArbreInfo &options() const { return classique->arbre()->infos(); }
+    KLArbreTheme &theme() const { return *classique->currentTheme(); }
+    KLUndoManager &undoer() const { return *classique->arbre()->undoer(); }
+
+    void typeOpacity(const QString &text) const
+    {
+        classique->textOmbreOpacity()->setText(text);
+        emit classique->textOmbreOpacity()->editingFinished();
+    }
+
+    QPointer<KLArbreCreationThemesController> classique;
+};
+
+TEST_F(KLArbreCreationReglagesTest, TheOpacityFieldSendsItsPercentWithinBoundsAndShowsItBack)
+{
+    typeOpacity(QStringLiteral("55"));
+    EXPECT_NEAR(options().shadowOpacity(), 0.55, 1e-6);
+    EXPECT_NEAR(theme().shadowOpacity(), 0.55, 1e-6);
+    EXPECT_EQ(classique->textOmbreOpacity()->text(), QStringLiteral("55"));
+    EXPECT_EQ(classique->stepOmbreOpacity()->value(), 55);
+
+    typeOpacity(QStringLiteral("150"));
+    EXPECT_NEAR(options().shadowOpacity(), 1.0, 1e-6);
+    EXPECT_NEAR(theme().shadowOpacity(), 1.0, 1e-6);
+    EXPECT_EQ(classique->textOmbreOpacity()->text(), QStringLiteral("100"));
+
+    // The stepper sends its own value.
+    classique->stepOmbreOpacity()->btnMoins()->click();
+    EXPECT_NEAR(options().shadowOpacity(), 0.99, 1e-6);
+    EXPECT_NEAR(theme().shadowOpacity(), 0.99, 1e-6);
+    EXPECT_EQ(classique->textOmbreOpacity()->text(), QStringLiteral("99"));
+}
+
+TEST_F(KLArbreCreationReglagesTest, FixedWidthTakes150WhenTheOptionsHaveNoneAndItsSliderFollowsTheSwitch)
+{
+    options().setHasLargeurCasesFixe(false);
+    options().setLargeurCaseFixe(0);
+    classique->updateControls();
+    EXPECT_FALSE(classique->sliderLargeurTailleFixe()->isEnabled());
+
+    classique->cbCasesLargeurFixe()->click();
+    EXPECT_TRUE(options().hasLargeurCasesFixe());
+    EXPECT_DOUBLE_EQ(options().largeurCaseFixe(), 150);
+    EXPECT_TRUE(theme().hasLargeurCasesFixe());
+    EXPECT_TRUE(classique->sliderLargeurTailleFixe()->isEnabled());
+    EXPECT_DOUBLE_EQ(classique->sliderLargeurTailleFixe()->doubleValue(), 150);
+    EXPECT_DOUBLE_EQ(classique->sliderLargeurTailleFixe()->doubleMinimum(), 120);
+    EXPECT_DOUBLE_EQ(classique->sliderLargeurTailleFixe()->doubleMaximum(), 500);
+    EXPECT_EQ(classique->labelCurrentLargeurFixe()->text(), QStringLiteral("150"));
+    EXPECT_EQ(classique->labelMinLargeurFixe()->text(), QStringLiteral("120"));
+    EXPECT_EQ(classique->labelMaxLargeurFixe()->text(), QStringLiteral("500"));
+
+    classique->cbCasesLargeurFixe()->click();
+    EXPECT_FALSE(options().hasLargeurCasesFixe());
+    EXPECT_FALSE(classique->sliderLargeurTailleFixe()->isEnabled());
+}
+
+TEST_F(KLArbreCreationReglagesTest, AnEqualValueLeavesNoUndoStepButStillWritesTheThemeAndRefreshes)
+{
+    const bool ombre = options().hasShadow();
+    theme().setHasShadow(!ombre);
+    classique->cbOmbre()->setChecked(!ombre);
+    const bool couldUndo = undoer().canUndo();
+    classique->cbOmbre()->setChecked(ombre);
+    classique->changeHasShadow();
+    EXPECT_EQ(undoer().canUndo(), couldUndo);
+    EXPECT_EQ(theme().hasShadow(), ombre);
+    EXPECT_EQ(classique->cbOmbre()->isChecked(), ombre);
+}
+
+TEST_F(KLArbreCreationReglagesTest, UndoingATreeSettingGivesTheThemeItsValueBack)
+{
+    const double avant = options().shadowAngle();
+    const double apres = avant == 90 ? 45 : 90;
+    theme().setShadowAngle(avant);
+    classique->sliderOmbreAngle()->setDoubleValue(apres);
+    classique->changeShadowAngle();
+    EXPECT_DOUBLE_EQ(options().shadowAngle(), apres);
+    EXPECT_DOUBLE_EQ(theme().shadowAngle(), apres);
+    ASSERT_TRUE(undoer().canUndo());
+
+    undoer().undo();
+    EXPECT_DOUBLE_EQ(options().shadowAngle(), avant);
+    EXPECT_DOUBLE_EQ(theme().shadowAngle(), avant);
+    EXPECT_DOUBLE_EQ(classique->sliderOmbreAngle()->doubleValue(), avant);
+}
+
+TEST_F(KLArbreCreationReglagesTest, PrintingEmptyLinesLeavesTheOtherControlsAsTheyAre)
+{
+    classique->textOmbreOpacity()->setText(QStringLiteral("7"));
+    const bool avant = options().imprimerLignesVides();
+    classique->cbImprimerLignesVides()->click();
+    EXPECT_EQ(options().imprimerLignesVides(), !avant);
+    EXPECT_EQ(theme().imprimerLignesVides(), !avant);
+    EXPECT_EQ(classique->textOmbreOpacity()->text(), QStringLiteral("7"));
+}
+
+TEST_F(KLArbreCreationReglagesTest, TheRefreshShowsTheOpacityAsAPercentOfAtMost100)
+{
+    struct Case {
+        double opacite;
+        const char *texte;
+    };
+    for (const Case &c : { Case { 0.25, "25" }, Case { 1.2, "100" } }) {
+        options().setShadowOpacity(c.opacite);
+        classique->updateControls();
+        EXPECT_EQ(classique->textOmbreOpacity()->text(), QString::fromLatin1(c.texte));
+        EXPECT_EQ(classique->stepOmbreOpacity()->value(), QString::fromLatin1(c.texte).toInt());
+    }
+    // The refresh sends no action.
+    EXPECT_NEAR(options().shadowOpacity(), 1.2, 1e-6);
+}
+
+TEST_F(KLArbreCreationThemesProgramTest, TheFanDesignerWritesItsBackgroundIntoTheThemeWithoutUndo)
+{
+    openTree(true);
+    press(Qt::Key_E);
+    KLArbreEventailCreationController *eventail = openDesigner<KLArbreEventailCreationController>();
+    ASSERT_TRUE(eventail && eventail->currentTheme());
+    QComboBox *images = eventail->popImagesFond();
+    ASSERT_EQ(images->count(), 2);
+    images->setCurrentIndex(1);
+    emit images->activated(1);
+    EXPECT_EQ(eventail->currentTheme()->strImageFondArbre(), images->itemText(1));
+    EXPECT_FALSE(eventail->arbre()->imageFond().isNull());
+
+    const bool couldUndo = eventail->arbre()->undoer() && eventail->arbre()->undoer()->canUndo();
+    for (bool fond : { false, true }) {
+        eventail->cbArbreHasFond()->setChecked(!fond);
+        eventail->cbArbreHasFond()->click();
+        EXPECT_EQ(eventail->currentTheme()->arbreHasFond(), fond);
+        EXPECT_EQ(eventail->arbre()->infos().arbreHasFond(), fond);
+    }
+    EXPECT_EQ(eventail->arbre()->undoer() && eventail->arbre()->undoer()->canUndo(), couldUndo);
+}
+
+namespace
+{
+
+using Action = KLArbreCreationApparence::Action;
+
+QList<KLArbreCaseApparence *> looks(const QList<KLArbreCaseIndividuView *> &boxes)
+{
+    QList<KLArbreCaseApparence *> out;
+    for (KLArbreCaseIndividuView *box : boxes)
+        out << box->apparence().get();
+    return out;
+}
+
+} // namespace
+
+TEST_F(KLArbreCreationReglagesTest, ALookActionChangesTheEditedSidesBoxesThemeModelAndControls)
+{
+    const KLArbreCreationControlesApparence &femmes = classique->controlesApparence(false);
+    const KLArbreCreationControlesApparence &hommes = classique->controlesApparence(true);
+    ASSERT_FALSE(classique->arrCasesFemme().isEmpty());
+    ASSERT_FALSE(classique->cadresCaseDisponibles().isEmpty());
+    const QString cadre = classique->cadresCaseDisponibles().last();
+    const int dernier = static_cast<int>(classique->cadresCaseDisponibles().size()) - 1;
+    struct Case {
+        const char *name;
+        std::function<void()> send;
+        QVariant expected;
+        std::function<QVariant(const KLArbreCaseApparence &)> read;
+        std::function<QVariant()> shownFemmes;
+        std::function<QVariant()> shownHommes;
+    };
+    const QList<Case> cases {
+        { "fill kind", [&] { emit femmes.popRemplissage->activated(2); }, 2,
+            [](const KLArbreCaseApparence &a) { return a.typeFond(); },
+            [&] { return femmes.tabRemplissage->currentIndex(); },
+            [&] { return hommes.tabRemplissage->currentIndex(); } },
+        { "plain colour", [&] { femmes.colorCaseUnie->chooseColor(QColor(1, 2, 3)); }, QColor(1, 2, 3),
+            [](const KLArbreCaseApparence &a) { return a.couleurFond(); },
+            [&] { return femmes.colorCaseUnie->color(); }, [&] { return hommes.colorCaseUnie->color(); } },
+        { "border width", [&] { emit femmes.sliderLargBordure->doubleValueChanged(3.5); }, 3.5,
+            [](const KLArbreCaseApparence &a) { return a.largeurBordure(); },
+            [&] { return femmes.sliderLargBordure->doubleValue(); },
+            [&] { return hommes.sliderLargBordure->doubleValue(); } },
+        { "frame model", [&] { emit femmes.popModeleCadreCase->activated(dernier); }, cadre,
+            [](const KLArbreCaseApparence &a) { return a.modeleCadreVectoriel(); },
+            [&] { return femmes.popModeleCadreCase->currentText(); },
+            [&] { return hommes.popModeleCadreCase->currentText(); } },
+    };
+    for (const Case &c : cases) {
+        const QVariant menShownBefore = c.shownHommes();
+        const QVariant menModelBefore = c.read(*theme().caseApparenceHomme());
+        c.send();
+        for (KLArbreCaseApparence *look : looks(classique->arrCasesFemme()))
+            EXPECT_EQ(c.read(*look), c.expected) << c.name;
+        EXPECT_EQ(c.read(*theme().caseApparenceFemme()), c.expected) << c.name;
+        EXPECT_EQ(c.shownFemmes(), c.expected) << c.name;
+        // The men's side is left as it was.
+        EXPECT_EQ(c.read(*theme().caseApparenceHomme()), menModelBefore) << c.name;
+        EXPECT_EQ(c.shownHommes(), menShownBefore) << c.name;
+    }
+
+    // A link action writes the side's link model and its boxes' links.
+    emit femmes.popTypeTrait->activated(2);
+    EXPECT_EQ(theme().caseTraitFemme()->typeTrait(), 2);
+    EXPECT_EQ(femmes.popTypeTrait->currentIndex(), 2);
+    for (KLArbreCaseIndividuView *box : classique->arrCasesFemme())
+        if (box->caseTrait())
+            EXPECT_EQ(box->caseTrait()->typeTrait(), 2);
+
+    // With the joint box a men's control changes both sides.
+    classique->btnChangeParamsHommeEtFemme()->setChecked(true);
+    hommes.colorBordure->chooseColor(QColor(9, 8, 7));
+    EXPECT_EQ(theme().caseApparenceHomme()->couleurBordure(), QColor(9, 8, 7));
+    EXPECT_EQ(theme().caseApparenceFemme()->couleurBordure(), QColor(9, 8, 7));
+    EXPECT_EQ(femmes.colorBordure->color(), QColor(9, 8, 7));
+}
+
+TEST_F(KLArbreCreationReglagesTest, ImageFillHidesOnlyThatSidesBorderAndTwoSwapsGiveTheColoursBack)
+{
+    const KLArbreCreationControlesApparence &femmes = classique->controlesApparence(false);
+    const KLArbreCreationControlesApparence &hommes = classique->controlesApparence(true);
+    emit hommes.popRemplissage->activated(1);
+    emit femmes.popRemplissage->activated(3);
+    EXPECT_TRUE(femmes.vueBordure->isHidden());
+    EXPECT_FALSE(hommes.vueBordure->isHidden());
+    emit femmes.popRemplissage->activated(1);
+    EXPECT_FALSE(femmes.vueBordure->isHidden());
+
+    femmes.color1Gradient->chooseColor(QColor(10, 20, 30));
+    femmes.color2Gradient->chooseColor(QColor(200, 100, 50));
+    const auto colours = [&] {
+        QList<QColor> out { femmes.color1Gradient->color(), femmes.color2Gradient->color(),
+            theme().caseApparenceFemme()->couleurGradientUn(),
+            theme().caseApparenceFemme()->couleurGradientDeux() };
+        for (KLArbreCaseApparence *look : looks(classique->arrCasesFemme()))
+            out << look->couleurGradientUn() << look->couleurGradientDeux();
+        return out;
+    };
+    const QList<QColor> before = colours();
+    femmes.btnSwapGradient->click();
+    EXPECT_EQ(femmes.color1Gradient->color(), QColor(200, 100, 50));
+    EXPECT_EQ(theme().caseApparenceFemme()->couleurGradientUn(), QColor(200, 100, 50));
+    EXPECT_EQ(theme().caseApparenceFemme()->couleurGradientDeux(), QColor(10, 20, 30));
+    femmes.btnSwapGradient->click();
+    EXPECT_EQ(colours(), before);
+}
+
+TEST_F(KLArbreCreationReglagesTest, TheRefreshShowsTheThemesLooksAndFixedWidthSide)
+{
+    theme().caseApparenceFemme()->setTypeFond(2);
+    theme().caseApparenceHomme()->setTypeFond(0);
+    options().setHasLargeurCasesFixe(true);
+    options().setLargeurCaseFixe(150);
+    classique->updateControls();
+    EXPECT_EQ(classique->controlesApparence(false).popRemplissage->currentIndex(), 2);
+    EXPECT_EQ(classique->controlesApparence(false).tabRemplissage->currentIndex(), 2);
+    EXPECT_EQ(classique->controlesApparence(true).tabRemplissage->currentIndex(), 0);
+    EXPECT_EQ(classique->labelCurrentLargeurFixe()->text(), QStringLiteral("150"));
+    EXPECT_TRUE(classique->sliderLargeurTailleFixe()->isEnabled());
+}
+
+TEST_F(KLArbreCreationThemesProgramTest,
+    TheFanDesignerShowsTheGradientAngleWholeAndChangesOnlySelectedGenerations)
+{
+    openTree(true);
+    press(Qt::Key_E);
+    KLArbreEventailCreationController *eventail = openDesigner<KLArbreEventailCreationController>();
+    ASSERT_TRUE(eventail && eventail->currentTheme());
+    const KLArbreCreationControlesApparence &hommes = eventail->controlesApparence(true);
+    EXPECT_FALSE(hommes.popImageFond) << "the fan designer has no box image";
+    ASSERT_TRUE(hommes.tfAngleGradient);
+    KLArbreTheme &theme = *eventail->currentTheme();
+    QList<double> angles;
+    for (qint64 g = 0; g < theme.nombreGenerations(); ++g)
+        angles << theme.apparenceForGeneration(g, 'm')->angleGradient();
+
+    // No box selected: only the controls change.
+    emit hommes.sliderAngleGradient->doubleValueChanged(45.7);
+    EXPECT_DOUBLE_EQ(hommes.sliderAngleGradient->doubleValue(), 45.7);
+    EXPECT_EQ(hommes.tfAngleGradient->text(), QStringLiteral("45"));
+    for (qint64 g = 0; g < theme.nombreGenerations(); ++g)
+        EXPECT_DOUBLE_EQ(theme.apparenceForGeneration(g, 'm')->angleGradient(), angles[g]);
+
+    // A man of generation 2 selected: that generation's men's look.
+    KLArbreCaseIndividuView *man = nullptr;
+    for (const auto &box : eventail->arbre()->arrCasesIndi())
+        if (!man && box->generation() == 2 && box->sexe() == 'm')
+            man = box.get();
+    ASSERT_TRUE(man);
+    man->setSelected(true);
+    emit hommes.sliderAngleGradient->doubleValueChanged(30);
+    EXPECT_DOUBLE_EQ(theme.apparenceForGeneration(2, 'm')->angleGradient(), 30);
+    EXPECT_DOUBLE_EQ(man->apparence()->angleGradient(), 30);
+    EXPECT_DOUBLE_EQ(theme.apparenceForGeneration(1, 'm')->angleGradient(), angles[1]);
+}
+
+TEST_F(KLArbreCreationThemesProgramTest, TheIllustratedRefreshShowsTheRotationOfTheOneSelectedGeneration)
+{
+    openTree(true);
+    press(Qt::Key_G);
+    KLArbreGraphiqueCreationThemesController *graphique
+        = openDesigner<KLArbreGraphiqueCreationThemesController>();
+    ASSERT_TRUE(graphique && graphique->currentTheme());
+    KLArbreTheme &theme = *graphique->currentTheme();
+    theme.apparenceForGeneration(2, 'm')->setRotationAngle(90);
+    theme.apparenceForGeneration(2, 'f')->setRotationAngle(0);
+    // The men's content too, without which the women's controls stay.
+    const auto params = theme.generationParamsForNumGeneration(2);
+    ASSERT_TRUE(params);
+    if (!params->contenuHomme())
+        params->setContenuHomme(std::make_shared<KLArbreCaseContenu>());
+    QList<KLArbreCaseIndividuView *> g2;
+    QList<KLArbreCaseIndividuView *> g3;
+    for (const auto &box : graphique->arbre()->arrCasesIndi()) {
+        if (box->generation() == 2)
+            g2 << box.get();
+        if (box->generation() == 3)
+            g3 << box.get();
+    }
+    ASSERT_FALSE(g2.isEmpty());
+    ASSERT_FALSE(g3.isEmpty());
+
+    // Two generations: the per-sex controls keep what they show.
+    graphique->sliderRotationHommme()->setDoubleValue(5);
+    graphique->sliderRotationFemme()->setDoubleValue(5);
+    g2.first()->setSelected(true);
+    g3.first()->setSelected(true);
+    graphique->selectionInArbreChangedWithLastSelectedCase(g3.first());
+    EXPECT_DOUBLE_EQ(graphique->sliderRotationHommme()->doubleValue(), 5);
+
+    // One generation: the men's look then the women's.
+    g3.first()->setSelected(false);
+    graphique->selectionInArbreChangedWithLastSelectedCase(g2.first());
+    EXPECT_DOUBLE_EQ(graphique->sliderRotationHommme()->doubleValue(), 270);
+    EXPECT_DOUBLE_EQ(graphique->sliderRotationFemme()->doubleValue(), 0);
+}
+
+TEST_F(KLArbreCreationThemesProgramTest,
+    TheClassicListHoldsBothSectionsAndADescendanceThemeCanBeTriedAsAscendance)
+{
+    addUserTheme(KLArbre::kTypeAscendanceComplet, QStringLiteral("Mien"),
+        QStringLiteral("Ascendance/Complet/KLLOC_ARBRE_THEME_MODERNE.plist"));
+    openTree(true);
+    press(Qt::Key_T);
+    KLArbreCreationThemesController *classique = openDesigner<KLArbreCreationThemesController>();
+    ASSERT_TRUE(classique && classique->currentTheme());
+    QComboBox *themes = classique->popThemes();
+    const QStringList shown = titles(themes);
+    const qsizetype bascule = classique->basculeTheme();
+    ASSERT_GT(bascule, 0);
+    EXPECT_EQ(shown.first(), text("KLLOC_CREATION_THEMES_ASCENDANCE_TITRE"));
+    EXPECT_EQ(shown[bascule], text("KLLOC_CREATION_THEMES_DESCENDANCE_TITRE"));
+    EXPECT_EQ(shown.mid(bascule - 2, 2), (QStringList { "-", "-" }));
+    EXPECT_TRUE(shown.mid(0, bascule).contains(QStringLiteral("Mien")));
+    // The first ascendance theme is loaded.
+    EXPECT_EQ(themes->currentIndex(), 1);
+    EXPECT_EQ(classique->currentTheme()->typeArbre(), KLArbre::kTypeAscendanceComplet);
+
+    // A descendance theme while the kind pop-up shows ascendance.
+    themes->setCurrentIndex(static_cast<int>(bascule + 1));
+    emit themes->activated(static_cast<int>(bascule + 1));
+    EXPECT_EQ(classique->currentTheme()->typeArbre(), KLArbre::kTypeAscendanceComplet);
+    EXPECT_EQ(classique->currentTheme()->nom(),
+        themes->itemData(static_cast<int>(bascule + 1), Qt::UserRole).toString());
+    EXPECT_TRUE(alerts.requests.isEmpty());
+    classique->validateWindow();
+}
+
+TEST_F(KLArbreCreationThemesProgramTest, AnUnreadableThemeAlertsAndLeavesTheThemeInUse)
+{
+    addUserTheme(KLArbre::kTypeAscendanceComplet, QStringLiteral("Abîmé"));
+    openTree(true);
+    press(Qt::Key_T);
+    KLArbreCreationThemesController *classique = openDesigner<KLArbreCreationThemesController>();
+    ASSERT_TRUE(classique && classique->currentTheme());
+    const std::shared_ptr<KLArbreTheme> before = classique->currentTheme();
+    QComboBox *themes = classique->popThemes();
+    const int broken = themes->findData(QStringLiteral("Abîmé"), Qt::UserRole);
+    ASSERT_GT(broken, 0);
+    themes->setCurrentIndex(broken);
+    emit themes->activated(broken);
+    ASSERT_EQ(alerts.requests.size(), 1);
+    EXPECT_TRUE(alerts.requests[0].messageText.contains(QStringLiteral("Abîmé")));
+    EXPECT_EQ(classique->currentTheme(), before);
+    // A rebuild stops there too.
+    const KLArbre *arbre = classique->arbre();
+    classique->loadArbre();
+    EXPECT_EQ(classique->arbre(), arbre);
+    EXPECT_EQ(alerts.requests.size(), 2);
+    classique->validateWindow();
+}
+
+TEST_F(KLArbreCreationThemesProgramTest, TheFanListEndsItsBuiltInThemesAndListsTheDeclinationsOfOne)
+{
+    openTree(true);
+    press(Qt::Key_E);
+    KLArbreEventailCreationController *eventail = openDesigner<KLArbreEventailCreationController>();
+    ASSERT_TRUE(eventail);
+    QComboBox *themes = eventail->popThemes();
+    EXPECT_EQ(eventail->indexOfSeparator(), themes->count());
+    EXPECT_FALSE(titles(themes).contains(text("KLLOC_CREATION_THEMES_APP_SUPPORT")));
+    EXPECT_EQ(themes->currentText(), QStringLiteral("Nouveau"));
+    EXPECT_FALSE(eventail->popDeclinaisons()->isEnabled());
+
+    const int demi = themes->findData(QStringLiteral("KLLOC_ARBRE_EVENTAIL_DEMI"), Qt::UserRole);
+    ASSERT_GT(demi, 0);
+    themes->setCurrentIndex(demi);
+    emit themes->activated(demi);
+    QComboBox *declinaisons = eventail->popDeclinaisons();
+    EXPECT_TRUE(declinaisons->isEnabled());
+    EXPECT_EQ(declinaisons->count(), 3);
+    EXPECT_EQ(declinaisons->currentIndex(), 0);
+    EXPECT_EQ(eventail->currentTheme()->nom(), declinaisons->itemData(0, Qt::UserRole).toString());
+    EXPECT_FALSE(eventail->tfGenAscendance()->isEnabled());
+
+    // A rebuild keeps the declination chosen.
+    declinaisons->setCurrentIndex(2);
+    emit declinaisons->activated(2);
+    const QString chosen = declinaisons->itemData(2, Qt::UserRole).toString();
+    EXPECT_EQ(eventail->currentTheme()->nom(), chosen);
+    eventail->loadArbre();
+    EXPECT_EQ(declinaisons->currentIndex(), 2);
+    EXPECT_EQ(eventail->currentTheme()->nom(), chosen);
+    EXPECT_TRUE(alerts.requests.isEmpty());
+}
+
+TEST_F(KLArbreCreationThemesProgramTest, TheFanListShowsTheUsersThemesAfterItsSeparatorAndLoadsThemDirectly)
+{
+    addUserTheme(KLArbre::kTypeEventail, QStringLiteral("Mien"),
+        QStringLiteral("Ascendance/Eventail/KLLOC_ARBRE_EVENTAIL_DEMI/KLLOC_ARBRE_4G_A4.plist"));
+    openTree(true);
+    press(Qt::Key_E);
+    KLArbreEventailCreationController *eventail = openDesigner<KLArbreEventailCreationController>();
+    ASSERT_TRUE(eventail);
+    QComboBox *themes = eventail->popThemes();
+    const QStringList shown = titles(themes);
+    const qsizetype separator = eventail->indexOfSeparator();
+    ASSERT_LT(separator, shown.size());
+    EXPECT_EQ(shown[separator], QStringLiteral("-"));
+    EXPECT_EQ(shown[separator + 1], text("KLLOC_CREATION_THEMES_APP_SUPPORT"));
+    EXPECT_EQ(shown.last(), QStringLiteral("Mien"));
+    const int mine = themes->count() - 1;
+    themes->setCurrentIndex(mine);
+    emit themes->activated(mine);
+    EXPECT_FALSE(eventail->popDeclinaisons()->isEnabled());
+    // The copy keeps the name written in it.
+    EXPECT_EQ(eventail->currentTheme()->nom(), QStringLiteral("KLLOC_ARBRE_4G_A4"));
+    EXPECT_TRUE(alerts.requests.isEmpty());
+}
+
+TEST_F(KLArbreCreationThemesProgramTest, SavingABuiltInClassicThemeAnnouncesItCompletesItAndListsTheCopy)
+{
+    openTree(true);
+    const QString folder = KLVTL_URL::urlDirUserArbresThemes(KLArbre::kTypeAscendanceComplet).toLocalFile();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    press(Qt::Key_T);
+    KLArbreCreationThemesController *classique = openDesigner<KLArbreCreationThemesController>();
+    ASSERT_TRUE(classique && classique->currentTheme());
+    // The theme saved, kept beyond the load of its copy.
+    const std::shared_ptr<KLArbreTheme> edited = classique->currentTheme();
+    KLArbreTheme &theme = *edited;
+    ASSERT_TRUE(theme.contenuHomme() && theme.contenuFemme());
+    theme.contenuHomme()->setTaillePhoto(30);
+    theme.contenuFemme()->setTaillePhoto(31);
+    theme.setEspaceEntreGenerations(40);
+    const QString proposed = classique->popThemes()->currentText();
+
+    KLScriptedFileChooser chooser;
+    chooser.answer(folder + QStringLiteral("/Autre.plist"));
+    classique->btnCreerTheme()->click();
+    ASSERT_EQ(chooser.requests.size(), 1);
+    EXPECT_EQ(chooser.requests[0].fileName, proposed);
+    ASSERT_GE(alerts.requests.size(), 1);
+    EXPECT_EQ(alerts.requests[0].messageText, text("KLLOC_CREATION_THEMES_AVIS_INTEGRES"));
+    EXPECT_TRUE(alerts.requests[0].informativeText.contains(folder + QStringLiteral("/monTheme.plist")));
+    EXPECT_DOUBLE_EQ(theme.contenuHomme()->taillePhoto(), 50);
+    EXPECT_DOUBLE_EQ(theme.contenuFemme()->taillePhoto(), 31);
+    EXPECT_DOUBLE_EQ(theme.espaceEntreGenerations(), 50);
+
+    ASSERT_TRUE(QFileInfo::exists(folder + QStringLiteral("/Autre.plist")));
+    EXPECT_EQ(classique->popThemes()->currentText(), QStringLiteral("Autre"));
+    EXPECT_EQ(classique->currentTheme()->nom(), QStringLiteral("Autre"));
+
+    // The user's theme saved again: no notice.
+    const qsizetype notices = alerts.requests.size();
+    chooser.answer(folder + QStringLiteral("/Autre.plist"));
+    classique->btnCreerTheme()->click();
+    EXPECT_EQ(chooser.requests.last().fileName, QStringLiteral("Autre"));
+    EXPECT_EQ(alerts.requests.size(), notices);
+    classique->validateWindow();
+}
+
+TEST_F(KLArbreCreationThemesProgramTest, TheIllustratedDesignerSavesItsBoxesOnThePageAndPutsThemBackOnCancel)
+{
+    openTree(true);
+    press(Qt::Key_G);
+    KLArbreGraphiqueCreationThemesController *graphique
+        = openDesigner<KLArbreGraphiqueCreationThemesController>();
+    ASSERT_TRUE(graphique && graphique->arbre() && graphique->currentTheme());
+    const QString folder
+        = KLVTL_URL::urlDirUserArbresThemes(graphique->infosArbre().typeArbre()).toLocalFile();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    KLArbre &arbre = *graphique->arbre();
+    arbre.setOffsetGaucheArbreTailleFixe(20);
+    arbre.setOffsetHautArbreTailleFixe(30);
+    KLArbreCaseIndividuView *box = graphique->caseRacine();
+    ASSERT_TRUE(box);
+    box->setFrame(QRectF(120, 80, 60, 40));
+
+    // "Nouveau" proposed, no built-in notice, the naming notice; the
+    // reserved name is refused and the box goes back.
+    KLScriptedFileChooser chooser;
+    QRectF atSave;
+    chooser.setHandler([&](const KLFileChooserRequest &request) {
+        atSave = box->frame();
+        return QStringList { request.directory + QStringLiteral("/Nouveau.plist") };
+    });
+    graphique->btnCreerTheme()->click();
+    ASSERT_EQ(chooser.requests.size(), 1);
+    EXPECT_EQ(chooser.requests[0].fileName, QStringLiteral("Nouveau"));
+    EXPECT_EQ(atSave.topLeft(), QPointF(100, 50));
+    ASSERT_EQ(alerts.requests.size(), 2);
+    EXPECT_EQ(alerts.requests[0].messageText, text("KLLOC_CREATION_THEMES_AVIS_NOMMAGE"));
+    EXPECT_EQ(alerts.requests[0].informativeText, text("KLLOC_CREATION_THEMES_AVIS_NOMMAGE_EXEMPLE"));
+    EXPECT_EQ(box->frame().topLeft(), QPointF(120, 80));
+    EXPECT_TRUE(QDir(folder).entryList(QDir::Files).isEmpty());
+
+    // A name for the resources: the file takes the part after "$$".
+    chooser.setHandler([&](const KLFileChooserRequest &request) {
+        return QStringList { request.directory
+            + QStringLiteral("/KLLOC_ARBRE_FRENE $$ KLLOC_ARBRE_4G_A4.plist") };
+    });
+    graphique->btnCreerTheme()->click();
+    ASSERT_TRUE(QFileInfo::exists(folder + QStringLiteral("/KLLOC_ARBRE_4G_A4.plist")));
+    const std::shared_ptr<KLArbreTheme> saved = KLArbreTheme::themeWithName(
+        QStringLiteral("KLLOC_ARBRE_4G_A4"), graphique->infosArbre().typeArbre(), std::nullopt);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->nomArbreGraphique(), QStringLiteral("KLLOC_ARBRE_FRENE"));
+    EXPECT_EQ(graphique->popThemes()->currentText(), QStringLiteral("KLLOC_ARBRE_4G_A4"));
+}
+
+TEST_F(KLArbreCreationThemesProgramTest, TheTemplateMarginComesOffEveryTemplateBox)
+{
+    openTree(true);
+    press(Qt::Key_G);
+    KLArbreGraphiqueCreationThemesController *graphique
+        = openDesigner<KLArbreGraphiqueCreationThemesController>();
+    ASSERT_TRUE(graphique && graphique->arbre() && graphique->currentTheme());
+    auto box = std::make_shared<KLArbreCaseIndividuView>();
+    box->setFrame(QRectF(10, 10, 200, 100));
+    graphique->currentTheme()->setArrayCasesGraphiques(QList<std::shared_ptr<KLArbreCaseView>> { box });
+    graphique->test();
+    EXPECT_EQ(box->frame(), QRectF(24, 24, 172, 72));
+    EXPECT_EQ(
+        graphique->arbre()->selection()->selectedCases().size(), graphique->arbre()->arrayCases().size());
+}
+
+TEST_F(KLArbreCreationThemesProgramTest, ADefaultThemeFromItsButtonLeavesNoThemeChosen)
+{
+    openTree(true);
+    press(Qt::Key_E);
+    KLArbreEventailCreationController *eventail = openDesigner<KLArbreEventailCreationController>();
+    ASSERT_TRUE(eventail && eventail->currentTheme());
+    const std::shared_ptr<KLArbreTheme> before = eventail->currentTheme();
+    eventail->btnThemeParDefaut()->click();
+    EXPECT_NE(eventail->currentTheme(), before);
+    EXPECT_TRUE(eventail->popThemes()->currentText().isEmpty());
+    ASSERT_TRUE(eventail->arbre());
+    EXPECT_EQ(eventail->arbre()->infos().defaultTheme(), eventail->currentTheme());
+}
