@@ -33,6 +33,21 @@ using KLRecordAccess::id;
 using KLRecordAccess::noDocument;
 using KLRecordAccess::writeFailed;
 
+// The persons of a father and a mother, either of them 0 for none. The
+// index of a missing parent's column holds every person without that
+// parent: the search goes through the other parent's index instead (a
+// column written "+Column" is read but not searched through its index).
+// The searches of a spouse's single-parent unions do the same for the
+// missing spouse's 0.
+QString parentsCondition(qint64 pere, qint64 mere)
+{
+    if (mere == 0)
+        return QStringLiteral("CodePere = ? AND +CodeMere = ?");
+    if (pere == 0)
+        return QStringLiteral("+CodePere = ? AND CodeMere = ?");
+    return QStringLiteral("CodePere = ? AND CodeMere = ?");
+}
+
 } // namespace
 
 struct KLRequeteUnions::OrderTable {
@@ -220,7 +235,7 @@ qint64 KLRequeteUnions::otherSingleParentUnion(qint64 personID, qint64 exceptUni
     return firstCodeID(
         QStringLiteral(
             "SELECT u.CodeID, EXISTS (SELECT 1 FROM Individus c WHERE c.CodeUnionParents = u.CodeID) "
-            "hasChild FROM Unions u WHERE ((u.Epoux = ? AND u.Epouse = 0) OR (u.Epoux = 0 AND "
+            "hasChild FROM Unions u WHERE ((u.Epoux = ? AND +u.Epouse = 0) OR (+u.Epoux = 0 AND "
             "u.Epouse = ?)) AND u.CodeID <> ? ORDER BY hasChild DESC, u.CodeID LIMIT 1"),
         { id(personID), id(personID), id(exceptUnionID) });
 }
@@ -442,9 +457,9 @@ QList<qint64> KLRequeteUnions::enfantsIdForEpoux(qint64 epoux, qint64 epouse, co
 {
     if (epoux == 0 && epouse == 0)
         return {};
-    return codeIDs(QStringLiteral("SELECT CodeID, (MainEventNaissanceTri = ?) hasDate FROM Individus "
-                                  "WHERE CodePere = ? AND CodeMere = ? "
-                                  "ORDER BY hasDate, MainEventNaissanceTri, CodeID"),
+    return codeIDs(QStringLiteral("SELECT CodeID, (MainEventNaissanceTri = ?) hasDate FROM Individus WHERE ")
+            + parentsCondition(epoux, epouse)
+            + QStringLiteral(" ORDER BY hasDate, MainEventNaissanceTri, CodeID"),
         { kNoDateSortValue, id(epoux), id(epouse) });
 }
 
@@ -548,8 +563,8 @@ KLResult<QList<KLUnionDeletion>> KLRequeteUnions::deleteChildlessSingleParentUni
     if (codeID < 1)
         return deleted;
     const QList<qint64> unions
-        = codeIDs(QStringLiteral("SELECT CodeID FROM Unions WHERE (Epoux = ? AND Epouse = 0) "
-                                 "OR (Epoux = 0 AND Epouse = ?) ORDER BY CodeID"),
+        = codeIDs(QStringLiteral("SELECT CodeID FROM Unions WHERE (Epoux = ? AND +Epouse = 0) "
+                                 "OR (+Epoux = 0 AND Epouse = ?) ORDER BY CodeID"),
             { id(codeID), id(codeID) });
     for (const qint64 unionID : unions) {
         if (firstCodeID(QStringLiteral("SELECT CodeID FROM Individus WHERE CodeUnionParents = ? LIMIT 1"),
@@ -590,7 +605,8 @@ KLResult<void> KLRequeteUnions::removeUnionMonoparentaleForIndividuID(qint64 cod
 
 qint64 KLRequeteUnions::nombreEnfantsForPereId(qint64 codePere, qint64 codeMere)
 {
-    return firstCodeID(QStringLiteral("SELECT COUNT(*) FROM Individus WHERE CodePere = ? AND CodeMere = ?"),
+    return firstCodeID(
+        QStringLiteral("SELECT COUNT(*) FROM Individus WHERE ") + parentsCondition(codePere, codeMere),
         { id(codePere), id(codeMere) });
 }
 
@@ -755,8 +771,8 @@ qint64 KLRequeteUnions::unionMonoparentaleIDForIndividuID(qint64 codeID)
     if (codeID < 1)
         return 0;
     const qint64 unionID
-        = firstCodeID(QStringLiteral("SELECT CodeID FROM Unions WHERE (Epoux = ? AND Epouse = 0) "
-                                     "OR (Epoux = 0 AND Epouse = ?) ORDER BY CodeID LIMIT 1"),
+        = firstCodeID(QStringLiteral("SELECT CodeID FROM Unions WHERE (Epoux = ? AND +Epouse = 0) "
+                                     "OR (+Epoux = 0 AND Epouse = ?) ORDER BY CodeID LIMIT 1"),
             { id(codeID), id(codeID) });
     if (unionID == 0)
         return 0;
@@ -798,8 +814,8 @@ QList<qint64> KLRequeteUnions::enfantsMonoparentauxForUnionID(qint64 codeUnion)
     // A missing spouse matches no one: "father 0 and mother 0" would be
     // every person without parents.
     return codeIDs(
-        QStringLiteral("SELECT CodeID FROM Individus WHERE (? > 0 AND CodePere = ? AND CodeMere = 0) "
-                       "OR (? > 0 AND CodePere = 0 AND CodeMere = ?) ORDER BY CodeID"),
+        QStringLiteral("SELECT CodeID FROM Individus WHERE (? > 0 AND CodePere = ? AND +CodeMere = 0) "
+                       "OR (? > 0 AND +CodePere = 0 AND CodeMere = ?) ORDER BY CodeID"),
         { id(epoux), id(epoux), id(epouse), id(epouse) });
 }
 

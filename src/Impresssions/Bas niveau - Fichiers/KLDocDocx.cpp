@@ -39,6 +39,12 @@ const QString kIdPrefix = QStringLiteral("rId");
 
 // The deflate level of the package's entries.
 constexpr zip_uint32_t kDeflateLevel = 6;
+// The parts smaller than this are stored as they are: each deflated entry
+// sets up a compressor of several hundred kilobytes, which costs more than
+// the few kilobytes it would save on a small part (a card's package has a
+// dozen of them). The pictures, JPEG, are stored too: deflate cannot make
+// them smaller.
+constexpr qint64 kStoredPartBytes = 4096;
 
 // A part of the archive written from its tree when libzip reads it.
 struct PartSource {
@@ -64,6 +70,29 @@ struct PartSource {
 
 // The largest part whose bytes the size pass keeps.
 constexpr qsizetype kKeptPartBytes = 256 * 1024;
+
+// The size of a part, counted by a first pass once; the bytes of that pass
+// are kept when the part is small.
+void countPart(PartSource &part)
+{
+    if (part.size >= 0)
+        return;
+    constexpr qsizetype kPiece = 64 * 1024;
+    const std::unique_ptr<char[]> piece(new char[kPiece]);
+    KLDocXmlWriter counter(part.writer.root());
+    qint64 size = 0;
+    bool keeping = true;
+    for (qsizetype n; (n = counter.read(piece.get(), kPiece)) > 0;) {
+        size += n;
+        keeping = keeping && size <= kKeptPartBytes;
+        if (keeping)
+            part.kept.append(piece.get(), n);
+    }
+    part.size = size;
+    part.fromKept = keeping;
+    if (!keeping)
+        part.kept = QByteArray();
+}
 
 zip_int64_t readPart(void *state, void *data, zip_uint64_t length, zip_source_cmd_t command)
 {
@@ -92,23 +121,7 @@ zip_int64_t readPart(void *state, void *data, zip_uint64_t length, zip_source_cm
         }
         // The size is known in advance, so that the entry needs no
         // extension for large files that some readers refuse.
-        if (part.size < 0) {
-            constexpr qsizetype kPiece = 64 * 1024;
-            const std::unique_ptr<char[]> piece(new char[kPiece]);
-            KLDocXmlWriter counter(part.writer.root());
-            qint64 size = 0;
-            bool keeping = true;
-            for (qsizetype n; (n = counter.read(piece.get(), kPiece)) > 0;) {
-                size += n;
-                keeping = keeping && size <= kKeptPartBytes;
-                if (keeping)
-                    part.kept.append(piece.get(), n);
-            }
-            part.size = size;
-            part.fromKept = keeping;
-            if (!keeping)
-                part.kept = QByteArray();
-        }
+        countPart(part);
         auto *stat = static_cast<zip_stat_t *>(data);
         zip_stat_init(stat);
         stat->size = zip_uint64_t(part.size);
@@ -196,17 +209,20 @@ KLResult<void> KLDocDocx::finalizeDocument()
         return failure(detail);
     };
 
-    // An entry of the package, deflated at the usual level of zlib: libzip's
+    // An entry of the package, deflated at the usual level of zlib (libzip's
     // own default, the best compression, takes several times as long for
-    // parts hardly smaller. The archive owns the source once it is added.
-    const auto addEntry = [archive](const QString &path, zip_source_t *source) {
+    // parts hardly smaller) or stored. The archive owns the source once it
+    // is added.
+    const auto addEntry = [archive](const QString &path, zip_source_t *source, bool deflated) {
         const zip_int64_t index
             = zip_file_add(archive, path.toUtf8().constData(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
         if (index < 0) {
             zip_source_free(source);
             return false;
         }
-        return zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, kDeflateLevel) == 0;
+        return deflated
+            ? zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, kDeflateLevel) == 0
+            : zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_STORE, 0) == 0;
     };
 
     // The content types come first in the archive. libzip reads the parts
@@ -225,22 +241,23 @@ KLResult<void> KLDocDocx::finalizeDocument()
     sources.reserve(order.size());
     for (const XmlPart *part : order) {
         sources.push_back(std::make_unique<PartSource>(*part->root));
+        countPart(*sources.back());
         zip_source_t *source = zip_source_function(archive, &readPart, sources.back().get());
-        if (!source || !addEntry(part->path, source))
+        if (!source || !addEntry(part->path, source, sources.back()->size >= kStoredPartBytes))
             return abandon();
     }
     // Pictures are read from their files of the private temporary folder
     // when the archive is closed.
     for (const FilePart &part : m_fileParts) {
         zip_source_t *source = zip_source_file(archive, QFile::encodeName(part.localFile).constData(), 0, 0);
-        if (!source || !addEntry(part.path, source))
+        if (!source || !addEntry(part.path, source, false))
             return abandon();
     }
     // Pictures encoded in memory; the buffers live until the archive is closed.
     for (const DataPart &part : m_dataParts) {
         zip_source_t *source
             = zip_source_buffer(archive, part.bytes.constData(), zip_uint64_t(part.bytes.size()), 0);
-        if (!source || !addEntry(part.path, source))
+        if (!source || !addEntry(part.path, source, false))
             return abandon();
     }
     // Writes a temporary file beside the target and renames it over it.

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 namespace
 {
 
@@ -199,6 +201,64 @@ TEST_F(KLRequeteUnionsTest, SingleParentListsAndCountsNeverMatchTheMissingSpouse
         value(QStringLiteral("SELECT NombreEnfants FROM Unions WHERE CodeID = 51;")), QStringLiteral("1"));
     ASSERT_TRUE(r.saveCodeParentForIndividu(22, 10, 11, 51));
     EXPECT_EQ(parents(22), QStringLiteral("10|11|51"));
+}
+
+// The largest number of virtual machine steps any one run of a statement
+// takes while it lives: a search that walks the index entries of a missing
+// spouse or parent (0) takes one step or more for each of them.
+class StatementSteps
+{
+public:
+    explicit StatementSteps(sqlite3 *db)
+        : m_db(db)
+    {
+        sqlite3_trace_v2(m_db, SQLITE_TRACE_PROFILE, &StatementSteps::profiled, this);
+    }
+    ~StatementSteps() { sqlite3_trace_v2(m_db, 0, nullptr, nullptr); }
+    int most = 0;
+    QString mostText;
+
+private:
+    static int profiled(unsigned, void *self, void *statement, void *)
+    {
+        auto *steps = static_cast<StatementSteps *>(self);
+        auto *stmt = static_cast<sqlite3_stmt *>(statement);
+        const int count = sqlite3_stmt_status(stmt, SQLITE_STMTSTATUS_VM_STEP, 1);
+        if (count > steps->most) {
+            steps->most = count;
+            steps->mostText = QString::fromUtf8(sqlite3_sql(stmt));
+        }
+        return 0;
+    }
+    sqlite3 *m_db;
+};
+
+TEST_F(KLRequeteUnionsTest, SingleParentSearchesGoThroughThePresentSpousesIndex)
+{
+    // A father and a mother alone, each with a child, among a thousand
+    // persons without parents and a thousand unions of each kind alone.
+    seed(
+        QStringLiteral("INSERT INTO Individus (CodeID, CodeNom, CodePere, CodeMere, CodeUnionParents) VALUES "
+                       "(10, 1, 0, 0, 0), (11, 1, 0, 0, 0), (20, 1, 10, 0, 50), (21, 1, 0, 11, 51);"
+                       "INSERT INTO Unions (CodeID, Epoux, Epouse) VALUES (50, 10, 0), (51, 0, 11);"
+                       "WITH RECURSIVE n(x) AS (SELECT 1000 UNION ALL SELECT x + 1 FROM n WHERE x < 1999) "
+                       "INSERT INTO Individus (CodeID, CodeNom, CodePere, CodeMere, CodeUnionParents) "
+                       "SELECT x, 1, 0, 0, 0 FROM n;"
+                       "WITH RECURSIVE n(x) AS (SELECT 1000 UNION ALL SELECT x + 1 FROM n WHERE x < 1999) "
+                       "INSERT INTO Unions (CodeID, Epoux, Epouse) SELECT x + 10000, x, 0 FROM n;"
+                       "WITH RECURSIVE n(x) AS (SELECT 1000 UNION ALL SELECT x + 1 FROM n WHERE x < 1999) "
+                       "INSERT INTO Unions (CodeID, Epoux, Epouse) SELECT x + 20000, 0, x FROM n;"));
+    KLRequeteUnions r(&doc());
+    const StatementSteps steps(familyConnection()->sqliteHandle());
+    EXPECT_EQ(r.enfantsIdForEpoux(10, 0), (QList<qint64> { 20 }));
+    EXPECT_EQ(r.enfantsIdForEpoux(0, 11), (QList<qint64> { 21 }));
+    EXPECT_EQ(r.nombreEnfantsForPereId(10, 0), 1);
+    EXPECT_EQ(r.nombreEnfantsForPereId(0, 11), 1);
+    EXPECT_EQ(r.enfantsMonoparentauxForUnionID(50), (QList<qint64> { 20 }));
+    EXPECT_EQ(r.enfantsMonoparentauxForUnionID(51), (QList<qint64> { 21 }));
+    EXPECT_EQ(r.unionMonoparentaleIDForIndividuID(10), 50);
+    EXPECT_EQ(r.unionMonoparentaleIDForIndividuID(11), 51);
+    EXPECT_LT(steps.most, 300) << qPrintable(steps.mostText);
 }
 
 TEST_F(KLRequeteUnionsTest, AncestorsBySosaNumber)

@@ -335,8 +335,13 @@ TEST_F(KLDocDocxTest, SmallAndLargePartsAreStoredAsTheirTreesWriteThem)
     }
     ASSERT_GT(expected.value(QStringLiteral("word/document.xml")).size(), 1024 * 1024);
     const KLDocxReadBack package = finalized(docx, QStringLiteral("Long.docx"));
-    for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
         EXPECT_EQ(package.bytes.value(it.key()), it.value()) << it.key().toStdString();
+        // Parts of a few kilobytes are stored: deflating each costs more than it saves.
+        EXPECT_EQ(package.methods.value(it.key()), it.value().size() < 4096 ? ZIP_CM_STORE : ZIP_CM_DEFLATE)
+            << it.key().toStdString();
+    }
+    EXPECT_EQ(package.methods.value(QStringLiteral("word/settings.xml")), ZIP_CM_STORE);
 }
 
 // A file part (a picture) is stored as its file stands.
@@ -348,9 +353,14 @@ TEST_F(KLDocDocxTest, FilePartIsStoredAsItsFile)
     docx.setPosNotes(QStringLiteral("foot"));
     ASSERT_TRUE(docx.createDocument(url(QStringLiteral("Fiche.docx"))).ok());
     docx.addFilePart(QStringLiteral("word/media/img57.jpeg"), path(QStringLiteral("img57.jpeg")));
+    docx.addDataPart(QStringLiteral("word/media/img58.jpeg"), picture.repeated(400));
     const KLDocxReadBack package = finalized(docx, QStringLiteral("Fiche.docx"));
     EXPECT_EQ(package.entries.first(), QStringLiteral("[Content_Types].xml"));
     EXPECT_EQ(package.bytes.value(QStringLiteral("word/media/img57.jpeg")), picture);
+    EXPECT_EQ(package.bytes.value(QStringLiteral("word/media/img58.jpeg")), picture.repeated(400));
+    // Pictures, JPEG, are stored: deflate would not make them smaller.
+    EXPECT_EQ(package.methods.value(QStringLiteral("word/media/img57.jpeg")), ZIP_CM_STORE);
+    EXPECT_EQ(package.methods.value(QStringLiteral("word/media/img58.jpeg")), ZIP_CM_STORE);
 }
 
 // A package that cannot be written is reported with the file's name, and

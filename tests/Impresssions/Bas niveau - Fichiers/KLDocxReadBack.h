@@ -99,6 +99,8 @@ struct KLDocxReadBack {
     bool opened = false;
     QStringList entries;
     QMap<QString, QByteArray> bytes;
+    // How each entry is held in the archive (ZIP_CM_STORE, ZIP_CM_DEFLATE).
+    QMap<QString, quint16> methods;
     std::map<QString, std::unique_ptr<KLDocXmlElement>> trees;
     // Entries that are XML parts ("*.xml", "*.rels") and did not parse.
     QStringList malformed;
@@ -134,6 +136,7 @@ inline KLDocxReadBack klReadDocx(const QString &path)
         }
         package.entries.append(name);
         package.bytes.insert(name, data);
+        package.methods.insert(name, stat.comp_method);
         if (name.endsWith(QLatin1String(".xml")) || name.endsWith(QLatin1String(".rels"))) {
             auto tree = klParseXml(data);
             if (tree)
