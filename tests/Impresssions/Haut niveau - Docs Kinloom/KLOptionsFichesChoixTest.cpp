@@ -174,8 +174,9 @@ TEST(KLOptionsFichesChoix, EachKindWritesItsCardClass)
         const std::type_info &classe;
     } cases[] = { { 0, typeid(KLDocFicheIndiCouple) }, { 2, typeid(KLDocFicheIndiSynth) },
         { 3, typeid(KLDocFicheIndiRedac) }, { 6, typeid(KLDocFicheCoupleDetail) },
-        { 8, typeid(KLDocFicheCoupleSynth) }, { 4, typeid(KLDocLivreRedige) }, { 5, typeid(KLDocLivreRedige) },
-        { 10, typeid(KLDocFicheIndiCouple) }, { 42, typeid(KLDocFicheIndiCouple) } };
+        { 8, typeid(KLDocFicheCoupleSynth) }, { 4, typeid(KLDocLivreRedige) },
+        { 5, typeid(KLDocLivreRedige) }, { 10, typeid(KLDocFicheIndiCouple) },
+        { 42, typeid(KLDocFicheIndiCouple) } };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.type);
         const auto fiche = creerFiche(c.type, KLDocument::kFormatDocx);
