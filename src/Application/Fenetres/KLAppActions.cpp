@@ -103,9 +103,9 @@ const QStringList &KLAppActions::fileCommands()
     static const QStringList commands { QStringLiteral("newSQLDocument"), QStringLiteral("openKinloom"),
         QStringLiteral("clearRecentDocuments"), QString(), QStringLiteral("importGedcom"),
         QStringLiteral("exportGedcom"), QStringLiteral("publicationQZ"), QStringLiteral("importKinloom"),
-        QStringLiteral("exportKinloom"), QStringLiteral("synchronise"), QString(), QStringLiteral("customClose"),
-        QStringLiteral("saveDocument"), QStringLiteral("saveDocumentAs"), QStringLiteral("revertDocumentToSaved"),
-        QString(), QStringLiteral("terminate") };
+        QStringLiteral("exportKinloom"), QStringLiteral("synchronise"), QString(),
+        QStringLiteral("customClose"), QStringLiteral("saveDocument"), QStringLiteral("saveDocumentAs"),
+        QStringLiteral("revertDocumentToSaved"), QString(), QStringLiteral("terminate") };
     return commands;
 }
 

@@ -116,9 +116,9 @@ TEST_F(KLMenuFactoryTest, MenuBarTitlesAndEnabledStates)
             QStringLiteral("Publish in the Publishing Application… (off)"),
             QStringLiteral("Import a Family File… (off)"),
             QStringLiteral("Export to a New Family File… (off)"), QStringLiteral("Synchronise… (off)"),
-            QStringLiteral("-"),
-            QStringLiteral("Close Window"), QStringLiteral("Save (off)"), QStringLiteral("Save As… (off)"),
-            QStringLiteral("Revert to Saved (off)"), QStringLiteral("-"), QStringLiteral("Quit Kinloom") }));
+            QStringLiteral("-"), QStringLiteral("Close Window"), QStringLiteral("Save (off)"),
+            QStringLiteral("Save As… (off)"), QStringLiteral("Revert to Saved (off)"), QStringLiteral("-"),
+            QStringLiteral("Quit Kinloom") }));
     EXPECT_EQ(opened(KLMenuFactory::editMenuName),
         QStringList({ QStringLiteral("Undo (off)"), QStringLiteral("Redo (off)"), QStringLiteral("-"),
             QStringLiteral("Cut (off)"), QStringLiteral("Copy (off)"), QStringLiteral("Paste (off)"),
