@@ -25,8 +25,8 @@
 #include "Outils/Plateforme/KLVTL_URL.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 
 #include <sqlite3.h>
 
@@ -41,9 +41,10 @@ constexpr double kExportTimeGoal = 3.0;
 constexpr double kImportTimeGoal = 4.0;
 constexpr double kMemoryGoal = 3.0;
 
-const char *const kTables[] = { "Noms", "Prenoms", "Professions", "Lieux", "Sources", "Medias", "MediasVignette",
-    "Adresses", "Individus", "IndividusFullText", "Unions", "Evenements", "LiensPrenoms", "LiensProfessionsIndi",
-    "LiensSources", "LiensIndividus", "LiensMedias", "Notes", "LiensAdresses", "OrdreEnfants", "OrdreUnions" };
+const char *const kTables[] = { "Noms", "Prenoms", "Professions", "Lieux", "Sources", "Medias",
+    "MediasVignette", "Adresses", "Individus", "IndividusFullText", "Unions", "Evenements", "LiensPrenoms",
+    "LiensProfessionsIndi", "LiensSources", "LiensIndividus", "LiensMedias", "Notes", "LiensAdresses",
+    "OrdreEnfants", "OrdreUnions" };
 
 KLExportKinloomPrefs everything(MyDocument *document)
 {
@@ -94,11 +95,14 @@ int exportFloorChild(const QString &package, const QString &out, const QString &
         || !db->executeUpdate(QStringLiteral("BEGIN")))
         fail(db->lastErrorMessage());
     for (const char *table : kTables) {
-        const QString columns = KLKinloomRows::commonColumns(*db, *db, QString::fromLatin1(table)).join(QLatin1Char(','));
-        if (!db->executeUpdate(QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM src.%1").arg(QLatin1String(table), columns)))
+        const QString columns
+            = KLKinloomRows::commonColumns(*db, *db, QString::fromLatin1(table)).join(QLatin1Char(','));
+        if (!db->executeUpdate(QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM src.%1")
+                                   .arg(QLatin1String(table), columns)))
             fail(db->lastErrorMessage());
     }
-    if (!db->executeUpdate(QStringLiteral("COMMIT")) || !db->executeUpdate(QStringLiteral("DETACH DATABASE src")))
+    if (!db->executeUpdate(QStringLiteral("COMMIT"))
+        || !db->executeUpdate(QStringLiteral("DETACH DATABASE src")))
         fail(db->lastErrorMessage());
     if (!KLDatabaseFiler::SaveFiler(out, working, db))
         fail(QStringLiteral("cannot save ") + out);
@@ -145,10 +149,11 @@ int importFloorChild(const QString &package, const QString &source, const QStrin
     for (const char *table : kTables) {
         KLKinloomRows::Copy copy { QString::fromLatin1(table), {}, {}, {}, {} };
         for (const QString &column : KLKinloomRows::commonColumns(*from, *target, copy.table)) {
-            if (column.compare(QLatin1String("CodeID"), Qt::CaseInsensitive) == 0 || column.startsWith(QLatin1String("Xref"))
-                || column.startsWith(QLatin1String("Code")) || column.endsWith(QLatin1String("Ptr"))
-                || column.startsWith(QLatin1String("id")) || column == QLatin1String("Epoux")
-                || column == QLatin1String("Epouse") || column == QLatin1String("Rattachement"))
+            if (column.compare(QLatin1String("CodeID"), Qt::CaseInsensitive) == 0
+                || column.startsWith(QLatin1String("Xref")) || column.startsWith(QLatin1String("Code"))
+                || column.endsWith(QLatin1String("Ptr")) || column.startsWith(QLatin1String("id"))
+                || column == QLatin1String("Epoux") || column == QLatin1String("Epouse")
+                || column == QLatin1String("Rattachement"))
                 copy.translate.insert(column, moved);
         }
         if (!rows.copy(*target, copy))
@@ -190,9 +195,9 @@ int main(int argc, char **argv)
     if (child == QLatin1String("importfloor"))
         return importFloorChild(package, other, result);
 
-    const int reps = std::max(1, klBenchArgument(argc, argv, "--reps=").toInt() > 0
-            ? klBenchArgument(argc, argv, "--reps=").toInt()
-            : 3);
+    const int reps = std::max(1,
+        klBenchArgument(argc, argv, "--reps=").toInt() > 0 ? klBenchArgument(argc, argv, "--reps=").toInt()
+                                                           : 3);
     bool verbose = false;
     for (int i = 1; i < argc; ++i)
         verbose = verbose || std::strcmp(argv[i], "--verbose") == 0;
@@ -214,12 +219,14 @@ int main(int argc, char **argv)
 
     const Pair pairs[] = {
         { "Selection export, 100k persons whole, every option", "INSERT ... SELECT over ATTACH, saved",
-            { QStringLiteral("--child=export"), QStringLiteral("--package=") + large, QStringLiteral("--other=") + exported },
+            { QStringLiteral("--child=export"), QStringLiteral("--package=") + large,
+                QStringLiteral("--other=") + exported },
             { QStringLiteral("--child=exportfloor"), QStringLiteral("--package=") + large,
                 QStringLiteral("--other=") + folder + QStringLiteral("/Floor.kmw") },
             kExportTimeGoal, {} },
         { "Family-file import, 100k into 10k", "raw prepared inserts, identifiers moved",
-            { QStringLiteral("--child=import"), QStringLiteral("--package=") + target, QStringLiteral("--other=") + exported },
+            { QStringLiteral("--child=import"), QStringLiteral("--package=") + target,
+                QStringLiteral("--other=") + exported },
             { QStringLiteral("--child=importfloor"), QStringLiteral("--package=") + target,
                 QStringLiteral("--other=") + importSource },
             kImportTimeGoal, freshTarget },
@@ -251,10 +258,10 @@ int main(int argc, char **argv)
             floorSeconds.push_back(b.seconds);
             floorMB.push_back(b.peakMB);
         }
-        klBenchPrintLine((std::string(pair.title) + ", time").c_str(), pair.floorTitle, klBenchMedian(seconds),
-            klBenchMedian(floorSeconds), "s", pair.timeGoal);
-        klBenchPrintLine((std::string(pair.title) + ", peak memory").c_str(), pair.floorTitle, klBenchMedian(mb),
-            klBenchMedian(floorMB), "MB", kMemoryGoal);
+        klBenchPrintLine((std::string(pair.title) + ", time").c_str(), pair.floorTitle,
+            klBenchMedian(seconds), klBenchMedian(floorSeconds), "s", pair.timeGoal);
+        klBenchPrintLine((std::string(pair.title) + ", peak memory").c_str(), pair.floorTitle,
+            klBenchMedian(mb), klBenchMedian(floorMB), "MB", kMemoryGoal);
     }
     QDir(folder).removeRecursively();
     return 0;
