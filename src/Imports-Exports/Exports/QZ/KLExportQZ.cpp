@@ -439,8 +439,9 @@ void KLExportQZ::traiteIndividuID(qint64 codeID)
     traiteUnionID(p.codeUnionParents);
     if (!retenu)
         traiteMediaID(codeID);
-    for (const qint64 u : m_data.unionsDe.value(codeID))
-        traiteUnionID(u);
+    if (const auto unions = m_data.unionsDe.constFind(codeID); unions != m_data.unionsDe.cend())
+        for (const qint64 u : *unions)
+            traiteUnionID(u);
     if (retenu)
         return;
     const auto events = m_data.evenementsDe.constFind(codeID);
@@ -451,8 +452,9 @@ void KLExportQZ::traiteIndividuID(qint64 codeID)
                 continue;
             traiteEventID(event);
         }
-    if (m_prefs.exporteIndisLies)
-        for (const Lecture::Lien &lien : m_data.liens.value(codeID))
+    const auto liens = m_data.liens.constFind(codeID);
+    if (m_prefs.exporteIndisLies && liens != m_data.liens.cend())
+        for (const Lecture::Lien &lien : *liens)
             if (lien.type < 100)
                 traiteLienIndiIndi(lien);
 }
@@ -564,12 +566,14 @@ void KLExportQZ::traiteEventID(const Lecture::Evenement &e)
         .texte(e.cause)
         .fin();
     traiteLieuID(e.codeLieu);
-    if (m_prefs.exporteTemoins)
-        for (const Lecture::Lien &lien : m_data.liens.value(codeID))
+    const auto liens = m_data.liens.constFind(codeID);
+    if (m_prefs.exporteTemoins && liens != m_data.liens.cend())
+        for (const Lecture::Lien &lien : *liens)
             if (lien.type > 100)
                 traiteLienEvtIndi(lien);
-    if (m_prefs.exporteSources)
-        for (const Lecture::Citation &citation : m_data.citations.value(codeID))
+    const auto citations = m_data.citations.constFind(codeID);
+    if (m_prefs.exporteSources && citations != m_data.citations.cend())
+        for (const Lecture::Citation &citation : *citations)
             traiteLienSource(citation);
     traiteMediaID(codeID);
 }

@@ -39,6 +39,10 @@ bool KLExportQZLecture::read(
     KLDatabase &db, const std::function<bool()> &stop, const std::function<void()> &evenementsLus)
 {
     const auto go = [&stop] { return !stop || !stop(); };
+    // The two largest tables are sized once.
+    individus.reserve(db.int64ForQuery(QStringLiteral("SELECT count(*) FROM Individus")).value_or(0));
+    evenements.reserve(
+        size_t(db.int64ForQuery(QStringLiteral("SELECT count(*) FROM Evenements")).value_or(0)));
     bool ok = each(db, "SELECT CodeID, Nom, NomTri, Rattachement FROM Noms", [this](sqlite3_stmt *s) {
         noms.insert(int64(s, 0), Nom { text(s, 1), text(s, 2), int64(s, 3) });
     });
