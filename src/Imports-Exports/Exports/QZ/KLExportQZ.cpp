@@ -293,10 +293,12 @@ KLResult<KLExportQZReport> KLExportQZ::run()
     if (isCancelled())
         return cancelled();
     // Every row is written: the rows read go to a worker of the pool, which
-    // frees them while the script is put in place.
-    auto data = std::make_shared<Lecture>(std::move(m_data));
+    // frees them while the script is put in place. The worker is their one
+    // owner: a shared owner left here would free them on this thread
+    // whenever the worker let go first.
+    auto *data = new Lecture(std::move(m_data));
     m_data = Lecture {};
-    QThreadPool::globalInstance()->start([data]() mutable { data.reset(); });
+    QThreadPool::globalInstance()->start([data] { delete data; });
     m_dates.clear();
     m_prenomsTri.clear();
     if (auto committed = m_script.commit(); !committed) {
