@@ -17,6 +17,8 @@
 #include <QThreadPool>
 
 #include <algorithm>
+#include <thread>
+#include <vector>
 
 namespace
 {
@@ -68,10 +70,43 @@ QString KLExportQZ::dateCourte(const Lecture::Evenement &e)
 {
     if (e.codeID == 0 || e.proprietaire == 0 || e.dateGed.isEmpty())
         return QString();
+    if (e.dateCourteFaite)
+        return e.dateCourte;
     const auto found = m_dates.constFind(e.dateGed);
     if (found != m_dates.cend())
         return *found;
     return *m_dates.insert(e.dateGed, dateCourteDe(e.dateGed));
+}
+
+KLExportQZ::DatesCourtes::~DatesCourtes()
+{
+    attends();
+}
+
+void KLExportQZ::DatesCourtes::lance(Lecture &data)
+{
+    // Each text costs far more than its row: they are made apart from one
+    // another, on threads of their own, while the other tables are read.
+    std::vector<Lecture::Evenement> &evenements = data.evenements;
+    const size_t fils
+        = evenements.size() < 4096 ? 1 : size_t(std::clamp(QThread::idealThreadCount() - 1, 1, 7));
+    const size_t parFil = (evenements.size() + fils - 1) / fils;
+    for (size_t fil = 0; fil < fils; ++fil)
+        m_fils.emplace_back([&evenements, fil, parFil] {
+            for (size_t i = fil * parFil; i < std::min(evenements.size(), (fil + 1) * parFil); ++i) {
+                Lecture::Evenement &e = evenements[i];
+                if (e.codeID != 0 && e.proprietaire != 0 && !e.dateGed.isEmpty())
+                    e.dateCourte = dateCourteDe(e.dateGed);
+                e.dateCourteFaite = true;
+            }
+        });
+}
+
+void KLExportQZ::DatesCourtes::attends()
+{
+    for (std::thread &t : m_fils)
+        t.join();
+    m_fils.clear();
 }
 
 QString KLExportQZ::prenomsTri(const QString &prenoms)
@@ -213,7 +248,11 @@ KLResult<KLExportQZReport> KLExportQZ::run()
     m_ecrits.clear();
     m_ecritsDense.assign(4096, false);
     m_nomConfidentielEcrit = false;
-    if (!m_data.read(*db, [this] { return isCancelled(); })) {
+    DatesCourtes dates;
+    if (!m_data.read(
+            *db, [this] { return isCancelled(); }, [this, &dates] { dates.lance(m_data); })) {
+        // The rows go once the threads that write into them have stopped.
+        dates.attends();
         if (isCancelled())
             return cancelled();
         return klError(KLErrorCode::ExportReadFailed, {}, db->lastErrorMessage());
@@ -222,6 +261,7 @@ KLResult<KLExportQZReport> KLExportQZ::run()
     if (!selection)
         return selection.error();
     const QList<qint64> individus = selection.value().individus;
+    dates.attends();
 
     QDir().mkpath(m_folder);
     const QString path = QDir(m_folder).filePath(KLExportQZScript::nomScript(m_familyPath));
@@ -253,10 +293,12 @@ KLResult<KLExportQZReport> KLExportQZ::run()
     if (isCancelled())
         return cancelled();
     // Every row is written: the rows read go to a worker of the pool, which
-    // frees them while the script is put in place.
-    auto data = std::make_shared<Lecture>(std::move(m_data));
+    // frees them while the script is put in place. The worker is their one
+    // owner: a shared owner left here would free them on this thread
+    // whenever the worker let go first.
+    auto *data = new Lecture(std::move(m_data));
     m_data = Lecture {};
-    QThreadPool::globalInstance()->start([data]() mutable { data.reset(); });
+    QThreadPool::globalInstance()->start([data] { delete data; });
     m_dates.clear();
     m_prenomsTri.clear();
     if (auto committed = m_script.commit(); !committed) {
@@ -399,18 +441,22 @@ void KLExportQZ::traiteIndividuID(qint64 codeID)
     traiteUnionID(p.codeUnionParents);
     if (!retenu)
         traiteMediaID(codeID);
-    for (const qint64 u : m_data.unionsDe.value(codeID))
-        traiteUnionID(u);
+    if (const auto unions = m_data.unionsDe.constFind(codeID); unions != m_data.unionsDe.cend())
+        for (const qint64 u : *unions)
+            traiteUnionID(u);
     if (retenu)
         return;
-    for (const qint64 e : m_data.evenementsDe.value(codeID)) {
-        const Lecture::Evenement &event = *m_data.evenements.constFind(e);
-        if (event.eventType >= 53 || (!m_prefs.exporteMinorEvents && !majeur(event.eventType, false)))
-            continue;
-        traiteEventID(e);
-    }
-    if (m_prefs.exporteIndisLies)
-        for (const Lecture::Lien &lien : m_data.liens.value(codeID))
+    const auto events = m_data.evenementsDe.constFind(codeID);
+    if (events != m_data.evenementsDe.cend())
+        for (const qsizetype e : *events) {
+            const Lecture::Evenement &event = m_data.evenements[size_t(e)];
+            if (event.eventType >= 53 || (!m_prefs.exporteMinorEvents && !majeur(event.eventType, false)))
+                continue;
+            traiteEventID(event);
+        }
+    const auto liens = m_data.liens.constFind(codeID);
+    if (m_prefs.exporteIndisLies && liens != m_data.liens.cend())
+        for (const Lecture::Lien &lien : *liens)
             if (lien.type < 100)
                 traiteLienIndiIndi(lien);
 }
@@ -483,20 +529,20 @@ void KLExportQZ::traiteUnionID(qint64 codeID)
     if (cachee)
         return;
     traiteMediaID(codeID);
-    for (const qint64 e : m_data.evenementsDe.value(codeID)) {
-        const Lecture::Evenement &event = *m_data.evenements.constFind(e);
+    const auto events = m_data.evenementsDe.constFind(codeID);
+    if (events == m_data.evenementsDe.cend())
+        return;
+    for (const qsizetype e : *events) {
+        const Lecture::Evenement &event = m_data.evenements[size_t(e)];
         if (event.eventType < 53 || (!m_prefs.exporteMinorEvents && !majeur(event.eventType, true)))
             continue;
-        traiteEventID(e);
+        traiteEventID(event);
     }
 }
 
-void KLExportQZ::traiteEventID(qint64 codeID)
+void KLExportQZ::traiteEventID(const Lecture::Evenement &e)
 {
-    const auto found = m_data.evenements.constFind(codeID);
-    if (found == m_data.evenements.cend())
-        return;
-    const Lecture::Evenement &e = *found;
+    const qint64 codeID = e.codeID;
     if (e.prive && !m_prefs.donneesPrivees)
         return;
     if (dejaEcrit(codeID))
@@ -522,12 +568,14 @@ void KLExportQZ::traiteEventID(qint64 codeID)
         .texte(e.cause)
         .fin();
     traiteLieuID(e.codeLieu);
-    if (m_prefs.exporteTemoins)
-        for (const Lecture::Lien &lien : m_data.liens.value(codeID))
+    const auto liens = m_data.liens.constFind(codeID);
+    if (m_prefs.exporteTemoins && liens != m_data.liens.cend())
+        for (const Lecture::Lien &lien : *liens)
             if (lien.type > 100)
                 traiteLienEvtIndi(lien);
-    if (m_prefs.exporteSources)
-        for (const Lecture::Citation &citation : m_data.citations.value(codeID))
+    const auto citations = m_data.citations.constFind(codeID);
+    if (m_prefs.exporteSources && citations != m_data.citations.cend())
+        for (const Lecture::Citation &citation : *citations)
             traiteLienSource(citation);
     traiteMediaID(codeID);
 }

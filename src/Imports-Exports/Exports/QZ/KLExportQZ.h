@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <vector>
 
 class MyDocument;
@@ -104,7 +105,7 @@ private:
     void traiteNomID(qint64 codeID);
     void traiteNomConfidentiel();
     void traiteUnionID(qint64 codeID);
-    void traiteEventID(qint64 codeID);
+    void traiteEventID(const Lecture::Evenement &event);
     void traiteLieuID(qint64 codeID);
     void traiteLienEvtIndi(const Lecture::Lien &lien);
     void traiteLienIndiIndi(const Lecture::Lien &lien);
@@ -114,6 +115,22 @@ private:
     bool retenu(qint64 individu) const;
     // Made once a run for each text met.
     QString dateCourte(const Lecture::Evenement &event);
+    // The short texts of the dates of every event, made on threads of
+    // their own from the moment the events are read; the threads are
+    // waited for before the rows, or when the run ends.
+    class DatesCourtes
+    {
+    public:
+        DatesCourtes() = default;
+        ~DatesCourtes();
+        DatesCourtes(const DatesCourtes &) = delete;
+        DatesCourtes &operator=(const DatesCourtes &) = delete;
+        void lance(Lecture &data);
+        void attends();
+
+    private:
+        std::vector<std::thread> m_fils;
+    };
     QString prenomsTri(const QString &prenoms);
     QHash<QString, QString> m_dates;
     QHash<QString, QString> m_prenomsTri;

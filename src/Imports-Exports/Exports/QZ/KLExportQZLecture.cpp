@@ -35,9 +35,14 @@ bool each(KLDatabase &db, const char *sql, const std::function<void(sqlite3_stmt
 
 } // namespace
 
-bool KLExportQZLecture::read(KLDatabase &db, const std::function<bool()> &stop)
+bool KLExportQZLecture::read(
+    KLDatabase &db, const std::function<bool()> &stop, const std::function<void()> &evenementsLus)
 {
     const auto go = [&stop] { return !stop || !stop(); };
+    // The two largest tables are sized once.
+    individus.reserve(db.int64ForQuery(QStringLiteral("SELECT count(*) FROM Individus")).value_or(0));
+    evenements.reserve(
+        size_t(db.int64ForQuery(QStringLiteral("SELECT count(*) FROM Evenements")).value_or(0)));
     bool ok = each(db, "SELECT CodeID, Nom, NomTri, Rattachement FROM Noms", [this](sqlite3_stmt *s) {
         noms.insert(int64(s, 0), Nom { text(s, 1), text(s, 2), int64(s, 3) });
     });
@@ -114,9 +119,11 @@ bool KLExportQZLecture::read(KLDatabase &db, const std::function<bool()> &stop)
                 e.subdivision = text(s, 10);
                 e.ageSurActe = text(s, 11);
                 e.cause = text(s, 12);
-                evenementsDe[e.proprietaire] << e.codeID;
-                evenements.insert(e.codeID, std::move(e));
+                evenementsDe[e.proprietaire] << qsizetype(evenements.size());
+                evenements.push_back(std::move(e));
             });
+    if (ok && evenementsLus)
+        evenementsLus();
     ok = ok && go()
         && each(db,
             "SELECT CodeID, Pays, Region, Departement, Ville, CodeLieu, PaysUCD, RegionUCD, DepartementUCD, "

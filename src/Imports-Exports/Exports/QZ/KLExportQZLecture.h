@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class KLDatabase;
 
@@ -62,6 +63,9 @@ public:
         QString subdivision;
         QString ageSurActe;
         QString cause;
+        // The short text of the date, once the run has made it.
+        QString dateCourte;
+        bool dateCourteFaite = false;
     };
     struct Lieu {
         QString pays, region, departement, ville, codeLieu;
@@ -105,17 +109,21 @@ public:
     };
 
     // Reads every table; false when a statement fails or `stop` says so
-    // between two tables.
-    bool read(KLDatabase &db, const std::function<bool()> &stop = {});
+    // between two tables. `evenementsLus` is called once the events are
+    // read, the other tables still to come.
+    bool read(KLDatabase &db, const std::function<bool()> &stop = {},
+        const std::function<void()> &evenementsLus = {});
 
     QHash<qint64, Nom> noms;
     QHash<qint64, Individu> individus;
     QHash<qint64, Union> unions;
     // The unions of a partner, in increasing identifier order.
     QHash<qint64, QList<qint64>> unionsDe;
-    QHash<qint64, Evenement> evenements;
-    // The events of an owner, in increasing identifier order.
-    QHash<qint64, QList<qint64>> evenementsDe;
+    // In increasing identifier order.
+    std::vector<Evenement> evenements;
+    // The events of an owner, in increasing identifier order: their places
+    // in `evenements`.
+    QHash<qint64, QList<qsizetype>> evenementsDe;
     QHash<qint64, Lieu> lieux;
     QHash<qint64, Note> notes;
     // Person links (types below 100) and event roles (above 100), by origin.

@@ -5,7 +5,9 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <charconv>
+#include <vector>
 
 namespace
 {
@@ -121,6 +123,33 @@ void appendAscii(QByteArray &out, const char16_t *from, qsizetype count)
 // Text is encoded once it holds this many characters.
 constexpr qsizetype kPiece = 1 << 20;
 
+// Below U+0300 no character composes with its neighbours nor has a
+// singleton decomposition, and the replacements act character by
+// character: a text made only of such characters is encoded as the
+// concatenation of its characters' encodings, each made once through the
+// whole preparation.
+constexpr char16_t kParCaractere = 0x300;
+
+struct Octets {
+    char octets[7];
+    char taille;
+};
+
+const Octets *octetsParCaractere()
+{
+    static const std::vector<Octets> table = [] {
+        std::vector<Octets> t(kParCaractere);
+        for (char16_t c = 0; c < kParCaractere; ++c) {
+            const QByteArray encoded = KLExportQZScript::encode(QString(QChar(c)));
+            Octets &o = t[c];
+            o.taille = char(std::min<qsizetype>(encoded.size(), qsizetype(sizeof o.octets)));
+            std::copy_n(encoded.constData(), qsizetype(o.taille), o.octets);
+        }
+        return t;
+    }();
+    return table.data();
+}
+
 } // namespace
 
 void KLQZSql::appendTexte(QByteArray &out, const QString &value)
@@ -128,10 +157,24 @@ void KLQZSql::appendTexte(QByteArray &out, const QString &value)
     out += '"';
     const qsizetype n = value.size();
     const char16_t *data = reinterpret_cast<const char16_t *>(value.constData());
-    bool plain = true;
-    for (qsizetype i = 0; i < n && plain; ++i)
-        plain = data[i] < 0x80;
+    char16_t plus = 0;
+    for (qsizetype i = 0; i < n && plus < kParCaractere; ++i)
+        plus = std::max(plus, data[i]);
     // Plain ASCII is the same in Mac OS Roman and needs no preparation.
+    const bool plain = plus < 0x80;
+    if (!plain && plus < kParCaractere) {
+        const Octets *table = octetsParCaractere();
+        for (qsizetype i = 0; i < n; ++i) {
+            const Octets &o = table[data[i]];
+            for (int k = 0; k < o.taille; ++k) {
+                out += o.octets[k];
+                if (o.octets[k] == '"')
+                    out += '"';
+            }
+        }
+        out += '"';
+        return;
+    }
     const QByteArray encoded = plain ? QByteArray() : KLExportQZScript::encode(value);
     if (plain) {
         qsizetype quotes = 0;

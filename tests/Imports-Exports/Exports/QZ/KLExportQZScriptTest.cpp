@@ -110,6 +110,27 @@ TEST(KLQZSqlTest, EveryValueIsQuotedWhateverTheLocale)
     QLocale::setDefault(before);
 }
 
+// A value's bytes are those of its text encoded whole, its double quotes
+// doubled: for every character below U+0300 together, beside a character
+// that composes with the one before it and ones with singleton forms.
+TEST(KLQZSqlTest, AValueIsEncodedAsItsWholeText)
+{
+    QString latin;
+    for (char16_t c = 1; c < 0x300; ++c)
+        latin += QChar(c);
+    const QString texts[] = {
+        latin,
+        latin + QStringLiteral("e\u0301"),
+        QStringLiteral("\u00C5ngstr\u00F6m \u212B \u2126 ca\u0327a"),
+        QStringLiteral("x\u00BD\"y\" \u00B2\u00D7\u00AA\u00AD"),
+    };
+    for (const QString &text : texts) {
+        QByteArray expected = KLExportQZScript::encode(text);
+        expected.replace('"', "\"\"");
+        EXPECT_EQ(KLQZSql::texte(text), '"' + expected + '"') << qPrintable(text);
+    }
+}
+
 TEST(KLExportQZCodesTest, FamilyFileCodesTranslate)
 {
     // Filiation: 2 is never written.
