@@ -315,11 +315,13 @@ void printStatements(bool verbose)
 {
     for (const qint32 type : { 5, 4 }) {
         qint64 counts[2] = { 0, 0 };
+        // The floor's persons, from a run of the book outside the count.
+        const QList<qint64> &persons = ecrits(type);
         for (const bool floorRun : { false, true }) {
             newPrintFolder();
             StatementTally tally(large());
             if (floorRun) {
-                FloorDoc floor(ecrits(type));
+                FloorDoc floor(persons);
                 floor.setMMainDocument(&large());
                 floor.setMDocName(QStringLiteral("Plancher %1").arg(type));
                 if (!floor.makeDoc().ok())
