@@ -8,8 +8,12 @@
 // runs each (its name, then the texts of its events) written to a docx by a
 // whole run as well.
 //
-// Also printed, once: the peak resident memory of a book's run, and the time
-// from a cancel in the middle of the descendants walk to the end of the run.
+// Also printed, once: the statements each book and its floor run (with
+// --verbose, the texts run most often), the peak resident memory of a
+// book's run, and the time from a cancel in the middle of the descendants
+// walk to the end of the run. Each root is the lowest identifier among the
+// persons that tie, so every process writes the same two books;
+// KLBENCH_LIVRES_COPY=FOLDER keeps a copy of each book written there.
 //
 // Usage: bench_livres [--reps=N] [--verbose] [--only=TEXT]
 #include "support/KLBenchChild.h"
@@ -31,7 +35,10 @@
 #include "Outils/Plateforme/KLProgressMonitor.h"
 #include "Outils/Plateforme/KLWarningPresenter.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QMap>
 
 #include <cstdio>
 #include <memory>
@@ -101,7 +108,7 @@ const Racines &racines()
                 total += suivante.size();
                 generation = suivante;
             }
-            if (total > best) {
+            if (total > best || (total == best && it.key() < out.descendance)) {
                 best = total;
                 out.descendance = it.key();
             }
@@ -119,8 +126,10 @@ const Racines &racines()
         };
         qint64 deepest = -1;
         for (auto it = parents.cbegin(); it != parents.cend(); ++it) {
+            // The lowest identifier among the deepest: the same person in
+            // every process, whatever the hash's order.
             const qint64 d = depth(it.key());
-            if (d > deepest) {
+            if (d > deepest || (d == deepest && it.key() < out.ascendance)) {
                 deepest = d;
                 out.ascendance = it.key();
             }
@@ -163,6 +172,9 @@ QList<qint64> writeBook(qint32 type, qint64 racine, KLProgressMonitor *monitor =
     livre.setMDocName(QStringLiteral("Livre %1").arg(type));
     livre.setProgress(monitor);
     const KLResult<void> done = livre.makeDoc();
+    if (const QString copies = qEnvironmentVariable("KLBENCH_LIVRES_COPY"); !copies.isEmpty() && done.ok())
+        QFile::copy(livre.mFileURL().toLocalFile(),
+            QDir(copies).filePath(QStringLiteral("livre-%1-%2.docx").arg(type).arg(racine)));
     if (ok)
         *ok = done.ok();
     else if (!done.ok())
@@ -262,6 +274,77 @@ protected:
     }
 };
 
+// The statements the connection runs while one lives, by text.
+class StatementTally
+{
+public:
+    explicit StatementTally(MyDocument &document)
+        : m_connection(document.connection())
+    {
+        s_texts.clear();
+        m_connection->setTraceExecution(true);
+        m_previous = qInstallMessageHandler(&StatementTally::note);
+    }
+    ~StatementTally()
+    {
+        qInstallMessageHandler(m_previous);
+        m_connection->setTraceExecution(false);
+    }
+    static qint64 total()
+    {
+        qint64 n = 0;
+        for (const qint64 count : std::as_const(s_texts))
+            n += count;
+        return n;
+    }
+    static inline QMap<QString, qint64> s_texts;
+
+private:
+    static void note(QtMsgType, const QMessageLogContext &, const QString &message)
+    {
+        const qsizetype colon = message.indexOf(QStringLiteral(": "));
+        s_texts[colon < 0 ? message : message.mid(colon + 2)] += 1;
+    }
+    std::shared_ptr<KLDatabase> m_connection;
+    QtMessageHandler m_previous = nullptr;
+};
+
+// The statements each book and its floor run, once, outside the time; with
+// --verbose, the texts run most often.
+void printStatements(bool verbose)
+{
+    for (const qint32 type : { 5, 4 }) {
+        qint64 counts[2] = { 0, 0 };
+        // The floor's persons, from a run of the book outside the count.
+        const QList<qint64> &persons = ecrits(type);
+        for (const bool floorRun : { false, true }) {
+            newPrintFolder();
+            StatementTally tally(large());
+            if (floorRun) {
+                FloorDoc floor(persons);
+                floor.setMMainDocument(&large());
+                floor.setMDocName(QStringLiteral("Plancher %1").arg(type));
+                if (!floor.makeDoc().ok())
+                    klBenchFail(QStringLiteral("the floor's document was not written"));
+            } else {
+                writeBook(type, type == 4 ? racines().ascendance : racines().descendance);
+            }
+            counts[floorRun] = StatementTally::total();
+            if (verbose && !floorRun) {
+                QList<std::pair<qint64, QString>> most;
+                for (auto it = StatementTally::s_texts.cbegin(); it != StatementTally::s_texts.cend(); ++it)
+                    most.append({ it.value(), it.key() });
+                std::sort(most.begin(), most.end(), std::greater<>());
+                for (qsizetype i = 0; i < std::min<qsizetype>(25, most.size()); ++i)
+                    std::printf("  %7lld  %s\n", static_cast<long long>(most.at(i).first),
+                        qPrintable(most.at(i).second.left(160)));
+            }
+        }
+        std::printf("%s book: %lld statements, its floor %lld\n", type == 5 ? "descendants" : "ancestry",
+            static_cast<long long>(counts[0]), static_cast<long long>(counts[1]));
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -269,6 +352,10 @@ int main(int argc, char **argv)
     KLBenchEnvironment environment(argc, argv, KLBenchEnvironment::guiApplication());
     CountedNotices notices;
     KLWarningPresenter::setCurrent(&notices);
+    bool verbose = false;
+    for (int i = 1; i < argc; ++i)
+        verbose = verbose || QByteArray(argv[i]) == "--verbose";
+    printStatements(verbose);
 
     std::vector<KLBenchPair> pairs;
     for (const qint32 type : { 5, 4 }) {

@@ -150,10 +150,14 @@ void KLDocLivreRedige::addEvenementsPrincipaux(KLIndividu &person, KLDocTarget p
         bool parDefaut;
     };
     QList<Clause> clauses;
+    // The death, read once: its clause and the burial's age both take it.
+    std::optional<KLEvenement> deces;
     for (const qint64 type : { kNaissance, kBapteme, kDeces, kInhumation }) {
         std::optional<KLEvenement> event = person.eventOfType(type);
         if (event && event->codeID() <= 0)
             event.reset();
+        if (type == kDeces)
+            deces = event;
         const bool naissance = type == kNaissance || type == kBapteme;
         const bool parDefaut = naissance ? naissanceDefaut == type : decesDefaut == type;
         bool ecrit = false;
@@ -174,7 +178,7 @@ void KLDocLivreRedige::addEvenementsPrincipaux(KLIndividu &person, KLDocTarget p
     // The age at the death, for the burial's.
     QString ageDeces;
     double triDeces = 0;
-    if (std::optional<KLEvenement> deces = person.eventOfType(kDeces); deces && deces->codeID() > 0) {
+    if (deces) {
         ageDeces = person.strAgeAtEvent(*deces, 1);
         triDeces = deces->dateTri();
     }
