@@ -370,7 +370,10 @@ void KLArbreCreationBaseController::updateAfterParamsChanged()
 {
     if (!m_arbre)
         return;
-    m_arbre->autoSize();
+    // Boxes of a fixed width are measured to it by the layout itself: a
+    // sizing to their texts first would only be thrown away.
+    if (!m_arbre->infos().hasLargeurCasesFixe())
+        m_arbre->autoSize();
     relayout(*m_arbre);
 }
 

@@ -16,6 +16,7 @@
 #include "Arbres/Cases/KLArbreCaseContenu.h"
 #include "Arbres/Cases/KLArbreCaseIndividuView.h"
 #include "Arbres/Cases/KLArbreGenerationParams.h"
+#include "Arbres/Cases/KLArbreRevisionMesures.h"
 #include "Arbres/Cases/KLArbreTheme.h"
 #include "Arbres/Cases/KLArbreTraitView.h"
 #include "Arbres/CreationModeles/Fenetres/KLArbreCreationThemesController.h"
@@ -593,6 +594,41 @@ TEST_F(KLArbreCreationReglagesTest, ALookActionChangesTheEditedSidesBoxesThemeMo
     EXPECT_EQ(theme().caseApparenceHomme()->couleurBordure(), QColor(9, 8, 7));
     EXPECT_EQ(theme().caseApparenceFemme()->couleurBordure(), QColor(9, 8, 7));
     EXPECT_EQ(femmes.colorBordure->color(), QColor(9, 8, 7));
+}
+
+// After a look action the boxes stand where a sizing of every box and a
+// full layout put them, whether they are sized to their texts or of a fixed
+// width (which the layout measures them to itself).
+TEST_F(KLArbreCreationReglagesTest, ALookActionLeavesTheBoxesWhereAFullSizingAndLayoutPutThem)
+{
+    classique->btnChangeParamsHommeEtFemme()->setChecked(true);
+    KLArbre &arbre = *classique->arbre();
+    const auto geometry = [&arbre] {
+        QList<QRectF> out;
+        for (const auto &box : arbre.arrCasesIndi())
+            out << box->tempFrame() << box->frame() << QRectF(QPointF(), box->tailleNecessaire());
+        return out;
+    };
+    const KLArbreCreationControlesApparence &hommes = classique->controlesApparence(true);
+    const QList<std::function<void()>> actions { [&] { emit hommes.popRemplissage->activated(2); },
+        [&] { emit hommes.popBordureLigne->activated(1); },
+        [&] { emit hommes.popRemplissage->activated(1); } };
+    for (const bool fixe : { false, true }) {
+        if (options().hasLargeurCasesFixe() != fixe)
+            classique->cbCasesLargeurFixe()->click();
+        ASSERT_EQ(options().hasLargeurCasesFixe(), fixe);
+        for (qsizetype i = 0; i < actions.size(); ++i) {
+            actions[i]();
+            const QList<QRectF> afterAction = geometry();
+            KLArbreRevisionMesures::avance();
+            arbre.autoSize();
+            QVariantList changes;
+            for (KLArbreCaseView *box : arbre.arrayCases())
+                changes.append(QVariant::fromValue(box));
+            arbre.construireArbreApresChangement(changes);
+            EXPECT_EQ(afterAction, geometry()) << "fixed width " << fixe << ", action " << i;
+        }
+    }
 }
 
 TEST_F(KLArbreCreationReglagesTest, ImageFillHidesOnlyThatSidesBorderAndTwoSwapsGiveTheColoursBack)
