@@ -210,6 +210,7 @@ void KLArbreCreationBaseController::addControlesCases(QFormLayout *form, bool ho
     polices->setObjectName(hommes ? QStringLiteral("popPolicesHomme") : QStringLiteral("popPolicesFemmes"));
     form->addRow(loc("KLLOC_CREATION_THEMES_POLICE"), polices);
     (hommes ? m_popPolicesHomme : m_popPolicesFemmes) = polices;
+    addControlesTexte(form, hommes);
 
     auto *bordure = new KLArbreDoubleSlider(page);
     bordure->setObjectName(
@@ -228,6 +229,7 @@ void KLArbreCreationBaseController::windowDidLoad()
     m_sliderPhotoBordureFemme->setDoubleRange(0.5, 3.5);
     window()->setMouseTracking(true);
     m_infosArbre.setUsesScaleUnitSquareToSize(true);
+    loadListeContenus();
 }
 
 void KLArbreCreationBaseController::initChampGeneration(
