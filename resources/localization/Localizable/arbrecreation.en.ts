@@ -224,6 +224,50 @@
         <translation>Landscape</translation>
     </message>
     <message>
+        <source>KLLOC_CREATION_THEMES_PHOTO</source>
+        <translation>Show the photo</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_PHOTO_CADRE</source>
+        <translation>Photo frame</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_PHOTO_COULEUR_LIGNE</source>
+        <translation>Line colour</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_PHOTO_DROITE</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_PHOTO_GAUCHE</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_PHOTO_HAUT</source>
+        <translation>Above</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_PHOTO_LIGNE</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_PHOTO_MODELE</source>
+        <translation>Frame model</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_PHOTO_POSITION</source>
+        <translation>Photo position</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_PHOTO_SANS_CADRE</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_PHOTO_TAILLE</source>
+        <translation>Photo size</translation>
+    </message>
+    <message>
         <source>KLLOC_CREATION_THEMES_POLICE</source>
         <translation>Font:</translation>
     </message>

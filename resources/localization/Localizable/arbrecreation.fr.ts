@@ -224,6 +224,50 @@
         <translation>Paysage</translation>
     </message>
     <message>
+        <source>KLLOC_CREATION_THEMES_PHOTO</source>
+        <translation>Afficher la photo</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_PHOTO_CADRE</source>
+        <translation>Cadre de la photo</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_PHOTO_COULEUR_LIGNE</source>
+        <translation>Couleur du trait</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_PHOTO_DROITE</source>
+        <translation>À droite</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_PHOTO_GAUCHE</source>
+        <translation>À gauche</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_PHOTO_HAUT</source>
+        <translation>Au-dessus</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_PHOTO_LIGNE</source>
+        <translation>Trait</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_PHOTO_MODELE</source>
+        <translation>Modèle de cadre</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_PHOTO_POSITION</source>
+        <translation>Position de la photo</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_PHOTO_SANS_CADRE</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_PHOTO_TAILLE</source>
+        <translation>Taille de la photo</translation>
+    </message>
+    <message>
         <source>KLLOC_CREATION_THEMES_POLICE</source>
         <translation>Police :</translation>
     </message>

@@ -97,6 +97,65 @@ void appliquer(KLArbreCaseView &box, Action action, const QVariant &valeur, Fene
     }
 }
 
+void appliquerPhoto(KLArbreCaseContenu &contenu, Photo action, const QVariant &valeur, bool change)
+{
+    switch (action) {
+    case Photo::HasPhoto:
+        contenu.setHasPhoto(valeur.toBool());
+        break;
+    case Photo::Position:
+        contenu.setPositionPhoto(valeur.toInt());
+        break;
+    case Photo::Taille:
+        contenu.setTaillePhoto(valeur.toDouble());
+        break;
+    case Photo::TypeCadre:
+        contenu.setTypeCadrePhoto(valeur.toInt());
+        break;
+    case Photo::CouleurBordure:
+        contenu.setCouleurBordureLignePhoto(valeur.value<QColor>());
+        break;
+    case Photo::LargeurBordure:
+        contenu.setLargeurBordureLignePhoto(valeur.toDouble());
+        break;
+    case Photo::ModeleCadre:
+        if (change)
+            contenu.changeModeleCadrePhoto(valeur.toString());
+        else
+            contenu.setModeleCadrePhoto(valeur.toString());
+        break;
+    }
+}
+
+void apresPhoto(KLArbreCaseView &box, Photo action, Fenetre fenetre)
+{
+    const bool classique = fenetre == Fenetre::Classique;
+    switch (action) {
+    case Photo::HasPhoto:
+    case Photo::Position:
+    case Photo::Taille:
+    case Photo::TypeCadre:
+        // The photo's place changes the box's measures.
+        if (!classique)
+            box.autosize();
+        box.removeCache();
+        break;
+    case Photo::CouleurBordure:
+    case Photo::LargeurBordure:
+        if (!classique)
+            box.removeCache();
+        break;
+    case Photo::ModeleCadre:
+        box.removeCache();
+        break;
+    }
+}
+
+bool photoActive(Photo action, Fenetre fenetre)
+{
+    return fenetre != Fenetre::Eventail || (action != Photo::TypeCadre && action != Photo::ModeleCadre);
+}
+
 QString libelleTaille(double taille)
 {
     return QString::asprintf("%1.2f", taille);

@@ -32,6 +32,29 @@ void appliquerModeleGeneration(KLArbreCaseContenu &contenu, Action action, const
 // itself as the window needs.
 void appliquer(KLArbreCaseView &box, Action action, const QVariant &valeur, Fenetre fenetre);
 
+// The box photo actions.
+enum class Photo {
+    HasPhoto, // photo shown (bool)
+    Position, // place in the box, the segment index (int)
+    Taille, // photo size (double)
+    TypeCadre, // 0 no frame, 1 a line, 2 a drawn frame model (int)
+    CouleurBordure, // colour of the line
+    LargeurBordure, // width of the line (double)
+    ModeleCadre, // name of the drawn frame model
+};
+
+// A content model takes the photo value; change for a box's content and the
+// classic theme's side model (a new frame model drops the framed picture),
+// else only stored (a generation model).
+void appliquerPhoto(KLArbreCaseContenu &contenu, Photo action, const QVariant &valeur, bool change);
+// What a box does once its content took the photo value: its picture
+// dropped, its size fitted, or nothing (a line is drawn from the model at
+// every drawing in the classic designer).
+void apresPhoto(KLArbreCaseView &box, Photo action, Fenetre fenetre);
+// Whether the photo action does anything in the designer: the fan sectors
+// draw no photo frame.
+bool photoActive(Photo action, Fenetre fenetre);
+
 // The relative size as the template designers write it beside its slider.
 QString libelleTaille(double taille);
 

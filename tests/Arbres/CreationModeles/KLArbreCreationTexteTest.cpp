@@ -97,3 +97,41 @@ TEST(KLArbreCreationTexteTest, ASpouseFrameWithoutModelTakesACopyOfThePersonFram
     EXPECT_EQ(indi->caseContenu().get(), personne.get());
     EXPECT_EQ(frames[2]->caseContenu().get(), propre.get()) << "a spouse frame with a model keeps it";
 }
+
+TEST(KLArbreCreationTexteTest, EachPhotoActionWritesItsFieldAndTheFanDrawsNoPhotoFrame)
+{
+    using Photo = KLArbreCreationTexte::Photo;
+    using Fenetre = KLArbreCreationTexte::Fenetre;
+    struct Cas {
+        const char *nom;
+        Photo action;
+        QVariant valeur;
+        std::function<QVariant(const KLArbreCaseContenu &)> lu;
+        bool fan;
+    };
+    const QList<Cas> cas {
+        { "shown", Photo::HasPhoto, true, [](const KLArbreCaseContenu &c) { return c.hasPhoto(); }, true },
+        { "position", Photo::Position, 2, [](const KLArbreCaseContenu &c) { return c.positionPhoto(); },
+            true },
+        { "size", Photo::Taille, 75.5, [](const KLArbreCaseContenu &c) { return c.taillePhoto(); }, true },
+        { "frame type", Photo::TypeCadre, 2, [](const KLArbreCaseContenu &c) { return c.typeCadrePhoto(); },
+            false },
+        { "line colour", Photo::CouleurBordure, QColor(4, 5, 6),
+            [](const KLArbreCaseContenu &c) { return c.couleurBordureLignePhoto(); }, true },
+        { "line width", Photo::LargeurBordure, 2.5,
+            [](const KLArbreCaseContenu &c) { return c.largeurBordureLignePhoto(); }, true },
+        { "frame model", Photo::ModeleCadre, QStringLiteral("Ovale"),
+            [](const KLArbreCaseContenu &c) { return c.modeleCadrePhoto(); }, false },
+    };
+    for (const Cas &c : cas) {
+        for (bool change : { true, false }) {
+            KLArbreCaseContenu contenu;
+            ASSERT_NE(c.lu(contenu), c.valeur) << c.nom;
+            KLArbreCreationTexte::appliquerPhoto(contenu, c.action, c.valeur, change);
+            EXPECT_EQ(c.lu(contenu), c.valeur) << c.nom << change;
+        }
+        EXPECT_EQ(KLArbreCreationTexte::photoActive(c.action, Fenetre::Eventail), c.fan) << c.nom;
+        EXPECT_TRUE(KLArbreCreationTexte::photoActive(c.action, Fenetre::Classique)) << c.nom;
+        EXPECT_TRUE(KLArbreCreationTexte::photoActive(c.action, Fenetre::Graphique)) << c.nom;
+    }
+}

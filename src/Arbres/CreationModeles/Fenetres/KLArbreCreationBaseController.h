@@ -78,6 +78,19 @@ struct KLArbreCreationControlesTexte {
     QComboBox *popModeTexte = nullptr; // fan
 };
 
+// The box photo controls of one side; the frame-model pop-up is not in
+// the fan designer.
+struct KLArbreCreationControlesPhoto {
+    QCheckBox *cbHasPhoto = nullptr;
+    QComboBox *segPositionPhoto = nullptr;
+    KLArbreDoubleSlider *sliderPhoto = nullptr;
+    QComboBox *popCadrePhoto = nullptr; // entry index = frame type
+    QStackedWidget *tabViewCadrePhoto = nullptr; // page index = frame type
+    KLArbreColorWell *colorPhotoBordure = nullptr;
+    KLArbreDoubleSlider *sliderPhotoBordure = nullptr;
+    QComboBox *popModeleCadrePhoto = nullptr; // not fan
+};
+
 // What the three theme designers share: a sample tree drawn on its own
 // canvas, the theme being edited, the theme and kind pop-ups, the joint
 // check box and the men's and women's tab views of the box settings, the
@@ -127,6 +140,17 @@ public:
     {
         return hommes ? m_texteHomme : m_texteFemme;
     }
+    // The box photo controls of a side.
+    const KLArbreCreationControlesPhoto &controlesPhoto(bool hommes) const
+    {
+        return hommes ? m_photoHomme : m_photoFemme;
+    }
+    // A box photo action sent by a control, as the text actions; the fan
+    // designer does nothing for the frame type and frame model.
+    void changePhoto(QObject *sender, KLArbreCreationTexte::Photo action, const QVariant &valeur);
+    // The frame type chosen; a drawn frame model also applies the model
+    // selected in the same side's model pop-up.
+    void selectTypeCadrePhoto(QComboBox *sender);
     // The index of the descendance heading in the classic content pop-ups.
     qint64 basculeContenu() const { return m_basculeContenu; }
 
@@ -223,6 +247,8 @@ protected:
     virtual QList<KLArbreCaseIndividuView *> casesDuCote(bool) const { return casesEditees(); }
     // The content models of the theme that a text action changes for the side.
     virtual QList<std::shared_ptr<KLArbreCaseContenu>> contenusEdites(bool hommes) const = 0;
+    void addControlesPhoto(QFormLayout *form, bool hommes);
+    void montrerPhoto(bool hommes, KLArbreCreationTexte::Photo action, const QVariant &valeur);
     // Sets a side's text controls to show the value, sending no action.
     void montrerTexte(bool hommes, KLArbreCreationTexte::Action action, const QVariant &valeur);
     // The edited boxes of the last targeting step.
@@ -303,6 +329,8 @@ protected:
     KLArbreCreationControlesApparence m_apparenceFemme;
     KLArbreCreationControlesTexte m_texteHomme;
     KLArbreCreationControlesTexte m_texteFemme;
+    KLArbreCreationControlesPhoto m_photoHomme;
+    KLArbreCreationControlesPhoto m_photoFemme;
     qint64 m_basculeContenu = 0;
     std::function<void()> m_beeper;
     QStringList m_imagesFondCaseDisponibles;

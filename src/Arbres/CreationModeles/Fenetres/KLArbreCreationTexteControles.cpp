@@ -13,16 +13,20 @@
 #include "Outils/Categories/KLUnites.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QIntValidator>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStackedWidget>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 using Texte = KLArbreCreationTexte::Action;
 using Fenetre = KLArbreCreationTexte::Fenetre;
+using Photo = KLArbreCreationTexte::Photo;
 
 namespace
 {
@@ -72,9 +76,8 @@ void KLArbreCreationBaseController::addControlesTexte(QFormLayout *form, bool ho
     form->addRow(loc("KLLOC_CREATION_THEMES_COULEUR_POLICE"), t.colorPolice);
     t.segAlignment = new QComboBox(page);
     t.segAlignment->setObjectName(nomCote("segAlignment", hommes));
-    for (const char *cle :
-        { "KLLOC_CREATION_THEMES_ALIGN_GAUCHE", "KLLOC_CREATION_THEMES_ALIGN_CENTRE",
-            "KLLOC_CREATION_THEMES_ALIGN_DROITE" })
+    for (const char *cle : { "KLLOC_CREATION_THEMES_ALIGN_GAUCHE", "KLLOC_CREATION_THEMES_ALIGN_CENTRE",
+             "KLLOC_CREATION_THEMES_ALIGN_DROITE" })
         t.segAlignment->addItem(loc(cle));
     form->addRow(loc("KLLOC_CREATION_THEMES_ALIGNEMENT"), t.segAlignment);
     if (fenetre == Fenetre::Eventail) {
@@ -107,9 +110,8 @@ void KLArbreCreationBaseController::addControlesTexte(QFormLayout *form, bool ho
         connect(t.btnResetTaille, &QPushButton::clicked, this,
             [this, b = t.btnResetTaille] { resetTailleRelativePolice(b); });
     if (t.tfInterligne)
-        connect(t.tfInterligne, &QLineEdit::editingFinished, this, [this, f = t.tfInterligne] {
-            changeTexte(f, Texte::Interligne, f->text().toDouble() / 100.0);
-        });
+        connect(t.tfInterligne, &QLineEdit::editingFinished, this,
+            [this, f = t.tfInterligne] { changeTexte(f, Texte::Interligne, f->text().toDouble() / 100.0); });
     if (t.popModeTexte)
         connect(t.popModeTexte, &QComboBox::activated, this,
             [this, p = t.popModeTexte](int i) { changeTexte(p, Texte::ModeTexte, i); });
@@ -238,7 +240,8 @@ void KLArbreCreationBaseController::changeContenu(QComboBox *sender)
                     m_currentTheme->setNomContenuHomme(nom);
                 else
                     m_currentTheme->setNomContenuFemme(nom);
-                if (const auto contenu = hommes ? m_currentTheme->contenuHomme() : m_currentTheme->contenuFemme())
+                if (const auto contenu
+                    = hommes ? m_currentTheme->contenuHomme() : m_currentTheme->contenuFemme())
                     contenu->changeContenusFrameFromContenuCase(modele.get());
             }
             for (KLArbreCaseIndividuView *box : casesDuCote(hommes)) {
@@ -273,8 +276,147 @@ QList<std::shared_ptr<KLArbreCaseContenu>> KLArbreCreationGabaritController::con
     QList<std::shared_ptr<KLArbreCaseContenu>> contenus;
     if (!m_currentTheme)
         return contenus;
-    const qint64 sexe = hommes ? KLArbreCreationThemesRules::kSexeHomme : KLArbreCreationThemesRules::kSexeFemme;
+    const qint64 sexe
+        = hommes ? KLArbreCreationThemesRules::kSexeHomme : KLArbreCreationThemesRules::kSexeFemme;
     for (qint64 g : m_indexesGenerationsToChange)
         contenus.append(m_currentTheme->contenuForGeneration(g, sexe));
     return contenus;
+}
+
+void KLArbreCreationBaseController::addControlesPhoto(QFormLayout *form, bool hommes)
+{
+    QWidget *page = form->parentWidget();
+    KLArbreCreationControlesPhoto &p = hommes ? m_photoHomme : m_photoFemme;
+    const auto popup = [page, hommes](const char *base, std::initializer_list<const char *> cles) {
+        auto *pop = new QComboBox(page);
+        pop->setObjectName(nomCote(base, hommes));
+        for (const char *cle : cles)
+            pop->addItem(loc(cle));
+        return pop;
+    };
+    p.cbHasPhoto = new QCheckBox(loc("KLLOC_CREATION_THEMES_PHOTO"), page);
+    p.cbHasPhoto->setObjectName(nomCote("cbHasPhoto", hommes));
+    form->addRow(p.cbHasPhoto);
+    p.segPositionPhoto = popup("segPositionPhoto",
+        { "KLLOC_CREATION_THEMES_PHOTO_GAUCHE", "KLLOC_CREATION_THEMES_PHOTO_HAUT",
+            "KLLOC_CREATION_THEMES_PHOTO_DROITE" });
+    form->addRow(loc("KLLOC_CREATION_THEMES_PHOTO_POSITION"), p.segPositionPhoto);
+    p.sliderPhoto = new KLArbreDoubleSlider(page);
+    p.sliderPhoto->setObjectName(nomCote("sliderPhoto", hommes));
+    p.sliderPhoto->setDoubleRange(20, 200);
+    form->addRow(loc("KLLOC_CREATION_THEMES_PHOTO_TAILLE"), p.sliderPhoto);
+    p.popCadrePhoto = popup("popCadrePhoto",
+        { "KLLOC_CREATION_THEMES_PHOTO_SANS_CADRE", "KLLOC_CREATION_THEMES_PHOTO_LIGNE",
+            "KLLOC_CREATION_THEMES_PHOTO_MODELE" });
+    form->addRow(loc("KLLOC_CREATION_THEMES_PHOTO_CADRE"), p.popCadrePhoto);
+
+    // One page per frame type, in code order.
+    p.tabViewCadrePhoto = new QStackedWidget(page);
+    p.tabViewCadrePhoto->setObjectName(nomCote("tabViewCadrePhoto", hommes));
+    p.tabViewCadrePhoto->addWidget(new QWidget(p.tabViewCadrePhoto));
+    auto *ligne = new QWidget(p.tabViewCadrePhoto);
+    auto *l = new QFormLayout(ligne);
+    l->setContentsMargins(0, 0, 0, 0);
+    p.colorPhotoBordure = new KLArbreColorWell(ligne);
+    p.colorPhotoBordure->setObjectName(nomCote("colorPhotoBordure", hommes));
+    l->addRow(loc("KLLOC_CREATION_THEMES_PHOTO_COULEUR_LIGNE"), p.colorPhotoBordure);
+    p.sliderPhotoBordure = new KLArbreDoubleSlider(ligne);
+    p.sliderPhotoBordure->setObjectName(nomCote("sliderPhotoBordure", hommes));
+    l->addRow(loc("KLLOC_CREATION_THEMES_BORDURE_PHOTO"), p.sliderPhotoBordure);
+    p.tabViewCadrePhoto->addWidget(ligne);
+    auto *modele = new QWidget(p.tabViewCadrePhoto);
+    if (fenetreTexte() != Fenetre::Eventail) {
+        auto *m = new QVBoxLayout(modele);
+        m->setContentsMargins(0, 0, 0, 0);
+        p.popModeleCadrePhoto = new QComboBox(modele);
+        p.popModeleCadrePhoto->setObjectName(nomCote("popModeleCadrePhoto", hommes));
+        m->addWidget(p.popModeleCadrePhoto);
+    }
+    p.tabViewCadrePhoto->addWidget(modele);
+    form->addRow(p.tabViewCadrePhoto);
+
+    connect(p.cbHasPhoto, &QCheckBox::clicked, this,
+        [this, c = p.cbHasPhoto] { changePhoto(c, Photo::HasPhoto, c->checkState() == Qt::Checked); });
+    connect(p.segPositionPhoto, &QComboBox::activated, this,
+        [this, s = p.segPositionPhoto](int i) { changePhoto(s, Photo::Position, i); });
+    connect(p.sliderPhoto, &KLArbreDoubleSlider::doubleValueChanged, this,
+        [this, s = p.sliderPhoto](double v) { changePhoto(s, Photo::Taille, v); });
+    connect(p.popCadrePhoto, &QComboBox::activated, this,
+        [this, c = p.popCadrePhoto] { selectTypeCadrePhoto(c); });
+    connect(p.colorPhotoBordure, &KLArbreColorWell::colorChosen, this,
+        [this, w = p.colorPhotoBordure](const QColor &c) { changePhoto(w, Photo::CouleurBordure, c); });
+    connect(p.sliderPhotoBordure, &KLArbreDoubleSlider::doubleValueChanged, this,
+        [this, s = p.sliderPhotoBordure](double v) { changePhoto(s, Photo::LargeurBordure, v); });
+    if (p.popModeleCadrePhoto)
+        connect(p.popModeleCadrePhoto, &QComboBox::activated, this, [this, c = p.popModeleCadrePhoto](int i) {
+            changePhoto(c, Photo::ModeleCadre, m_cadresPhotoDisponibles.value(i));
+        });
+}
+
+void KLArbreCreationBaseController::changePhoto(QObject *sender, Photo action, const QVariant &valeur)
+{
+    const Fenetre fenetre = fenetreTexte();
+    if (!KLArbreCreationTexte::photoActive(action, fenetre))
+        return;
+    checkChangeHommesEtFemmes(sender);
+    const bool classique = fenetre == Fenetre::Classique;
+    for (KLArbreCaseIndividuView *box : casesEditees()) {
+        if (const auto contenu = box->contenu())
+            KLArbreCreationTexte::appliquerPhoto(*contenu, action, valeur, true);
+        KLArbreCreationTexte::apresPhoto(*box, action, fenetre);
+    }
+    for (bool hommes : { true, false })
+        if (hommes ? changeHommes() : changeFemmes())
+            montrerPhoto(hommes, action, valeur);
+    for (bool hommes : { true, false })
+        if (hommes ? changeHommes() : changeFemmes())
+            for (const auto &contenu : contenusEdites(hommes))
+                if (contenu)
+                    KLArbreCreationTexte::appliquerPhoto(*contenu, action, valeur, classique);
+    updateAfterParamsChanged();
+}
+
+void KLArbreCreationBaseController::selectTypeCadrePhoto(QComboBox *sender)
+{
+    if (fenetreTexte() == Fenetre::Eventail)
+        return;
+    const int type = sender->currentIndex();
+    changePhoto(sender, Photo::TypeCadre, type);
+    if (type != 2)
+        return;
+    // The drawn frame model selected in the same side's pop-up applies too.
+    QComboBox *modeles
+        = (sender == m_photoFemme.popCadrePhoto ? m_photoFemme : m_photoHomme).popModeleCadrePhoto;
+    if (modeles)
+        changePhoto(modeles, Photo::ModeleCadre, m_cadresPhotoDisponibles.value(modeles->currentIndex()));
+}
+
+void KLArbreCreationBaseController::montrerPhoto(bool hommes, Photo action, const QVariant &valeur)
+{
+    const KLArbreCreationControlesPhoto &p = controlesPhoto(hommes);
+    switch (action) {
+    case Photo::HasPhoto:
+        p.cbHasPhoto->setChecked(valeur.toBool());
+        break;
+    case Photo::Position:
+        selectionner(p.segPositionPhoto, valeur.toInt());
+        break;
+    case Photo::Taille:
+        p.sliderPhoto->setDoubleValue(valeur.toDouble());
+        break;
+    case Photo::TypeCadre:
+        selectionner(p.popCadrePhoto, valeur.toInt());
+        p.tabViewCadrePhoto->setCurrentIndex(valeur.toInt());
+        break;
+    case Photo::CouleurBordure:
+        p.colorPhotoBordure->setColor(valeur.value<QColor>());
+        break;
+    case Photo::LargeurBordure:
+        p.sliderPhotoBordure->setDoubleValue(valeur.toDouble());
+        break;
+    case Photo::ModeleCadre:
+        selectionner(
+            p.popModeleCadrePhoto, static_cast<int>(m_cadresPhotoDisponibles.indexOf(valeur.toString())));
+        break;
+    }
 }

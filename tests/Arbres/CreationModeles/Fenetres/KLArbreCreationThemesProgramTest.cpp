@@ -1110,7 +1110,7 @@ TEST_F(KLArbreCreationThemesProgramTest, TheIllustratedResetAndAlignmentFollowTh
     EXPECT_EQ(theme.contenuForGeneration(2, 'm')->alignement(), 0u);
 }
 
-TEST_F(KLArbreCreationThemesProgramTest, TheFanLineSpacingIsTypedInPercentAndStoredAsAFactor)
+TEST_F(KLArbreCreationThemesProgramTest, TheFanLineSpacingIsAPercentFactorAndItsPhotoFrameActionsDoNothing)
 {
     openTree(true);
     press(Qt::Key_E);
@@ -1133,4 +1133,76 @@ TEST_F(KLArbreCreationThemesProgramTest, TheFanLineSpacingIsTypedInPercentAndSto
     EXPECT_EQ(theme.contenuForGeneration(2, 'm')->modeTexteEventail(), 1);
     EXPECT_EQ(homme->contenu()->modeTexteEventail(), 1);
     EXPECT_EQ(hommes.popModeTexte->currentIndex(), 1);
+
+    // The frame actions do nothing in the fan; its other photo actions store.
+    const KLArbreCreationControlesPhoto &photo = eventail->controlesPhoto(true);
+    EXPECT_FALSE(photo.popModeleCadrePhoto);
+    const auto modele = theme.contenuForGeneration(2, 'm');
+    const int type = modele->typeCadrePhoto();
+    const int typeBox = homme->contenu()->typeCadrePhoto();
+
+    photo.popCadrePhoto->setCurrentIndex(2);
+    emit photo.popCadrePhoto->activated(2);
+    EXPECT_EQ(modele->typeCadrePhoto(), type);
+    EXPECT_EQ(homme->contenu()->typeCadrePhoto(), typeBox);
+    EXPECT_EQ(photo.tabViewCadrePhoto->currentIndex(), 0);
+
+    emit photo.sliderPhotoBordure->doubleValueChanged(2.5);
+    EXPECT_DOUBLE_EQ(modele->largeurBordureLignePhoto(), 2.5);
+    EXPECT_DOUBLE_EQ(homme->contenu()->largeurBordureLignePhoto(), 2.5);
+    EXPECT_DOUBLE_EQ(photo.sliderPhotoBordure->doubleValue(), 2.5);
+}
+
+TEST_F(KLArbreCreationReglagesTest, ADrawnPhotoFrameAppliesTheModelOfTheSidesPopUpAndMixedMeansNoPhoto)
+{
+    const KLArbreCreationControlesPhoto &femmes = classique->controlesPhoto(false);
+    const KLArbreCreationControlesPhoto &hommes = classique->controlesPhoto(true);
+    ASSERT_TRUE(femmes.popModeleCadrePhoto && hommes.popModeleCadrePhoto);
+    const QStringList modeles = classique->cadresPhotoDisponibles();
+    ASSERT_GE(modeles.size(), 2);
+    ASSERT_FALSE(classique->arrCasesFemme().isEmpty());
+    const auto typeEtModele = [](const KLArbreCaseContenu &c) {
+        return std::make_pair(c.typeCadrePhoto(), c.modeleCadrePhoto());
+    };
+
+    // The mixed state switches the photo off.
+    theme().contenuFemme()->setHasPhoto(true);
+    femmes.cbHasPhoto->setTristate(true);
+    femmes.cbHasPhoto->setCheckState(Qt::PartiallyChecked);
+    emit femmes.cbHasPhoto->clicked();
+    EXPECT_FALSE(theme().contenuFemme()->hasPhoto());
+    for (KLArbreCaseIndividuView *box : classique->arrCasesFemme())
+        EXPECT_FALSE(box->contenu()->hasPhoto());
+
+    // Type 2 from the women's tab: the women's model pop-up's model too.
+    const auto hommesAvant = typeEtModele(*theme().contenuHomme());
+    const int ongletHommes = hommes.tabViewCadrePhoto->currentIndex();
+    femmes.popModeleCadrePhoto->setCurrentIndex(1);
+    femmes.popCadrePhoto->setCurrentIndex(2);
+    emit femmes.popCadrePhoto->activated(2);
+    const auto attendu = std::make_pair(2, modeles[1]);
+    EXPECT_EQ(typeEtModele(*theme().contenuFemme()), attendu);
+    for (KLArbreCaseIndividuView *box : classique->arrCasesFemme())
+        EXPECT_EQ(typeEtModele(*box->contenu()), attendu);
+    EXPECT_EQ(femmes.tabViewCadrePhoto->currentIndex(), 2);
+    EXPECT_EQ(typeEtModele(*theme().contenuHomme()), hommesAvant);
+    EXPECT_EQ(hommes.tabViewCadrePhoto->currentIndex(), ongletHommes);
+
+    // Types 0 and 1 keep the stored model.
+    femmes.popModeleCadrePhoto->setCurrentIndex(0);
+    for (int type : { 1, 0 }) {
+        femmes.popCadrePhoto->setCurrentIndex(type);
+        emit femmes.popCadrePhoto->activated(type);
+        EXPECT_EQ(typeEtModele(*theme().contenuFemme()), std::make_pair(type, modeles[1]));
+        EXPECT_EQ(femmes.tabViewCadrePhoto->currentIndex(), type);
+    }
+
+    // From the men's pop-up with the joint box: both sides, the men's model.
+    classique->btnChangeParamsHommeEtFemme()->setChecked(true);
+    hommes.popModeleCadrePhoto->setCurrentIndex(0);
+    hommes.popCadrePhoto->setCurrentIndex(2);
+    emit hommes.popCadrePhoto->activated(2);
+    EXPECT_EQ(typeEtModele(*theme().contenuHomme()), std::make_pair(2, modeles[0]));
+    EXPECT_EQ(typeEtModele(*theme().contenuFemme()), std::make_pair(2, modeles[0]));
+    EXPECT_EQ(femmes.popModeleCadrePhoto->currentIndex(), 0);
 }
