@@ -4,6 +4,22 @@
 <context>
     <name>Localizable</name>
     <message>
+        <source>KLLOC_CREATION_THEMES_ALIGNEMENT</source>
+        <translation>Alignment</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_ALIGN_CENTRE</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_ALIGN_DROITE</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_ALIGN_GAUCHE</source>
+        <translation>Left</translation>
+    </message>
+    <message>
         <source>KLLOC_CREATION_THEMES_ANGLE</source>
         <translation>Fan angle:</translation>
     </message>
@@ -62,6 +78,14 @@
     <message>
         <source>KLLOC_CREATION_THEMES_COINS_CARRES</source>
         <translation>Square corners</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_CONTENU</source>
+        <translation>Content</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_COULEUR_POLICE</source>
+        <translation>Text colour</translation>
     </message>
     <message>
         <source>KLLOC_CREATION_THEMES_COULEUR_SELECTION</source>
@@ -132,6 +156,10 @@
         <translation>Background:</translation>
     </message>
     <message>
+        <source>KLLOC_CREATION_THEMES_INTERLIGNE</source>
+        <translation>Line spacing (%)</translation>
+    </message>
+    <message>
         <source>KLLOC_CREATION_THEMES_LARGEUR</source>
         <translation>Width:</translation>
     </message>
@@ -146,6 +174,10 @@
     <message>
         <source>KLLOC_CREATION_THEMES_LIGNES_VIDES</source>
         <translation>Print empty lines</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_MODE_TEXTE</source>
+        <translation>Text layout</translation>
     </message>
     <message>
         <source>KLLOC_CREATION_THEMES_NON_ACCESSIBLES</source>
@@ -192,6 +224,50 @@
         <translation>Landscape</translation>
     </message>
     <message>
+        <source>KLLOC_CREATION_THEMES_PHOTO</source>
+        <translation>Show the photo</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_PHOTO_CADRE</source>
+        <translation>Photo frame</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_PHOTO_COULEUR_LIGNE</source>
+        <translation>Line colour</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_PHOTO_DROITE</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_PHOTO_GAUCHE</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_PHOTO_HAUT</source>
+        <translation>Above</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_PHOTO_LIGNE</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_PHOTO_MODELE</source>
+        <translation>Frame model</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_PHOTO_POSITION</source>
+        <translation>Photo position</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_PHOTO_SANS_CADRE</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_PHOTO_TAILLE</source>
+        <translation>Photo size</translation>
+    </message>
+    <message>
         <source>KLLOC_CREATION_THEMES_POLICE</source>
         <translation>Font:</translation>
     </message>
@@ -202,6 +278,10 @@
     <message>
         <source>KLLOC_CREATION_THEMES_RECHARGER</source>
         <translation>Rebuild the sample tree</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_RESET_TAILLE</source>
+        <translation>Reset</translation>
     </message>
     <message>
         <source>KLLOC_CREATION_THEMES_RESOURCES</source>
@@ -226,6 +306,22 @@
     <message>
         <source>KLLOC_CREATION_THEMES_TAILLE_PAPIER</source>
         <translation>Paper size:</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_TAILLE_RELATIVE</source>
+        <translation>Text size</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_TEXTE_ARC</source>
+        <translation>Along the arc</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_TEXTE_RADIAL</source>
+        <translation>Radial</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_TEXTE_TANGENT</source>
+        <translation>Tangent</translation>
     </message>
     <message>
         <source>KLLOC_CREATION_THEMES_THEME</source>

@@ -4,6 +4,22 @@
 <context>
     <name>Localizable</name>
     <message>
+        <source>KLLOC_CREATION_THEMES_ALIGNEMENT</source>
+        <translation>Alignement</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_ALIGN_CENTRE</source>
+        <translation>Centré</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_ALIGN_DROITE</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_ALIGN_GAUCHE</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
         <source>KLLOC_CREATION_THEMES_ANGLE</source>
         <translation>Angle de l'éventail :</translation>
     </message>
@@ -62,6 +78,14 @@
     <message>
         <source>KLLOC_CREATION_THEMES_COINS_CARRES</source>
         <translation>Coins carrés</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_CONTENU</source>
+        <translation>Contenu</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_COULEUR_POLICE</source>
+        <translation>Couleur du texte</translation>
     </message>
     <message>
         <source>KLLOC_CREATION_THEMES_COULEUR_SELECTION</source>
@@ -132,6 +156,10 @@
         <translation>Image de fond :</translation>
     </message>
     <message>
+        <source>KLLOC_CREATION_THEMES_INTERLIGNE</source>
+        <translation>Interligne (%)</translation>
+    </message>
+    <message>
         <source>KLLOC_CREATION_THEMES_LARGEUR</source>
         <translation>Largeur :</translation>
     </message>
@@ -146,6 +174,10 @@
     <message>
         <source>KLLOC_CREATION_THEMES_LIGNES_VIDES</source>
         <translation>Imprimer les lignes vides</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_MODE_TEXTE</source>
+        <translation>Disposition du texte</translation>
     </message>
     <message>
         <source>KLLOC_CREATION_THEMES_NON_ACCESSIBLES</source>
@@ -192,6 +224,50 @@
         <translation>Paysage</translation>
     </message>
     <message>
+        <source>KLLOC_CREATION_THEMES_PHOTO</source>
+        <translation>Afficher la photo</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_PHOTO_CADRE</source>
+        <translation>Cadre de la photo</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_PHOTO_COULEUR_LIGNE</source>
+        <translation>Couleur du trait</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_PHOTO_DROITE</source>
+        <translation>À droite</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_PHOTO_GAUCHE</source>
+        <translation>À gauche</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_PHOTO_HAUT</source>
+        <translation>Au-dessus</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_PHOTO_LIGNE</source>
+        <translation>Trait</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_PHOTO_MODELE</source>
+        <translation>Modèle de cadre</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_PHOTO_POSITION</source>
+        <translation>Position de la photo</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_PHOTO_SANS_CADRE</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_PHOTO_TAILLE</source>
+        <translation>Taille de la photo</translation>
+    </message>
+    <message>
         <source>KLLOC_CREATION_THEMES_POLICE</source>
         <translation>Police :</translation>
     </message>
@@ -202,6 +278,10 @@
     <message>
         <source>KLLOC_CREATION_THEMES_RECHARGER</source>
         <translation>Reconstruire l'arbre d'exemple</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_RESET_TAILLE</source>
+        <translation>Rétablir</translation>
     </message>
     <message>
         <source>KLLOC_CREATION_THEMES_RESOURCES</source>
@@ -226,6 +306,22 @@
     <message>
         <source>KLLOC_CREATION_THEMES_TAILLE_PAPIER</source>
         <translation>Taille du papier :</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_TAILLE_RELATIVE</source>
+        <translation>Taille du texte</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_TEXTE_ARC</source>
+        <translation>Le long de l'arc</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_TEXTE_RADIAL</source>
+        <translation>Radial</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_TEXTE_TANGENT</source>
+        <translation>Tangent</translation>
     </message>
     <message>
         <source>KLLOC_CREATION_THEMES_THEME</source>

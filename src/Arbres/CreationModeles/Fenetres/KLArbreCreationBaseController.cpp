@@ -30,6 +30,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSet>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QStandardItemModel>
 #include <QTabWidget>
@@ -210,12 +211,10 @@ void KLArbreCreationBaseController::addControlesCases(QFormLayout *form, bool ho
     polices->setObjectName(hommes ? QStringLiteral("popPolicesHomme") : QStringLiteral("popPolicesFemmes"));
     form->addRow(loc("KLLOC_CREATION_THEMES_POLICE"), polices);
     (hommes ? m_popPolicesHomme : m_popPolicesFemmes) = polices;
-
-    auto *bordure = new KLArbreDoubleSlider(page);
-    bordure->setObjectName(
-        hommes ? QStringLiteral("sliderPhotoBordureHomme") : QStringLiteral("sliderPhotoBordureFemme"));
-    form->addRow(loc("KLLOC_CREATION_THEMES_BORDURE_PHOTO"), bordure);
-    (hommes ? m_sliderPhotoBordureHomme : m_sliderPhotoBordureFemme) = bordure;
+    addControlesTexte(form, hommes);
+    addControlesPhoto(form, hommes);
+    (hommes ? m_sliderPhotoBordureHomme : m_sliderPhotoBordureFemme)
+        = controlesPhoto(hommes).sliderPhotoBordure;
 }
 
 void KLArbreCreationBaseController::windowDidLoad()
@@ -224,10 +223,17 @@ void KLArbreCreationBaseController::windowDidLoad()
     KLAppWindows::loadAvalaibleFontsInPopUpButton(m_popPolicesFemmes);
     m_cadresPhotoDisponibles = KLArbreCaseContenu::modelesCadresPhotoDisponibles();
     std::sort(m_cadresPhotoDisponibles.begin(), m_cadresPhotoDisponibles.end());
+    for (QComboBox *pop : { m_photoHomme.popModeleCadrePhoto, m_photoFemme.popModeleCadrePhoto })
+        if (pop) {
+            const QSignalBlocker bloque(pop);
+            pop->clear();
+            pop->addItems(m_cadresPhotoDisponibles);
+        }
     m_sliderPhotoBordureHomme->setDoubleRange(0.5, 3.5);
     m_sliderPhotoBordureFemme->setDoubleRange(0.5, 3.5);
     window()->setMouseTracking(true);
     m_infosArbre.setUsesScaleUnitSquareToSize(true);
+    loadListeContenus();
 }
 
 void KLArbreCreationBaseController::initChampGeneration(

@@ -4,6 +4,7 @@
 #include "Arbres/Arbre/KLArbreInfo.h"
 #include "Arbres/Arbre/KLArbreProtocol.h"
 #include "Arbres/CreationModeles/KLArbreCreationApparence.h"
+#include "Arbres/CreationModeles/KLArbreCreationTexte.h"
 #include "Arbres/CreationModeles/KLArbreCreationThemesRules.h"
 #include "Outils/Controls/KLMenuItemDescription.h"
 #include "Outils/Plateforme/KLResult.h"
@@ -11,6 +12,7 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -63,6 +65,32 @@ struct KLArbreCreationControlesApparence {
     KLArbreColorWell *colorTrait = nullptr;
 };
 
+// The box text controls of one side; the template designers add the size
+// label and its reset, the fan designer the line spacing and text mode.
+struct KLArbreCreationControlesTexte {
+    QComboBox *popContenu = nullptr;
+    KLArbreDoubleSlider *sliderPolice = nullptr;
+    QLineEdit *labelTailleRelative = nullptr; // templates
+    QPushButton *btnResetTaille = nullptr; // templates
+    KLArbreColorWell *colorPolice = nullptr;
+    QComboBox *segAlignment = nullptr; // left, centre, right
+    QLineEdit *tfInterligne = nullptr; // fan
+    QComboBox *popModeTexte = nullptr; // fan
+};
+
+// The box photo controls of one side; the frame-model pop-up is not in
+// the fan designer.
+struct KLArbreCreationControlesPhoto {
+    QCheckBox *cbHasPhoto = nullptr;
+    QComboBox *segPositionPhoto = nullptr;
+    KLArbreDoubleSlider *sliderPhoto = nullptr;
+    QComboBox *popCadrePhoto = nullptr; // entry index = frame type
+    QStackedWidget *tabViewCadrePhoto = nullptr; // page index = frame type
+    KLArbreColorWell *colorPhotoBordure = nullptr;
+    KLArbreDoubleSlider *sliderPhotoBordure = nullptr;
+    QComboBox *popModeleCadrePhoto = nullptr; // not fan
+};
+
 // What the three theme designers share: a sample tree drawn on its own
 // canvas, the theme being edited, the theme and kind pop-ups, the joint
 // check box and the men's and women's tab views of the box settings, the
@@ -106,6 +134,37 @@ public:
     {
         return hommes ? m_apparenceHomme : m_apparenceFemme;
     }
+
+    // The box text controls of a side.
+    const KLArbreCreationControlesTexte &controlesTexte(bool hommes) const
+    {
+        return hommes ? m_texteHomme : m_texteFemme;
+    }
+    // The box photo controls of a side.
+    const KLArbreCreationControlesPhoto &controlesPhoto(bool hommes) const
+    {
+        return hommes ? m_photoHomme : m_photoFemme;
+    }
+    // A box photo action sent by a control, as the text actions; the fan
+    // designer does nothing for the frame type and frame model.
+    void changePhoto(QObject *sender, KLArbreCreationTexte::Photo action, const QVariant &valeur);
+    // The frame type chosen; a drawn frame model also applies the model
+    // selected in the same side's model pop-up.
+    void selectTypeCadrePhoto(QComboBox *sender);
+    // The index of the descendance heading in the classic content pop-ups.
+    qint64 basculeContenu() const { return m_basculeContenu; }
+
+    // A box text action sent by a control: the targeting step, the edited
+    // boxes, the controls of the edited sides and the edited content models
+    // take the value, then the tree is laid out again.
+    void changeTexte(QObject *sender, KLArbreCreationTexte::Action action, const QVariant &valeur);
+    // The content model chosen in a side's pop-up; a model that does not
+    // read sounds the beep and changes nothing.
+    void changeContenu(QComboBox *sender);
+    // The relative size of the sender's side back to 1.
+    void resetTailleRelativePolice(QObject *sender);
+    // The sound of a refused choice (the system's beep unless replaced).
+    void setBeeper(std::function<void()> beeper) { m_beeper = std::move(beeper); }
 
     // A box look action sent by a control: the targeting step, the edited
     // boxes, the mirrored controls and the edited theme models take the
@@ -175,6 +234,23 @@ protected:
     // The box look controls of a side on its page; complet for the classic
     // designer's whole set, else the fan designer's.
     void addControlesApparence(QFormLayout *form, bool hommes, bool complet);
+    // The text controls of a side, whose extras follow fenetreTexte.
+    void addControlesTexte(QFormLayout *form, bool hommes);
+    virtual KLArbreCreationTexte::Fenetre fenetreTexte() const
+    {
+        return KLArbreCreationTexte::Fenetre::Classique;
+    }
+    // The content pop-ups filled for the window's kind.
+    void loadListeContenus();
+    // The boxes of one side of the last targeting step (the classic
+    // designer's side lists; the templates' edited boxes).
+    virtual QList<KLArbreCaseIndividuView *> casesDuCote(bool) const { return casesEditees(); }
+    // The content models of the theme that a text action changes for the side.
+    virtual QList<std::shared_ptr<KLArbreCaseContenu>> contenusEdites(bool hommes) const = 0;
+    void addControlesPhoto(QFormLayout *form, bool hommes);
+    void montrerPhoto(bool hommes, KLArbreCreationTexte::Photo action, const QVariant &valeur);
+    // Sets a side's text controls to show the value, sending no action.
+    void montrerTexte(bool hommes, KLArbreCreationTexte::Action action, const QVariant &valeur);
     // The edited boxes of the last targeting step.
     virtual QList<KLArbreCaseIndividuView *> casesEditees() const = 0;
     // The theme's models an action of that kind changes for the side.
@@ -251,6 +327,12 @@ protected:
     KLArbreDoubleSlider *m_sliderPhotoBordureFemme = nullptr;
     KLArbreCreationControlesApparence m_apparenceHomme;
     KLArbreCreationControlesApparence m_apparenceFemme;
+    KLArbreCreationControlesTexte m_texteHomme;
+    KLArbreCreationControlesTexte m_texteFemme;
+    KLArbreCreationControlesPhoto m_photoHomme;
+    KLArbreCreationControlesPhoto m_photoFemme;
+    qint64 m_basculeContenu = 0;
+    std::function<void()> m_beeper;
     QStringList m_imagesFondCaseDisponibles;
     QStringList m_cadresCaseDisponibles;
 
@@ -310,6 +392,7 @@ protected:
     virtual void ajusterCaseRacine(KLArbreCaseIndividuView &racine) = 0;
     QList<KLArbreCaseIndividuView *> casesEditees() const override { return m_arrayCasesToChange; }
     QList<std::shared_ptr<KLArbreCaseApparence>> apparencesEditees(bool hommes) const override;
+    QList<std::shared_ptr<KLArbreCaseContenu>> contenusEdites(bool hommes) const override;
     bool gabarit() const override { return true; }
     // The controls of the whole theme.
     virtual void updateControlesTheme() = 0;

@@ -222,6 +222,13 @@ QList<std::shared_ptr<KLArbreCaseApparence>> KLArbreCreationThemesController::ap
     return { hommes ? m_currentTheme->caseApparenceHomme() : m_currentTheme->caseApparenceFemme() };
 }
 
+QList<std::shared_ptr<KLArbreCaseContenu>> KLArbreCreationThemesController::contenusEdites(bool hommes) const
+{
+    if (!m_currentTheme)
+        return {};
+    return { hommes ? m_currentTheme->contenuHomme() : m_currentTheme->contenuFemme() };
+}
+
 QList<std::shared_ptr<KLArbreTraitView>> KLArbreCreationThemesController::traitsEdites(bool hommes) const
 {
     if (!m_currentTheme)

@@ -88,6 +88,11 @@ protected:
     void addControlesCases(QFormLayout *form, bool hommes) override;
     void windowDidLoad() override;
     QList<std::shared_ptr<KLArbreCaseApparence>> apparencesEditees(bool hommes) const override;
+    QList<std::shared_ptr<KLArbreCaseContenu>> contenusEdites(bool hommes) const override;
+    QList<KLArbreCaseIndividuView *> casesDuCote(bool hommes) const override
+    {
+        return hommes ? m_arrCasesHomme : m_arrCasesFemme;
+    }
     QList<std::shared_ptr<KLArbreTraitView>> traitsEdites(bool hommes) const override;
     bool themeIntegreChoisi() const override;
     void preparerSauvegarde() override;

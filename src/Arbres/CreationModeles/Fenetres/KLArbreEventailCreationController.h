@@ -39,6 +39,10 @@ public:
     void recalculeArbre();
 
 protected:
+    KLArbreCreationTexte::Fenetre fenetreTexte() const override
+    {
+        return KLArbreCreationTexte::Fenetre::Eventail;
+    }
     void addControlesGeneraux(QFormLayout *form) override;
     void addControlesCases(QFormLayout *form, bool hommes) override;
     void updateControlesTheme() override;

@@ -35,6 +35,10 @@ public:
     void selectionInArbreChangedWithLastSelectedCase(KLArbreCaseView *caseView) override;
 
 protected:
+    KLArbreCreationTexte::Fenetre fenetreTexte() const override
+    {
+        return KLArbreCreationTexte::Fenetre::Graphique;
+    }
     void addControlesGeneraux(QFormLayout *form) override;
     void addControlesCases(QFormLayout *form, bool hommes) override;
     void updateControlesTheme() override;

@@ -130,6 +130,32 @@ protected:
         QApplication::sendEvent(view, &event);
     }
 
+    // The first box of the generation and sex, selected, its generation
+    // given content models where the theme has none.
+    static KLArbreCaseIndividuView *selectFirst(
+        KLArbreCreationBaseController &designer, qint64 generation, qint64 sexe)
+    {
+        withContents(*designer.currentTheme(), generation);
+        for (const auto &box : designer.arbre()->arrCasesIndi())
+            if (box->generation() == generation && box->sexe() == sexe) {
+                box->setSelected(true);
+                return box.get();
+            }
+        return nullptr;
+    }
+
+    static void withContents(KLArbreTheme &theme, qint64 generation)
+    {
+        const auto params = theme.generationParamsForNumGeneration(generation);
+        ASSERT_TRUE(params);
+        if (!params->contenuHomme())
+            params->setContenuHomme(std::make_shared<KLArbreCaseContenu>());
+        if (!params->contenuFemme())
+            params->setContenuFemme(std::make_shared<KLArbreCaseContenu>());
+        if (!theme.contenuHomme())
+            theme.setContenuHomme(std::make_shared<KLArbreCaseContenu>());
+    }
+
     static QList<KLArbreCaseIndividuView *> boxes(const KLArbre &arbre)
     {
         QList<KLArbreCaseIndividuView *> out;
@@ -983,4 +1009,236 @@ TEST_F(KLArbreCreationThemesProgramTest, ADefaultThemeFromItsButtonLeavesNoTheme
     EXPECT_TRUE(eventail->popThemes()->currentText().isEmpty());
     ASSERT_TRUE(eventail->arbre());
     EXPECT_EQ(eventail->arbre()->infos().defaultTheme(), eventail->currentTheme());
+}
+
+TEST_F(KLArbreCreationReglagesTest, ATextActionChangesTheEditedSidesBoxesThemeModelAndControls)
+{
+    const KLArbreCreationControlesTexte &femmes = classique->controlesTexte(false);
+    const KLArbreCreationControlesTexte &hommes = classique->controlesTexte(true);
+    QComboBox *polices = classique->popPolicesFemmes();
+    ASSERT_GT(polices->count(), 1);
+    const QString police = polices->itemText(polices->count() - 1);
+    ASSERT_FALSE(classique->arrCasesFemme().isEmpty());
+    struct Case {
+        const char *name;
+        std::function<void()> send;
+        QVariant expected;
+        std::function<QVariant(const KLArbreCaseContenu &)> read;
+        std::function<QVariant(const KLArbreCreationControlesTexte &)> shown;
+    };
+    const auto alignement = [](const KLArbreCaseContenu &c) { return qulonglong(c.alignement()); };
+    const auto segment
+        = [](const KLArbreCreationControlesTexte &t) { return t.segAlignment->currentIndex(); };
+    const QList<Case> cases {
+        { "font", [&] { emit polices->activated(polices->count() - 1); }, police,
+            [](const KLArbreCaseContenu &c) { return c.nomPolice(); },
+            [&](const KLArbreCreationControlesTexte &t) {
+                return (&t == &femmes ? polices : classique->popPolicesHomme())->currentText();
+            } },
+        { "relative size", [&] { emit femmes.sliderPolice->doubleValueChanged(1.5); }, 1.5,
+            [](const KLArbreCaseContenu &c) { return c.tailleRelativePolice(); },
+            [](const KLArbreCreationControlesTexte &t) { return t.sliderPolice->doubleValue(); } },
+        { "colour", [&] { femmes.colorPolice->chooseColor(QColor(1, 2, 3)); }, QColor(1, 2, 3),
+            [](const KLArbreCaseContenu &c) { return c.couleurPolice(); },
+            [](const KLArbreCreationControlesTexte &t) { return t.colorPolice->color(); } },
+        // Centre is code 2 and right code 1.
+        { "centre", [&] { emit femmes.segAlignment->activated(1); }, qulonglong(2), alignement,
+            [&](const KLArbreCreationControlesTexte &t) { return qulonglong(segment(t) == 1 ? 2 : 99); } },
+        { "right", [&] { emit femmes.segAlignment->activated(2); }, qulonglong(1), alignement,
+            [&](const KLArbreCreationControlesTexte &t) { return qulonglong(segment(t) == 2 ? 1 : 99); } },
+    };
+    for (const Case &c : cases) {
+        const QVariant menShownBefore = c.shown(hommes);
+        const QVariant menModelBefore = c.read(*theme().contenuHomme());
+        c.send();
+        for (KLArbreCaseIndividuView *box : classique->arrCasesFemme())
+            EXPECT_EQ(c.read(*box->contenu()), c.expected) << c.name;
+        EXPECT_EQ(c.read(*theme().contenuFemme()), c.expected) << c.name;
+        EXPECT_EQ(c.shown(femmes), c.expected) << c.name;
+        EXPECT_EQ(c.read(*theme().contenuHomme()), menModelBefore) << c.name;
+        EXPECT_EQ(c.shown(hommes), menShownBefore) << c.name;
+    }
+
+    // With the joint box a men's control changes both sides.
+    classique->btnChangeParamsHommeEtFemme()->setChecked(true);
+    emit hommes.sliderPolice->doubleValueChanged(0.75);
+    EXPECT_DOUBLE_EQ(theme().contenuHomme()->tailleRelativePolice(), 0.75);
+    EXPECT_DOUBLE_EQ(theme().contenuFemme()->tailleRelativePolice(), 0.75);
+    EXPECT_DOUBLE_EQ(femmes.sliderPolice->doubleValue(), 0.75);
+}
+
+TEST_F(KLArbreCreationReglagesTest, AContentIsReadInTheSectionOfItsEntryAndOneThatDoesNotReadOnlyBeeps)
+{
+    int beeps = 0;
+    classique->setBeeper([&beeps] { ++beeps; });
+    QComboBox *contenus = classique->controlesTexte(false).popContenu;
+    const int bascule = static_cast<int>(classique->basculeContenu());
+    ASSERT_GT(bascule, 0);
+    QStringList descendance;
+    for (int i = bascule; i < contenus->count(); ++i)
+        descendance << contenus->itemData(i, Qt::UserRole).toString();
+    // An ascendance content that descendance trees do not have.
+    int ascendance = -1;
+    for (int i = 0; i < bascule && ascendance < 0; ++i) {
+        const QString nom = contenus->itemData(i, Qt::UserRole).toString();
+        if (!nom.isEmpty() && !descendance.contains(nom))
+            ascendance = i;
+    }
+    ASSERT_GE(ascendance, 0);
+    const QString nom = contenus->itemData(ascendance, Qt::UserRole).toString();
+
+    contenus->setCurrentIndex(ascendance);
+    emit contenus->activated(ascendance);
+    EXPECT_EQ(beeps, 0);
+    EXPECT_EQ(theme().nomContenuFemme(), nom);
+    EXPECT_EQ(theme().contenuFemme()->nomCaseContenu(), nom);
+    EXPECT_EQ(contenus->currentIndex(), ascendance);
+    for (KLArbreCaseIndividuView *box : classique->arrCasesFemme())
+        EXPECT_EQ(box->contenu()->nomCaseContenu(), nom);
+    EXPECT_NE(theme().nomContenuHomme(), QString()) << "the men keep their own content";
+
+    // The same name below the descendance heading is read as a descendance
+    // content: none, so a beep and nothing changes.
+    const QString hommesAvant = theme().nomContenuHomme();
+    contenus->addItem(QStringLiteral("x"), nom);
+    contenus->setCurrentIndex(contenus->count() - 1);
+    theme().contenuFemme()->setNomPolice(QStringLiteral("Marque"));
+    emit contenus->activated(contenus->count() - 1);
+    EXPECT_EQ(beeps, 1);
+    EXPECT_EQ(theme().contenuFemme()->nomPolice(), QStringLiteral("Marque"));
+    EXPECT_EQ(theme().nomContenuHomme(), hommesAvant);
+}
+
+TEST_F(KLArbreCreationThemesProgramTest, TheIllustratedResetAndAlignmentFollowTheirSideAndTheMensThemeModel)
+{
+    openTree(true);
+    press(Qt::Key_G);
+    KLArbreGraphiqueCreationThemesController *graphique
+        = openDesigner<KLArbreGraphiqueCreationThemesController>();
+    ASSERT_TRUE(graphique && graphique->currentTheme());
+    KLArbreTheme &theme = *graphique->currentTheme();
+    KLArbreCaseIndividuView *femme = selectFirst(*graphique, 2, 'f');
+    ASSERT_TRUE(femme);
+    const KLArbreCreationControlesTexte &femmes = graphique->controlesTexte(false);
+    const KLArbreCreationControlesTexte &hommes = graphique->controlesTexte(true);
+    ASSERT_TRUE(femmes.btnResetTaille && femmes.labelTailleRelative);
+
+    emit femmes.sliderPolice->doubleValueChanged(0.5);
+    EXPECT_EQ(femmes.labelTailleRelative->text(), QStringLiteral("0.50"));
+    EXPECT_DOUBLE_EQ(theme.contenuForGeneration(2, 'f')->tailleRelativePolice(), 0.5);
+    hommes.labelTailleRelative->setText(QStringLiteral("men"));
+    const double menSize = theme.contenuForGeneration(2, 'm')->tailleRelativePolice();
+    femmes.btnResetTaille->click();
+    EXPECT_EQ(femmes.labelTailleRelative->text(), QStringLiteral("1.00"));
+    EXPECT_DOUBLE_EQ(femmes.sliderPolice->doubleValue(), 1.0);
+    EXPECT_DOUBLE_EQ(theme.contenuForGeneration(2, 'f')->tailleRelativePolice(), 1.0);
+    EXPECT_DOUBLE_EQ(femme->contenu()->tailleRelativePolice(), 1.0);
+    EXPECT_EQ(hommes.labelTailleRelative->text(), QStringLiteral("men"));
+    EXPECT_DOUBLE_EQ(theme.contenuForGeneration(2, 'm')->tailleRelativePolice(), menSize);
+
+    // The women's alignment also sets the theme's men's model, not the
+    // men's generation model.
+    theme.contenuHomme()->setAlignement(0);
+    theme.contenuForGeneration(2, 'm')->setAlignement(0);
+    emit femmes.segAlignment->activated(2);
+    EXPECT_EQ(theme.contenuForGeneration(2, 'f')->alignement(), 1u);
+    EXPECT_EQ(theme.contenuHomme()->alignement(), 1u);
+    EXPECT_EQ(theme.contenuForGeneration(2, 'm')->alignement(), 0u);
+}
+
+TEST_F(KLArbreCreationThemesProgramTest, TheFanLineSpacingIsAPercentFactorAndItsPhotoFrameActionsDoNothing)
+{
+    openTree(true);
+    press(Qt::Key_E);
+    KLArbreEventailCreationController *eventail = openDesigner<KLArbreEventailCreationController>();
+    ASSERT_TRUE(eventail && eventail->currentTheme());
+    KLArbreTheme &theme = *eventail->currentTheme();
+    KLArbreCaseIndividuView *homme = selectFirst(*eventail, 2, 'm');
+    ASSERT_TRUE(homme);
+    const KLArbreCreationControlesTexte &hommes = eventail->controlesTexte(true);
+    ASSERT_TRUE(hommes.tfInterligne && hommes.popModeTexte);
+    EXPECT_TRUE(hommes.btnResetTaille);
+
+    hommes.tfInterligne->setText(QStringLiteral("120"));
+    emit hommes.tfInterligne->editingFinished();
+    EXPECT_EQ(hommes.tfInterligne->text(), QStringLiteral("120"));
+    EXPECT_DOUBLE_EQ(theme.contenuForGeneration(2, 'm')->facteurInterligne(), 1.2);
+    EXPECT_DOUBLE_EQ(homme->contenu()->facteurInterligne(), 1.2);
+
+    emit hommes.popModeTexte->activated(1);
+    EXPECT_EQ(theme.contenuForGeneration(2, 'm')->modeTexteEventail(), 1);
+    EXPECT_EQ(homme->contenu()->modeTexteEventail(), 1);
+    EXPECT_EQ(hommes.popModeTexte->currentIndex(), 1);
+
+    // The frame actions do nothing in the fan; its other photo actions store.
+    const KLArbreCreationControlesPhoto &photo = eventail->controlesPhoto(true);
+    EXPECT_FALSE(photo.popModeleCadrePhoto);
+    const auto modele = theme.contenuForGeneration(2, 'm');
+    const int type = modele->typeCadrePhoto();
+    const int typeBox = homme->contenu()->typeCadrePhoto();
+
+    photo.popCadrePhoto->setCurrentIndex(2);
+    emit photo.popCadrePhoto->activated(2);
+    EXPECT_EQ(modele->typeCadrePhoto(), type);
+    EXPECT_EQ(homme->contenu()->typeCadrePhoto(), typeBox);
+    EXPECT_EQ(photo.tabViewCadrePhoto->currentIndex(), 0);
+
+    emit photo.sliderPhotoBordure->doubleValueChanged(2.5);
+    EXPECT_DOUBLE_EQ(modele->largeurBordureLignePhoto(), 2.5);
+    EXPECT_DOUBLE_EQ(homme->contenu()->largeurBordureLignePhoto(), 2.5);
+    EXPECT_DOUBLE_EQ(photo.sliderPhotoBordure->doubleValue(), 2.5);
+}
+
+TEST_F(KLArbreCreationReglagesTest, ADrawnPhotoFrameAppliesTheModelOfTheSidesPopUpAndMixedMeansNoPhoto)
+{
+    const KLArbreCreationControlesPhoto &femmes = classique->controlesPhoto(false);
+    const KLArbreCreationControlesPhoto &hommes = classique->controlesPhoto(true);
+    ASSERT_TRUE(femmes.popModeleCadrePhoto && hommes.popModeleCadrePhoto);
+    const QStringList modeles = classique->cadresPhotoDisponibles();
+    ASSERT_GE(modeles.size(), 2);
+    ASSERT_FALSE(classique->arrCasesFemme().isEmpty());
+    const auto typeEtModele = [](const KLArbreCaseContenu &c) {
+        return std::make_pair(c.typeCadrePhoto(), c.modeleCadrePhoto());
+    };
+
+    // The mixed state switches the photo off.
+    theme().contenuFemme()->setHasPhoto(true);
+    femmes.cbHasPhoto->setTristate(true);
+    femmes.cbHasPhoto->setCheckState(Qt::PartiallyChecked);
+    emit femmes.cbHasPhoto->clicked();
+    EXPECT_FALSE(theme().contenuFemme()->hasPhoto());
+    for (KLArbreCaseIndividuView *box : classique->arrCasesFemme())
+        EXPECT_FALSE(box->contenu()->hasPhoto());
+
+    // Type 2 from the women's tab: the women's model pop-up's model too.
+    const auto hommesAvant = typeEtModele(*theme().contenuHomme());
+    const int ongletHommes = hommes.tabViewCadrePhoto->currentIndex();
+    femmes.popModeleCadrePhoto->setCurrentIndex(1);
+    femmes.popCadrePhoto->setCurrentIndex(2);
+    emit femmes.popCadrePhoto->activated(2);
+    const auto attendu = std::make_pair(2, modeles[1]);
+    EXPECT_EQ(typeEtModele(*theme().contenuFemme()), attendu);
+    for (KLArbreCaseIndividuView *box : classique->arrCasesFemme())
+        EXPECT_EQ(typeEtModele(*box->contenu()), attendu);
+    EXPECT_EQ(femmes.tabViewCadrePhoto->currentIndex(), 2);
+    EXPECT_EQ(typeEtModele(*theme().contenuHomme()), hommesAvant);
+    EXPECT_EQ(hommes.tabViewCadrePhoto->currentIndex(), ongletHommes);
+
+    // Types 0 and 1 keep the stored model.
+    femmes.popModeleCadrePhoto->setCurrentIndex(0);
+    for (int type : { 1, 0 }) {
+        femmes.popCadrePhoto->setCurrentIndex(type);
+        emit femmes.popCadrePhoto->activated(type);
+        EXPECT_EQ(typeEtModele(*theme().contenuFemme()), std::make_pair(type, modeles[1]));
+        EXPECT_EQ(femmes.tabViewCadrePhoto->currentIndex(), type);
+    }
+
+    // From the men's pop-up with the joint box: both sides, the men's model.
+    classique->btnChangeParamsHommeEtFemme()->setChecked(true);
+    hommes.popModeleCadrePhoto->setCurrentIndex(0);
+    hommes.popCadrePhoto->setCurrentIndex(2);
+    emit hommes.popCadrePhoto->activated(2);
+    EXPECT_EQ(typeEtModele(*theme().contenuHomme()), std::make_pair(2, modeles[0]));
+    EXPECT_EQ(typeEtModele(*theme().contenuFemme()), std::make_pair(2, modeles[0]));
+    EXPECT_EQ(femmes.popModeleCadrePhoto->currentIndex(), 0);
 }
