@@ -2,6 +2,7 @@
 
 #include "Application/Fenetres/KLWindow.h"
 #include "Imports-Exports/Exports/Fenetres/KLExchangeWindowPlace.h"
+#include "Imports-Exports/Exports/Fenetres/KLExportPortee.h"
 #include "Imports-Exports/Exports/Fenetres/KLIndividusAExporterController.h"
 #include "Imports-Exports/Exports/GEDCOM/KLExportGedcomChoix.h"
 #include "MainDocument/KLDocumentWindow.h"
@@ -18,7 +19,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
-#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -109,26 +109,11 @@ void KLExportGedcomWinController::buildExportGedcom()
     m_labelConfidentialite->setWordWrap(true);
     column->addWidget(m_labelConfidentialite);
 
-    auto *scope = new QFormLayout;
-    m_popToutLeFichier = new QComboBox(content);
-    m_popToutLeFichier->addItems(
-        { text("KLLOC_EXPORT_GEDCOM_TOUT_FICHIER"), text("KLLOC_EXPORT_GEDCOM_ASCENDANCE"),
-            text("KLLOC_EXPORT_GEDCOM_DESCENDANCE"), text("KLLOC_EXPORT_GEDCOM_ASC_DESC") });
-    scope->addRow(text("KLLOC_EXPORT_GEDCOM_EXPORTER"), m_popToutLeFichier);
-    // Each number field carries its own stepper arrows.
-    const auto generations = [content](const char *tooltip) {
-        auto *field = new QSpinBox(content);
-        field->setRange(0, 999);
-        field->setToolTip(text(tooltip));
-        return field;
-    };
-    m_fieldAsc = generations("KLLOC_TOOLTIP_GENERATION_ASC");
-    m_fieldDesc = generations("KLLOC_TOOLTIP_GENERATION_DESC");
-    m_fieldCollateraux = generations("KLLOC_TOOLTIP_COLLATERAUX");
-    scope->addRow(text("KLLOC_EXPORT_GEDCOM_GEN_ASC"), m_fieldAsc);
-    scope->addRow(text("KLLOC_EXPORT_GEDCOM_GEN_DESC"), m_fieldDesc);
-    scope->addRow(text("KLLOC_EXPORT_GEDCOM_GEN_COLLATERAUX"), m_fieldCollateraux);
-    column->addLayout(scope);
+    const KLExportPortee portee = KLExportPortee::ajouter(content, column);
+    m_popToutLeFichier = portee.popToutLeFichier;
+    m_fieldAsc = portee.fieldAsc;
+    m_fieldDesc = portee.fieldDesc;
+    m_fieldCollateraux = portee.fieldCollateraux;
 
     auto *filtreBox = new QGroupBox(text("KLLOC_EXPORT_GEDCOM_INDIVIDUS"), content);
     auto *filtreLayout = new QVBoxLayout(filtreBox);
