@@ -20,6 +20,7 @@
 #include "Arbres/Cases/KLArbreTheme.h"
 #include "Arbres/Cases/KLArbreTraitView.h"
 #include "Arbres/CreationModeles/Fenetres/KLArbreCreationThemesController.h"
+#include "Arbres/CreationModeles/Fenetres/KLArbreCreationTraitController.h"
 #include "Arbres/CreationModeles/Fenetres/KLArbreEventailCreationController.h"
 #include "Arbres/CreationModeles/Fenetres/KLArbreGraphiqueCreationThemesController.h"
 #include "Arbres/Fenetres/KLArbreColorWell.h"
@@ -1289,8 +1290,9 @@ void attendre(const KLArbreCreationBaseController &designer, bool hommes, const 
     SCOPED_TRACE(hommes ? "men" : "women");
     const KLArbreCreationControlesTexte &t = designer.controlesTexte(hommes);
     EXPECT_DOUBLE_EQ(t.sliderPolice->doubleValue(), v.taille);
-    if (t.labelTailleRelative)
+    if (t.labelTailleRelative) {
         EXPECT_EQ(t.labelTailleRelative->text(), QString::number(v.taille, 'f', 2));
+    }
     EXPECT_EQ(t.colorPolice->color(), v.couleur);
     EXPECT_EQ(t.segAlignment->currentIndex(), v.segment);
     if (eventail) {
@@ -1304,8 +1306,9 @@ void attendre(const KLArbreCreationBaseController &designer, bool hommes, const 
     EXPECT_EQ(p.popCadrePhoto->currentIndex(), v.cadre);
     EXPECT_EQ(p.tabViewCadrePhoto->currentIndex(), v.cadre);
     EXPECT_EQ(p.colorPhotoBordure->color(), v.couleurLigne);
-    if (p.popModeleCadrePhoto)
+    if (p.popModeleCadrePhoto) {
         EXPECT_EQ(p.popModeleCadrePhoto->currentText(), modeleCadre);
+    }
 }
 
 // An entry of the content pop-up that it does not show now.
@@ -1410,4 +1413,25 @@ TEST_F(KLArbreCreationRefreshTest, TheFanDesignerShowsTheLoadedGenerationsTextLi
     auto *eventail = openDesigner<KLArbreEventailCreationController>();
     ASSERT_TRUE(eventail && eventail->currentTheme());
     checkTemplate(*eventail, true);
+}
+
+// The link-line designer opens from the classic designer's button, over it,
+// and closes back to it.
+TEST_F(KLArbreCreationReglagesTest, TheLinkButtonOpensTheLinkDesignerOverTheClassicDesigner)
+{
+    ASSERT_TRUE(classique->btnCreerTrait()->isEnabled());
+    classique->btnCreerTrait()->click();
+    QPointer<KLArbreCreationTraitController> trait = openDesigner<KLArbreCreationTraitController>();
+    ASSERT_TRUE(trait);
+    EXPECT_TRUE(trait->window()->isVisible());
+    EXPECT_FALSE(classique->btnCreerTrait()->isEnabled()) << "the classic designer waits for it";
+    EXPECT_EQ(trait->popTraitsDispos()->count(), 0);
+    EXPECT_DOUBLE_EQ(trait->sliderLargeur()->doubleValue(), 1);
+
+    trait->btnEnregistrer()->click();
+    trait->btnValider()->click();
+    EXPECT_TRUE(!trait || trait->isClosed());
+    EXPECT_TRUE(classique->btnCreerTrait()->isEnabled());
+    EXPECT_FALSE(classique->isClosed());
+    EXPECT_TRUE(alerts.requests.isEmpty()) << "no notice, nothing under development";
 }
