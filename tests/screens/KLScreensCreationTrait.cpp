@@ -23,7 +23,7 @@ TEST_F(KLScreens, LinkLineDesigner)
         SCOPED_TRACE(language);
         KLScopedLanguage scoped(QString::fromLatin1(language));
         KLArbreCreationTraitController panel;
-        panel.open(nullptr, [](int) { });
+        panel.open(nullptr, [](int) {});
         KLWindow *window = panel.window();
         ASSERT_TRUE(klWaitFor([&] { return window->windowHandle() && window->windowHandle()->isExposed(); }));
         writeScreen(window, screensFolder(language), QStringLiteral("designer-trait"));

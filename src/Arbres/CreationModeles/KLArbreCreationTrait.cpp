@@ -57,8 +57,8 @@ void KLArbreCreationTrait::changer(Propriete propriete, const QVariant &valeur)
 
 std::optional<QString> KLArbreCreationTrait::enregistrer(const QImage &apercu, const Archiveur &archiveur)
 {
-    const QString chemin
-        = archiveur ? archiveur(m_trait.get(), apercu) : KLArbreTraitView::archiveTrait(m_trait.get(), apercu);
+    const QString chemin = archiveur ? archiveur(m_trait.get(), apercu)
+                                     : KLArbreTraitView::archiveTrait(m_trait.get(), apercu);
     if (chemin.isEmpty())
         return std::nullopt;
     m_traitChanged = true;

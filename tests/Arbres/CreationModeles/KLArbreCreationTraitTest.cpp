@@ -71,7 +71,8 @@ TEST(KLArbreCreationTraitEdition, TheDefaultLineTakesEachChangeAndNeverAWidthUnd
     EXPECT_EQ(trait.typeTrait(), 2);
     EXPECT_EQ(trait.styleTrait(), 3);
     EXPECT_EQ(trait.couleur(), QColor(10, 120, 30));
-    for (const auto &[demande, garde] : { std::pair { 3.25, 3.25 }, { 0.5, 0.5 }, { 0.2, 0.5 }, { 0.0, 0.5 } }) {
+    for (const auto &[demande, garde] :
+        { std::pair { 3.25, 3.25 }, { 0.5, 0.5 }, { 0.2, 0.5 }, { 0.0, 0.5 } }) {
         edition.changer(Propriete::Largeur, demande);
         EXPECT_DOUBLE_EQ(trait.epaisseur(), garde) << demande;
     }
@@ -105,8 +106,10 @@ TEST(KLArbreCreationTraitEdition, OnlyAWrittenPathCountsAsASaveAndNamesTheEntryT
     };
     const QList<Cas> cas {
         { "an empty answer", { QString() }, std::nullopt, 0 },
-        { "a path written", { QStringLiteral("/u/Traits/Mon trait.v2.plist") }, QStringLiteral("Mon trait.v2"), 1 },
-        { "a save, then nothing written", { QStringLiteral("/u/Traits/A.plist"), QString() }, std::nullopt, 1 },
+        { "a path written", { QStringLiteral("/u/Traits/Mon trait.v2.plist") },
+            QStringLiteral("Mon trait.v2"), 1 },
+        { "a save, then nothing written", { QStringLiteral("/u/Traits/A.plist"), QString() }, std::nullopt,
+            1 },
     };
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.nom);

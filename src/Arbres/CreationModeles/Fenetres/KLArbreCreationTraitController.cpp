@@ -74,8 +74,8 @@ void KLArbreCreationTraitController::buildWindow()
     m_popTraitsDispos = popup("popTraitsDispos", {});
     form->addRow(loc("KLLOC_CREATION_TRAIT_MODELES"), m_popTraitsDispos);
     // The entries in the order of the codes.
-    m_popType = popup(
-        "popType", { "KLLOC_PALCASES_TRAIT_DROIT", "KLLOC_PALCASES_TRAIT_COUDE", "KLLOC_PALCASES_TRAIT_COURBE" });
+    m_popType = popup("popType",
+        { "KLLOC_PALCASES_TRAIT_DROIT", "KLLOC_PALCASES_TRAIT_COUDE", "KLLOC_PALCASES_TRAIT_COURBE" });
     form->addRow(loc("KLLOC_CREATION_TRAIT_TYPE"), m_popType);
     m_popStyle = popup("popStyle",
         { "KLLOC_CREATION_THEMES_TRAIT_PLEIN", "KLLOC_CREATION_THEMES_TRAIT_POINTILLE",

@@ -69,9 +69,7 @@ protected:
     // Opened on its own; the result once it has ended.
     void open()
     {
-        controller->open(nullptr, [this](int code) {
-            codes << code;
-        });
+        controller->open(nullptr, [this](int code) { codes << code; });
     }
 
     std::unique_ptr<KLArbreCreationTraitController> controller;
@@ -116,7 +114,8 @@ TEST_F(KLArbreCreationTraitControllerTest, EachControlChangesTheLineAndTheWidthS
     }
 }
 
-TEST_F(KLArbreCreationTraitControllerTest, ThePreviewDrawsTwoLinesDownFromTheUpperBoxThenTheBoxesOverTheirEnds)
+TEST_F(
+    KLArbreCreationTraitControllerTest, ThePreviewDrawsTwoLinesDownFromTheUpperBoxThenTheBoxesOverTheirEnds)
 {
     const Dessin d = dessin(*controller);
     ASSERT_EQ(d.cases.size(), 3);
@@ -160,8 +159,9 @@ TEST_F(KLArbreCreationTraitControllerTest, TheResultIsOneOnlyWhenAModelWasWritte
         std::optional<QString> ecrit; // none: the store's own save
         int code;
     };
-    for (const Cas &c : { Cas { "the store writes nothing", std::nullopt, 0 },
-             Cas { "an empty path", QString(), 0 }, Cas { "a path written", QStringLiteral("/t/Bleu.plist"), 1 } }) {
+    for (const Cas &c :
+        { Cas { "the store writes nothing", std::nullopt, 0 }, Cas { "an empty path", QString(), 0 },
+            Cas { "a path written", QStringLiteral("/t/Bleu.plist"), 1 } }) {
         SCOPED_TRACE(c.nom);
         controller = std::make_unique<KLArbreCreationTraitController>();
         codes.clear();
