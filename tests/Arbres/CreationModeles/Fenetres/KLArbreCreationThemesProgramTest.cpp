@@ -1434,4 +1434,12 @@ TEST_F(KLArbreCreationReglagesTest, TheLinkButtonOpensTheLinkDesignerOverTheClas
     EXPECT_TRUE(classique->btnCreerTrait()->isEnabled());
     EXPECT_FALSE(classique->isClosed());
     EXPECT_TRUE(alerts.requests.isEmpty()) << "no notice, nothing under development";
+
+    // Open again, it goes with the classic designer.
+    classique->btnCreerTrait()->click();
+    trait = openDesigner<KLArbreCreationTraitController>();
+    ASSERT_TRUE(trait);
+    classique->validateWindow();
+    EXPECT_TRUE(!trait || trait->isClosed());
+    EXPECT_FALSE(KLWindowController::fauxModalEnCours());
 }
