@@ -387,5 +387,41 @@
         <source>KLLOC_CREATION_THEMES_ZOOM</source>
         <translation>Zoom:</translation>
     </message>
+    <message>
+        <source>KLLOC_CREATION_TRAIT_COULEUR</source>
+        <translation>Colour:</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_TRAIT_ENREGISTRER</source>
+        <translation>Save as New Model…</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_TRAIT_LARGEUR</source>
+        <translation>Width:</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_TRAIT_MODELES</source>
+        <translation>Models:</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_TRAIT_STYLE</source>
+        <translation>Style:</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_TRAIT_TERMINER</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_TRAIT_TEST</source>
+        <translation>Redraw</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_TRAIT_TITRE</source>
+        <translation>Link Line Model</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_TRAIT_TYPE</source>
+        <translation>Kind:</translation>
+    </message>
 </context>
 </TS>

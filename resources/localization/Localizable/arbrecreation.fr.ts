@@ -387,5 +387,41 @@
         <source>KLLOC_CREATION_THEMES_ZOOM</source>
         <translation>Zoom :</translation>
     </message>
+    <message>
+        <source>KLLOC_CREATION_TRAIT_COULEUR</source>
+        <translation>Couleur :</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_TRAIT_ENREGISTRER</source>
+        <translation>Enregistrer comme modèle…</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_TRAIT_LARGEUR</source>
+        <translation>Épaisseur :</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_TRAIT_MODELES</source>
+        <translation>Modèles :</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_TRAIT_STYLE</source>
+        <translation>Style :</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_TRAIT_TERMINER</source>
+        <translation>Terminer</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_TRAIT_TEST</source>
+        <translation>Redessiner</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_TRAIT_TITRE</source>
+        <translation>Modèle de trait de liaison</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_TRAIT_TYPE</source>
+        <translation>Type :</translation>
+    </message>
 </context>
 </TS>

@@ -5,6 +5,8 @@
 #include "Arbres/Cases/KLArbreCaseIndiEventail.h"
 #include "Arbres/Cases/KLArbreCaseIndividuView.h"
 
+#include "Outils/Categories/KLStringCat.h"
+
 #include <QColor>
 
 namespace KLArbreCreationTexte
@@ -159,6 +161,12 @@ bool photoActive(Photo action, Fenetre fenetre)
 QString libelleTaille(double taille)
 {
     return QString::asprintf("%1.2f", taille);
+}
+
+QString titreContenu(const QString &nom)
+{
+    const QString texte = KLStringCat::localizedStringForKey(nom);
+    return texte.startsWith(QLatin1String("xxx")) ? nom : texte;
 }
 
 void completerCadresConjoints(KLArbreCaseIndividuView &box)

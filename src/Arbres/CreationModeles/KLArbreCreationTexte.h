@@ -58,6 +58,10 @@ bool photoActive(Photo action, Fenetre fenetre);
 // The relative size as the template designers write it beside its slider.
 QString libelleTaille(double taille);
 
+// The title under which a content pop-up lists a content model: the text of
+// its name's key, or the name itself when the key has no text (a user's model).
+QString titreContenu(const QString &nom);
+
 // Before a box takes a new content model: each of its spouse frames that
 // has no model of its own gets a copy of the person frame's, without photo.
 void completerCadresConjoints(KLArbreCaseIndividuView &box);

@@ -1,5 +1,6 @@
 #include "Arbres/Cases/KLArbreTraitView.h"
 #include "support/KLGoldenImage.h"
+#include "support/KLRecordingPaintDevice.h"
 
 #include "Arbres/Arbre/KLArbre.h"
 #include "Arbres/Arbre/KLArbreCentrageZoom.h"
@@ -13,7 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
@@ -34,78 +34,9 @@ namespace
 
 const QString kGoldenDir = QStringLiteral(KINLOOM_TEST_DATA_DIR "/Arbres/Cases/data/");
 
-// A paint device that keeps every path drawn on it with the pen it was
-// drawn with.
-class RecordingEngine : public QPaintEngine
+QList<KLRecordingPaintDevice::Stroke> strokesOf(const KLArbreTraitView &trait)
 {
-public:
-    struct Stroke {
-        QPainterPath path;
-        QPen pen;
-    };
-    QList<Stroke> strokes;
-
-    RecordingEngine()
-        : QPaintEngine(QPaintEngine::AllFeatures)
-    {
-    }
-    bool begin(QPaintDevice *) override { return true; }
-    bool end() override { return true; }
-    void updateState(const QPaintEngineState &state) override
-    {
-        if (state.state() & QPaintEngine::DirtyPen)
-            m_pen = state.pen();
-    }
-    void drawPath(const QPainterPath &path) override { strokes.append({ path, m_pen }); }
-    void drawPolygon(const QPointF *points, int count, PolygonDrawMode) override
-    {
-        QPainterPath path;
-        path.addPolygon(QPolygonF(QList<QPointF>(points, points + count)));
-        strokes.append({ path, m_pen });
-    }
-    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override { }
-    Type type() const override { return QPaintEngine::User; }
-
-private:
-    QPen m_pen;
-};
-
-class RecordingDevice : public QPaintDevice
-{
-public:
-    QPaintEngine *paintEngine() const override { return &m_engine; }
-    const QList<RecordingEngine::Stroke> &strokes() const { return m_engine.strokes; }
-
-protected:
-    int metric(PaintDeviceMetric metric) const override
-    {
-        switch (metric) {
-        case PdmWidth:
-        case PdmHeight:
-            return 1000;
-        case PdmDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY:
-            return 72;
-        case PdmDepth:
-            return 32;
-        case PdmDevicePixelRatio:
-            return 1;
-        case PdmDevicePixelRatioScaled:
-            return int(devicePixelRatioFScale());
-        default:
-            return 0;
-        }
-    }
-
-private:
-    mutable RecordingEngine m_engine;
-};
-
-QList<RecordingEngine::Stroke> strokesOf(const KLArbreTraitView &trait)
-{
-    RecordingDevice device;
+    KLRecordingPaintDevice device;
     {
         QPainter painter(&device);
         const_cast<KLArbreTraitView &>(trait).drawRect(painter, QRectF());

@@ -4,6 +4,7 @@
 #include "Arbres/Cases/Frame/KLArbreFrameIndividu.h"
 #include "Arbres/Cases/KLArbreCaseContenu.h"
 #include "Arbres/Cases/KLArbreCaseIndividuView.h"
+#include "Outils/Categories/KLStringCat.h"
 
 #include <gtest/gtest.h>
 
@@ -134,4 +135,14 @@ TEST(KLArbreCreationTexteTest, EachPhotoActionWritesItsFieldAndTheFanDrawsNoPhot
         EXPECT_TRUE(KLArbreCreationTexte::photoActive(c.action, Fenetre::Classique)) << c.nom;
         EXPECT_TRUE(KLArbreCreationTexte::photoActive(c.action, Fenetre::Graphique)) << c.nom;
     }
+}
+
+TEST(KLArbreCreationTexteTitre, AContentIsListedUnderItsKeysTextOrItsOwnNameWhenTheKeyHasNone)
+{
+    const QString cle = QStringLiteral("KLLOC_CREATION_THEMES_CONTENU");
+    const QString texte = KLStringCat::localizedStringForKey(cle);
+    ASSERT_FALSE(texte.startsWith(QLatin1String("xxx")));
+    EXPECT_EQ(KLArbreCreationTexte::titreContenu(cle), texte);
+    EXPECT_EQ(
+        KLArbreCreationTexte::titreContenu(QStringLiteral("Mon contenu")), QStringLiteral("Mon contenu"));
 }

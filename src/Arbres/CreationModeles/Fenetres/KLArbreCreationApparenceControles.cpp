@@ -366,4 +366,35 @@ void KLArbreCreationBaseController::montrerContenu(bool hommes, const KLArbreCas
     }
     if (KLArbreDoubleSlider *bordure = hommes ? m_sliderPhotoBordureHomme : m_sliderPhotoBordureFemme)
         bordure->setDoubleValue(contenu.largeurBordureLignePhoto());
+
+    using Texte = KLArbreCreationTexte::Action;
+    using Photo = KLArbreCreationTexte::Photo;
+    montrerTexte(hommes, Texte::TailleRelative, contenu.tailleRelativePolice());
+    montrerTexte(hommes, Texte::CouleurPolice, contenu.couleurPolice());
+    montrerTexte(hommes, Texte::Alignement, static_cast<qulonglong>(contenu.alignement()));
+    if (fenetreTexte() == KLArbreCreationTexte::Fenetre::Eventail) {
+        montrerTexte(hommes, Texte::Interligne, contenu.facteurInterligne());
+        montrerTexte(hommes, Texte::ModeTexte, contenu.modeTexteEventail());
+    }
+    montrerPhoto(hommes, Photo::HasPhoto, contenu.hasPhoto());
+    montrerPhoto(hommes, Photo::Taille, contenu.taillePhoto());
+    montrerPhoto(hommes, Photo::Position, contenu.positionPhoto());
+    montrerPhoto(hommes, Photo::TypeCadre, contenu.typeCadrePhoto());
+    if (contenu.couleurBordureLignePhoto().isValid())
+        montrerPhoto(hommes, Photo::CouleurBordure, contenu.couleurBordureLignePhoto());
+    // A frame model that the pop-up does not offer leaves it as it is.
+    if (m_cadresPhotoDisponibles.contains(contenu.modeleCadrePhoto()))
+        montrerPhoto(hommes, Photo::ModeleCadre, contenu.modeleCadrePhoto());
+}
+
+void KLArbreCreationBaseController::montrerNomContenu(bool hommes, const QString &titre)
+{
+    QComboBox *popup = controlesTexte(hommes).popContenu;
+    if (!popup)
+        return;
+    const int i = popup->findText(titre);
+    if (i < 0)
+        return;
+    const QSignalBlocker bloque(popup);
+    popup->setCurrentIndex(i);
 }

@@ -598,6 +598,7 @@ void KLArbreCreationGabaritController::updateControls()
         const auto contenu = m_currentTheme->contenuForGeneration(g, sexe);
         if (!contenu)
             return;
+        montrerNomContenu(hommes, KLArbreCreationTexte::titreContenu(contenu->nomCaseContenu()));
         montrerContenu(hommes, *contenu);
     }
 }

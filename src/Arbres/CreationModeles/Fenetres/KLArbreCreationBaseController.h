@@ -264,9 +264,13 @@ protected:
     // A side's look controls from an appearance model, sending no action.
     void montrerApparenceComplete(bool hommes, const KLArbreCaseApparence &apparence);
     void montrerTrait(bool hommes, const KLArbreTraitView &trait);
-    // The content controls of a side that this window has (font, photo
-    // border) from a content model, sending no action.
+    // The content controls of a side that this window has (font, relative
+    // size, colour, alignment, the fan's line spacing and text mode, photo)
+    // from a content model, sending no action.
     void montrerContenu(bool hommes, const KLArbreCaseContenu &contenu);
+    // The side's content pop-up selects the entry of that title, when it
+    // has one, sending no action.
+    void montrerNomContenu(bool hommes, const QString &titre);
     // The border view of a side shows or hides with the fill kind.
     void montrerVueBordure(bool hommes, int typeFond);
 

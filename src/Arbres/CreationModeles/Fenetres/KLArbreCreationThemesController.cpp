@@ -9,6 +9,7 @@
 #include "Arbres/Cases/KLArbreCaseIndividuView.h"
 #include "Arbres/Cases/KLArbreTheme.h"
 #include "Arbres/Cases/KLArbreTraitView.h"
+#include "Arbres/CreationModeles/Fenetres/KLArbreCreationTraitController.h"
 #include "Arbres/CreationModeles/KLArbreCreationListes.h"
 #include "Arbres/CreationModeles/KLArbreCreationSauvegarde.h"
 #include "Arbres/Fenetres/KLArbreColorWell.h"
@@ -66,6 +67,12 @@ void KLArbreCreationThemesController::addControlesGeneraux(QFormLayout *form)
         h->addWidget(b);
     }
     form->addRow(boutons);
+    // The link-line designer over this window; it goes once it has closed.
+    connect(m_btnCreerTrait, &QPushButton::clicked, this, [this] {
+        auto *trait = new KLArbreCreationTraitController;
+        connect(trait, &KLWindowController::closed, trait, &QObject::deleteLater);
+        trait->open(window(), [](int) {});
+    });
 }
 
 void KLArbreCreationThemesController::addControlesCases(QFormLayout *form, bool hommes)

@@ -234,6 +234,9 @@ void KLArbreCreationThemesController::updateControlesCases()
         if (const auto apparence
             = hommes ? m_currentTheme->caseApparenceHomme() : m_currentTheme->caseApparenceFemme())
             montrerApparenceComplete(hommes, *apparence);
+        montrerNomContenu(hommes,
+            KLArbreCreationTexte::titreContenu(
+                hommes ? m_currentTheme->nomContenuHomme() : m_currentTheme->nomContenuFemme()));
         if (const auto contenu = hommes ? m_currentTheme->contenuHomme() : m_currentTheme->contenuFemme())
             montrerContenu(hommes, *contenu);
         if (const auto trait = hommes ? m_currentTheme->caseTraitHomme() : m_currentTheme->caseTraitFemme())

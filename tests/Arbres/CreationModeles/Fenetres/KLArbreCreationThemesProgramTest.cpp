@@ -20,6 +20,7 @@
 #include "Arbres/Cases/KLArbreTheme.h"
 #include "Arbres/Cases/KLArbreTraitView.h"
 #include "Arbres/CreationModeles/Fenetres/KLArbreCreationThemesController.h"
+#include "Arbres/CreationModeles/Fenetres/KLArbreCreationTraitController.h"
 #include "Arbres/CreationModeles/Fenetres/KLArbreEventailCreationController.h"
 #include "Arbres/CreationModeles/Fenetres/KLArbreGraphiqueCreationThemesController.h"
 #include "Arbres/Fenetres/KLArbreColorWell.h"
@@ -1241,4 +1242,204 @@ TEST_F(KLArbreCreationReglagesTest, ADrawnPhotoFrameAppliesTheModelOfTheSidesPop
     EXPECT_EQ(typeEtModele(*theme().contenuHomme()), std::make_pair(2, modeles[0]));
     EXPECT_EQ(typeEtModele(*theme().contenuFemme()), std::make_pair(2, modeles[0]));
     EXPECT_EQ(femmes.popModeleCadrePhoto->currentIndex(), 0);
+}
+
+// The text and photo controls after a theme is loaded: each side shows the
+// values of its content model in the loaded theme.
+namespace
+{
+
+struct TexteEtPhoto {
+    double taille;
+    QColor couleur;
+    quint64 alignement;
+    int segment; // the alignment control's segment for that code
+    double interligne;
+    QString interligneAffiche;
+    int modeTexte;
+    bool photo;
+    int position;
+    double taillePhoto;
+    int cadre;
+    QColor couleurLigne;
+};
+
+const TexteEtPhoto kHommes { 1.5, QColor(10, 20, 30), 1, 2, 1.25, QStringLiteral("125"), 2, true, 2, 80, 1,
+    QColor(200, 0, 0) };
+const TexteEtPhoto kFemmes { 0.75, QColor(40, 50, 60), 2, 1, 1.5, QStringLiteral("150"), 1, false, 1, 60, 2,
+    QColor(0, 0, 200) };
+
+void ecrire(KLArbreCaseContenu &contenu, const TexteEtPhoto &v, const QString &modeleCadre)
+{
+    contenu.setTailleRelativePolice(v.taille);
+    contenu.setCouleurPolice(v.couleur);
+    contenu.setAlignement(v.alignement);
+    contenu.setFacteurInterligne(v.interligne);
+    contenu.setModeTexteEventail(v.modeTexte);
+    contenu.setHasPhoto(v.photo);
+    contenu.setPositionPhoto(v.position);
+    contenu.setTaillePhoto(v.taillePhoto);
+    contenu.setTypeCadrePhoto(v.cadre);
+    contenu.setCouleurBordureLignePhoto(v.couleurLigne);
+    contenu.setModeleCadrePhoto(modeleCadre);
+}
+
+void attendre(const KLArbreCreationBaseController &designer, bool hommes, const TexteEtPhoto &v,
+    const QString &modeleCadre, bool eventail)
+{
+    SCOPED_TRACE(hommes ? "men" : "women");
+    const KLArbreCreationControlesTexte &t = designer.controlesTexte(hommes);
+    EXPECT_DOUBLE_EQ(t.sliderPolice->doubleValue(), v.taille);
+    if (t.labelTailleRelative) {
+        EXPECT_EQ(t.labelTailleRelative->text(), QString::number(v.taille, 'f', 2));
+    }
+    EXPECT_EQ(t.colorPolice->color(), v.couleur);
+    EXPECT_EQ(t.segAlignment->currentIndex(), v.segment);
+    if (eventail) {
+        EXPECT_EQ(t.tfInterligne->text(), v.interligneAffiche);
+        EXPECT_EQ(t.popModeTexte->currentIndex(), v.modeTexte);
+    }
+    const KLArbreCreationControlesPhoto &p = designer.controlesPhoto(hommes);
+    EXPECT_EQ(p.cbHasPhoto->checkState(), v.photo ? Qt::Checked : Qt::Unchecked);
+    EXPECT_EQ(p.segPositionPhoto->currentIndex(), v.position);
+    EXPECT_DOUBLE_EQ(p.sliderPhoto->doubleValue(), v.taillePhoto);
+    EXPECT_EQ(p.popCadrePhoto->currentIndex(), v.cadre);
+    EXPECT_EQ(p.tabViewCadrePhoto->currentIndex(), v.cadre);
+    EXPECT_EQ(p.colorPhotoBordure->color(), v.couleurLigne);
+    if (p.popModeleCadrePhoto) {
+        EXPECT_EQ(p.popModeleCadrePhoto->currentText(), modeleCadre);
+    }
+}
+
+// An entry of the content pop-up that it does not show now.
+int autreContenu(const QComboBox *popup)
+{
+    for (int i = popup->count() - 1; i > 0; --i)
+        if (i != popup->currentIndex() && !popup->itemData(i, Qt::UserRole).toString().isEmpty())
+            return i;
+    return -1;
+}
+
+} // namespace
+
+class KLArbreCreationRefreshTest : public KLArbreCreationThemesProgramTest
+{
+protected:
+    // The designer's theme saved as a user's theme of that name, the theme
+    // list read again and that theme chosen in it.
+    static void saveAndChoose(KLArbreCreationBaseController &designer, const QString &name)
+    {
+        const std::shared_ptr<KLArbreTheme> theme = designer.currentTheme();
+        ASSERT_TRUE(QDir().mkpath(KLVTL_URL::urlDirUserArbresThemes(theme->typeArbre()).toLocalFile()));
+        const KLResult<QString> written = theme->archiveTheme(name, false);
+        ASSERT_TRUE(written && !written.value().isEmpty());
+        designer.loadListeThemes();
+        QComboBox *themes = designer.popThemes();
+        const int index = themes->findText(name);
+        ASSERT_GE(index, 0);
+        themes->setCurrentIndex(index);
+        emit themes->activated(index);
+        ASSERT_NE(designer.currentTheme(), theme) << "the theme read from its file";
+    }
+
+    // A template theme's generation given odd text and photo values, saved,
+    // loaded and one of its boxes selected.
+    void checkTemplate(KLArbreCreationGabaritController &designer, bool eventail)
+    {
+        constexpr qint64 g = 2;
+        withContents(*designer.currentTheme(), g);
+        KLArbreTheme &avant = *designer.currentTheme();
+        const QString modele = eventail ? QString() : designer.cadresPhotoDisponibles().value(1);
+        ecrire(*avant.contenuForGeneration(g, 'm'), kHommes, modele);
+        ecrire(*avant.contenuForGeneration(g, 'f'), kFemmes, modele);
+        QComboBox *contenus = designer.controlesTexte(true).popContenu;
+        const int autre = autreContenu(contenus);
+        ASSERT_GE(autre, 0);
+        avant.contenuForGeneration(g, 'm')->setNomCaseContenu(
+            contenus->itemData(autre, Qt::UserRole).toString());
+        saveAndChoose(designer, QStringLiteral("Reglages"));
+
+        KLArbreCaseIndividuView *box = nullptr;
+        for (const auto &b : designer.arbre()->arrCasesIndi())
+            if (!box && b->generation() == g)
+                box = b.get();
+        ASSERT_TRUE(box);
+        box->setSelected(true);
+        designer.selectionInArbreChangedWithLastSelectedCase(box);
+        attendre(designer, true, kHommes, modele, eventail);
+        attendre(designer, false, kFemmes, modele, eventail);
+        EXPECT_EQ(contenus->currentIndex(), autre);
+        EXPECT_TRUE(alerts.requests.isEmpty());
+    }
+};
+
+TEST_F(KLArbreCreationRefreshTest, TheClassicDesignerShowsTheLoadedThemesTextAndPhotoOfEachSide)
+{
+    openTree(true);
+    press(Qt::Key_T);
+    QPointer<KLArbreCreationThemesController> classique = openDesigner<KLArbreCreationThemesController>();
+    ASSERT_TRUE(classique && classique->currentTheme());
+    KLArbreTheme &avant = *classique->currentTheme();
+    const QString modele = classique->cadresPhotoDisponibles().value(1);
+    ASSERT_FALSE(modele.isEmpty());
+    ecrire(*avant.contenuHomme(), kHommes, modele);
+    ecrire(*avant.contenuFemme(), kFemmes, modele);
+    QComboBox *contenus = classique->controlesTexte(false).popContenu;
+    const int autre = autreContenu(contenus);
+    ASSERT_GE(autre, 0);
+    avant.setNomContenuFemme(contenus->itemData(autre, Qt::UserRole).toString());
+    saveAndChoose(*classique, QStringLiteral("Reglages"));
+
+    attendre(*classique, true, kHommes, modele, false);
+    attendre(*classique, false, kFemmes, modele, false);
+    EXPECT_EQ(contenus->currentText(), contenus->itemText(autre));
+    EXPECT_TRUE(alerts.requests.isEmpty());
+    classique->validateWindow();
+}
+
+TEST_F(KLArbreCreationRefreshTest, TheIllustratedDesignerShowsTheLoadedGenerationsTextAndPhoto)
+{
+    openTree(true);
+    press(Qt::Key_G);
+    auto *graphique = openDesigner<KLArbreGraphiqueCreationThemesController>();
+    ASSERT_TRUE(graphique && graphique->currentTheme());
+    checkTemplate(*graphique, false);
+}
+
+TEST_F(KLArbreCreationRefreshTest, TheFanDesignerShowsTheLoadedGenerationsTextLineSpacingAndPhoto)
+{
+    openTree(true);
+    press(Qt::Key_E);
+    auto *eventail = openDesigner<KLArbreEventailCreationController>();
+    ASSERT_TRUE(eventail && eventail->currentTheme());
+    checkTemplate(*eventail, true);
+}
+
+// The link-line designer opens from the classic designer's button, over it,
+// and closes back to it.
+TEST_F(KLArbreCreationReglagesTest, TheLinkButtonOpensTheLinkDesignerOverTheClassicDesigner)
+{
+    ASSERT_TRUE(classique->btnCreerTrait()->isEnabled());
+    classique->btnCreerTrait()->click();
+    QPointer<KLArbreCreationTraitController> trait = openDesigner<KLArbreCreationTraitController>();
+    ASSERT_TRUE(trait);
+    EXPECT_TRUE(trait->window()->isVisible());
+    EXPECT_FALSE(classique->btnCreerTrait()->isEnabled()) << "the classic designer waits for it";
+    EXPECT_EQ(trait->popTraitsDispos()->count(), 0);
+    EXPECT_DOUBLE_EQ(trait->sliderLargeur()->doubleValue(), 1);
+
+    trait->btnEnregistrer()->click();
+    trait->btnValider()->click();
+    EXPECT_TRUE(!trait || trait->isClosed());
+    EXPECT_TRUE(classique->btnCreerTrait()->isEnabled());
+    EXPECT_FALSE(classique->isClosed());
+    EXPECT_TRUE(alerts.requests.isEmpty()) << "no notice, nothing under development";
+
+    // Open again, it goes with the classic designer.
+    classique->btnCreerTrait()->click();
+    trait = openDesigner<KLArbreCreationTraitController>();
+    ASSERT_TRUE(trait);
+    classique->validateWindow();
+    EXPECT_TRUE(!trait || trait->isClosed());
+    EXPECT_FALSE(KLWindowController::fauxModalEnCours());
 }
