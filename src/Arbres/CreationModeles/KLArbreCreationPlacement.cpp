@@ -54,7 +54,8 @@ bool memoireUtilisable(const QRectF &memoire)
 
 QRectF aligner(const QRectF &cadre, const QRectF &memoire, int sensLecture)
 {
-    const QPointF origine = sensLecture == 0 ? QPointF(cadre.x(), memoire.y()) : QPointF(memoire.x(), cadre.y());
+    const QPointF origine
+        = sensLecture == 0 ? QPointF(cadre.x(), memoire.y()) : QPointF(memoire.x(), cadre.y());
     return QRectF(origine, memoire.size());
 }
 

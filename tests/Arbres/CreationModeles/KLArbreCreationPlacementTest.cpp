@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace Placement = KLArbreCreationPlacement;
 
 TEST(KLArbreCreationPlacementTest, ASizeFieldGivesTheFrameItsPointsAndBothMargins)
@@ -23,8 +22,8 @@ TEST(KLArbreCreationPlacementTest, TheStoredAngleTurnsTheOtherWayAndZeroStaysZer
         double slider;
         double stored;
     };
-    for (const Case &c : { Case { 30, 330 }, Case { 0, 0 }, Case { 90, 270 }, Case { 359.5, 0.5 },
-             Case { 360, 0 } })
+    for (const Case &c :
+        { Case { 30, 330 }, Case { 0, 0 }, Case { 90, 270 }, Case { 359.5, 0.5 }, Case { 360, 0 } })
         EXPECT_DOUBLE_EQ(Placement::angleStocke(c.slider), c.stored) << c.slider;
 }
 
@@ -56,7 +55,8 @@ TEST(KLArbreCreationPlacementTest, OnlyASingleSelectedBoxIsRememberedAndOnlyASiz
     };
     for (const Case &c : { Case { QRectF(), false }, Case { QRectF(5, 5, 0, 40), false },
              Case { QRectF(5, 5, 40, 0), false }, Case { QRectF(0, 0, 40, 30), true }, Case { cadre, true } })
-        EXPECT_EQ(Placement::memoireUtilisable(c.memoire), c.utilisable) << c.memoire.width() << c.memoire.height();
+        EXPECT_EQ(Placement::memoireUtilisable(c.memoire), c.utilisable)
+            << c.memoire.width() << c.memoire.height();
 }
 
 TEST(KLArbreCreationPlacementTest, AligningTakesTheRememberedSizeAndTheCoordinateOfTheReadingDirection)
