@@ -4,6 +4,7 @@
 
 #include "Arbres/CreationModeles/Fenetres/KLArbreGraphiqueCreationThemesController.h"
 
+#include "Application/Fenetres/KLWindow.h"
 #include "Arbres/Arbre/Fenetres/KLArbreScrollView.h"
 #include "Arbres/Arbre/KLArbre.h"
 #include "Arbres/Arbre/KLArbreAscendanceGraphique.h"
@@ -24,6 +25,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -52,8 +54,9 @@ QList<QRectF> cadres(const QList<KLArbreCaseView *> &cases)
 
 void KLArbreCreationGabaritController::memoriseCase(QObject *)
 {
-    const QList<KLArbreCaseView *> selection
-        = m_arbre && m_arbre->selection() ? m_arbre->selection()->selectedCases() : QList<KLArbreCaseView *> {};
+    const QList<KLArbreCaseView *> selection = m_arbre && m_arbre->selection()
+        ? m_arbre->selection()->selectedCases()
+        : QList<KLArbreCaseView *> {};
     if (const std::optional<QRectF> cadre = Placement::cadreAMemoriser(cadres(selection))) {
         m_rectCaseMemorisee = *cadre;
         return;
@@ -117,21 +120,40 @@ void KLArbreGraphiqueCreationThemesController::addOutilsPlacement()
     m_btnMemoriseCase = bouton("btnMemoriseCase", "KLLOC_CREATION_THEMES_MEMORISER_CASE");
     m_btnAligneSelection = bouton("btnAligneSelection", "KLLOC_CREATION_THEMES_ALIGNER_SELECTION");
     m_btnRepartirCases = bouton("btnRepartirCases", "KLLOC_CREATION_THEMES_REPARTIR_CASES");
+    // The tools keep the width of their texts, in a row too.
+    m_boxOutils->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Maximum);
 
-    // The two tab views and the tools turn together with the page.
-    const int place = colonne->indexOf(m_tabViewCasesHomme);
-    colonne->removeWidget(m_tabViewCasesHomme);
-    colonne->removeWidget(m_tabViewCasesFemme);
-    m_rangeeReglages = new QBoxLayout(QBoxLayout::TopToBottom);
-    for (QWidget *w : std::initializer_list<QWidget *> { m_tabViewCasesHomme, m_tabViewCasesFemme, m_boxOutils })
-        m_rangeeReglages->addWidget(w, 0, Qt::AlignTop);
-    colonne->insertLayout(place, m_rangeeReglages);
+    // The settings turn with the page: the general controls first, then
+    // the men's tab view, the women's and the tools, in a column or a row.
+    auto *generaux = new QVBoxLayout;
+    generaux->setContentsMargins(0, 0, 0, 0);
+    while (QLayoutItem *item = colonne->takeAt(0)) {
+        QWidget *w = item->widget();
+        QLayout *sous = item->layout();
+        if (w == m_tabViewCasesHomme || w == m_tabViewCasesFemme) {
+            delete item;
+        } else if (sous) {
+            // A layout is its own item.
+            generaux->addLayout(sous);
+        } else if (w) {
+            delete item;
+            generaux->addWidget(w);
+        } else {
+            generaux->addItem(item);
+        }
+    }
+    m_rangeeReglages = colonne;
+    colonne->addLayout(generaux);
+    for (QWidget *w :
+        std::initializer_list<QWidget *> { m_tabViewCasesHomme, m_tabViewCasesFemme, m_boxOutils })
+        colonne->addWidget(w, 0, Qt::AlignTop);
 
     m_colorSelection->setColor(QColor(30, 110, 230));
 
     connect(m_popTypeArbre, &QComboBox::activated, this, [this] { changeTypeArbre(m_popTypeArbre); });
     connect(m_popFormat, &QComboBox::activated, this, [this] { changeOrientation(m_popFormat); });
-    connect(m_popTaillePapier, &QComboBox::activated, this, [this] { changeTaillePapier(m_popTaillePapier); });
+    connect(
+        m_popTaillePapier, &QComboBox::activated, this, [this] { changeTaillePapier(m_popTaillePapier); });
     connect(m_cbShowId, &QCheckBox::clicked, this, [this] { changeShowCaseId(m_cbShowId); });
     connect(m_colorSelection, &KLArbreColorWell::colorChosen, this,
         [this] { changeCouleurSelection(m_colorSelection); });
@@ -140,10 +162,12 @@ void KLArbreGraphiqueCreationThemesController::addOutilsPlacement()
     connect(m_btnMoveRight, &QToolButton::clicked, this, [this] { moveRight1Pixel(m_btnMoveRight); });
     connect(m_btnMoveTop, &QToolButton::clicked, this, [this] { moveTop1Pixel(m_btnMoveTop); });
     connect(m_btnMoveBottom, &QToolButton::clicked, this, [this] { moveBottom1Pixel(m_btnMoveBottom); });
-    connect(m_tfLargeurCase, &QLineEdit::editingFinished, this, [this] { changeLargeurCase(m_tfLargeurCase); });
+    connect(
+        m_tfLargeurCase, &QLineEdit::editingFinished, this, [this] { changeLargeurCase(m_tfLargeurCase); });
     connect(m_stepLargeurCase, &KLArbreStepper::valueChanged, this,
         [this] { changeLargeurCase(m_stepLargeurCase); });
-    connect(m_tfHauteurCase, &QLineEdit::editingFinished, this, [this] { changeHauteurCase(m_tfHauteurCase); });
+    connect(
+        m_tfHauteurCase, &QLineEdit::editingFinished, this, [this] { changeHauteurCase(m_tfHauteurCase); });
     connect(m_stepHauteurCase, &KLArbreStepper::valueChanged, this,
         [this] { changeHauteurCase(m_stepHauteurCase); });
     connect(m_btnMemoriseCase, &QPushButton::clicked, this, [this] { memoriseCase(m_btnMemoriseCase); });
@@ -176,6 +200,14 @@ void KLArbreGraphiqueCreationThemesController::disposerReglages(Placement::Dispo
         m_defilementReglages->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         m_defilementReglages->setMinimumWidth(0);
         m_defilementReglages->setMaximumHeight(kHauteurRangee);
+        // The window widens, as far as its screen allows, to show the row.
+        QWidget *fenetre = window();
+        const int marges = fenetre->width() - m_defilementReglages->viewport()->width();
+        int largeur = m_rangeeReglages->sizeHint().width() + marges;
+        if (const QScreen *ecran = fenetre->screen())
+            largeur = std::min(largeur, ecran->availableGeometry().width());
+        if (fenetre->width() < largeur)
+            fenetre->resize(largeur, fenetre->height());
     }
 }
 

@@ -121,7 +121,8 @@ private:
     KLArbreWindowController *m_tree = nullptr;
 };
 
-TEST_F(KLArbreGraphiquePlacementProgramTest, TheToolsSitInALeftColumnForAPortraitPageAndInATopRowForALandscapeOne)
+TEST_F(KLArbreGraphiquePlacementProgramTest,
+    TheToolsSitInALeftColumnForAPortraitPageAndInATopRowForALandscapeOne)
 {
     ASSERT_TRUE(designer->boxOutils());
     QWidget *hommes = designer->tabViewCasesHomme();
@@ -268,7 +269,8 @@ TEST_F(KLArbreGraphiquePlacementProgramTest, RememberingNeedsOneBoxAndAligningFo
         int sens;
         const char *nom;
     };
-    for (const Case &c : { Case { 1, "a column: the remembered x" }, Case { 0, "a row: the remembered y" } }) {
+    for (const Case &c :
+        { Case { 1, "a column: the remembered x" }, Case { 0, "a row: the remembered y" } }) {
         for (int i = 1; i < g3.size(); ++i)
             g3[i]->setFrame(depart[i]);
         designer->currentTheme()->setSensLectureArbreGraphique(c.sens);
@@ -284,7 +286,8 @@ TEST_F(KLArbreGraphiquePlacementProgramTest, RememberingNeedsOneBoxAndAligningFo
     }
 }
 
-TEST_F(KLArbreGraphiquePlacementProgramTest, DistributingSpreadsTheSelectedGenerationsPastTheParentsInStoredOrder)
+TEST_F(KLArbreGraphiquePlacementProgramTest,
+    DistributingSpreadsTheSelectedGenerationsPastTheParentsInStoredOrder)
 {
     const QList<KLArbreCaseIndividuView *> g1 = generation(1);
     const QList<KLArbreCaseIndividuView *> g2 = generation(2);
@@ -327,7 +330,8 @@ TEST_F(KLArbreGraphiquePlacementProgramTest, DistributingSpreadsTheSelectedGener
     }
 }
 
-TEST_F(KLArbreGraphiquePlacementProgramTest, TheRotationSliderStoresItsAngleTurnedRoundInTheEditedBoxesAndModels)
+TEST_F(
+    KLArbreGraphiquePlacementProgramTest, TheRotationSliderStoresItsAngleTurnedRoundInTheEditedBoxesAndModels)
 {
     KLArbreTheme &theme = *designer->currentTheme();
     const QList<KLArbreCaseIndividuView *> g2 = generation(2);
