@@ -162,14 +162,17 @@ void KLArbreGraphiqueCreationThemesController::addOutilsPlacement()
     connect(m_btnMoveRight, &QToolButton::clicked, this, [this] { moveRight1Pixel(m_btnMoveRight); });
     connect(m_btnMoveTop, &QToolButton::clicked, this, [this] { moveTop1Pixel(m_btnMoveTop); });
     connect(m_btnMoveBottom, &QToolButton::clicked, this, [this] { moveBottom1Pixel(m_btnMoveBottom); });
-    connect(
-        m_tfLargeurCase, &QLineEdit::editingFinished, this, [this] { changeLargeurCase(m_tfLargeurCase); });
-    connect(m_stepLargeurCase, &KLArbreStepper::valueChanged, this,
-        [this] { changeLargeurCase(m_stepLargeurCase); });
-    connect(
-        m_tfHauteurCase, &QLineEdit::editingFinished, this, [this] { changeHauteurCase(m_tfHauteurCase); });
-    connect(m_stepHauteurCase, &KLArbreStepper::valueChanged, this,
-        [this] { changeHauteurCase(m_stepHauteurCase); });
+    // A size field acts once edited, not when it only loses the focus.
+    for (const bool largeur : { true, false }) {
+        QLineEdit *champ = largeur ? m_tfLargeurCase : m_tfHauteurCase;
+        KLArbreStepper *stepper = largeur ? m_stepLargeurCase : m_stepHauteurCase;
+        connect(champ, &QLineEdit::editingFinished, this, [this, champ, largeur] {
+            if (champ->isModified())
+                changerTailleCases(champ, largeur);
+        });
+        connect(stepper, &KLArbreStepper::valueChanged, this,
+            [this, stepper, largeur] { changerTailleCases(stepper, largeur); });
+    }
     connect(m_btnMemoriseCase, &QPushButton::clicked, this, [this] { memoriseCase(m_btnMemoriseCase); });
     connect(
         m_btnAligneSelection, &QPushButton::clicked, this, [this] { aligneSelection(m_btnAligneSelection); });

@@ -177,8 +177,12 @@ TEST_F(KLArbreGraphiquePlacementProgramTest, TheSizeFieldsSizeTheSelectedBoxesUn
     const QRectF avant0 = g2[0]->frame();
     const QRectF avant2 = g2[2]->frame();
 
-    designer->tfLargeurCase()->setText(QStringLiteral("50"));
+    // Leaving a field that was not edited changes nothing.
     emit designer->tfLargeurCase()->editingFinished();
+    EXPECT_EQ(g2[0]->frame(), avant0);
+    designer->tfLargeurCase()->selectAll();
+    QTest::keyClicks(designer->tfLargeurCase(), QStringLiteral("50"));
+    QTest::keyClick(designer->tfLargeurCase(), Qt::Key_Return);
     EXPECT_NEAR(g2[0]->frame().width(), 169.7, 0.05);
     EXPECT_NEAR(g2[1]->frame().width(), 169.7, 0.05);
     EXPECT_EQ(g2[0]->frame().topLeft(), avant0.topLeft());
@@ -207,6 +211,12 @@ TEST_F(KLArbreGraphiquePlacementProgramTest, TheSizeFieldsSizeTheSelectedBoxesUn
     EXPECT_FALSE(designer->currentTheme()->verrouillerArbreGraphique());
     for (QWidget *w : tailles)
         EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+
+    // The lock is the theme's: the refresh shows a locked theme as locked.
+    designer->currentTheme()->setVerrouillerArbreGraphique(true);
+    designer->updateControls();
+    EXPECT_TRUE(designer->cbVerrouiller()->isChecked());
+    EXPECT_FALSE(designer->tfLargeurCase()->isEnabled());
 }
 
 TEST_F(KLArbreGraphiquePlacementProgramTest, EachArrowNudgesTheSelectedBoxesThatWay)
