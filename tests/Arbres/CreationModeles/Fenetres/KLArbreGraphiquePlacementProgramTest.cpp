@@ -14,6 +14,7 @@
 #include "Arbres/Cases/KLArbreCaseApparence.h"
 #include "Arbres/Cases/KLArbreCaseIndividuView.h"
 #include "Arbres/Cases/KLArbreTheme.h"
+#include "Arbres/CreationModeles/Fenetres/KLArbreEventailCreationController.h"
 #include "Arbres/CreationModeles/Fenetres/KLArbreGraphiqueCreationThemesController.h"
 #include "Arbres/Fenetres/KLArbreColorWell.h"
 #include "Arbres/Fenetres/KLArbreDoubleSlider.h"
@@ -72,17 +73,26 @@ protected:
         program->controller().setHostMACAddress(kDesignerMachine);
         KLUserDefaults::standardUserDefaults().setObject(
             QStringList { kDesignerMachine }, QStringLiteral("KLDesignerMachines"));
-        // Ctrl+Shift+G on the tree window's canvas.
+        designer = openDesigner<KLArbreGraphiqueCreationThemesController>(Qt::Key_G);
+        ASSERT_TRUE(designer && designer->arbre() && designer->currentTheme());
+    }
+
+    // Ctrl+Shift and the key on the tree window's canvas; the designer it
+    // opened, its beeps counted.
+    template <class Designer> Designer *openDesigner(Qt::Key key)
+    {
         KLArbreScrollView *view = m_tree->scrollArbre();
         view->setFocus();
         view->overlay()->setFocus();
-        QKeyEvent event(QEvent::KeyPress, Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
+        QKeyEvent event(QEvent::KeyPress, key, Qt::ControlModifier | Qt::ShiftModifier);
         QApplication::sendEvent(view, &event);
+        Designer *opened = nullptr;
         for (KLWindowController *controller : KLWindowController::openControllers())
-            if (auto *found = qobject_cast<KLArbreGraphiqueCreationThemesController *>(controller))
-                designer = found;
-        ASSERT_TRUE(designer && designer->arbre() && designer->currentTheme());
-        designer->setBeeper([this] { ++beeps; });
+            if (auto *found = qobject_cast<Designer *>(controller))
+                opened = found;
+        if (opened)
+            opened->setBeeper([this] { ++beeps; });
+        return opened;
     }
     void TearDown() override
     {
@@ -99,9 +109,10 @@ protected:
         return out;
     }
 
-    void select(const QList<KLArbreCaseIndividuView *> &cases) const
+    void select(const QList<KLArbreCaseIndividuView *> &cases) const { select(*designer, cases); }
+    static void select(const KLArbreCreationBaseController &on, const QList<KLArbreCaseIndividuView *> &cases)
     {
-        designer->arbre()->selection()->deselectAllCases();
+        on.arbre()->selection()->deselectAllCases();
         for (KLArbreCaseIndividuView *c : cases)
             c->setSelected(true);
     }
@@ -406,4 +417,20 @@ TEST_F(KLArbreGraphiquePlacementProgramTest, TheKindAndPaperPopUpsSetTheTreeAndT
     EXPECT_EQ(designer->popThemes()->currentText(), QStringLiteral("Nouveau"));
     choose(designer->popTypeArbre(), 0);
     EXPECT_EQ(designer->infosArbre().typeArbre(), 2);
+}
+
+TEST_F(KLArbreGraphiquePlacementProgramTest, TheFanDesignerRemembersOneSelectedSectorOnly)
+{
+    auto *eventail = openDesigner<KLArbreEventailCreationController>(Qt::Key_E);
+    ASSERT_TRUE(eventail && eventail->arbre());
+    const auto &cases = eventail->arbre()->arrCasesIndi();
+    ASSERT_GE(cases.size(), 3);
+    EXPECT_EQ(eventail->rectCaseMemorisee(), QRectF());
+    select(*eventail, { cases[1].get() });
+    eventail->btnMemoriseCase()->click();
+    EXPECT_EQ(eventail->rectCaseMemorisee(), cases[1]->frame());
+    select(*eventail, { cases[1].get(), cases[2].get() });
+    eventail->btnMemoriseCase()->click();
+    EXPECT_EQ(beeps, 1);
+    EXPECT_EQ(eventail->rectCaseMemorisee(), cases[1]->frame());
 }
