@@ -151,10 +151,16 @@ TEST_F(KLArbreGraphiquePlacementProgramTest,
     EXPECT_GE(inWindow(outils).top(), inWindow(femmes).bottom());
     EXPECT_GE(inWindow(arbre).left(), inWindow(hommes).right());
     EXPECT_GT(inWindow(arbre).height(), contenu->height() / 2);
+    const auto pageEnLargeur = [this] {
+        const QSizeF page = designer->arbre()->frame100PerCent().size();
+        return page.width() > page.height();
+    };
+    EXPECT_FALSE(pageEnLargeur());
 
     // Landscape: a row at the top, the tree under it across the window.
     choose(designer->popFormat(), 1);
     EXPECT_EQ(designer->currentTheme()->orientationPapierArbresGraphiques(), 1U);
+    EXPECT_TRUE(pageEnLargeur()) << "the sample tree lies on a landscape page";
     const QWidget *rangee = hommes->parentWidget();
     while (rangee && !qobject_cast<const QScrollArea *>(rangee))
         rangee = rangee->parentWidget();
@@ -173,6 +179,7 @@ TEST_F(KLArbreGraphiquePlacementProgramTest,
     // And back to a column.
     choose(designer->popFormat(), 0);
     EXPECT_EQ(designer->currentTheme()->orientationPapierArbresGraphiques(), 0U);
+    EXPECT_FALSE(pageEnLargeur());
     EXPECT_TRUE(settled([&] {
         return inWindow(femmes).top() >= inWindow(hommes).bottom()
             && inWindow(arbre).left() >= inWindow(hommes).right();
