@@ -10,6 +10,7 @@
 #include "Arbres/Arbre/Fenetres/KLArbreScrollView.h"
 #include "Arbres/Arbre/KLArbre.h"
 #include "Arbres/CreationModeles/Fenetres/KLArbreCreationBaseController.h"
+#include "Arbres/CreationModeles/Fenetres/KLArbreGraphiqueCreationThemesController.h"
 #include "Arbres/Fenetres/KLArbreWindowController.h"
 #include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/MyDocument.h"
@@ -21,8 +22,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QTabWidget>
 #include <QWindow>
 
 #include <memory>
@@ -111,6 +114,20 @@ TEST_F(KLScreens, ThemeDesigners)
                 << window;
             QCoreApplication::processEvents();
             writeScreen(designer->window(), folder, QString::fromLatin1(picture));
+            // The illustrated designer on a landscape page: its box tabs and
+            // placement tools in a row above the sample tree.
+            if (auto *graphique = qobject_cast<KLArbreGraphiqueCreationThemesController *>(designer)) {
+                graphique->popFormat()->setCurrentIndex(1);
+                graphique->changeOrientation(graphique->popFormat());
+                ASSERT_TRUE(klWaitFor(
+                    [&] {
+                        return graphique->tabViewCasesFemme()->mapTo(graphique->window(), QPoint()).x()
+                            > graphique->tabViewCasesHomme()->mapTo(graphique->window(), QPoint()).x();
+                    },
+                    kPatienceMs));
+                QCoreApplication::processEvents();
+                writeScreen(designer->window(), folder, QStringLiteral("designer-illustre-paysage"));
+            }
         }
         if (KLArbreCreationBaseController *classique = designerNamed(QStringLiteral("CreationThemesArbre")))
             classique->validateWindow();

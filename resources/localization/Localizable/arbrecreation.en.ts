@@ -8,6 +8,10 @@
         <translation>Alignment</translation>
     </message>
     <message>
+        <source>KLLOC_CREATION_THEMES_ALIGNER_SELECTION</source>
+        <translation>Align on the remembered box</translation>
+    </message>
+    <message>
         <source>KLLOC_CREATION_THEMES_ALIGN_CENTRE</source>
         <translation>Centre</translation>
     </message>
@@ -176,8 +180,28 @@
         <translation>Print empty lines</translation>
     </message>
     <message>
+        <source>KLLOC_CREATION_THEMES_MEMORISER_CASE</source>
+        <translation>Remember the box</translation>
+    </message>
+    <message>
         <source>KLLOC_CREATION_THEMES_MODE_TEXTE</source>
         <translation>Text layout</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_MOVE_BOTTOM</source>
+        <translation>Move down one point</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_MOVE_LEFT</source>
+        <translation>Move left one point</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_MOVE_RIGHT</source>
+        <translation>Move right one point</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_MOVE_TOP</source>
+        <translation>Move up one point</translation>
     </message>
     <message>
         <source>KLLOC_CREATION_THEMES_NON_ACCESSIBLES</source>
@@ -210,6 +234,10 @@
     <message>
         <source>KLLOC_CREATION_THEMES_ORIENTATION</source>
         <translation>Orientation:</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_OUTILS</source>
+        <translation>Box placement</translation>
     </message>
     <message>
         <source>KLLOC_CREATION_THEMES_PAR_DEFAUT</source>
@@ -280,6 +308,10 @@
         <translation>Rebuild the sample tree</translation>
     </message>
     <message>
+        <source>KLLOC_CREATION_THEMES_REPARTIR_CASES</source>
+        <translation>Spread the generations evenly</translation>
+    </message>
+    <message>
         <source>KLLOC_CREATION_THEMES_RESET_TAILLE</source>
         <translation>Reset</translation>
     </message>
@@ -302,6 +334,10 @@
     <message>
         <source>KLLOC_CREATION_THEMES_SEXE_RACINE</source>
         <translation>Root person:</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_SHOW_ID</source>
+        <translation>Show box numbers</translation>
     </message>
     <message>
         <source>KLLOC_CREATION_THEMES_TAILLE_PAPIER</source>
@@ -382,6 +418,10 @@
     <message>
         <source>KLLOC_CREATION_THEMES_TYPE_TRAVAIL</source>
         <translation>Working template</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_VERROUILLER</source>
+        <translation>Lock the layout</translation>
     </message>
     <message>
         <source>KLLOC_CREATION_THEMES_ZOOM</source>

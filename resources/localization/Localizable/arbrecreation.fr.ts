@@ -8,6 +8,10 @@
         <translation>Alignement</translation>
     </message>
     <message>
+        <source>KLLOC_CREATION_THEMES_ALIGNER_SELECTION</source>
+        <translation>Aligner sur la case mémorisée</translation>
+    </message>
+    <message>
         <source>KLLOC_CREATION_THEMES_ALIGN_CENTRE</source>
         <translation>Centré</translation>
     </message>
@@ -176,8 +180,28 @@
         <translation>Imprimer les lignes vides</translation>
     </message>
     <message>
+        <source>KLLOC_CREATION_THEMES_MEMORISER_CASE</source>
+        <translation>Mémoriser la case</translation>
+    </message>
+    <message>
         <source>KLLOC_CREATION_THEMES_MODE_TEXTE</source>
         <translation>Disposition du texte</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_MOVE_BOTTOM</source>
+        <translation>Descendre d'un point</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_MOVE_LEFT</source>
+        <translation>Déplacer d'un point à gauche</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_MOVE_RIGHT</source>
+        <translation>Déplacer d'un point à droite</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_MOVE_TOP</source>
+        <translation>Monter d'un point</translation>
     </message>
     <message>
         <source>KLLOC_CREATION_THEMES_NON_ACCESSIBLES</source>
@@ -210,6 +234,10 @@
     <message>
         <source>KLLOC_CREATION_THEMES_ORIENTATION</source>
         <translation>Orientation :</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_OUTILS</source>
+        <translation>Placement des cases</translation>
     </message>
     <message>
         <source>KLLOC_CREATION_THEMES_PAR_DEFAUT</source>
@@ -280,6 +308,10 @@
         <translation>Reconstruire l'arbre d'exemple</translation>
     </message>
     <message>
+        <source>KLLOC_CREATION_THEMES_REPARTIR_CASES</source>
+        <translation>Répartir les générations</translation>
+    </message>
+    <message>
         <source>KLLOC_CREATION_THEMES_RESET_TAILLE</source>
         <translation>Rétablir</translation>
     </message>
@@ -302,6 +334,10 @@
     <message>
         <source>KLLOC_CREATION_THEMES_SEXE_RACINE</source>
         <translation>Personne racine :</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_SHOW_ID</source>
+        <translation>Afficher les numéros des cases</translation>
     </message>
     <message>
         <source>KLLOC_CREATION_THEMES_TAILLE_PAPIER</source>
@@ -382,6 +418,10 @@
     <message>
         <source>KLLOC_CREATION_THEMES_TYPE_TRAVAIL</source>
         <translation>Modèle de travail</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_VERROUILLER</source>
+        <translation>Verrouiller la disposition</translation>
     </message>
     <message>
         <source>KLLOC_CREATION_THEMES_ZOOM</source>

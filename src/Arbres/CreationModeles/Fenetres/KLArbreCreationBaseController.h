@@ -10,6 +10,7 @@
 #include "Outils/Plateforme/KLResult.h"
 
 #include <QList>
+#include <QRectF>
 #include <QStringList>
 
 #include <functional>
@@ -386,6 +387,13 @@ public:
 
     void updateAfterParamsChanged() override;
 
+    // The remembered box frame: the zero rectangle until one box is
+    // remembered, then the last one remembered.
+    QRectF rectCaseMemorisee() const { return m_rectCaseMemorisee; }
+    // With exactly one box selected its frame is remembered; otherwise the
+    // beep sounds and the remembered frame stays.
+    void memoriseCase(QObject *sender);
+
 protected:
     using KLArbreCreationBaseController::KLArbreCreationBaseController;
     void addControlesPapier(QFormLayout *form);
@@ -414,4 +422,5 @@ protected:
     QComboBox *m_popTaillePapier = nullptr;
     QComboBox *m_popImagesFond = nullptr;
     QButtonGroup *m_radioSexePC = nullptr;
+    QRectF m_rectCaseMemorisee;
 };

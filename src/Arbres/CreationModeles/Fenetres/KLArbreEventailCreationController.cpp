@@ -58,6 +58,12 @@ void KLArbreEventailCreationController::addControlesGeneraux(QFormLayout *form)
     m_btnDecalage->setObjectName(QStringLiteral("btnDecalage"));
     m_btnDecalage->setEnabled(false);
     form->addRow(m_btnDecalage);
+
+    // Remembering the selected box, as in the illustrated designer.
+    m_btnMemoriseCase = new QPushButton(loc("KLLOC_CREATION_THEMES_MEMORISER_CASE"), parent);
+    m_btnMemoriseCase->setObjectName(QStringLiteral("btnMemoriseCase"));
+    form->addRow(m_btnMemoriseCase);
+    connect(m_btnMemoriseCase, &QPushButton::clicked, this, [this] { memoriseCase(m_btnMemoriseCase); });
 }
 
 void KLArbreEventailCreationController::addControlesCases(QFormLayout *form, bool hommes)

@@ -17,6 +17,7 @@ public:
     QLineEdit *tfAngleAscendance() const { return m_tfAngleAscendance; }
     QComboBox *popDeclinaisons() const { return m_popDeclinaisons; }
     QPushButton *btnDecalage() const { return m_btnDecalage; }
+    QPushButton *btnMemoriseCase() const { return m_btnMemoriseCase; }
     QCheckBox *cbArbreHasFond() const { return m_cbArbreHasFond; }
 
     // The tree background on or off, in the theme and the sample tree's
@@ -60,6 +61,7 @@ private:
     QLineEdit *m_tfAngleAscendance = nullptr;
     QComboBox *m_popDeclinaisons = nullptr;
     QPushButton *m_btnDecalage = nullptr;
+    QPushButton *m_btnMemoriseCase = nullptr;
     QCheckBox *m_cbArbreHasFond = nullptr;
     qint64 m_indexOfSeparator = 0;
 };

@@ -81,6 +81,10 @@ void KLArbreGraphiqueCreationThemesController::updateControlesTheme()
         i >= 0)
         m_popImagesFond->setCurrentIndex(i);
     const bool libre = !m_currentTheme->verrouillerArbreGraphique();
+    if (m_cbVerrouiller) {
+        const QSignalBlocker bloqueVerrou(m_cbVerrouiller);
+        m_cbVerrouiller->setChecked(!libre);
+    }
     for (QWidget *w : std::initializer_list<QWidget *> {
              m_stepLargeurCase, m_tfLargeurCase, m_stepHauteurCase, m_tfHauteurCase })
         w->setEnabled(libre);
@@ -95,6 +99,7 @@ void KLArbreGraphiqueCreationThemesController::montrerApparenceGeneration(
 
 void KLArbreGraphiqueCreationThemesController::windowDidLoad()
 {
+    addOutilsPlacement();
     {
         const QSignalBlocker bloque(m_stepperAscendance);
         initChampGeneration(m_textFieldAscendance, m_stepperAscendance, QStringLiteral("4"));
@@ -103,6 +108,7 @@ void KLArbreGraphiqueCreationThemesController::windowDidLoad()
     m_infosArbre.setTypeArbre(KLArbre::kTypeAscendanceTravail);
     KLArbreCreationBaseController::windowDidLoad();
     m_infosArbre.setTypeArbre(Rules::typeArbreGraphique(m_popTypeArbre->currentIndex()));
+    changeOrientation(nullptr);
     loadListeThemes();
     loadListeImagesFond();
     loadArbreAvecTheme(true);
@@ -201,6 +207,8 @@ void KLArbreGraphiqueCreationThemesController::apresChargement()
 {
     zoomFit();
     m_arbre->setIsLoaded(true);
+    changeCouleurSelection(m_colorSelection);
+    changeShowCaseId(nullptr);
     if (KLArbreCaseIndividuView *racine = caseRacine()) {
         QAbstractButton *bouton = m_radioSexePC->button(Rules::colonneSexeRacine(racine->sexe()));
         const QSignalBlocker bloque(m_radioSexePC);

@@ -1,8 +1,13 @@
 #pragma once
 
 #include "Arbres/CreationModeles/Fenetres/KLArbreCreationBaseController.h"
+#include "Arbres/CreationModeles/KLArbreCreationPlacement.h"
 
 class KLArbreColorWell;
+class QBoxLayout;
+class QGroupBox;
+class QScrollArea;
+class QToolButton;
 
 // The illustrated designer ("CreationThemesArbreGraphique"): the templates
 // of illustrated trees, whose boxes sit at fixed places on a page, each
@@ -33,6 +38,52 @@ public:
     // Loads the theme chosen in the pop-up, a new one for "Nouveau".
     void loadOneTheme();
     void selectionInArbreChangedWithLastSelectedCase(KLArbreCaseView *caseView) override;
+
+    // --- Placement of the template boxes ---------------------------------------------
+    QCheckBox *cbVerrouiller() const { return m_cbVerrouiller; }
+    QCheckBox *cbShowId() const { return m_cbShowId; }
+    // The tools group: lock, box numbers, nudges, remembering, aligning and
+    // distributing.
+    QGroupBox *boxOutils() const { return m_boxOutils; }
+    QToolButton *btnMoveLeft() const { return m_btnMoveLeft; }
+    QToolButton *btnMoveRight() const { return m_btnMoveRight; }
+    QToolButton *btnMoveTop() const { return m_btnMoveTop; }
+    QToolButton *btnMoveBottom() const { return m_btnMoveBottom; }
+    QPushButton *btnMemoriseCase() const { return m_btnMemoriseCase; }
+    QPushButton *btnAligneSelection() const { return m_btnAligneSelection; }
+    QPushButton *btnRepartirCases() const { return m_btnRepartirCases; }
+
+    // The template kind chosen: the tree's kind, then its themes and
+    // background images listed again.
+    void changeTypeArbre(QObject *sender);
+    // The page's orientation: the controls in a column at the left of the
+    // sample tree (portrait) or in a row above it (landscape), the theme's
+    // orientation, and the sample tree placed on its page again.
+    void changeOrientation(QObject *sender);
+    void changeTaillePapier(QObject *sender);
+    // Every box shows its number while the box is checked.
+    void changeShowCaseId(QObject *sender);
+    // The border colour of the selected boxes, from the sender's well.
+    void changeCouleurSelection(QObject *sender);
+    // The lock: the theme keeps it, the size controls are off while on.
+    void changeVerrouiller(QObject *sender);
+    // One point each way for the selected boxes.
+    void moveLeft1Pixel(QObject *sender);
+    void moveRight1Pixel(QObject *sender);
+    void moveTop1Pixel(QObject *sender);
+    void moveBottom1Pixel(QObject *sender);
+    // The width or height in millimetres of the sender (a size field or its
+    // stepper) for every selected box; the theme is not touched.
+    void changeLargeurCase(QObject *sender);
+    void changeHauteurCase(QObject *sender);
+    // The selected boxes take the remembered size and, along the theme's
+    // reading direction, its y (direction 0) or its x.
+    void aligneSelection(QObject *sender);
+    // The boxes of each selected generation past the parents spaced evenly
+    // between its first and last box along the reading direction.
+    void repartirCasesGeneration(QObject *sender);
+    // The rotation slider's angle for the edited boxes and their theme models.
+    void changeRotationCase(QObject *sender);
 
 protected:
     KLArbreCreationTexte::Fenetre fenetreTexte() const override
@@ -67,4 +118,26 @@ private:
     KLArbreStepper *m_stepHauteurCase = nullptr;
     KLArbreDoubleSlider *m_sliderRotationHommme = nullptr;
     KLArbreDoubleSlider *m_sliderRotationFemme = nullptr;
+
+    // --- Placement of the template boxes ---------------------------------------------
+    // The tools group after the women's tab view, the two tab views and it
+    // in a box layout that the orientation turns.
+    void addOutilsPlacement();
+    void disposerReglages(KLArbreCreationPlacement::Disposition disposition);
+    void deplacerSelection(KLArbreCreationPlacement::Pas pas);
+    void changerTailleCases(QObject *sender, bool largeur);
+    QCheckBox *m_cbVerrouiller = nullptr;
+    QCheckBox *m_cbShowId = nullptr;
+    QGroupBox *m_boxOutils = nullptr;
+    QToolButton *m_btnMoveLeft = nullptr;
+    QToolButton *m_btnMoveRight = nullptr;
+    QToolButton *m_btnMoveTop = nullptr;
+    QToolButton *m_btnMoveBottom = nullptr;
+    QPushButton *m_btnMemoriseCase = nullptr;
+    QPushButton *m_btnAligneSelection = nullptr;
+    QPushButton *m_btnRepartirCases = nullptr;
+    QBoxLayout *m_rangeeReglages = nullptr;
+    QBoxLayout *m_disposition = nullptr;
+    QScrollArea *m_defilementReglages = nullptr;
+    int m_largeurColonne = 0;
 };
