@@ -25,8 +25,8 @@ KLMenuItemDescription entree(const QString &nom)
 
 TEST(KLArbreCreationContenuTest, TheCatalogueListsTheThirtyOneLinesInItsOrder)
 {
-    const QList<int> attendu = { 0, 1, 2, 16, 3, 4, 5, 6, 7, 8, 10, 9, 11, 12, 13, 14, 15, 50, 51, 52, 53, 54, 55,
-        56, 100, 101, 102, 103, 104, 105, 200 };
+    const QList<int> attendu = { 0, 1, 2, 16, 3, 4, 5, 6, 7, 8, 10, 9, 11, 12, 13, 14, 15, 50, 51, 52, 53, 54,
+        55, 56, 100, 101, 102, 103, 104, 105, 200 };
     EXPECT_EQ(Contenu::catalogue(), attendu);
     // Every line has a label of its own, and any other type the not-found one.
     QSet<QString> cles;
@@ -105,7 +105,8 @@ TEST(KLArbreCreationContenuTest, DropsMoveOrCopyALineAndRefuseQuietlyWhatIsNotTh
     }
 
     EXPECT_EQ(Contenu::glisseDesFormats({ Contenu::kDragCatalogue }), Glisse::Catalogue);
-    EXPECT_EQ(Contenu::glisseDesFormats({ QStringLiteral("text/plain"), Contenu::kDragInterne }), Glisse::Interne);
+    EXPECT_EQ(
+        Contenu::glisseDesFormats({ QStringLiteral("text/plain"), Contenu::kDragInterne }), Glisse::Interne);
     EXPECT_EQ(Contenu::glisseDesFormats({ QStringLiteral("text/plain") }), Glisse::Aucun);
     EXPECT_EQ(Contenu::valeurGlisse(Contenu::donneesGlisse(105)), 105);
     EXPECT_FALSE(Contenu::valeurGlisse("abc"));
@@ -176,8 +177,8 @@ TEST(KLArbreCreationContenuTest, EveryFormatPopUpShowsTheContentsFormat)
     contenu.setFormatDate(5);
     contenu.setFormatIntitule(6);
     contenu.setFormatLieu(7);
-    for (const Contenu::Format f :
-        { Contenu::Format::Prenoms, Contenu::Format::Lieux, Contenu::Format::Dates, Contenu::Format::Intitules }) {
+    for (const Contenu::Format f : { Contenu::Format::Prenoms, Contenu::Format::Lieux, Contenu::Format::Dates,
+             Contenu::Format::Intitules }) {
         const int index = Contenu::indexFormat(f, contenu);
         const int code = Contenu::codeFormat(f, index);
         const int attendu = f == Contenu::Format::Prenoms ? 2
@@ -194,16 +195,18 @@ TEST(KLArbreCreationContenuTest, OnlyAWrittenPathCountsAsASave)
 {
     EXPECT_EQ(Contenu::nomEcrit(QStringLiteral("/home/u/Contenus/Famille.pdf")), QStringLiteral("Famille"));
     EXPECT_FALSE(Contenu::nomEcrit(QString()));
-    EXPECT_FALSE(Contenu::nomEcrit(KLResult<QString>(klError(KLErrorCode::ExportWriteFailed, QStringLiteral("X")))));
+    EXPECT_FALSE(
+        Contenu::nomEcrit(KLResult<QString>(klError(KLErrorCode::ExportWriteFailed, QStringLiteral("X")))));
 }
 
 TEST(KLArbreCreationContenuTest, TheUsersEntryIsFoundAfterItsSectionsSeparator)
 {
     // Ascendance: a built-in "Famille", the user's "Famille"; descendance: the user's "Famille".
     const KLMenuDescription menu = { entree(QStringLiteral("(A)")), entree(QStringLiteral("Famille")),
-        KLMenuItemDescription::separator(), entree(QStringLiteral("Autre")), entree(QStringLiteral("Famille")),
-        KLMenuItemDescription::separator(), KLMenuItemDescription::separator(), entree(QStringLiteral("(D)")),
-        entree(QStringLiteral("Condense")), KLMenuItemDescription::separator(), entree(QStringLiteral("Famille")) };
+        KLMenuItemDescription::separator(), entree(QStringLiteral("Autre")),
+        entree(QStringLiteral("Famille")), KLMenuItemDescription::separator(),
+        KLMenuItemDescription::separator(), entree(QStringLiteral("(D)")), entree(QStringLiteral("Condense")),
+        KLMenuItemDescription::separator(), entree(QStringLiteral("Famille")) };
     EXPECT_EQ(Contenu::indexEntreeUtilisateur(menu, QStringLiteral("Famille"), 1, 7), 4);
     EXPECT_EQ(Contenu::indexEntreeUtilisateur(menu, QStringLiteral("Famille"), 7, menu.size()), 10);
     // A built-in entry alone is not the user's.
