@@ -10,6 +10,9 @@
 #include "Arbres/Arbre/Fenetres/KLArbreScrollView.h"
 #include "Arbres/Arbre/KLArbre.h"
 #include "Arbres/CreationModeles/Fenetres/KLArbreCreationBaseController.h"
+#include "Arbres/CreationModeles/Fenetres/KLArbreCreationContenuController.h"
+#include "Arbres/CreationModeles/Fenetres/KLArbreCreationContenuLignes.h"
+#include "Arbres/CreationModeles/Fenetres/KLArbreCreationThemesController.h"
 #include "Arbres/Fenetres/KLArbreWindowController.h"
 #include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/MyDocument.h"
@@ -21,8 +24,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QPushButton>
 #include <QWindow>
 
 #include <memory>
@@ -111,6 +116,22 @@ TEST_F(KLScreens, ThemeDesigners)
                 << window;
             QCoreApplication::processEvents();
             writeScreen(designer->window(), folder, QString::fromLatin1(picture));
+        }
+        // The classic designer's box-content sheet, a line of the content selected.
+        if (auto *classique = qobject_cast<KLArbreCreationThemesController *>(
+                designerNamed(QStringLiteral("CreationThemesArbre")))) {
+            classique->btnCreerContenu()->click();
+            KLArbreCreationContenuController *sheet = classique->contenuController();
+            ASSERT_TRUE(sheet);
+            ASSERT_TRUE(klWaitFor(
+                [&] {
+                    return sheet->window()->windowHandle() && sheet->window()->windowHandle()->isExposed();
+                },
+                kPatienceMs));
+            sheet->selectionnerLigne(0);
+            QCoreApplication::processEvents();
+            writeScreen(sheet->window(), folder, QStringLiteral("designer-contenu"));
+            sheet->validate();
         }
         if (KLArbreCreationBaseController *classique = designerNamed(QStringLiteral("CreationThemesArbre")))
             classique->validateWindow();

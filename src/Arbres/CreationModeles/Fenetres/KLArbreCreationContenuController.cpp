@@ -57,6 +57,8 @@ constexpr int kTypeDescendance = 17;
 // Size stepper bounds, in points.
 constexpr int kTailleMin = 4;
 constexpr int kTailleMax = 72;
+// The sample box's person frame, from the box's top.
+constexpr double kMargeHautFrame = 14;
 
 template <class W> W *nomme(W *widget, const char *nom)
 {
@@ -121,7 +123,8 @@ void KLArbreCreationContenuController::buildWindow()
     m_popContenusDispos->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     connect(m_popContenusDispos, &QComboBox::activated, this, [this] { selectContenu(); });
 
-    m_modeleDisponibles = new KLArbreCreationContenuLignes(true, loc("KLLOC_CREATION_CONTENU_DISPONIBLES"), this);
+    m_modeleDisponibles
+        = new KLArbreCreationContenuLignes(true, loc("KLLOC_CREATION_CONTENU_DISPONIBLES"), this);
     m_modeleVisibles = new KLArbreCreationContenuLignes(false, loc("KLLOC_CREATION_CONTENU_VISIBLES"), this);
     m_modeleVisibles->setDepot(
         [this](Contenu::Glisse glisse, qint64 valeur, int ligne) { return deposer(glisse, valeur, ligne); });
@@ -154,7 +157,8 @@ void KLArbreCreationContenuController::buildWindow()
         [this] { updateInterface(); });
 
     m_btnAjouter = nomme(new QPushButton(loc("KLLOC_CREATION_CONTENU_AJOUTER"), dialog), "btnAddLineContenu");
-    m_btnRetirer = nomme(new QPushButton(loc("KLLOC_CREATION_CONTENU_RETIRER"), dialog), "btnRemoveLineContenu");
+    m_btnRetirer
+        = nomme(new QPushButton(loc("KLLOC_CREATION_CONTENU_RETIRER"), dialog), "btnRemoveLineContenu");
     connect(m_btnAjouter, &QPushButton::clicked, this, [this] { addLineContenu(); });
     connect(m_btnRetirer, &QPushButton::clicked, this, [this] { removeLineContenu(); });
 
@@ -230,6 +234,7 @@ void KLArbreCreationContenuController::buildWindow()
     });
 
     m_vueSliderSeparateur = nomme(new QWidget(style), "vueSliderSeparateur");
+    m_vueSliderSeparateur->hide();
     auto *hSeparateur = new QHBoxLayout(m_vueSliderSeparateur);
     hSeparateur->setContentsMargins(0, 0, 0, 0);
     m_sliderSeparateur = nomme(new KLArbreDoubleSlider(m_vueSliderSeparateur), "sliderLargeurSeparateur");
@@ -326,8 +331,10 @@ void KLArbreCreationContenuController::createExempleContenu()
     m_vignette = std::make_shared<KLArbreCaseIndividuView>(QRectF(0, 0, 80, 80), m_arbre);
     const std::shared_ptr<KLArbreCaseApparence> apparence
         = m_currentTheme ? m_currentTheme->caseApparenceHomme() : nullptr;
-    const std::shared_ptr<KLArbreCaseContenu> contenu = m_currentTheme ? m_currentTheme->contenuHomme() : nullptr;
-    m_vignette->setApparence(apparence ? apparence->copyWithZone() : std::make_shared<KLArbreCaseApparence>());
+    const std::shared_ptr<KLArbreCaseContenu> contenu
+        = m_currentTheme ? m_currentTheme->contenuHomme() : nullptr;
+    m_vignette->setApparence(
+        apparence ? apparence->copyWithZone() : std::make_shared<KLArbreCaseApparence>());
     m_vignette->setContenu(contenu ? contenu->copy() : KLArbreCaseContenu::initWithDefaultValues());
     m_vignette->loadExempleDeVarnelleAvecPhoto(false);
     m_vignette->setIsPreview(true);
@@ -407,11 +414,18 @@ void KLArbreCreationContenuController::ajusterVignette()
 {
     if (!m_vignette)
         return;
+    // Sized to its texts, at the preview's origin.
     m_vignette->autosize();
-    const QRectF frame = m_vignette->tempFrame();
+    const QRectF frame(QPointF(0, 0), m_vignette->tempFrame().size());
     m_vignette->adjustTempFrameWithNewFrame(frame);
     m_vignette->setFrame(frame);
     m_vignette->setFrame100perCent(frame);
+    // The person frame keeps its size and place across, 14 points from the top.
+    if (const auto &indi = m_vignette->frameIndi()) {
+        QRectF place = indi->frame();
+        place.moveTop(kMargeHautFrame);
+        indi->setFrame(place);
+    }
 }
 
 void KLArbreCreationContenuController::redessiner()
@@ -452,7 +466,10 @@ void KLArbreCreationContenuController::selectionnerLigne(int ligne)
         m_tvVisibles->clearSelection();
         return;
     }
-    m_tvVisibles->selectRow(ligne);
+    // The row alone, whatever keys are held.
+    const QModelIndex index = m_modeleVisibles->index(ligne, 0);
+    m_tvVisibles->selectionModel()->setCurrentIndex(
+        index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 void KLArbreCreationContenuController::updateInterface()
@@ -468,7 +485,8 @@ void KLArbreCreationContenuController::updateInterface()
     if (ligne < 0 || ligne >= m_arrayVisiblesLines.size())
         return;
     const int type = m_arrayVisiblesLines[ligne];
-    const std::shared_ptr<KLArbreFrameContenuChamp> champ = m_currentContenu->contenuIndividu()->champWithType(type);
+    const std::shared_ptr<KLArbreFrameContenuChamp> champ
+        = m_currentContenu->contenuIndividu()->champWithType(type);
     const Contenu::EtatLigne etat = Contenu::etatLigne(type, champ.get());
     m_cbGras->setChecked(etat.gras);
     m_cbItalique->setChecked(etat.italique);
@@ -643,7 +661,8 @@ void KLArbreCreationContenuController::changeFormatIntitule()
 
 QByteArray KLArbreCreationContenuController::previewPDF() const
 {
-    const KLPaletteArbreCasePreview::Vignette vignette = KLPaletteArbreVignetteController::vignettePourCase(*m_vignette);
+    const KLPaletteArbreCasePreview::Vignette vignette
+        = KLPaletteArbreVignetteController::vignettePourCase(*m_vignette);
     // The box's bounds inset by 4 points on every side (kept whole when
     // the box is too small for it).
     QRectF page(QPointF(0, 0), vignette.taille);

@@ -114,6 +114,8 @@ public:
     // takes back the kind it had at the opening.
     void validate();
 
+    // The content line of that row selected alone (none for a row past the list).
+    void selectionnerLigne(int ligne);
     // The selected content lines' types, in row order.
     QList<int> selectedTypesChamp() const;
     // The lightening stepper's steps.
@@ -136,7 +138,6 @@ private:
     void updatePreviewAfterCaseChanged();
     void ajusterVignette();
     void redessiner();
-    void selectionnerLigne(int ligne);
     int ligneSelectionnee() const;
     bool deposer(KLArbreCreationContenu::Glisse glisse, qint64 valeur, int ligne);
     void changerAttribut(KLArbreCreationContenu::Attribut attribut, double valeur);

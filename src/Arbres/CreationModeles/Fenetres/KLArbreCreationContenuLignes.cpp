@@ -7,7 +7,8 @@
 
 namespace Contenu = KLArbreCreationContenu;
 
-KLArbreCreationContenuLignes::KLArbreCreationContenuLignes(bool catalogue, const QString &titre, QObject *parent)
+KLArbreCreationContenuLignes::KLArbreCreationContenuLignes(
+    bool catalogue, const QString &titre, QObject *parent)
     : QAbstractTableModel(parent)
     , m_catalogue(catalogue)
     , m_titre(titre)

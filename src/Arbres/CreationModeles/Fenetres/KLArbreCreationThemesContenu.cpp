@@ -1,6 +1,7 @@
 // The classic designer's box-content sheet: the box-content designer run
 // over the window, and what the window does with the models it saved.
 
+#include "Application/Fenetres/KLWindow.h"
 #include "Arbres/Arbre/Fenetres/KLArbreScrollView.h"
 #include "Arbres/Arbre/KLArbre.h"
 #include "Arbres/Cases/KLArbreCaseContenu.h"
@@ -8,7 +9,6 @@
 #include "Arbres/CreationModeles/Fenetres/KLArbreCreationContenuController.h"
 #include "Arbres/CreationModeles/Fenetres/KLArbreCreationThemesController.h"
 #include "Arbres/CreationModeles/KLArbreCreationContenu.h"
-#include "Application/Fenetres/KLWindow.h"
 #include "Outils/Plateforme/KLAlertService.h"
 
 #include <QComboBox>
@@ -113,8 +113,9 @@ void KLArbreCreationThemesController::reprendreContenus()
             pop->setCurrentIndex(i);
         }
         const std::shared_ptr<KLArbreCaseContenu> modele = KLArbreCaseContenu::caseContenuWithName(nom, type);
-        const std::shared_ptr<KLArbreCaseContenu> cible
-            = !m_currentTheme ? nullptr : hommes ? m_currentTheme->contenuHomme() : m_currentTheme->contenuFemme();
+        const std::shared_ptr<KLArbreCaseContenu> cible = !m_currentTheme ? nullptr
+            : hommes                                                      ? m_currentTheme->contenuHomme()
+                                                                          : m_currentTheme->contenuFemme();
         if (modele && cible)
             cible->changeContenusFrameFromContenuCase(modele.get());
         // The model read and its person list hold each other: cut loose once copied.

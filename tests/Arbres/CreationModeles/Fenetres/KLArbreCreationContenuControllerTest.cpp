@@ -8,6 +8,7 @@
 #include "Arbres/Cases/Frame/KLArbreChampAttributs.h"
 #include "Arbres/Cases/Frame/KLArbreFrameContenu.h"
 #include "Arbres/Cases/Frame/KLArbreFrameContenuChamp.h"
+#include "Arbres/Cases/Frame/KLArbreFrameIndividu.h"
 #include "Arbres/Cases/KLArbreCaseContenu.h"
 #include "Arbres/Cases/KLArbreCaseIndividuView.h"
 #include "Arbres/CreationModeles/Fenetres/KLArbreCreationContenuLignes.h"
@@ -78,7 +79,7 @@ protected:
         for (int type : types) {
             d.tvContenuVisibleLines()->clearSelection();
             selectCatalogue(type);
-            d.tvContenuVisibleLines()->selectRow(int(d.arrayVisiblesLines().size()) - 1);
+            d.selectionnerLigne(int(d.arrayVisiblesLines().size()) - 1);
             d.addLineContenu();
         }
     }
@@ -86,7 +87,7 @@ protected:
     {
         KLArbreCreationContenuController &d = designer();
         while (!d.arrayVisiblesLines().isEmpty()) {
-            d.tvContenuVisibleLines()->selectRow(0);
+            d.selectionnerLigne(0);
             d.removeLineContenu();
         }
     }
@@ -176,6 +177,15 @@ TEST_F(KLArbreCreationContenuControllerTest, AddingAndRemovingLinesChangesTheCon
     EXPECT_EQ(d.currentContenu()->contenuIndividu()->arrChampsVisibles(), d.arrayVisiblesLines());
     EXPECT_EQ(d.vignette()->contenu()->contenuIndividu()->arrChampsVisibles(), d.arrayVisiblesLines());
     EXPECT_EQ(rows(*d.modeleVisibles()), labels(d.arrayVisiblesLines()));
+    // The sample box grows with its lines and holds its person frame.
+    const double hauteur = d.vignette()->frame().height();
+    selectCatalogue(6);
+    d.addLineContenu();
+    EXPECT_GT(d.vignette()->frame().height(), hauteur);
+    const QRectF box(QPointF(0, 0), d.vignette()->frame().size());
+    EXPECT_TRUE(box.contains(d.vignette()->frameIndi()->frame()));
+    EXPECT_GT(d.vignette()->frameIndi()->frame().top(), 0);
+    d.removeLineContenu();
 
     // Without a catalogue line nothing is added.
     d.tvContenuAvalaibleLines()->clearSelection();
@@ -183,7 +193,7 @@ TEST_F(KLArbreCreationContenuControllerTest, AddingAndRemovingLinesChangesTheCon
     EXPECT_EQ(d.arrayVisiblesLines().size(), 3);
 
     // Removing selects the line above.
-    d.tvContenuVisibleLines()->selectRow(2);
+    d.selectionnerLigne(2);
     d.removeLineContenu();
     EXPECT_EQ(d.arrayVisiblesLines(), (QList<int> { 4, 10 }));
     EXPECT_EQ(d.selectedTypesChamp(), (QList<int> { 10 }));
@@ -251,9 +261,9 @@ TEST_F(KLArbreCreationContenuControllerTest, TheLineControlsShowAndSetTheSelecte
     setLines({ 3, 4, 101 });
 
     // First names cannot be underlined; surnames can.
-    d.tvContenuVisibleLines()->selectRow(1);
+    d.selectionnerLigne(1);
     EXPECT_FALSE(d.cbContenuSouligne()->isEnabled());
-    d.tvContenuVisibleLines()->selectRow(0);
+    d.selectionnerLigne(0);
     EXPECT_TRUE(d.cbContenuSouligne()->isEnabled());
     EXPECT_FALSE(d.vueSliderSeparateur()->isVisibleTo(d.window()));
 
@@ -272,9 +282,9 @@ TEST_F(KLArbreCreationContenuControllerTest, TheLineControlsShowAndSetTheSelecte
     }
     EXPECT_FALSE(champ(4)->attributsChamp()->obliquite.value_or(0) != 0);
     // Shown again when the line is selected anew.
-    d.tvContenuVisibleLines()->selectRow(1);
+    d.selectionnerLigne(1);
     EXPECT_FALSE(d.cbContenuItalique()->isChecked());
-    d.tvContenuVisibleLines()->selectRow(0);
+    d.selectionnerLigne(0);
     EXPECT_TRUE(d.cbContenuItalique()->isChecked());
     EXPECT_TRUE(d.cbContenuGras()->isChecked());
     EXPECT_TRUE(d.cbContenuSouligne()->isChecked());
@@ -289,7 +299,7 @@ TEST_F(KLArbreCreationContenuControllerTest, TheLineControlsShowAndSetTheSelecte
     // A separator whose factors are 0 shows 1.00 and 1, its slider in view.
     champ(101)->setLightenFactor(0);
     champ(101)->setSeparatorWidthFactor(0);
-    d.tvContenuVisibleLines()->selectRow(2);
+    d.selectionnerLigne(2);
     EXPECT_EQ(d.textContenuLighten()->text(), QStringLiteral("1.00"));
     EXPECT_DOUBLE_EQ(d.sliderLargeurSeparateur()->doubleValue(), 1);
     EXPECT_TRUE(d.vueSliderSeparateur()->isVisibleTo(d.window()));
@@ -332,7 +342,7 @@ TEST_F(KLArbreCreationContenuControllerTest, ASavedModelIsListedOpenedAndReadsBa
     KLArbreCreationContenuController &d = designer();
     clearLines();
     setLines({ 2, 100, 10 });
-    d.tvContenuVisibleLines()->selectRow(2);
+    d.selectionnerLigne(2);
     d.cbContenuItalique()->setChecked(true);
     d.changeItalique();
     d.popFormatDates()->setCurrentIndex(4);
@@ -358,7 +368,8 @@ TEST_F(KLArbreCreationContenuControllerTest, ASavedModelIsListedOpenedAndReadsBa
     EXPECT_EQ(d.arrayVisiblesLines(), (QList<int> { 2, 100, 10 }));
 
     // What was written reads back as it was edited.
-    const std::shared_ptr<KLArbreCaseContenu> lu = KLArbreCaseContenu::caseContenuWithName(QStringLiteral("Famille"), 0);
+    const std::shared_ptr<KLArbreCaseContenu> lu
+        = KLArbreCaseContenu::caseContenuWithName(QStringLiteral("Famille"), 0);
     ASSERT_TRUE(lu);
     EXPECT_EQ(lu->nomCaseContenu(), QStringLiteral("Famille"));
     EXPECT_EQ(lu->contenuIndividu()->arrChampsVisibles(), (QList<int> { 2, 100, 10 }));

@@ -1293,6 +1293,11 @@ TEST_F(KLArbreCreationThemesProgramTest, TheContentButtonOpensTheSheetAndClosing
     EXPECT_EQ(
         sheet->vignette()->contenu()->nomPolice(), classique->currentTheme()->contenuHomme()->nomPolice());
     const int contenus = classique->controlesTexte(true).popContenu->count();
+    ASSERT_FALSE(sheet->arrayVisiblesLines().isEmpty());
+    EXPECT_FALSE(sheet->vueSliderSeparateur()->isVisibleTo(window));
+    sheet->selectionnerLigne(0);
+    EXPECT_EQ(sheet->selectedTypesChamp(), QList<int> { sheet->arrayVisiblesLines().first() });
+    EXPECT_EQ(sheet->textContenuLighten()->text(), QStringLiteral("1.00"));
 
     sheet->btnValidate()->click();
     EXPECT_FALSE(window->isVisible());
