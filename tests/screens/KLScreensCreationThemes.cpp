@@ -10,6 +10,9 @@
 #include "Arbres/Arbre/Fenetres/KLArbreScrollView.h"
 #include "Arbres/Arbre/KLArbre.h"
 #include "Arbres/CreationModeles/Fenetres/KLArbreCreationBaseController.h"
+#include "Arbres/CreationModeles/Fenetres/KLArbreCreationContenuController.h"
+#include "Arbres/CreationModeles/Fenetres/KLArbreCreationContenuLignes.h"
+#include "Arbres/CreationModeles/Fenetres/KLArbreCreationThemesController.h"
 #include "Arbres/CreationModeles/Fenetres/KLArbreGraphiqueCreationThemesController.h"
 #include "Arbres/Fenetres/KLArbreWindowController.h"
 #include "MainDocument/KLIndiNavigation.h"
@@ -23,8 +26,10 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QWindow>
 
@@ -128,6 +133,22 @@ TEST_F(KLScreens, ThemeDesigners)
                 QCoreApplication::processEvents();
                 writeScreen(designer->window(), folder, QStringLiteral("designer-illustre-paysage"));
             }
+        }
+        // The classic designer's box-content sheet, a line of the content selected.
+        if (auto *classique = qobject_cast<KLArbreCreationThemesController *>(
+                designerNamed(QStringLiteral("CreationThemesArbre")))) {
+            classique->btnCreerContenu()->click();
+            KLArbreCreationContenuController *sheet = classique->contenuController();
+            ASSERT_TRUE(sheet);
+            ASSERT_TRUE(klWaitFor(
+                [&] {
+                    return sheet->window()->windowHandle() && sheet->window()->windowHandle()->isExposed();
+                },
+                kPatienceMs));
+            sheet->selectionnerLigne(0);
+            QCoreApplication::processEvents();
+            writeScreen(sheet->window(), folder, QStringLiteral("designer-contenu"));
+            sheet->validate();
         }
         if (KLArbreCreationBaseController *classique = designerNamed(QStringLiteral("CreationThemesArbre")))
             classique->validateWindow();

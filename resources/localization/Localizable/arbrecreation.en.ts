@@ -4,6 +4,218 @@
 <context>
     <name>Localizable</name>
     <message>
+        <source>KLLOC_CREATION_CONTENU_AJOUTER</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_DISPONIBLES</source>
+        <translation>Available lines</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_ECHEC_ECRITURE</source>
+        <translation>The content model could not be saved.</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_ECLAIRCIR</source>
+        <translation>Lightening:</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_ENREGISTRER</source>
+        <translation>Save as a new content…</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_ENREGISTRER_THEME</source>
+        <translation>Do you want to save the changes in the current theme?</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_ENREGISTRER_THEME_INFO</source>
+        <translation>If the current theme does not use the content(s) you have just saved, it will not be changed.</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_FERMER</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_FORMAT_DATES</source>
+        <translation>Dates:</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_FORMAT_INTITULES</source>
+        <translation>Event labels:</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_FORMAT_LIEUX</source>
+        <translation>Places:</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_FORMAT_PRENOMS</source>
+        <translation>First names:</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_GRAS</source>
+        <translation>Bold</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_ITALIQUE</source>
+        <translation>Italic</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_LIGNE_0</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_LIGNE_1</source>
+        <translation>Number - Surname</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_LIGNE_10</source>
+        <translation>Date of birth</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_LIGNE_11</source>
+        <translation>Date-place of birth</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_LIGNE_12</source>
+        <translation>Place of death</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_LIGNE_13</source>
+        <translation>Date of death</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_LIGNE_14</source>
+        <translation>Date-place of death</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_LIGNE_15</source>
+        <translation>Birth-death dates</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_LIGNE_16</source>
+        <translation>No. - Surname - First names (B-D)</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_LIGNE_2</source>
+        <translation>Number - Surname - First names</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_LIGNE_3</source>
+        <translation>Surname</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_LIGNE_4</source>
+        <translation>First names</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_LIGNE_5</source>
+        <translation>Surname - First names</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_LIGNE_50</source>
+        <translation>Date of union</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_LIGNE_51</source>
+        <translation>Place of union</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_LIGNE_52</source>
+        <translation>Date-place of union</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_LIGNE_53</source>
+        <translation>BMD dates</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_LIGNE_54</source>
+        <translation>(x) Surname First names</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_LIGNE_55</source>
+        <translation>Date-place of union - (Type)</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_LIGNE_56</source>
+        <translation>(x) Surname First names (B-D)</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_LIGNE_6</source>
+        <translation>Occupation</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_LIGNE_7</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_LIGNE_8</source>
+        <translation>Occupation - Title</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_LIGNE_9</source>
+        <translation>Place of birth</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_LIGNE_INCONNUE</source>
+        <translation>Not found!!!</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_LIGNE_UNION</source>
+        <translation>----Union----</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_MODELE</source>
+        <translation>Content:</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_RETIRER</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_SEPARATEUR</source>
+        <translation>Separator width:</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_SEPARATEUR_1</source>
+        <translation>Separator1</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_SEPARATEUR_2</source>
+        <translation>Separator2</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_SEPARATEUR_3</source>
+        <translation>Separator3</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_SEPARATEUR_4</source>
+        <translation>Separator4</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_SEPARATEUR_5</source>
+        <translation>Separator5</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_SEPARATEUR_6</source>
+        <translation>Separator6</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_SOULIGNE</source>
+        <translation>Underlined</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_TAILLE</source>
+        <translation>Size:</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_TITRE</source>
+        <translation>Box contents</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_VISIBLES</source>
+        <translation>Lines shown</translation>
+    </message>
+    <message>
         <source>KLLOC_CREATION_THEMES_ALIGNEMENT</source>
         <translation>Alignment</translation>
     </message>

@@ -4,6 +4,218 @@
 <context>
     <name>Localizable</name>
     <message>
+        <source>KLLOC_CREATION_CONTENU_AJOUTER</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_DISPONIBLES</source>
+        <translation>Lignes disponibles</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_ECHEC_ECRITURE</source>
+        <translation>Le modèle de contenu n'a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_ECLAIRCIR</source>
+        <translation>Éclaircissement :</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_ENREGISTRER</source>
+        <translation>Enregistrer comme nouveau contenu…</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_ENREGISTRER_THEME</source>
+        <translation>Voulez-vous enregistrer les modifications dans le thème courant ?</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_ENREGISTRER_THEME_INFO</source>
+        <translation>Si le thème courant n'utilise pas le(s) contenu(s) que vous venez d'enregistrer, il ne sera pas modifié.</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_FERMER</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_FORMAT_DATES</source>
+        <translation>Dates :</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_FORMAT_INTITULES</source>
+        <translation>Intitulés :</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_FORMAT_LIEUX</source>
+        <translation>Lieux :</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_FORMAT_PRENOMS</source>
+        <translation>Prénoms :</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_GRAS</source>
+        <translation>Gras</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_ITALIQUE</source>
+        <translation>Italique</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_LIGNE_0</source>
+        <translation>Numéro</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_LIGNE_1</source>
+        <translation>Numéro - Nom</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_LIGNE_10</source>
+        <translation>Date de naissance</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_LIGNE_11</source>
+        <translation>Date-lieu de naissance</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_LIGNE_12</source>
+        <translation>Lieu de décès</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_LIGNE_13</source>
+        <translation>Date de décès</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_LIGNE_14</source>
+        <translation>Date-lieu de décès</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_LIGNE_15</source>
+        <translation>Dates naissance-décès</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_LIGNE_16</source>
+        <translation>N° - Nom - Prénoms (N-D)</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_LIGNE_2</source>
+        <translation>Numéro - Nom - Prénoms</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_LIGNE_3</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_LIGNE_4</source>
+        <translation>Prénoms</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_LIGNE_5</source>
+        <translation>Nom - Prénoms</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_LIGNE_50</source>
+        <translation>Date d'union</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_LIGNE_51</source>
+        <translation>Lieu d'union</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_LIGNE_52</source>
+        <translation>Date-lieu d'union</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_LIGNE_53</source>
+        <translation>Dates BMS</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_LIGNE_54</source>
+        <translation>(x) Nom Prénoms</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_LIGNE_55</source>
+        <translation>Date-lieu union - (Type)</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_LIGNE_56</source>
+        <translation>(x) Nom Prénoms (N-D)</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_LIGNE_6</source>
+        <translation>Profession</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_LIGNE_7</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_LIGNE_8</source>
+        <translation>Profession - Titre</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_LIGNE_9</source>
+        <translation>Lieu de naissance</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_LIGNE_INCONNUE</source>
+        <translation>Non trouvé !!!</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_LIGNE_UNION</source>
+        <translation>----Union----</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_MODELE</source>
+        <translation>Contenu :</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_RETIRER</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_SEPARATEUR</source>
+        <translation>Largeur du séparateur :</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_SEPARATEUR_1</source>
+        <translation>Séparateur1</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_SEPARATEUR_2</source>
+        <translation>Séparateur2</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_SEPARATEUR_3</source>
+        <translation>Séparateur3</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_SEPARATEUR_4</source>
+        <translation>Séparateur4</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_SEPARATEUR_5</source>
+        <translation>Séparateur5</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_SEPARATEUR_6</source>
+        <translation>Séparateur6</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_SOULIGNE</source>
+        <translation>Souligné</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_TAILLE</source>
+        <translation>Taille :</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_TITRE</source>
+        <translation>Contenus des cases</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_CONTENU_VISIBLES</source>
+        <translation>Lignes affichées</translation>
+    </message>
+    <message>
         <source>KLLOC_CREATION_THEMES_ALIGNEMENT</source>
         <translation>Alignement</translation>
     </message>

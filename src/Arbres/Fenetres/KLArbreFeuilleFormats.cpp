@@ -111,9 +111,7 @@ KLArbreFeuilleFormats::KLArbreFeuilleFormats(QWidget *parent)
             "KLLOC_ARBRE_FORMATS_ORDRE_3" }));
     m_noms = popUp(noms, "popFormatNoms",
         keys({ "KLLOC_ARBRE_FORMATS_NOM_0", "KLLOC_ARBRE_FORMATS_NOM_1", "KLLOC_ARBRE_FORMATS_NOM_2" }));
-    m_prenoms = popUp(noms, "popFormatPrenoms",
-        keys({ "KLLOC_ARBRE_FORMATS_PRENOMS_0", "KLLOC_ARBRE_FORMATS_PRENOMS_1",
-            "KLLOC_ARBRE_FORMATS_PRENOMS_2", "KLLOC_ARBRE_FORMATS_PRENOMS_3" }));
+    m_prenoms = popUp(noms, "popFormatPrenoms", formatsPrenoms());
     m_prefixe = checkBox(noms, "cbPrefixe", "KLLOC_ARBRE_FORMATS_PREFIXE");
     m_suffixe = checkBox(noms, "cbSuffixe", "KLLOC_ARBRE_FORMATS_SUFFIXE");
     m_surnom = checkBox(noms, "cbSurnom", "KLLOC_ARBRE_FORMATS_SURNOM");
@@ -147,6 +145,22 @@ KLArbreFeuilleFormats::KLArbreFeuilleFormats(QWidget *parent)
     vbox->addWidget(noms);
     vbox->addWidget(evenements);
     vbox->addWidget(boutons);
+}
+
+void KLArbreFeuilleFormats::remplirPopUpLieux(QComboBox *pop)
+{
+    remplirLieux(pop);
+}
+
+void KLArbreFeuilleFormats::remplirPopUpIntitules(QComboBox *pop)
+{
+    remplirIntitules(pop);
+}
+
+QStringList KLArbreFeuilleFormats::formatsPrenoms()
+{
+    return keys({ "KLLOC_ARBRE_FORMATS_PRENOMS_0", "KLLOC_ARBRE_FORMATS_PRENOMS_1",
+        "KLLOC_ARBRE_FORMATS_PRENOMS_2", "KLLOC_ARBRE_FORMATS_PRENOMS_3" });
 }
 
 KLArbreCasesRequete::FeuilleFormat KLArbreFeuilleFormats::etat() const

@@ -3,6 +3,7 @@
 #include "Arbres/KLArbreCasesRequete.h"
 
 #include <QDialog>
+#include <QStringList>
 
 #include <functional>
 
@@ -45,6 +46,14 @@ public:
     void setOnValider(std::function<void()> action) { m_onValider = std::move(action); }
     void setOnAnnuler(std::function<void()> action) { m_onAnnuler = std::move(action); }
     void reject() override;
+
+    // The place formats shown on a sample place, in the order of
+    // KLLieu::formatLieuByMenuIndex; the event-label styles in the order of
+    // KLEvenement::typeSymboleGenealogiqueByMenuIndex; the first-name
+    // formats by their codes.
+    static void remplirPopUpLieux(QComboBox *pop);
+    static void remplirPopUpIntitules(QComboBox *pop);
+    static QStringList formatsPrenoms();
 
 private:
     QComboBox *m_ordre = nullptr;

@@ -433,11 +433,7 @@ void KLArbreCreationBaseController::createNewTheme()
     preparerSauvegarde();
     const KLResult<QString> ecrit = m_currentTheme->archiveTheme(m_popThemes->currentText(), true);
     if (!ecrit) {
-        KLAlertRequest alerte;
-        alerte.style = KLAlertRequest::Style::Warning;
-        alerte.messageText = loc("KLLOC_CREATION_THEMES_ECHEC_ECRITURE");
-        alerte.informativeText = ecrit.error().arguments.value(0);
-        KLAlertService::open(alerte);
+        alerteEcritureTheme(ecrit.error());
         apresEchecSauvegarde();
         return;
     }
@@ -454,6 +450,15 @@ void KLArbreCreationBaseController::createNewTheme()
     }
     chargerApresSauvegarde();
     loadArbre();
+}
+
+void KLArbreCreationBaseController::alerteEcritureTheme(const KLError &erreur)
+{
+    KLAlertRequest alerte;
+    alerte.style = KLAlertRequest::Style::Warning;
+    alerte.messageText = loc("KLLOC_CREATION_THEMES_ECHEC_ECRITURE");
+    alerte.informativeText = erreur.arguments.value(0);
+    KLAlertService::open(alerte);
 }
 
 void KLArbreCreationBaseController::validateWindow()

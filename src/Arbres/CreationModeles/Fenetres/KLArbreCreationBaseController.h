@@ -218,6 +218,10 @@ public:
     // Ends the window's run: it closes.
     void validateWindow();
 
+    // A pop-up filled with a menu: items with their titles and represented
+    // objects, separators, headings not to be chosen.
+    static void remplirPopUp(QComboBox *popup, const KLMenuDescription &menu);
+
 protected:
     KLArbreCreationBaseController(const QString &nomFenetre, const QString &cleTitre);
 
@@ -305,9 +309,8 @@ protected:
     static void avisNommage();
     // The alert of a theme that cannot be read or is not there.
     static void alerteTheme(const KLError &erreur, const QString &nom);
-    // A pop-up filled with a menu: items with their titles and represented
-    // objects, separators, headings not to be chosen.
-    static void remplirPopUp(QComboBox *popup, const KLMenuDescription &menu);
+    // The alert of a theme that could not be written.
+    static void alerteEcritureTheme(const KLError &erreur);
 
     std::unique_ptr<KLArbre> m_arbre;
     KLArbreInfo m_infosArbre;

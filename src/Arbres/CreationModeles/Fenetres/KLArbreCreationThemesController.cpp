@@ -9,6 +9,7 @@
 #include "Arbres/Cases/KLArbreCaseIndividuView.h"
 #include "Arbres/Cases/KLArbreTheme.h"
 #include "Arbres/Cases/KLArbreTraitView.h"
+#include "Arbres/CreationModeles/Fenetres/KLArbreCreationContenuController.h"
 #include "Arbres/CreationModeles/Fenetres/KLArbreCreationTraitController.h"
 #include "Arbres/CreationModeles/KLArbreCreationListes.h"
 #include "Arbres/CreationModeles/KLArbreCreationSauvegarde.h"
@@ -37,6 +38,7 @@ KLArbreCreationThemesController::KLArbreCreationThemesController()
 {
     buildWindow();
     window()->setWindowFlag(Qt::Dialog);
+    connect(m_btnCreerContenu, &QPushButton::clicked, this, [this] { showSheetCreationContenu(); });
 }
 
 void KLArbreCreationThemesController::addControlesGeneraux(QFormLayout *form)

@@ -8,6 +8,7 @@
 // cannot be selected: an action changes every box of the edited sides (the
 // women, and all the others as the men). It runs fake-modal over the tree
 // window it came from.
+class KLArbreCreationContenuController;
 class QLabel;
 
 class KLArbreCreationThemesController : public KLArbreCreationBaseController
@@ -15,6 +16,7 @@ class KLArbreCreationThemesController : public KLArbreCreationBaseController
     Q_OBJECT
 public:
     KLArbreCreationThemesController();
+    ~KLArbreCreationThemesController() override;
 
     QLineEdit *textFieldAscendance() const { return m_textFieldAscendance; }
     QLineEdit *textFieldDescendance() const { return m_textFieldDescendance; }
@@ -83,6 +85,17 @@ public:
     // (an alert says so and the theme in use stays).
     bool loadOneTheme();
 
+    // The box-content designer, run as a sheet over this window
+    // (btnCreerContenu); its controller stays until the next opening.
+    void showSheetCreationContenu();
+    KLArbreCreationContenuController *contenuController() const { return m_contenuController.get(); }
+    // The sheet's end: after a saved content model, asked whether the
+    // theme takes the contents chosen in the content lists (filled again);
+    // yes writes the theme again under its entry's title, lists the themes
+    // again on the user's theme just written, loads it and builds the
+    // sample tree again.
+    void sheetCreationContenuDidEnd(int returnCode);
+
 protected:
     void addControlesGeneraux(QFormLayout *form) override;
     void addControlesCases(QFormLayout *form, bool hommes) override;
@@ -104,6 +117,9 @@ private:
     void updateControlesCases();
     void envoyerParametre(int code, const QVariant &valeur, bool rafraichir = true);
     void miscellaneousAfterInitialLoading();
+    void reprendreContenus();
+    // The theme pop-up's user entry of that name among the themes of the kind.
+    int entreeThemeUtilisateur(const QString &nom, int type) const;
 
     QLineEdit *m_textFieldAscendance = nullptr;
     QLineEdit *m_textFieldDescendance = nullptr;
@@ -129,4 +145,5 @@ private:
     qint64 m_basculeTheme = 0;
     QList<KLArbreCaseIndividuView *> m_arrCasesHomme;
     QList<KLArbreCaseIndividuView *> m_arrCasesFemme;
+    std::unique_ptr<KLArbreCreationContenuController> m_contenuController;
 };

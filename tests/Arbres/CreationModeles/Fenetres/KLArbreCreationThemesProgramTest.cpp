@@ -1443,3 +1443,178 @@ TEST_F(KLArbreCreationReglagesTest, TheLinkButtonOpensTheLinkDesignerOverTheClas
     EXPECT_TRUE(!trait || trait->isClosed());
     EXPECT_FALSE(KLWindowController::fauxModalEnCours());
 }
+
+// --- The classic designer's box-content sheet -----------------------------------------------
+
+#include "Arbres/Cases/Frame/KLArbreFrameContenu.h"
+#include "Arbres/CreationModeles/Fenetres/KLArbreCreationContenuController.h"
+#include "Arbres/CreationModeles/Fenetres/KLArbreCreationContenuLignes.h"
+
+#include <QDialog>
+#include <QTableView>
+
+namespace
+{
+
+QList<int> lignesDe(const std::shared_ptr<KLArbreCaseContenu> &contenu)
+{
+    return contenu && contenu->contenuIndividu() ? contenu->contenuIndividu()->arrChampsVisibles()
+                                                 : QList<int> {};
+}
+
+QString dossierContenus()
+{
+    const QString folder = KLVTL_URL::urlDirUserArbresContenus(0).toLocalFile();
+    QDir().mkpath(folder);
+    return folder;
+}
+
+} // namespace
+
+TEST_F(KLArbreCreationThemesProgramTest, TheContentButtonOpensTheSheetAndClosingWithoutSavingAsksNothing)
+{
+    openTree(true);
+    press(Qt::Key_T);
+    KLArbreCreationThemesController *classique = openDesigner<KLArbreCreationThemesController>();
+    ASSERT_TRUE(classique && classique->arbre());
+    ASSERT_TRUE(classique->btnCreerContenu()->isEnabled());
+
+    classique->btnCreerContenu()->click();
+    KLArbreCreationContenuController *sheet = classique->contenuController();
+    ASSERT_TRUE(sheet);
+    QDialog *window = sheet->window();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->objectName(), QStringLiteral("CreationContenusArbre"));
+    EXPECT_EQ(window->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(window->parentWidget(), classique->window());
+    EXPECT_EQ(sheet->arbre(), classique->arbre());
+    EXPECT_EQ(sheet->currentTheme(), classique->currentTheme());
+    // The sample box is drawn with the theme's men's content.
+    ASSERT_TRUE(sheet->vignette());
+    EXPECT_EQ(
+        sheet->vignette()->contenu()->nomPolice(), classique->currentTheme()->contenuHomme()->nomPolice());
+    const int contenus = classique->controlesTexte(true).popContenu->count();
+    ASSERT_FALSE(sheet->arrayVisiblesLines().isEmpty());
+    EXPECT_FALSE(sheet->vueSliderSeparateur()->isVisibleTo(window));
+    sheet->selectionnerLigne(0);
+    EXPECT_EQ(sheet->selectedTypesChamp(), QList<int> { sheet->arrayVisiblesLines().first() });
+    EXPECT_EQ(sheet->textContenuLighten()->text(), QStringLiteral("1.00"));
+
+    sheet->btnValidate()->click();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(alerts.requests.isEmpty());
+    EXPECT_EQ(classique->controlesTexte(true).popContenu->count(), contenus);
+
+    // Each opening has a new sheet.
+    classique->btnCreerContenu()->click();
+    EXPECT_NE(classique->contenuController(), sheet);
+    EXPECT_TRUE(classique->contenuController()->window()->isVisible());
+    classique->contenuController()->validate();
+    EXPECT_TRUE(alerts.requests.isEmpty());
+}
+
+TEST_F(KLArbreCreationThemesProgramTest, AfterASavedContentTheAnswerNoChangesNothing)
+{
+    KLScriptedFileChooser chooser;
+    openTree(true);
+    press(Qt::Key_T);
+    KLArbreCreationThemesController *classique = openDesigner<KLArbreCreationThemesController>();
+    ASSERT_TRUE(classique && classique->currentTheme());
+    const std::shared_ptr<KLArbreTheme> theme = classique->currentTheme();
+    const QList<int> hommes = lignesDe(theme->contenuHomme());
+    const QList<int> femmes = lignesDe(theme->contenuFemme());
+    const int themeIndex = classique->popThemes()->currentIndex();
+
+    classique->btnCreerContenu()->click();
+    KLArbreCreationContenuController *sheet = classique->contenuController();
+    ASSERT_TRUE(sheet);
+    sheet->tvContenuAvalaibleLines()->selectRow(0);
+    sheet->tvContenuVisibleLines()->clearSelection();
+    sheet->addLineContenu();
+    chooser.answer(dossierContenus() + QStringLiteral("/Famille.plist"));
+    sheet->createNewContenu();
+    ASSERT_TRUE(sheet->contenuChanged());
+    alerts.answer(KLAlertButton::Alternate);
+    sheet->btnValidate()->click();
+
+    ASSERT_EQ(alerts.requests.size(), 1);
+    const KLAlertRequest &question = alerts.requests[0];
+    EXPECT_EQ(question.messageText, QStringLiteral("Do you want to save the changes in the current theme?"));
+    EXPECT_EQ(question.defaultButton, QStringLiteral("Yes"));
+    EXPECT_EQ(question.alternateButton, QStringLiteral("No"));
+    // The lists are not filled again, the theme neither changed nor written.
+    EXPECT_EQ(classique->controlesTexte(true).popContenu->findData(QStringLiteral("Famille")), -1);
+    EXPECT_EQ(classique->currentTheme(), theme);
+    EXPECT_EQ(lignesDe(theme->contenuHomme()), hommes);
+    EXPECT_EQ(lignesDe(theme->contenuFemme()), femmes);
+    EXPECT_EQ(classique->popThemes()->currentIndex(), themeIndex);
+    EXPECT_TRUE(QDir(KLVTL_URL::urlDirUserArbresThemes(0).toLocalFile())
+                    .entryList({ QStringLiteral("*.plist") }, QDir::Files)
+                    .isEmpty());
+}
+
+TEST_F(
+    KLArbreCreationThemesProgramTest, TheAnswerYesPutsTheChosenContentsInTheThemeAndLoadsTheUsersThemeWritten)
+{
+    KLScriptedFileChooser chooser;
+    openTree(true);
+    press(Qt::Key_T);
+    KLArbreCreationThemesController *classique = openDesigner<KLArbreCreationThemesController>();
+    ASSERT_TRUE(classique && classique->currentTheme());
+    QComboBox *popHommes = classique->controlesTexte(true).popContenu;
+    QComboBox *popFemmes = classique->controlesTexte(false).popContenu;
+    QComboBox *themes = classique->popThemes();
+    const QString titre = themes->currentText();
+    const int integre = themes->currentIndex();
+
+    // A model of the user's saved; the women's list has no selection.
+    classique->btnCreerContenu()->click();
+    KLArbreCreationContenuController *sheet = classique->contenuController();
+    ASSERT_TRUE(sheet);
+    chooser.answer(dossierContenus() + QStringLiteral("/Famille.plist"));
+    sheet->createNewContenu();
+    popFemmes->setCurrentIndex(-1);
+    sheet->btnValidate()->click();
+    ASSERT_EQ(alerts.requests.size(), 1);
+
+    // Both names come from the entries selected after the refill, which lists the new model.
+    EXPECT_GE(popHommes->findData(QStringLiteral("Famille")), 0);
+    ASSERT_GE(popFemmes->currentIndex(), 0);
+    const QString nomFemmes = popFemmes->currentData(Qt::UserRole).toString();
+    const std::shared_ptr<KLArbreCaseContenu> modeleFemmes
+        = KLArbreCaseContenu::caseContenuWithName(nomFemmes, 0);
+    ASSERT_TRUE(modeleFemmes);
+    EXPECT_EQ(lignesDe(classique->currentTheme()->contenuFemme()), lignesDe(modeleFemmes));
+    modeleFemmes->invalidate();
+    // The theme is written under its entry's title among the user's themes,
+    // and that entry, not the built-in one, is selected and loaded.
+    EXPECT_TRUE(QFile::exists(KLVTL_URL::urlDirUserArbresThemes(0).toLocalFile() + QLatin1Char('/') + titre
+        + QStringLiteral(".plist")));
+    EXPECT_EQ(themes->currentText(), titre);
+    EXPECT_EQ(themes->currentData(Qt::UserRole).toString(), titre);
+    EXPECT_GT(themes->currentIndex(), integre);
+    EXPECT_LT(themes->currentIndex(), classique->basculeTheme());
+    EXPECT_TRUE(classique->arbre()->isLoaded());
+
+    // The men use the user's model; the sheet writes it again with one more
+    // line: the men's content model of the theme takes it.
+    const int famille = popHommes->findData(QStringLiteral("Famille"));
+    popHommes->setCurrentIndex(famille);
+    emit popHommes->activated(famille);
+    classique->btnCreerContenu()->click();
+    sheet = classique->contenuController();
+    QComboBox *modeles = sheet->popContenusDispos();
+    modeles->setCurrentIndex(modeles->findData(QStringLiteral("Famille")));
+    sheet->selectContenu();
+    sheet->tvContenuAvalaibleLines()->selectRow(int(KLArbreCreationContenu::catalogue().indexOf(13)));
+    sheet->tvContenuVisibleLines()->clearSelection();
+    sheet->addLineContenu();
+    const QList<int> lignes = sheet->arrayVisiblesLines();
+    ASSERT_EQ(lignes.first(), 13);
+    chooser.answer(dossierContenus() + QStringLiteral("/Famille.plist"));
+    sheet->createNewContenu();
+    sheet->btnValidate()->click();
+    ASSERT_EQ(alerts.requests.size(), 2);
+    EXPECT_EQ(lignesDe(classique->currentTheme()->contenuHomme()), lignes);
+    EXPECT_EQ(popHommes->currentData(Qt::UserRole).toString(), QStringLiteral("Famille"));
+}
