@@ -116,8 +116,15 @@ void KLArbreCreationThemesController::reprendreContenus()
         const std::shared_ptr<KLArbreCaseContenu> cible = !m_currentTheme ? nullptr
             : hommes                                                      ? m_currentTheme->contenuHomme()
                                                                           : m_currentTheme->contenuFemme();
-        if (modele && cible)
+        if (modele && cible) {
             cible->changeContenusFrameFromContenuCase(modele.get());
+            // The theme names the model it now uses, as a choice in the
+            // content pop-up does, so that loading it shows that model.
+            if (hommes)
+                m_currentTheme->setNomContenuHomme(nom);
+            else
+                m_currentTheme->setNomContenuFemme(nom);
+        }
         // The model read and its person list hold each other: cut loose once copied.
         if (modele)
             modele->invalidate();
