@@ -84,13 +84,8 @@ QString KLDicoSourcesBrowser::replacementSummary(qint64 codeID) const
 {
     if (!document() || codeID <= 0)
         return {};
-    const KLSource source(codeID, document());
-    QString summary = source.numero();
-    if (!source.titre().isEmpty())
-        summary += QStringLiteral(" - ") + source.titre();
-    if (!source.document().isEmpty())
-        summary += QStringLiteral(" / ") + source.document();
-    return summary;
+    // The record's own summary: a separator only after something.
+    return KLSource(codeID, document()).strSourceResume();
 }
 
 KLResult<void> KLDicoSourcesBrowser::deleteEntry(qint64 codeID)

@@ -131,8 +131,8 @@ TEST_F(KLDicoSourcesBrowserTest, ReplacementCandidatesAndTheReplacement)
 TEST_F(KLDicoSourcesBrowserTest, TheReplacementSheetNamesTheSource)
 {
     seed(QStringLiteral("UPDATE Sources SET Numero = '12' WHERE CodeID = 5;"));
-    EXPECT_EQ(browser->replacementSummary(Registre), QStringLiteral(" - Registre paroissial / Baptêmes"));
-    EXPECT_EQ(browser->replacementSummary(Recensement), QStringLiteral(" - Recensement"));
+    EXPECT_EQ(browser->replacementSummary(Registre), QStringLiteral("Registre paroissial / Baptêmes"));
+    EXPECT_EQ(browser->replacementSummary(Recensement), QStringLiteral("Recensement"));
     EXPECT_EQ(browser->replacementSummary(Bans), QStringLiteral("12 - Bans / Mariages"));
     EXPECT_TRUE(browser->replacementSummary(Archives).isEmpty());
 }

@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>KLLOC_COMPLETION_PROFESSIONS_FICHIER</source>
-        <translation>Professions in this file</translation>
+        <translation>Occupations in this file</translation>
     </message>
     <message>
         <source>KLLOC_NOUVEAU_LIEU_3PTS</source>

@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>KLLOC_DICOEDIT_PROFESSION</source>
-        <translation>Profession:</translation>
+        <translation>Occupation:</translation>
     </message>
     <message>
         <source>KLLOC_DICOEDIT_SEXE_DEFAUT</source>
@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>KLLOC_DICOEDIT_TITRE_PROFESSION</source>
-        <translation>Profession</translation>
+        <translation>Occupation</translation>
     </message>
     <message>
         <source>KLLOC_DUPLICATE_NOM_MSG</source>

@@ -4,6 +4,126 @@
 <context>
     <name>Localizable</name>
     <message>
+        <source>KLLOC_ARBRE_NO_CADRE_CASE_COMMUN</source>
+        <translation>Different frames</translation>
+    </message>
+    <message>
+        <source>KLLOC_ARBRE_NO_CADRE_PHOTO_COMMUN</source>
+        <translation>Different frames</translation>
+    </message>
+    <message>
+        <source>KLLOC_ARBRE_NO_CONTENU_COMMUN</source>
+        <translation>Different contents</translation>
+    </message>
+    <message>
+        <source>KLLOC_ARBRE_NO_IMAGE_CASE_COMMUNE</source>
+        <translation>Different images</translation>
+    </message>
+    <message>
+        <source>KLLOC_ARBRE_NO_SELECTION</source>
+        <translation>No selection</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALCASES_ALIGNEMENT</source>
+        <translation>Alignment</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALCASES_ALIGN_CENTRE</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALCASES_ALIGN_DROITE</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALCASES_ALIGN_GAUCHE</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALCASES_ANGLE</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALCASES_BORDURE</source>
+        <translation>Border</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALCASES_BORDURE_AUCUNE</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALCASES_BORDURE_CADRE</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALCASES_BORDURE_LIGNE</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALCASES_CADRE_PHOTO</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALCASES_CADRE_PHOTO_AUCUN</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALCASES_CHOISIR</source>
+        <translation>Choose…</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALCASES_CONTENU</source>
+        <translation>Content:</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALCASES_COULEUR</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALCASES_DECALER_BRANCHE</source>
+        <translation>Offset the branch</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALCASES_FOND</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALCASES_FOND_AUCUN</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALCASES_FOND_DEGRADE</source>
+        <translation>Gradient</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALCASES_FOND_IMAGE</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALCASES_FOND_UNI</source>
+        <translation>Plain colour</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALCASES_FORMATS</source>
+        <translation>Formats…</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALCASES_INTERVERTIR</source>
+        <translation>Swap the colours</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALCASES_LIGNE_PLEINE</source>
+        <translation>Solid</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALCASES_LIGNE_POINTS</source>
+        <translation>Dotted</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALCASES_LIGNE_TIRETS</source>
+        <translation>Dashed</translation>
+    </message>
+    <message>
         <source>KLLOC_PALCASES_ONGLET_CASE</source>
         <translation>Box</translation>
     </message>
@@ -16,140 +136,36 @@
         <translation>Link</translation>
     </message>
     <message>
-        <source>KLLOC_PALCASES_TAILLE_RELATIVE</source>
-        <translation>Relative size</translation>
-    </message>
-    <message>
-        <source>KLLOC_PALCASES_RESET_TAILLE</source>
-        <translation>Back to the normal size</translation>
-    </message>
-    <message>
-        <source>KLLOC_PALCASES_FOND</source>
-        <translation>Fill</translation>
-    </message>
-    <message>
-        <source>KLLOC_PALCASES_FOND_AUCUN</source>
-        <translation>None</translation>
-    </message>
-    <message>
-        <source>KLLOC_PALCASES_FOND_UNI</source>
-        <translation>Plain colour</translation>
-    </message>
-    <message>
-        <source>KLLOC_PALCASES_FOND_DEGRADE</source>
-        <translation>Gradient</translation>
-    </message>
-    <message>
-        <source>KLLOC_PALCASES_FOND_IMAGE</source>
-        <translation>Image</translation>
-    </message>
-    <message>
-        <source>KLLOC_PALCASES_COULEUR</source>
-        <translation>Colour</translation>
-    </message>
-    <message>
-        <source>KLLOC_PALCASES_INTERVERTIR</source>
-        <translation>Swap the colours</translation>
-    </message>
-    <message>
-        <source>KLLOC_PALCASES_ANGLE</source>
-        <translation>Angle</translation>
-    </message>
-    <message>
-        <source>KLLOC_PALCASES_CHOISIR</source>
-        <translation>Choose…</translation>
-    </message>
-    <message>
-        <source>KLLOC_PALCASES_BORDURE</source>
-        <translation>Border</translation>
-    </message>
-    <message>
-        <source>KLLOC_PALCASES_BORDURE_AUCUNE</source>
-        <translation>None</translation>
-    </message>
-    <message>
-        <source>KLLOC_PALCASES_BORDURE_LIGNE</source>
-        <translation>Line</translation>
-    </message>
-    <message>
-        <source>KLLOC_PALCASES_BORDURE_CADRE</source>
-        <translation>Frame</translation>
-    </message>
-    <message>
-        <source>KLLOC_PALCASES_LIGNE_PLEINE</source>
-        <translation>Solid</translation>
-    </message>
-    <message>
-        <source>KLLOC_PALCASES_LIGNE_TIRETS</source>
-        <translation>Dashed</translation>
-    </message>
-    <message>
-        <source>KLLOC_PALCASES_LIGNE_POINTS</source>
-        <translation>Dotted</translation>
-    </message>
-    <message>
-        <source>KLLOC_PALCASES_ROTATION</source>
-        <translation>Rotation</translation>
-    </message>
-    <message>
-        <source>KLLOC_PALCASES_DECALER_BRANCHE</source>
-        <translation>Offset the branch</translation>
-    </message>
-    <message>
-        <source>KLLOC_PALCASES_CONTENU</source>
-        <translation>Content:</translation>
-    </message>
-    <message>
-        <source>KLLOC_PALCASES_FORMATS</source>
-        <translation>Formats…</translation>
-    </message>
-    <message>
-        <source>KLLOC_PALCASES_POLICE</source>
-        <translation>Font</translation>
-    </message>
-    <message>
-        <source>KLLOC_PALCASES_TAILLE_POLICE</source>
-        <translation>Size</translation>
-    </message>
-    <message>
-        <source>KLLOC_PALCASES_ALIGNEMENT</source>
-        <translation>Alignment</translation>
-    </message>
-    <message>
-        <source>KLLOC_PALCASES_ALIGN_GAUCHE</source>
-        <translation>Left</translation>
-    </message>
-    <message>
-        <source>KLLOC_PALCASES_ALIGN_CENTRE</source>
-        <translation>Centre</translation>
-    </message>
-    <message>
-        <source>KLLOC_PALCASES_ALIGN_DROITE</source>
-        <translation>Right</translation>
-    </message>
-    <message>
         <source>KLLOC_PALCASES_PHOTO</source>
         <translation>Photo</translation>
-    </message>
-    <message>
-        <source>KLLOC_PALCASES_PHOTO_GAUCHE</source>
-        <translation>Left</translation>
     </message>
     <message>
         <source>KLLOC_PALCASES_PHOTO_DROITE</source>
         <translation>Right</translation>
     </message>
     <message>
-        <source>KLLOC_PALCASES_CADRE_PHOTO</source>
-        <translation>Frame</translation>
+        <source>KLLOC_PALCASES_PHOTO_GAUCHE</source>
+        <translation>Left</translation>
     </message>
     <message>
-        <source>KLLOC_PALCASES_TRAIT_TYPE</source>
-        <translation>Kind</translation>
+        <source>KLLOC_PALCASES_POLICE</source>
+        <translation>Font</translation>
     </message>
     <message>
-        <source>KLLOC_PALCASES_TRAIT_DROIT</source>
-        <translation>Straight</translation>
+        <source>KLLOC_PALCASES_RESET_TAILLE</source>
+        <translation>Back to the normal size</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALCASES_ROTATION</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALCASES_TAILLE_POLICE</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALCASES_TAILLE_RELATIVE</source>
+        <translation>Relative size</translation>
     </message>
     <message>
         <source>KLLOC_PALCASES_TRAIT_COUDE</source>
@@ -160,32 +176,20 @@
         <translation>Curve</translation>
     </message>
     <message>
-        <source>KLLOC_PALCASES_TRAIT_STYLE</source>
-        <translation>Style</translation>
+        <source>KLLOC_PALCASES_TRAIT_DROIT</source>
+        <translation>Straight</translation>
     </message>
     <message>
         <source>KLLOC_PALCASES_TRAIT_LARGEUR</source>
         <translation>Width</translation>
     </message>
     <message>
-        <source>KLLOC_ARBRE_NO_SELECTION</source>
-        <translation>No selection</translation>
+        <source>KLLOC_PALCASES_TRAIT_STYLE</source>
+        <translation>Style</translation>
     </message>
     <message>
-        <source>KLLOC_ARBRE_NO_IMAGE_CASE_COMMUNE</source>
-        <translation>Different images</translation>
-    </message>
-    <message>
-        <source>KLLOC_ARBRE_NO_CADRE_CASE_COMMUN</source>
-        <translation>Different frames</translation>
-    </message>
-    <message>
-        <source>KLLOC_ARBRE_NO_CADRE_PHOTO_COMMUN</source>
-        <translation>Different frames</translation>
-    </message>
-    <message>
-        <source>KLLOC_ARBRE_NO_CONTENU_COMMUN</source>
-        <translation>Different contents</translation>
+        <source>KLLOC_PALCASES_TRAIT_TYPE</source>
+        <translation>Kind</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,126 @@
 <context>
     <name>Localizable</name>
     <message>
+        <source>KLLOC_ARBRE_NO_CADRE_CASE_COMMUN</source>
+        <translation>Cadres différents</translation>
+    </message>
+    <message>
+        <source>KLLOC_ARBRE_NO_CADRE_PHOTO_COMMUN</source>
+        <translation>Cadres différents</translation>
+    </message>
+    <message>
+        <source>KLLOC_ARBRE_NO_CONTENU_COMMUN</source>
+        <translation>Contenus différents</translation>
+    </message>
+    <message>
+        <source>KLLOC_ARBRE_NO_IMAGE_CASE_COMMUNE</source>
+        <translation>Images différentes</translation>
+    </message>
+    <message>
+        <source>KLLOC_ARBRE_NO_SELECTION</source>
+        <translation>Aucune sélection</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALCASES_ALIGNEMENT</source>
+        <translation>Alignement</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALCASES_ALIGN_CENTRE</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALCASES_ALIGN_DROITE</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALCASES_ALIGN_GAUCHE</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALCASES_ANGLE</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALCASES_BORDURE</source>
+        <translation>Bordure</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALCASES_BORDURE_AUCUNE</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALCASES_BORDURE_CADRE</source>
+        <translation>Cadre</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALCASES_BORDURE_LIGNE</source>
+        <translation>Trait</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALCASES_CADRE_PHOTO</source>
+        <translation>Cadre</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALCASES_CADRE_PHOTO_AUCUN</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALCASES_CHOISIR</source>
+        <translation>Choisir…</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALCASES_CONTENU</source>
+        <translation>Contenu :</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALCASES_COULEUR</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALCASES_DECALER_BRANCHE</source>
+        <translation>Décaler la branche</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALCASES_FOND</source>
+        <translation>Fond</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALCASES_FOND_AUCUN</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALCASES_FOND_DEGRADE</source>
+        <translation>Dégradé</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALCASES_FOND_IMAGE</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALCASES_FOND_UNI</source>
+        <translation>Couleur unie</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALCASES_FORMATS</source>
+        <translation>Formats…</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALCASES_INTERVERTIR</source>
+        <translation>Intervertir les couleurs</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALCASES_LIGNE_PLEINE</source>
+        <translation>Plein</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALCASES_LIGNE_POINTS</source>
+        <translation>Pointillé</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALCASES_LIGNE_TIRETS</source>
+        <translation>Tirets</translation>
+    </message>
+    <message>
         <source>KLLOC_PALCASES_ONGLET_CASE</source>
         <translation>Case</translation>
     </message>
@@ -16,140 +136,36 @@
         <translation>Lien</translation>
     </message>
     <message>
-        <source>KLLOC_PALCASES_TAILLE_RELATIVE</source>
-        <translation>Taille relative</translation>
-    </message>
-    <message>
-        <source>KLLOC_PALCASES_RESET_TAILLE</source>
-        <translation>Revenir à la taille normale</translation>
-    </message>
-    <message>
-        <source>KLLOC_PALCASES_FOND</source>
-        <translation>Fond</translation>
-    </message>
-    <message>
-        <source>KLLOC_PALCASES_FOND_AUCUN</source>
-        <translation>Aucun</translation>
-    </message>
-    <message>
-        <source>KLLOC_PALCASES_FOND_UNI</source>
-        <translation>Couleur unie</translation>
-    </message>
-    <message>
-        <source>KLLOC_PALCASES_FOND_DEGRADE</source>
-        <translation>Dégradé</translation>
-    </message>
-    <message>
-        <source>KLLOC_PALCASES_FOND_IMAGE</source>
-        <translation>Image</translation>
-    </message>
-    <message>
-        <source>KLLOC_PALCASES_COULEUR</source>
-        <translation>Couleur</translation>
-    </message>
-    <message>
-        <source>KLLOC_PALCASES_INTERVERTIR</source>
-        <translation>Intervertir les couleurs</translation>
-    </message>
-    <message>
-        <source>KLLOC_PALCASES_ANGLE</source>
-        <translation>Angle</translation>
-    </message>
-    <message>
-        <source>KLLOC_PALCASES_CHOISIR</source>
-        <translation>Choisir…</translation>
-    </message>
-    <message>
-        <source>KLLOC_PALCASES_BORDURE</source>
-        <translation>Bordure</translation>
-    </message>
-    <message>
-        <source>KLLOC_PALCASES_BORDURE_AUCUNE</source>
-        <translation>Aucune</translation>
-    </message>
-    <message>
-        <source>KLLOC_PALCASES_BORDURE_LIGNE</source>
-        <translation>Trait</translation>
-    </message>
-    <message>
-        <source>KLLOC_PALCASES_BORDURE_CADRE</source>
-        <translation>Cadre</translation>
-    </message>
-    <message>
-        <source>KLLOC_PALCASES_LIGNE_PLEINE</source>
-        <translation>Plein</translation>
-    </message>
-    <message>
-        <source>KLLOC_PALCASES_LIGNE_TIRETS</source>
-        <translation>Tirets</translation>
-    </message>
-    <message>
-        <source>KLLOC_PALCASES_LIGNE_POINTS</source>
-        <translation>Pointillé</translation>
-    </message>
-    <message>
-        <source>KLLOC_PALCASES_ROTATION</source>
-        <translation>Rotation</translation>
-    </message>
-    <message>
-        <source>KLLOC_PALCASES_DECALER_BRANCHE</source>
-        <translation>Décaler la branche</translation>
-    </message>
-    <message>
-        <source>KLLOC_PALCASES_CONTENU</source>
-        <translation>Contenu :</translation>
-    </message>
-    <message>
-        <source>KLLOC_PALCASES_FORMATS</source>
-        <translation>Formats…</translation>
-    </message>
-    <message>
-        <source>KLLOC_PALCASES_POLICE</source>
-        <translation>Police</translation>
-    </message>
-    <message>
-        <source>KLLOC_PALCASES_TAILLE_POLICE</source>
-        <translation>Taille</translation>
-    </message>
-    <message>
-        <source>KLLOC_PALCASES_ALIGNEMENT</source>
-        <translation>Alignement</translation>
-    </message>
-    <message>
-        <source>KLLOC_PALCASES_ALIGN_GAUCHE</source>
-        <translation>Gauche</translation>
-    </message>
-    <message>
-        <source>KLLOC_PALCASES_ALIGN_CENTRE</source>
-        <translation>Centre</translation>
-    </message>
-    <message>
-        <source>KLLOC_PALCASES_ALIGN_DROITE</source>
-        <translation>Droite</translation>
-    </message>
-    <message>
         <source>KLLOC_PALCASES_PHOTO</source>
         <translation>Photo</translation>
-    </message>
-    <message>
-        <source>KLLOC_PALCASES_PHOTO_GAUCHE</source>
-        <translation>Gauche</translation>
     </message>
     <message>
         <source>KLLOC_PALCASES_PHOTO_DROITE</source>
         <translation>Droite</translation>
     </message>
     <message>
-        <source>KLLOC_PALCASES_CADRE_PHOTO</source>
-        <translation>Cadre</translation>
+        <source>KLLOC_PALCASES_PHOTO_GAUCHE</source>
+        <translation>Gauche</translation>
     </message>
     <message>
-        <source>KLLOC_PALCASES_TRAIT_TYPE</source>
-        <translation>Type</translation>
+        <source>KLLOC_PALCASES_POLICE</source>
+        <translation>Police</translation>
     </message>
     <message>
-        <source>KLLOC_PALCASES_TRAIT_DROIT</source>
-        <translation>Droit</translation>
+        <source>KLLOC_PALCASES_RESET_TAILLE</source>
+        <translation>Revenir à la taille normale</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALCASES_ROTATION</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALCASES_TAILLE_POLICE</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALCASES_TAILLE_RELATIVE</source>
+        <translation>Taille relative</translation>
     </message>
     <message>
         <source>KLLOC_PALCASES_TRAIT_COUDE</source>
@@ -160,32 +176,20 @@
         <translation>Courbe</translation>
     </message>
     <message>
-        <source>KLLOC_PALCASES_TRAIT_STYLE</source>
-        <translation>Style</translation>
+        <source>KLLOC_PALCASES_TRAIT_DROIT</source>
+        <translation>Droit</translation>
     </message>
     <message>
         <source>KLLOC_PALCASES_TRAIT_LARGEUR</source>
         <translation>Épaisseur</translation>
     </message>
     <message>
-        <source>KLLOC_ARBRE_NO_SELECTION</source>
-        <translation>Aucune sélection</translation>
+        <source>KLLOC_PALCASES_TRAIT_STYLE</source>
+        <translation>Style</translation>
     </message>
     <message>
-        <source>KLLOC_ARBRE_NO_IMAGE_CASE_COMMUNE</source>
-        <translation>Images différentes</translation>
-    </message>
-    <message>
-        <source>KLLOC_ARBRE_NO_CADRE_CASE_COMMUN</source>
-        <translation>Cadres différents</translation>
-    </message>
-    <message>
-        <source>KLLOC_ARBRE_NO_CADRE_PHOTO_COMMUN</source>
-        <translation>Cadres différents</translation>
-    </message>
-    <message>
-        <source>KLLOC_ARBRE_NO_CONTENU_COMMUN</source>
-        <translation>Contenus différents</translation>
+        <source>KLLOC_PALCASES_TRAIT_TYPE</source>
+        <translation>Type</translation>
     </message>
 </context>
 </TS>

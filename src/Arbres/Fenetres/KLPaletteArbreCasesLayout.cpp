@@ -361,7 +361,7 @@ KLPaletteArbreCasesOutlets PaletteArbreCases()
         QHBoxLayout *cadre = row();
         cadre->addWidget(caption(p, "KLLOC_PALCASES_CADRE_PHOTO"));
         o.popTypeCadrePhoto = popup(p, "popTypeCadrePhoto",
-            { "KLLOC_PALCASES_BORDURE_AUCUNE", "KLLOC_PALCASES_BORDURE_LIGNE",
+            { "KLLOC_PALCASES_CADRE_PHOTO_AUCUN", "KLLOC_PALCASES_BORDURE_LIGNE",
                 "KLLOC_PALCASES_BORDURE_CADRE" });
         cadre->addWidget(o.popTypeCadrePhoto, 1);
         l->addLayout(cadre);

@@ -3,13 +3,16 @@
 #include "Database/Objets DB/KLEvenement.h"
 
 #include "Database/Requetes/KLRequeteEvenements.h"
+#include "Outils/Categories/KLLocalizer.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
 
+#include <QMutex>
 #include <QSet>
 
 #include <algorithm>
 #include <array>
+#include <map>
 
 namespace
 {
@@ -402,9 +405,14 @@ const QList<KLEventTypeMenuItem> &KLEvenement::menuTousEvenements(bool indiEvent
         items << lds;
         return items;
     };
-    // Built once per kind and kept: they keep the language of their first
-    // request.
-    static const QList<KLEventTypeMenuItem> indi = build(true);
-    static const QList<KLEventTypeMenuItem> unions = build(false);
-    return indiEvents ? indi : unions;
+    // Built once per kind and language and kept (a map keeps the places of
+    // its values, so the answer stays valid).
+    static QMutex guard;
+    static std::map<std::pair<QString, bool>, const QList<KLEventTypeMenuItem>> built;
+    const QMutexLocker locker(&guard);
+    const std::pair<QString, bool> key { KLLocalizer::instance().language(), indiEvents };
+    auto found = built.find(key);
+    if (found == built.end())
+        found = built.emplace(key, build(indiEvents)).first;
+    return found->second;
 }

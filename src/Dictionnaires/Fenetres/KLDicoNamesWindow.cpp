@@ -4,6 +4,7 @@
 #include "MainDocument/KLDocumentWindowMakers.h"
 #include "MainDocument/MyDocument.h"
 
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QPushButton>
 #include <QTableView>
@@ -20,6 +21,11 @@ void KLDicoNamesWindow::assembleSplits(QWidget *content, const QString &prefix, 
     // The list beside the palette; in the palette the details over the uses
     // and variants (side by side), and all of them over the histogram.
     m_splitMain = content->findChild<KLSplitView *>(prefix + QStringLiteral("Main"));
+    // The variants list shows two rows at least.
+    if (auto *list = variantes->findChild<QTableView *>()) {
+        const int row = list->verticalHeader()->defaultSectionSize();
+        list->setMinimumHeight(2 * row + 2 * list->frameWidth());
+    }
     m_splitUtilisations = new KLSplitView(Qt::Horizontal, content);
     m_splitUtilisations->setObjectName(prefix + QStringLiteral("tabviewUtilisations"));
     m_splitUtilisations->addSubview(utilisations);
@@ -30,7 +36,9 @@ void KLDicoNamesWindow::assembleSplits(QWidget *content, const QString &prefix, 
     m_splitPalette02->setObjectName(prefix + QStringLiteral("Palette02"));
     m_splitPalette02->addSubview(detail);
     m_splitPalette02->addSubview(m_splitUtilisations);
-    m_splitPalette02->setMinimumSizes({ { 0, 85 }, { 1, 120 } });
+    // The uses and variants keep their label, a few variant rows and both
+    // rows of buttons whole.
+    m_splitPalette02->setMinimumSizes({ { 0, 85 }, { 1, qMax(120, variantes->minimumSizeHint().height()) } });
     m_splitPalette01 = new KLSplitView(Qt::Vertical, content);
     m_splitPalette01->setObjectName(prefix + QStringLiteral("Palette01"));
     m_splitPalette01->addSubview(m_splitPalette02);
@@ -51,12 +59,7 @@ void KLDicoNamesWindow::finishForm(QTableView *list, QLineEdit *nameField)
 {
     m_pending.list = list;
     m_pending.nameField = nameField;
-    connect(this, &KLDictionaryWindow::currentEntryChanged, this, &KLDicoNamesWindow::updateVariantCommands);
     setupFrame(m_pending);
-    if (QTableView *variantes = frame().variantes; variantes && variantes->selectionModel())
-        connect(variantes->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &KLDicoNamesWindow::updateVariantCommands);
-    updateVariantCommands();
 }
 
 void KLDicoNamesWindow::openDialog(KLWindowController *dialog)
@@ -74,22 +77,4 @@ bool KLDicoNamesWindow::accepted(
         *message = refusal->message;
     }
     return !refusal;
-}
-
-void KLDicoNamesWindow::updateVariantCommands()
-{
-    using namespace KLNameDictionaryRules;
-    const KLDictionaryEntry &entry = currentEntry();
-    const QTableView *variantes = frame().variantes;
-    const bool selected
-        = variantes && variantes->selectionModel() && variantes->selectionModel()->hasSelection();
-    const VariantCommands c = variantCommands(roleOf(entry.codeID, entry.rattachement), selected);
-    const auto enable = [](QPushButton *button, Availability a) {
-        if (button)
-            button->setEnabled(a != Availability::Disabled);
-    };
-    enable(frame().btnAddVariante, c.addVariante);
-    enable(frame().btnReplace, c.replace);
-    enable(frame().btnRemoveVariante, c.removeVariante);
-    enable(frame().btnRemoveGroup, c.removeGroup);
 }

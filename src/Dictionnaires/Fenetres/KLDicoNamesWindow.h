@@ -80,9 +80,6 @@ protected:
     static bool accepted(
         const std::optional<KLNameDictionaryRules::Refusal> &refusal, QString *title, QString *message);
 
-    // The variant commands follow the current entry's role.
-    void updateVariantCommands();
-
 private:
     void openDialog(KLWindowController *dialog);
     void assembleSplits(QWidget *content, const QString &prefix, QWidget *liste, QWidget *detail,

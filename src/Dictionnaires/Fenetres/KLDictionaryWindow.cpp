@@ -7,6 +7,7 @@
 #include "Dictionnaires/Fenetres/KLDictionaryPickSheet.h"
 #include "Dictionnaires/KLDictionaryListModel.h"
 #include "Dictionnaires/KLDictionaryUsesModel.h"
+#include "Dictionnaires/KLNameDictionaryRules.h"
 #include "MainDocument/KLDocumentWindow.h"
 #include "MainDocument/KLIndiNavigation.h"
 #include "MainDocument/KLNavigationItem.h"
@@ -292,6 +293,11 @@ void KLDictionaryWindow::setupFrame(const Frame &frame)
     button(m_frame.btnAddVariante, &KLDictionaryWindow::showSheetPickVariantes);
     button(m_frame.btnRemoveVariante, &KLDictionaryWindow::removeVariante);
     button(m_frame.btnRemoveGroup, &KLDictionaryWindow::removeGroupVariantes);
+    connect(this, &KLDictionaryWindow::currentEntryChanged, this, &KLDictionaryWindow::updateVariantCommands);
+    if (QTableView *variantes = m_frame.variantes; variantes && variantes->selectionModel())
+        connect(variantes->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &KLDictionaryWindow::updateVariantCommands);
+    updateVariantCommands();
     if (m_frame.btnEdit)
         connect(m_frame.btnEdit, &QPushButton::clicked, this, [this] { editEntry(-1); });
 
@@ -1016,4 +1022,22 @@ void KLDictionaryWindow::removeAllVariantes()
 qint64 KLDictionaryWindow::bearersCount(qint64 codeID) const
 {
     return m_browser->usesCount(codeID);
+}
+
+void KLDictionaryWindow::updateVariantCommands()
+{
+    // The variant commands follow the current entry's role in its group.
+    using namespace KLNameDictionaryRules;
+    const QTableView *variantes = m_frame.variantes;
+    const bool selected
+        = variantes && variantes->selectionModel() && variantes->selectionModel()->hasSelection();
+    const VariantCommands c = variantCommands(roleOf(m_current.codeID, m_current.rattachement), selected);
+    const auto enable = [](QPushButton *button, Availability a) {
+        if (button)
+            button->setEnabled(a != Availability::Disabled);
+    };
+    enable(m_frame.btnAddVariante, c.addVariante);
+    enable(m_frame.btnReplace, c.replace);
+    enable(m_frame.btnRemoveVariante, c.removeVariante);
+    enable(m_frame.btnRemoveGroup, c.removeGroup);
 }

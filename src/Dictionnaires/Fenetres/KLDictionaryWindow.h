@@ -206,6 +206,9 @@ protected:
     // Wires the frame to the form's widgets; once, at the end of the
     // subclass's constructor. Runs the first search.
     void setupFrame(const Frame &frame);
+    // The variant commands follow the current entry's role in its group:
+    // taking out and dissolving need a group and a selected variant.
+    void updateVariantCommands();
 
     // --- Hooks of a dictionary ----------------------------------------------------------
     // The owner kind of the media strip (professions 6, surnames 3).

@@ -5,7 +5,11 @@
 #include "Outils/Controls/Fenetres/KLTextFieldCellWithHintDescription.h"
 
 #include <QBrush>
+#include <QFontMetricsF>
 #include <QPalette>
+#include <QSize>
+
+#include <cmath>
 
 KLListesModel::KLListesModel(KLListe *liste, KLListePreferences *prefs, QObject *parent)
     : KLTableColumnsModel(parent)
@@ -89,6 +93,13 @@ QVariant KLListesModel::cellData(int row, const KLTableColumn &column, int role)
 {
     if (!m_liste || !m_prefs || row < 0 || row >= m_lignes.size())
         return {};
+    if (role == Qt::SizeHintRole) {
+        // Every row as high as a bold line of the list's font and a little
+        // more, so that accents over capitals are not cut.
+        QFont gras = m_font;
+        gras.setBold(true);
+        return QSize(-1, int(std::ceil(QFontMetricsF(gras).height())) + 4);
+    }
     if (isGroupRow(row)) {
         switch (role) {
         case Qt::DisplayRole:

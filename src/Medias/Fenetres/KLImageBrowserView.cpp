@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPalette>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 #include <cmath>
@@ -18,6 +19,29 @@ namespace
 // Room under a thumbnail for two lines of its caption.
 constexpr int kCaptionLines = 2;
 constexpr int kCellMargin = 8;
+
+// Every cell has the size of a whole thumbnail and its caption, whatever
+// picture comes first: with uniform sizes the view asks the first item only,
+// and a size made from its picture would crop the others' captions.
+class CellDelegate : public QStyledItemDelegate
+{
+public:
+    explicit CellDelegate(QListView *view)
+        : QStyledItemDelegate(view)
+        , m_view(view)
+    {
+    }
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        Q_UNUSED(index)
+        const QSize icon = m_view->iconSize();
+        return QSize(icon.width() + kCellMargin,
+            icon.height() + option.fontMetrics.lineSpacing() * kCaptionLines + kCellMargin / 2);
+    }
+
+private:
+    QListView *m_view;
+};
 } // namespace
 
 KLImageBrowserView::KLImageBrowserView(QWidget *parent)
@@ -27,6 +51,7 @@ KLImageBrowserView::KLImageBrowserView(QWidget *parent)
     setMovement(QListView::Static);
     setResizeMode(QListView::Adjust);
     setUniformItemSizes(true);
+    setItemDelegate(new CellDelegate(this));
     setWordWrap(true);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionRectVisible(true);

@@ -203,6 +203,21 @@ TEST(KLEvenementTypes, TheMenuOfAllTypesHasMajorsThenOthersThenLDS)
     EXPECT_EQ(persons.size(), 4 + 1 + 29 + 1 + 4);
 }
 
+TEST(KLEvenementTypes, TheMenuOfAllTypesSpeaksTheLanguageInUse)
+{
+    const auto titleOf = [](qint64 code) {
+        for (const KLEventTypeMenuItem &item : KLEvenement::menuTousEvenements(true))
+            if (!item.separator && item.eventType == code)
+                return item.title;
+        return QString();
+    };
+    for (const char *language : { "en", "fr", "en" }) {
+        SCOPED_TRACE(language);
+        KLScopedLanguage scoped(QString::fromLatin1(language));
+        EXPECT_EQ(titleOf(7), KLEvenement::strTypeEvenement(7, true));
+    }
+}
+
 class KLEvenementTypeLists : public KLShippedFamilyFileFixture
 {
 protected:

@@ -274,6 +274,10 @@ TEST_F(KLDicoProfessionsWindowControllerTest, AFailedReplacementIsRolledBackAndS
 TEST_F(KLDicoProfessionsWindowControllerTest, VariantSheetGroupsAndTheVariantsAreTakenOut)
 {
     select(Cultivateur);
+    // Alone: nothing to take out of a group or to dissolve.
+    EXPECT_TRUE(f().btnAddVariante->isEnabled());
+    EXPECT_FALSE(f().btnRemoveVariante->isEnabled());
+    EXPECT_FALSE(f().btnRemoveGroup->isEnabled());
     QTest::mouseClick(f().btnAddVariante, Qt::LeftButton);
     KLDictionaryPickSheet *sheet = w->sheet();
     ASSERT_TRUE(sheet);
@@ -300,7 +304,10 @@ TEST_F(KLDicoProfessionsWindowControllerTest, VariantSheetGroupsAndTheVariantsAr
     ASSERT_EQ(w->arrayVariantes().size(), 1);
     EXPECT_EQ(w->arrayVariantes().first().codeID, Tabourier);
     // Taking it out of a group of two dissolves the group.
+    EXPECT_FALSE(f().btnRemoveVariante->isEnabled()) << "no variant selected";
     f().variantes->selectRow(0);
+    EXPECT_TRUE(f().btnRemoveVariante->isEnabled());
+    EXPECT_TRUE(f().btnRemoveGroup->isEnabled());
     QTest::mouseClick(f().btnRemoveVariante, Qt::LeftButton);
     EXPECT_EQ(lastAlert().informativeText, loc("KLLOC_REMOVE_VARIANTE_MSG").arg("Tabourier"));
     EXPECT_EQ(rattachement(Cultivateur), 0);

@@ -307,15 +307,14 @@ TEST_F(KLDicoSourcesWindowControllerTest, ReplacementThroughItsSheet)
     w->showSheetPickReplace();
     ASSERT_TRUE(w->replaceSheet());
     EXPECT_EQ(w->replaceSheet()->caption()->text(),
-        loc("KLLOC_SOURCES_REMPLACEMENT_PAR_SOURCE").arg(QStringLiteral(" - Recensement")));
+        loc("KLLOC_SOURCES_REMPLACEMENT_PAR_SOURCE").arg(QStringLiteral("Recensement")));
     w->replaceSheet()->cancelSheet();
     select(Registre);
     w->showSheetPickReplace();
     KLDictionaryPickSheet *sheet = w->replaceSheet();
     ASSERT_TRUE(sheet);
     EXPECT_EQ(sheet->caption()->text(),
-        loc("KLLOC_SOURCES_REMPLACEMENT_PAR_SOURCE")
-            .arg(QStringLiteral(" - Registre paroissial / Baptêmes")));
+        loc("KLLOC_SOURCES_REMPLACEMENT_PAR_SOURCE").arg(QStringLiteral("Registre paroissial / Baptêmes")));
     // Every other source, then a match in the repository only.
     EXPECT_EQ(sheet->model()->identifiers(), (Ids { 4, 3, 5, 2 }));
     sheet->searchField()->setText(QStringLiteral("paray"));

@@ -167,6 +167,11 @@ TEST_F(KLListesControllerTest, TheSearchStartsWithTheOverlayAndTheWindowShowsIts
     EXPECT_EQ(c->model()->index(0, 0).data().toString().toUpper(), QStringLiteral("MARTIN"));
     EXPECT_FALSE(c->model()->flags(c->model()->index(0, 0)) & Qt::ItemIsSelectable);
     EXPECT_TRUE(c->layout().tableViewResultats->uniformRowHeights());
+    // Rows leave room over a bold line of the list's font, accents included.
+    QFont gras = c->layout().tableViewResultats->font();
+    gras.setBold(true);
+    EXPECT_GT(c->layout().tableViewResultats->visualRect(c->model()->index(1, 0)).height(),
+        QFontMetrics(gras).height() + 1);
 }
 
 TEST_F(KLListesControllerTest, TitleCountsNoneOneAndTwentyFiveElements)

@@ -185,6 +185,36 @@ TEST_F(KLImageBrowserViewTest, TheZoomSetsTheThumbnailSizeWithinItsRange)
         << "one per row at the largest size in 500 pixels";
 }
 
+TEST_F(KLImageBrowserViewTest, EveryCellHoldsAWholeThumbnailAndItsCaptionWhateverComesFirst)
+{
+    // A landscape picture first: the cells' size must not follow its shape.
+    QImage landscape(320, 240, QImage::Format_RGB32);
+    landscape.fill(Qt::darkCyan);
+    const QString path = root.filePath(QStringLiteral("paysage.png"));
+    ASSERT_TRUE(landscape.save(path));
+    KLMedia media(&familyDocument());
+    media.setOriginalFilePath(path);
+    ASSERT_TRUE(klShown(media.saveMedia()));
+    KLImageObjectItem first(&familyDocument());
+    first.setCodeIDMedia(media.codeID());
+    first.setTitle(QStringLiteral("paysage.png"));
+    QList<KLImageObjectItem> list { first };
+    list << items(2);
+    model.setItems(list);
+    view.setZoomValue(0.5);
+    view.setModel(&model);
+    view.resize(QSize(700, 500));
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    QApplication::processEvents();
+    for (int row = 0; row < 3; ++row) {
+        SCOPED_TRACE(row);
+        const QRect cell = view.visualRect(model.index(row));
+        EXPECT_GE(cell.height(), view.iconSize().height() + view.fontMetrics().lineSpacing());
+        EXPECT_GE(cell.width(), view.iconSize().width());
+    }
+}
+
 TEST_F(KLImageBrowserViewTest, DropsLandOnTheRowUnderThePointOrAfterTheLast)
 {
     browse(3, 0, QSize(400, 300));
