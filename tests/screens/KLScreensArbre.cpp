@@ -57,11 +57,13 @@ TEST_F(KLScreens, TreeWindow)
         qint64 descendance;
         const char *name;
     };
+    // Template and fan kinds take their generations from the theme's
+    // declination, as the new-tree chooser leaves them (0 and 0 below).
     const Kind kinds[] = {
         { KLArbre::kTypeAscendanceComplet, 1, 3, 0, "arbre" },
-        { 2, 1, 3, 0, "arbre-travail" },
-        { 15, 1, 3, 0, "arbre-illustre" },
-        { 8, 1, 3, 0, "arbre-eventail" },
+        { 2, 1, 0, 0, "arbre-travail" },
+        { 15, 1, 0, 0, "arbre-illustre" },
+        { 8, 1, 0, 0, "arbre-eventail" },
         { 6, 2, 1, 1, "arbre-mixte" },
         { 17, 4, 0, 3, "arbre-descendance" },
     };
@@ -87,7 +89,8 @@ TEST_F(KLScreens, TreeWindow)
             else
                 infos.loadTheme(KLArbreTheme::themeWithName(themes.first(), kind.type, std::nullopt));
             infos.setTypeArbre(kind.type);
-            infos.setEtendue({ kind.ascendance, kind.descendance });
+            if (kind.ascendance > 0 || kind.descendance > 0)
+                infos.setEtendue({ kind.ascendance, kind.descendance });
             // As the new-tree chooser leaves them: the window starts from the
             // options stored for the kind.
             infos.saveOptionsArbre(*app.controller);

@@ -12,6 +12,7 @@
 #include "Arbres/Arbre/KLArbre.h"
 #include "Arbres/Arbre/KLArbreSelection.h"
 #include "Arbres/Cases/KLArbreCaseIndividuView.h"
+#include "Arbres/Cases/KLArbreTheme.h"
 #include "Arbres/Fenetres/KLArbreWindowController.h"
 #include "Arbres/Fenetres/KLPaletteArbreVignetteController.h"
 #include "support/KLArbreTestPersons.h"
@@ -47,7 +48,13 @@ TEST_F(KLScreens, TreeWindowPreviewPalette)
     for (const char *language : { "en", "fr" }) {
         SCOPED_TRACE(language);
         KLScopedLanguage scoped(QString::fromLatin1(language));
+        // With the kind's first theme, as the new-tree chooser leaves it.
         KLArbreInfo infos;
+        const QStringList themes
+            = KLArbreTheme::themesDisponibles(KLArbre::kTypeAscendanceComplet, std::nullopt);
+        ASSERT_FALSE(themes.isEmpty());
+        infos.loadTheme(
+            KLArbreTheme::themeWithName(themes.first(), KLArbre::kTypeAscendanceComplet, std::nullopt));
         infos.setTypeArbre(KLArbre::kTypeAscendanceComplet);
         infos.setEtendue({ 2, 0 });
         infos.saveOptionsArbre(*app.controller);

@@ -214,6 +214,17 @@ void KLArbreAscendanceGraphique::construireArbre()
         }
     }
 
+    placeCasesAndLinks();
+}
+
+void KLArbreAscendanceGraphique::placeCasesAndLinks()
+{
+    for (const auto &box : arrCasesIndi()) {
+        const QRectF frame = box->tempFrame();
+        box->setFrame(frame);
+        box->setFrame100perCent(frame);
+        box->setUserModifiedFrame(frame);
+    }
     KLArbre::construireArbre();
 }
 
@@ -244,7 +255,7 @@ void KLArbreAscendanceGraphique::calculeTailleArbreAndDisplay(bool display)
     }
 
     if (display) {
-        KLArbre::construireArbre();
+        placeCasesAndLinks();
         if (centrageZoom())
             centrageZoom()->scaleReload();
         if (vueArbre())

@@ -45,6 +45,10 @@ public:
 private:
     // The page of the theme's paper inside its margins.
     QRectF rectanglePageTheme() const;
+    // Shows every box at its layout frame, the empty boxes of a generation
+    // the ascendancy never reached included: they belong to no row, and the
+    // tree's own construction only places the boxes of its rows.
+    void placeCasesAndLinks();
 
     bool m_isArchivedFile = false;
 };

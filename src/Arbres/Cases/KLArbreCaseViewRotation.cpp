@@ -2,10 +2,12 @@
 // for a turned box, its enclosing rectangle, its top and bottom, and the
 // points where link lines meet it.
 //
-// A box's frame is its upright rectangle; the box is drawn turned about the
-// frame's centre by its frame rotation (degrees, clockwise on the y-down
-// canvas). The link attach points turn with the appearance's rotation angle,
-// which the box's rotation follows.
+// A box is drawn turned about its frame's centre by its frame rotation
+// (degrees, clockwise on the y-down canvas). Once the tree has placed a turned
+// box its frame is the rectangle that encloses it; the upright rectangle it is
+// drawn from (`frameDroit`) is the one these figures turn. The link attach
+// points turn with the appearance's rotation angle, which the box's rotation
+// follows.
 #include "Arbres/Cases/KLArbreCaseView.h"
 
 #include "Arbres/Arbre/KLArbre.h"
@@ -88,13 +90,14 @@ QRectF KLArbreCaseView::realRectWithRotation() const
     QRectF rect = m_frame;
     const double angle = normalisedDegrees(m_frameCenterRotation);
     if (angle != 0) {
+        const QRectF droit = frameDroit();
         const double radians = qDegreesToRadians(angle);
         const double sine = std::abs(std::sin(radians));
         const double cosine = std::abs(std::cos(radians));
-        const QSizeF size(m_frame.width() * cosine + m_frame.height() * sine,
-            m_frame.width() * sine + m_frame.height() * cosine);
+        const QSizeF size(
+            droit.width() * cosine + droit.height() * sine, droit.width() * sine + droit.height() * cosine);
         rect = QRectF(QPointF(), size);
-        rect.moveCenter(m_frame.center());
+        rect.moveCenter(droit.center());
     }
     // Template trees leave room around their boxes for their frames.
     if (m_arbre && m_arbre->infos().isArbreGraphique())
@@ -107,10 +110,11 @@ double KLArbreCaseView::minYIfRotated() const
     const double angle = normalisedDegrees(m_frameCenterRotation);
     if (angle == 0)
         return m_frame.y();
+    const QRectF droit = frameDroit();
     const double radians = qDegreesToRadians(angle);
-    return m_frame.center().y()
-        - (m_frame.height() / 2 * std::abs(std::cos(radians))
-            + m_frame.width() / 2 * std::abs(std::sin(radians)));
+    return droit.center().y()
+        - (droit.height() / 2 * std::abs(std::cos(radians))
+            + droit.width() / 2 * std::abs(std::sin(radians)));
 }
 
 double KLArbreCaseView::maxYIfRotated() const
@@ -118,10 +122,11 @@ double KLArbreCaseView::maxYIfRotated() const
     const double angle = normalisedDegrees(m_frameCenterRotation);
     if (angle == 0)
         return m_frame.y() + m_frame.height();
+    const QRectF droit = frameDroit();
     const double radians = qDegreesToRadians(angle);
-    return m_frame.center().y()
-        + (m_frame.height() / 2 * std::abs(std::cos(radians))
-            + m_frame.width() / 2 * std::abs(std::sin(radians)));
+    return droit.center().y()
+        + (droit.height() / 2 * std::abs(std::cos(radians))
+            + droit.width() / 2 * std::abs(std::sin(radians)));
 }
 
 double KLArbreCaseView::tempMinXIfRotated() const
@@ -149,11 +154,12 @@ QPointF KLArbreCaseView::pointAttache(int cote, bool autoRotate) const
         else if (m_apparence->typeBordure() == KLArbreCaseApparence::kTypeBordureLigne)
             m = 14 - m_apparence->largeurBordure();
     }
-    const double x = m_frame.x();
-    const double y = m_frame.y();
-    const double w = m_frame.width();
-    const double h = m_frame.height();
     const double angle = normalisedDegrees(m_apparence ? m_apparence->rotationAngle() : 0);
+    const QRectF droit = angle == 0 ? m_frame : frameDroit();
+    const double x = droit.x();
+    const double y = droit.y();
+    const double w = droit.width();
+    const double h = droit.height();
 
     if (angle == 0) {
         switch (cote) {
@@ -176,7 +182,7 @@ QPointF KLArbreCaseView::pointAttache(int cote, bool autoRotate) const
         }
     }
 
-    const QPointF centre = m_frame.center();
+    const QPointF centre = droit.center();
     const bool sideOfTheLength = cote == 1 || cote == 3 || cote == 4 || cote == 5;
     const double phi = autoRotate && sideOfTheLength ? reducedDegrees(angle) : angle;
     const bool swap

@@ -363,11 +363,16 @@ TEST_F(KLArbreAscendanceGraphiqueLoadTest, UnknownAncestorsKeepEmptyBoxes)
     EXPECT_EQ(arbre->generationByNumber(0)->arrayCases().size(), 1);
     EXPECT_EQ(arbre->generationByNumber(1)->arrayCases().size(), 2);
     EXPECT_FALSE(arbre->generationByNumber(2));
-    // Every box at its stored place on the page, the page centred.
+    // Every box shows at its stored place on the page, the page centred,
+    // those of the generations no ancestor reached as well as the others.
     const QPointF offset(arbre->offsetGaucheArbreTailleFixe(), arbre->offsetHautArbreTailleFixe());
-    for (const auto &box : arbre->generationByNumber(1)->arrayCases())
-        EXPECT_EQ(box->frame().topLeft(), box->archivedFrame().topLeft() + offset);
+    EXPECT_GT(offset.y(), 0);
     EXPECT_EQ(arbre->frame100PerCent().size(), KLArbre::rectangleArbrePourFormatPapier(0, 0, true).size());
+    const QRectF page(offset, arbre->frame100PerCent().size());
+    for (const auto &box : arbre->arrCasesIndi()) {
+        EXPECT_EQ(box->frame().topLeft(), box->archivedFrame().topLeft() + offset) << box->caseID();
+        EXPECT_TRUE(page.contains(box->frame())) << box->caseID();
+    }
 }
 
 // An ancestor met twice fills both of his positions; both persons are

@@ -249,6 +249,42 @@ TEST(KLArbreCaseViewRotation, TheDrawnBoxIsEnclosedAndHasItsTopAndBottom)
     box.setArbre(nullptr);
 }
 
+// Once the tree has placed a turned box, its frame encloses the turned box
+// and its full-size frame keeps the upright one: links still meet the box as
+// drawn, and its top, bottom and enclosing rectangle stay those of the box.
+TEST(KLArbreCaseViewRotation, ABoxPlacedTurnedKeepsTheGeometryOfTheBoxAsDrawn)
+{
+    const QRectF upright(40, 100, 150, 60);
+    for (double angle : { 30.0, 330.0, 100.0, 200.0 }) {
+        SCOPED_TRACE(angle);
+        Box reference(upright, Look::kTypeBordureLigne, 1, angle);
+        Box placed(upright, Look::kTypeBordureLigne, 1, angle);
+        QTransform turn;
+        turn.translate(upright.center().x(), upright.center().y());
+        turn.rotate(angle);
+        turn.translate(-upright.center().x(), -upright.center().y());
+        placed.view.setFrame100perCent(upright);
+        placed.view.setFrame(turn.mapRect(upright));
+        for (int cote = 1; cote < 8; ++cote) {
+            SCOPED_TRACE(cote);
+            expectNear(placed.view.pointAttache(cote, true), reference.view.pointAttache(cote, true));
+            expectNear(placed.view.pointAttache(cote, false), reference.view.pointAttache(cote, false));
+        }
+        // Short of a quarter turn, the bottom middle lies inside the box as
+        // drawn, 13 points in from its turned bottom edge.
+        if (angle != 100) {
+            const QPointF bas = turn.inverted().map(placed.view.pointAttache(3, false));
+            EXPECT_NEAR(bas.x(), upright.center().x(), 1e-9);
+            EXPECT_NEAR(bas.y(), upright.bottom() - 13, 1e-9);
+        }
+        EXPECT_NEAR(placed.view.minYIfRotated(), turn.mapRect(upright).top(), 1e-9);
+        EXPECT_NEAR(placed.view.maxYIfRotated(), turn.mapRect(upright).bottom(), 1e-9);
+        const QRectF drawn = placed.view.realRectWithRotation();
+        EXPECT_NEAR(drawn.top(), turn.mapRect(upright).top(), 1e-9);
+        EXPECT_NEAR(drawn.width(), turn.mapRect(upright).width(), 1e-9);
+    }
+}
+
 TEST(KLArbreCaseViewRotation, ATurnedBoxStandsUprightOnTheCentreOfItsFrame)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();

@@ -214,14 +214,33 @@ void KLArbreFrameIndiEventail::_calculeTailleChampsModeRadial()
     }
     if (list.isEmpty() || m_rayonInterieur <= 0)
         return;
+    // The lines are spaced where they come closest: at the inner rim of a
+    // ring. The root's sector has no inner rim: its text area reaches the
+    // margin around the centre, where a few points would spread the lines
+    // over whole turns. Its lines end, and are spaced, where they fill the
+    // sector side by side, but no farther out than half its radius; closer
+    // in than that, the stack is kept within the sector.
+    const double ouverture = m_angleFin - m_angleDebut;
+    double rayon = m_rayonInterieur;
+    if (m_isFramePC && ouverture > 0) {
+        rayon = std::clamp(m_hauteurTotaleChamps / rad(ouverture), m_rayonInterieur,
+            std::max(m_rayonInterieur, m_rayonExterieur / 2));
+        for (const auto &champ : list)
+            champ->setSizeChamp(QSizeF(m_rayonExterieur - rayon, champ->sizeChamp().height()));
+    }
     const double f = facteurInterligne();
-    const double circonference = 2 * kPi * m_rayonInterieur;
-    const double s = m_hauteurTotaleChamps / circonference * 360;
+    const double circonference = 2 * kPi * rayon;
+    double s = m_hauteurTotaleChamps / circonference * 360;
+    double resserrement = 1;
+    if (m_isFramePC && s > ouverture && s > 0) {
+        resserrement = ouverture / s;
+        s = ouverture;
+    }
     const double sens = m_drawTextFromCenter ? 1 : -1;
     double cur = rad(m_drawTextFromCenter ? milieu - s / 2 : milieu + s / 2);
     bool premier = true;
     for (const auto &champ : list) {
-        const double dA = champ->sizeChamp().height() * f / m_rayonInterieur;
+        const double dA = champ->sizeChamp().height() * f / rayon * resserrement;
         if (premier) {
             cur += sens * dA / 2.5;
             premier = false;

@@ -131,6 +131,46 @@ TEST_F(KLArbreFrameIndiEventailTest, RadialLinesStartAFifthOfALineInFromTheStack
     EXPECT_GT(champ(0).angleRad(), champ(1).angleRad());
 }
 
+// The root's sector reaches the centre: its radial lines, read from the rim,
+// stay inside the sector in reading order around the middle angle, and end
+// where they stand a line's height apart, at half the radius at most; a
+// sector too narrow for that packs them closer.
+TEST_F(KLArbreFrameIndiEventailTest, RootRadialLinesStayInsideTheirSector)
+{
+    montrer(
+        { { 3, QStringLiteral("Martin") }, { 4, QStringLiteral("Jean") }, { 5, QStringLiteral("1900") } });
+    struct Cas {
+        double debut, fin, rayon;
+        bool espacesDUneLigne;
+    };
+    for (const Cas &cas :
+        { Cas { 225, 315, 90, true }, Cas { 180, 360, 90, true }, Cas { 250, 290, 30, false } }) {
+        SCOPED_TRACE(cas.debut);
+        frame->changeCoordonneesWithCenterPoint(QPointF(), cas.debut, cas.fin, 0, cas.rayon, 0, 127, true);
+        ASSERT_FALSE(frame->drawTextFromCenter());
+        frame->calculeTailleChampsPourArbreEventail(KLArbreFrameIndiEventail::kModeRadial);
+        QList<double> angles;
+        for (qsizetype i = 0; i < 3; ++i) {
+            angles << degres(champ(i).angleRad());
+            EXPECT_GT(angles.last(), cas.debut) << i;
+            EXPECT_LT(angles.last(), cas.fin) << i;
+            EXPECT_GE(champ(i).sizeChamp().width(), frame->rayonExterieur() / 2 - 1e-9) << i;
+        }
+        for (qsizetype i = 1; i < 3; ++i) {
+            EXPECT_LT(angles[i], angles[i - 1]);
+            // Where the lines end, towards the centre.
+            const double fin = frame->rayonExterieur() - champ(i).sizeChamp().width();
+            const double ecart = (angles[i - 1] - angles[i]) * kPi / 180 * fin;
+            const double ligne = champ(i).sizeChamp().height() * frame->facteurInterligne();
+            if (cas.espacesDUneLigne)
+                EXPECT_NEAR(ecart, ligne, 1e-6);
+            else
+                EXPECT_LT(ecart, ligne);
+        }
+        EXPECT_NEAR((angles.first() + angles.last()) / 2, (cas.debut + cas.fin) / 2, 10);
+    }
+}
+
 TEST_F(KLArbreFrameIndiEventailTest, SingleRadialFieldLiesOnTheMiddleAngle)
 {
     montrer({ { 3, QStringLiteral("Martin") } });
