@@ -4,6 +4,10 @@
 <context>
     <name>Localizable</name>
     <message>
+        <source>KLLOC_CREATION_THEMES_AJUSTEMENT_VERTICAL</source>
+        <translation>Vertical adjustment:</translation>
+    </message>
+    <message>
         <source>KLLOC_CREATION_THEMES_ALIGNEMENT</source>
         <translation>Alignment</translation>
     </message>
@@ -80,8 +84,24 @@
         <translation>Square corners</translation>
     </message>
     <message>
+        <source>KLLOC_CREATION_THEMES_COLLAGE_STYLE_IMPOSSIBLE</source>
+        <translation>The style of a generation cannot be pasted</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_COLLER_STYLE</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
         <source>KLLOC_CREATION_THEMES_CONTENU</source>
         <translation>Content</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_COPIER_STYLE</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_COPIE_STYLE_IMPOSSIBLE</source>
+        <translation>The style of a generation cannot be copied</translation>
     </message>
     <message>
         <source>KLLOC_CREATION_THEMES_COULEUR_POLICE</source>
@@ -112,6 +132,10 @@
         <translation>Shift the branch</translation>
     </message>
     <message>
+        <source>KLLOC_CREATION_THEMES_DECALAGE_POURCENT</source>
+        <translation>Branch offset (%):</translation>
+    </message>
+    <message>
         <source>KLLOC_CREATION_THEMES_DECLINAISON</source>
         <translation>Declination:</translation>
     </message>
@@ -130,6 +154,14 @@
     <message>
         <source>KLLOC_CREATION_THEMES_EPAISSEUR_TRAIT</source>
         <translation>Link width:</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_ESPACE_CASES</source>
+        <translation>Space between boxes:</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_ESPACE_GENERATIONS</source>
+        <translation>Space between generations:</translation>
     </message>
     <message>
         <source>KLLOC_CREATION_THEMES_EVENTAIL_12</source>
@@ -174,6 +206,10 @@
     <message>
         <source>KLLOC_CREATION_THEMES_LIGNES_VIDES</source>
         <translation>Print empty lines</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_MARGE_POURCENT</source>
+        <translation>Window margin (%):</translation>
     </message>
     <message>
         <source>KLLOC_CREATION_THEMES_MODE_TEXTE</source>
@@ -302,6 +338,22 @@
     <message>
         <source>KLLOC_CREATION_THEMES_SEXE_RACINE</source>
         <translation>Root person:</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_STYLE_GENERATION</source>
+        <translation>Generation style:</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_STYLE_PLUSIEURS_GENERATIONS</source>
+        <translation>Several generations are selected.</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_STYLE_PRESSE_PAPIERS_VIDE</source>
+        <translation>The clipboard does not hold the style of a generation.</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_STYLE_SANS_GENERATION</source>
+        <translation>No generation is selected.</translation>
     </message>
     <message>
         <source>KLLOC_CREATION_THEMES_TAILLE_PAPIER</source>

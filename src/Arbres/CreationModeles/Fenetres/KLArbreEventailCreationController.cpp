@@ -58,6 +58,8 @@ void KLArbreEventailCreationController::addControlesGeneraux(QFormLayout *form)
     m_btnDecalage->setObjectName(QStringLiteral("btnDecalage"));
     m_btnDecalage->setEnabled(false);
     form->addRow(m_btnDecalage);
+    addControlesGeometrie(form);
+    addControlesStyleGeneration(form);
 }
 
 void KLArbreEventailCreationController::addControlesCases(QFormLayout *form, bool hommes)
@@ -80,6 +82,7 @@ void KLArbreEventailCreationController::updateControlesTheme()
     m_cbArbreHasFond->setChecked(m_currentTheme->arbreHasFond());
     m_tfAngleAscendance->setText(
         QString::number(static_cast<int>(std::trunc(m_currentTheme->angleEventailAscendance()))));
+    updateControlesGeometrie();
 }
 
 void KLArbreEventailCreationController::montrerApparenceGeneration(
@@ -206,6 +209,7 @@ void KLArbreEventailCreationController::loadArbreAvecTheme(bool reloadTheme)
         m_currentTheme->setAngleEventailAscendance(Rules::valeurEntiere(m_tfAngleAscendance->text()));
         m_currentTheme->setEspaceEntreGenerations(8);
         preparerNouveauTheme(Rules::valeurEntiere(m_tfGenAscendance->text()));
+        updateControls();
     }
     construireGabarit(std::make_unique<KLArbreEventail>(this, m_vueArbre, m_infosArbre, true));
 }
