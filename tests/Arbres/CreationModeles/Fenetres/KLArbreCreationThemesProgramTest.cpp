@@ -1366,6 +1366,13 @@ TEST_F(KLArbreEventailGeometrieTest, TheGeometryFieldsStoreTheirValueAndBuildThe
     EXPECT_EQ(eventail->tfMargePerCent()->text(), QStringLiteral("9"));
     EXPECT_EQ(eventail->tfAjustementVertical()->text(), QStringLiteral("-12.5"));
     EXPECT_TRUE(alerts.requests.isEmpty());
+
+    // A build with a new theme shows that theme's values, not the last ones.
+    eventail->loadArbre();
+    EXPECT_NE(eventail->tfEspaceCases()->text(), QStringLiteral("12"));
+    EXPECT_EQ(
+        eventail->tfEspaceCases()->text(), QString::number(static_cast<int>(theme().espaceEntreCases())));
+    EXPECT_EQ(eventail->tfAjustementVertical()->text(), QString::number(theme().ajustementVertical()));
 }
 
 TEST_F(KLArbreEventailGeometrieTest, TheGenerationCountOnlyShowsUntilTheNextBuild)
