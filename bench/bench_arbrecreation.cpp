@@ -4,7 +4,8 @@
 // edited) and a change of the fixed box width, each timed to the end of its
 // paint, against the tree's own relayout of all its boxes (every box
 // measured again, then laid out), measured in the same run on the same
-// sample tree.
+// sample tree; and a font change of every box, against the same font set on
+// the boxes themselves, then their sizing and relayout.
 #include "support/KLBenchArbres.h"
 #include "support/KLBenchEnvironment.h"
 #include "support/KLBenchFamily.h"
@@ -209,6 +210,63 @@ void floorRelayout(benchmark::State &state, bool fixedWidth)
     }
 }
 
+// --- Font change ---------------------------------------------------------------------------
+
+// Two font families of the font pop-ups, the boxes' texts measuring
+// differently in each.
+QStringList twoFonts(const KLArbreCreationThemesController &d)
+{
+    const QComboBox *polices = d.popPolicesHomme();
+    QStringList fonts;
+    for (const QString &family : { QStringLiteral("DejaVu Serif"), QStringLiteral("DejaVu Sans") })
+        if (polices->findText(family) >= 0)
+            fonts << family;
+    for (int i = 0; fonts.size() < 2 && i < polices->count(); ++i)
+        if (!fonts.contains(polices->itemText(i)))
+            fonts << polices->itemText(i);
+    if (fonts.size() < 2)
+        klBenchFail(QStringLiteral("the font pop-up lists fewer than two fonts"));
+    return fonts;
+}
+
+// The font of every box (both sides edited), chosen in the men's pop-up as
+// the user chooses it: every box is measured again.
+void measureFont(benchmark::State &state)
+{
+    KLArbreCreationThemesController &d = designer();
+    const QStringList fonts = twoFonts(d);
+    measureAction(state, false, [&d, &fonts](bool second) {
+        const int i = d.popPolicesHomme()->findText(fonts[second ? 1 : 0]);
+        d.popPolicesHomme()->setCurrentIndex(i);
+        emit d.popPolicesHomme()->activated(i);
+    });
+}
+
+// The floor: the same font change done on the boxes themselves, then the
+// tree's relayout of all its boxes, which measures each again.
+void floorFont(benchmark::State &state)
+{
+    KLArbreCreationThemesController &d = designer();
+    setFixedWidth(d, false);
+    const QStringList fonts = twoFonts(d);
+    KLArbre &arbre = *d.arbre();
+    bool second = false;
+    for (auto _ : state) {
+        second = !second;
+        const auto start = KLBenchClock::now();
+        QVariantList changes;
+        changes.reserve(arbre.arrCasesIndi().size());
+        for (const auto &box : arbre.arrCasesIndi()) {
+            box->changePolice(fonts[second ? 1 : 0]);
+            box->removeCache();
+            changes.append(QVariant::fromValue(box.get()));
+        }
+        arbre.construireArbreApresChangement(changes);
+        state.SetIterationTime(klBenchSeconds(KLBenchClock::now() - start));
+        s_seen += static_cast<qint64>(arbre.arrCasesIndi().last()->tempFrame().width());
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -236,7 +294,13 @@ int main(int argc, char **argv)
     width.title = "classic designer: fixed box width of about 10,000 boxes, to its paint";
     width.measure = measureFixedWidth;
 
-    const int status = klBenchRun(argc, argv, { fill, fillFixed, width });
+    KLBenchPair font = fill;
+    font.title = "classic designer: font of about 10,000 boxes, to its paint";
+    font.floorTitle = "the same font on every box, then the tree's relayout of all its boxes";
+    font.measure = measureFont;
+    font.floor = floorFont;
+
+    const int status = klBenchRun(argc, argv, { fill, fillFixed, width, font });
     std::fprintf(stderr, "%lld\n", static_cast<long long>(s_seen % 10));
     return status;
 }

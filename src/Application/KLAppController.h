@@ -158,6 +158,13 @@ public:
     QColor selectionClicDroitColor() const { return m_selectionClicDroitColor; }
     QColor vignettesBackgroundColor() const { return m_vignettesBackgroundColor; }
 
+    // --- Designer clipboard ------------------------------------------------------------
+    // The one object the theme designers copy into and paste from, shared by
+    // every designer window; none at start. It is held, so that it outlives
+    // whatever it was taken from.
+    const QVariant &pressePapiers() const { return m_pressePapiers; }
+    void setPressePapiers(const QVariant &objet) { m_pressePapiers = objet; }
+
     // --- Documents ---------------------------------------------------------------------
     KLDocumentRegistry &documents() { return m_registry; }
     MyDocument *currentDoc() const { return m_registry.currentDoc(); }
@@ -583,4 +590,7 @@ private:
     QString m_builtInPresetsRoot;
     QList<KLListCommand> m_listCommands;
     bool m_observesPresets = false;
+
+    // The designer clipboard.
+    QVariant m_pressePapiers;
 };

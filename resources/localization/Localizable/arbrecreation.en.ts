@@ -216,6 +216,10 @@
         <translation>Lines shown</translation>
     </message>
     <message>
+        <source>KLLOC_CREATION_THEMES_AJUSTEMENT_VERTICAL</source>
+        <translation>Vertical adjustment:</translation>
+    </message>
+    <message>
         <source>KLLOC_CREATION_THEMES_ALIGNEMENT</source>
         <translation>Alignment</translation>
     </message>
@@ -296,8 +300,24 @@
         <translation>Square corners</translation>
     </message>
     <message>
+        <source>KLLOC_CREATION_THEMES_COLLAGE_STYLE_IMPOSSIBLE</source>
+        <translation>The style of a generation cannot be pasted</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_COLLER_STYLE</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
         <source>KLLOC_CREATION_THEMES_CONTENU</source>
         <translation>Content</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_COPIER_STYLE</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_COPIE_STYLE_IMPOSSIBLE</source>
+        <translation>The style of a generation cannot be copied</translation>
     </message>
     <message>
         <source>KLLOC_CREATION_THEMES_COULEUR_POLICE</source>
@@ -328,6 +348,10 @@
         <translation>Shift the branch</translation>
     </message>
     <message>
+        <source>KLLOC_CREATION_THEMES_DECALAGE_POURCENT</source>
+        <translation>Branch offset (%):</translation>
+    </message>
+    <message>
         <source>KLLOC_CREATION_THEMES_DECLINAISON</source>
         <translation>Declination:</translation>
     </message>
@@ -346,6 +370,14 @@
     <message>
         <source>KLLOC_CREATION_THEMES_EPAISSEUR_TRAIT</source>
         <translation>Link width:</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_ESPACE_CASES</source>
+        <translation>Space between boxes:</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_ESPACE_GENERATIONS</source>
+        <translation>Space between generations:</translation>
     </message>
     <message>
         <source>KLLOC_CREATION_THEMES_EVENTAIL_12</source>
@@ -390,6 +422,10 @@
     <message>
         <source>KLLOC_CREATION_THEMES_LIGNES_VIDES</source>
         <translation>Print empty lines</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_MARGE_POURCENT</source>
+        <translation>Window margin (%):</translation>
     </message>
     <message>
         <source>KLLOC_CREATION_THEMES_MEMORISER_CASE</source>
@@ -550,6 +586,22 @@
     <message>
         <source>KLLOC_CREATION_THEMES_SHOW_ID</source>
         <translation>Show box numbers</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_STYLE_GENERATION</source>
+        <translation>Generation style:</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_STYLE_PLUSIEURS_GENERATIONS</source>
+        <translation>Several generations are selected.</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_STYLE_PRESSE_PAPIERS_VIDE</source>
+        <translation>The clipboard does not hold the style of a generation.</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_STYLE_SANS_GENERATION</source>
+        <translation>No generation is selected.</translation>
     </message>
     <message>
         <source>KLLOC_CREATION_THEMES_TAILLE_PAPIER</source>

@@ -216,6 +216,10 @@
         <translation>Lignes affichées</translation>
     </message>
     <message>
+        <source>KLLOC_CREATION_THEMES_AJUSTEMENT_VERTICAL</source>
+        <translation>Ajustement vertical :</translation>
+    </message>
+    <message>
         <source>KLLOC_CREATION_THEMES_ALIGNEMENT</source>
         <translation>Alignement</translation>
     </message>
@@ -296,8 +300,24 @@
         <translation>Coins carrés</translation>
     </message>
     <message>
+        <source>KLLOC_CREATION_THEMES_COLLAGE_STYLE_IMPOSSIBLE</source>
+        <translation>Impossible de coller le style d'une génération</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_COLLER_STYLE</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
         <source>KLLOC_CREATION_THEMES_CONTENU</source>
         <translation>Contenu</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_COPIER_STYLE</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_COPIE_STYLE_IMPOSSIBLE</source>
+        <translation>Impossible de copier le style d'une génération</translation>
     </message>
     <message>
         <source>KLLOC_CREATION_THEMES_COULEUR_POLICE</source>
@@ -328,6 +348,10 @@
         <translation>Décaler la branche</translation>
     </message>
     <message>
+        <source>KLLOC_CREATION_THEMES_DECALAGE_POURCENT</source>
+        <translation>Décalage de branche (%) :</translation>
+    </message>
+    <message>
         <source>KLLOC_CREATION_THEMES_DECLINAISON</source>
         <translation>Déclinaison :</translation>
     </message>
@@ -346,6 +370,14 @@
     <message>
         <source>KLLOC_CREATION_THEMES_EPAISSEUR_TRAIT</source>
         <translation>Épaisseur du trait :</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_ESPACE_CASES</source>
+        <translation>Espace entre cases :</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_ESPACE_GENERATIONS</source>
+        <translation>Espace entre générations :</translation>
     </message>
     <message>
         <source>KLLOC_CREATION_THEMES_EVENTAIL_12</source>
@@ -390,6 +422,10 @@
     <message>
         <source>KLLOC_CREATION_THEMES_LIGNES_VIDES</source>
         <translation>Imprimer les lignes vides</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_MARGE_POURCENT</source>
+        <translation>Marge de la fenêtre (%) :</translation>
     </message>
     <message>
         <source>KLLOC_CREATION_THEMES_MEMORISER_CASE</source>
@@ -550,6 +586,22 @@
     <message>
         <source>KLLOC_CREATION_THEMES_SHOW_ID</source>
         <translation>Afficher les numéros des cases</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_STYLE_GENERATION</source>
+        <translation>Style de génération :</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_STYLE_PLUSIEURS_GENERATIONS</source>
+        <translation>Plusieurs générations sont sélectionnées.</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_STYLE_PRESSE_PAPIERS_VIDE</source>
+        <translation>Le presse-papiers ne contient les informations demandées.</translation>
+    </message>
+    <message>
+        <source>KLLOC_CREATION_THEMES_STYLE_SANS_GENERATION</source>
+        <translation>Il n'y a pas de génération sélectionnée.</translation>
     </message>
     <message>
         <source>KLLOC_CREATION_THEMES_TAILLE_PAPIER</source>

@@ -392,8 +392,11 @@ void KLArbreTheme::invalidate()
     invalidateContenu(m_contenuFemme);
     // The boxes may be a tree's own: they are let go, not invalidated.
     m_arrayCasesGraphiques = QList<std::shared_ptr<KLArbreCaseView>>();
+    // Settings held elsewhere too (a generation's style in the designers'
+    // clipboard) stay whole: their last holder cuts their links as it drops
+    // them.
     for (const auto &params : std::as_const(m_arrayGraphiqueGenerationParams))
-        if (params)
+        if (params && params.use_count() == 1)
             params->invalidate();
 }
 

@@ -154,9 +154,9 @@ public:
     void completeParSexe();
 
     // Cuts the links of the appearances, link models, contents and
-    // generation settings, and empties the template boxes' list without
-    // telling the boxes (they may be a tree's own). The theme still holds
-    // its values afterwards.
+    // generation settings (those held elsewhere too are left whole), and
+    // empties the template boxes' list without telling the boxes (they may
+    // be a tree's own). The theme still holds its values afterwards.
     void invalidate();
 
     // --- Generations ---------------------------------------------------------------

@@ -618,13 +618,17 @@ TEST(KLArbreThemeTest, InvalidateCutsTheModelsAndLetsTheBoxesGo)
     const auto box = std::make_shared<KLArbreCaseView>();
     box->setContenu(contenuWithFormat(1));
     theme->setArrayCasesGraphiques(QList<std::shared_ptr<KLArbreCaseView>> { box });
-    const auto params = theme->generationParamsForNumGeneration(1);
+    // Settings only the theme holds, and settings held elsewhere too.
+    const KLArbreGenerationParams *params = theme->generationParamsForNumGeneration(1).get();
+    const auto held = theme->generationParamsForNumGeneration(2);
+    ASSERT_TRUE(params && held && held->contenuHomme());
 
     theme->invalidate();
     EXPECT_EQ(theme->contenuHomme()->contenuIndividu(), nullptr);
     EXPECT_EQ(theme->contenuFemme()->contenuIndividu(), nullptr);
     EXPECT_EQ(params->contenuHomme()->contenuIndividu(), nullptr);
     EXPECT_EQ(params->contenuFemme()->contenuIndividu(), nullptr);
+    EXPECT_NE(held->contenuHomme()->contenuIndividu(), nullptr) << "left whole for its other holder";
     // The boxes are let go but not told: they may be a tree's own.
     ASSERT_TRUE(theme->arrayCasesGraphiques());
     EXPECT_TRUE(theme->arrayCasesGraphiques()->isEmpty());

@@ -396,9 +396,25 @@ public:
     // With exactly one box selected its frame is remembered; otherwise the
     // beep sounds and the remembered frame stays.
     void memoriseCase(QObject *sender);
+    // --- Generation style copy and paste --------------------------------------------------
+    QPushButton *btnCopierStyleGeneration() const { return m_btnCopierStyleGeneration; }
+    QPushButton *btnCollerStyleGeneration() const { return m_btnCollerStyleGeneration; }
+    // The theme's own settings of the one generation of the selected boxes
+    // go to the designer clipboard; an alert when no box or boxes of several
+    // generations are selected.
+    void copierStyleGeneration(QObject *sender);
+    // Every generation of the selected boxes takes a copy of the settings in
+    // the clipboard, in the theme and in its boxes (a man's box the men's
+    // part, any other the women's), which are sized again; an alert when no
+    // box is selected or the clipboard holds no generation's settings.
+    void collerStyleGeneration(QObject *sender);
 
 protected:
     using KLArbreCreationBaseController::KLArbreCreationBaseController;
+    // The copy and paste buttons on a row of the form.
+    void addControlesStyleGeneration(QFormLayout *form);
+    // What the window does after a paste, before the after-change refresh.
+    virtual void apresCollageStyle() { }
     void addControlesPapier(QFormLayout *form);
     // The new default theme prepared for the generation count, and a new
     // template tree of its kind built.
@@ -426,4 +442,8 @@ protected:
     QComboBox *m_popImagesFond = nullptr;
     QButtonGroup *m_radioSexePC = nullptr;
     QRectF m_rectCaseMemorisee;
+
+    // --- Generation style copy and paste --------------------------------------------------
+    QPushButton *m_btnCopierStyleGeneration = nullptr;
+    QPushButton *m_btnCollerStyleGeneration = nullptr;
 };

@@ -64,6 +64,8 @@ void KLArbreEventailCreationController::addControlesGeneraux(QFormLayout *form)
     m_btnMemoriseCase->setObjectName(QStringLiteral("btnMemoriseCase"));
     form->addRow(m_btnMemoriseCase);
     connect(m_btnMemoriseCase, &QPushButton::clicked, this, [this] { memoriseCase(m_btnMemoriseCase); });
+    addControlesGeometrie(form);
+    addControlesStyleGeneration(form);
 }
 
 void KLArbreEventailCreationController::addControlesCases(QFormLayout *form, bool hommes)
@@ -86,6 +88,7 @@ void KLArbreEventailCreationController::updateControlesTheme()
     m_cbArbreHasFond->setChecked(m_currentTheme->arbreHasFond());
     m_tfAngleAscendance->setText(
         QString::number(static_cast<int>(std::trunc(m_currentTheme->angleEventailAscendance()))));
+    updateControlesGeometrie();
 }
 
 void KLArbreEventailCreationController::montrerApparenceGeneration(
@@ -212,6 +215,7 @@ void KLArbreEventailCreationController::loadArbreAvecTheme(bool reloadTheme)
         m_currentTheme->setAngleEventailAscendance(Rules::valeurEntiere(m_tfAngleAscendance->text()));
         m_currentTheme->setEspaceEntreGenerations(8);
         preparerNouveauTheme(Rules::valeurEntiere(m_tfGenAscendance->text()));
+        updateControls();
     }
     construireGabarit(std::make_unique<KLArbreEventail>(this, m_vueArbre, m_infosArbre, true));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Arbres/CreationModeles/Fenetres/KLArbreCreationBaseController.h"
+#include "Arbres/CreationModeles/KLArbreCreationEventail.h"
 
 // The fan designer ("CreationThemesArbreEventail"): the themes of fan
 // charts, every sector showing the sample person with the sample sex of its
@@ -39,6 +40,36 @@ public:
     // The fan chart built again from scratch, then the after-change refresh.
     void recalculeArbre();
 
+    // --- Fan geometry ---------------------------------------------------------------------
+    QLineEdit *tfEspaceCases() const { return m_tfEspaceCases; }
+    QLineEdit *tfEspaceGenerations() const { return m_tfEspaceGenerations; }
+    QLineEdit *tfMargePerCent() const { return m_tfMargePerCent; }
+    QLineEdit *tfDecalagePerCent() const { return m_tfDecalagePerCent; }
+    QLineEdit *tfAjustementVertical() const { return m_tfAjustementVertical; }
+    // The kind chosen goes to the sample fan's options; the theme and
+    // background lists are built again for it (a default theme of the kind
+    // is taken). An entry outside the three kinds only reloads the lists.
+    void changeTypeArbre(QObject *sender);
+    // The sender's whole value shown by the generation field and its
+    // stepper; the fan takes it at its next build.
+    void changeNbGenAscendance(QObject *sender);
+    // The sender's whole value into the theme, then the fan built again.
+    void changeAngleAscendance(QObject *sender);
+    void changeEspaceCase(QObject *sender);
+    void changeEspaceGeneration(QObject *sender);
+    // The paper format chosen in the sender into the theme; the fan is told,
+    // then built again.
+    void changeTaillePapier(QObject *sender);
+    // The percent fields' values into the theme, whatever the sender, then
+    // the fan built again.
+    void changeMarge(QObject *sender);
+    void changeDecalageBranche(QObject *sender);
+    void changeAjustementVertical(QObject *sender);
+    // The branch offset into the theme, then the ancestors of the one
+    // selected sector shifted by it (nothing moves unless exactly one
+    // sector is selected) and the fan laid out again, not rebuilt.
+    void decaleBranche(QObject *sender);
+
 protected:
     KLArbreCreationTexte::Fenetre fenetreTexte() const override
     {
@@ -54,6 +85,8 @@ protected:
     void windowDidLoad() override;
     void ajusterCaseRacine(KLArbreCaseIndividuView &racine) override;
     void apresChargement() override;
+    // A paste ends with the paper action, which builds the fan again.
+    void apresCollageStyle() override;
 
 private:
     QLineEdit *m_tfGenAscendance = nullptr;
@@ -64,4 +97,14 @@ private:
     QPushButton *m_btnMemoriseCase = nullptr;
     QCheckBox *m_cbArbreHasFond = nullptr;
     qint64 m_indexOfSeparator = 0;
+
+    // --- Fan geometry ---------------------------------------------------------------------
+    void addControlesGeometrie(QFormLayout *form);
+    void updateControlesGeometrie();
+    void changeGeometrie(KLArbreCreationEventail::Geometrie geometrie, const QString &texte);
+    QLineEdit *m_tfEspaceCases = nullptr;
+    QLineEdit *m_tfEspaceGenerations = nullptr;
+    QLineEdit *m_tfMargePerCent = nullptr;
+    QLineEdit *m_tfDecalagePerCent = nullptr;
+    QLineEdit *m_tfAjustementVertical = nullptr;
 };

@@ -55,6 +55,9 @@ void KLArbreGraphiqueCreationThemesController::addControlesGeneraux(QFormLayout 
         QStringLiteral("stepLargeurCase"), m_tfLargeurCase, m_stepLargeurCase, 1000);
     addChampGeneration(form, "KLLOC_CREATION_THEMES_HAUTEUR_CASE", QStringLiteral("tfHauteurCase"),
         QStringLiteral("stepHauteurCase"), m_tfHauteurCase, m_stepHauteurCase, 1000);
+
+    // Copy and paste of a generation's style.
+    addControlesStyleGeneration(form);
 }
 
 void KLArbreGraphiqueCreationThemesController::addControlesCases(QFormLayout *form, bool hommes)

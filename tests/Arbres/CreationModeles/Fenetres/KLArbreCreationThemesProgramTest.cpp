@@ -12,8 +12,10 @@
 #include "Arbres/Arbre/Fenetres/KLArbreScrollView.h"
 #include "Arbres/Arbre/KLArbreCentrageZoom.h"
 #include "Arbres/Arbre/KLArbreSelection.h"
+#include "Arbres/Cases/Frame/KLArbreFrameContenu.h"
 #include "Arbres/Cases/KLArbreCaseApparence.h"
 #include "Arbres/Cases/KLArbreCaseContenu.h"
+#include "Arbres/Cases/KLArbreCaseIndiEventail.h"
 #include "Arbres/Cases/KLArbreCaseIndividuView.h"
 #include "Arbres/Cases/KLArbreGenerationParams.h"
 #include "Arbres/Cases/KLArbreRevisionMesures.h"
@@ -23,6 +25,7 @@
 #include "Arbres/CreationModeles/Fenetres/KLArbreCreationTraitController.h"
 #include "Arbres/CreationModeles/Fenetres/KLArbreEventailCreationController.h"
 #include "Arbres/CreationModeles/Fenetres/KLArbreGraphiqueCreationThemesController.h"
+#include "Arbres/CreationModeles/KLArbreCreationStyle.h"
 #include "Arbres/Fenetres/KLArbreColorWell.h"
 #include "Arbres/Fenetres/KLArbreDoubleSlider.h"
 #include "Arbres/Fenetres/KLArbreStepper.h"
@@ -1617,4 +1620,418 @@ TEST_F(
     ASSERT_EQ(alerts.requests.size(), 2);
     EXPECT_EQ(lignesDe(classique->currentTheme()->contenuHomme()), lignes);
     EXPECT_EQ(popHommes->currentData(Qt::UserRole).toString(), QStringLiteral("Famille"));
+}
+
+// --- Fan geometry and the copy and paste of a generation's style ---------------------------
+
+namespace
+{
+
+// The sector of the generation with the smallest Sosa number.
+KLArbreCaseIndiEventail *firstSector(const KLArbre &arbre, qint64 generation)
+{
+    KLArbreCaseIndiEventail *found = nullptr;
+    for (const auto &box : arbre.arrCasesIndi())
+        if (auto *sector = dynamic_cast<KLArbreCaseIndiEventail *>(box.get());
+            sector && sector->generation() == generation && (!found || sector->caseID() < found->caseID()))
+            found = sector;
+    return found;
+}
+
+// The angle the outermost generation's sectors span.
+double outerSpan(const KLArbre &arbre)
+{
+    qint64 last = 0;
+    for (const auto &box : arbre.arrCasesIndi())
+        last = std::max(last, box->generation());
+    double from = 1e9;
+    double to = -1e9;
+    for (const auto &box : arbre.arrCasesIndi())
+        if (auto *sector = dynamic_cast<KLArbreCaseIndiEventail *>(box.get());
+            sector && box->generation() == last) {
+            from = std::min(from, sector->angleDepart());
+            to = std::max(to, sector->angleArrivee());
+        }
+    return to - from;
+}
+
+void type(QLineEdit *field, const QString &text)
+{
+    field->setText(text);
+    emit field->editingFinished();
+}
+
+} // namespace
+
+class KLArbreEventailGeometrieTest : public KLArbreCreationThemesProgramTest
+{
+protected:
+    void SetUp() override
+    {
+        KLArbreCreationThemesProgramTest::SetUp();
+        openTree(true);
+        press(Qt::Key_E);
+        eventail = openDesigner<KLArbreEventailCreationController>();
+        ASSERT_TRUE(eventail && eventail->arbre() && eventail->currentTheme());
+    }
+    KLArbreTheme &theme() const { return *eventail->currentTheme(); }
+
+    // A box put out of place, which a build puts back.
+    KLArbreCaseIndividuView *misplace() const
+    {
+        KLArbreCaseIndividuView *box = firstSector(*eventail->arbre(), 2);
+        box->setFrame(QRectF(1, 1, 1, 1));
+        return box;
+    }
+
+    QPointer<KLArbreEventailCreationController> eventail;
+};
+
+TEST_F(KLArbreEventailGeometrieTest, TheGeometryFieldsStoreTheirValueAndBuildTheFanAgain)
+{
+    const KLArbre *arbre = eventail->arbre();
+    const double span = outerSpan(*arbre);
+    KLArbreCaseIndividuView *box = misplace();
+    type(eventail->tfAngleAscendance(), QStringLiteral("137.6"));
+    EXPECT_DOUBLE_EQ(theme().angleEventailAscendance(), 137);
+    EXPECT_EQ(eventail->arbre(), arbre) << "the same fan, built again";
+    EXPECT_NE(box->frame(), QRectF(1, 1, 1, 1));
+    EXPECT_NE(outerSpan(*arbre), span);
+    EXPECT_NEAR(outerSpan(*arbre), 137, 1.5);
+
+    struct Case {
+        const char *name;
+        QLineEdit *field;
+        const char *text;
+        double (KLArbreTheme::*value)() const;
+        double stored;
+    };
+    for (const Case &c :
+        {
+            Case { "box spacing", eventail->tfEspaceCases(), "12.7", &KLArbreTheme::espaceEntreCases, 12 },
+            Case { "generation spacing", eventail->tfEspaceGenerations(), "20",
+                &KLArbreTheme::espaceEntreGenerations, 20 },
+            Case { "margin", eventail->tfMargePerCent(), "7.5", &KLArbreTheme::margeFenetrePourcentage, 7.5 },
+            Case { "branch offset", eventail->tfDecalagePerCent(), "4.5",
+                &KLArbreTheme::decalageBranchePourcentage, 4.5 },
+            Case { "vertical adjustment", eventail->tfAjustementVertical(), "-12.5",
+                &KLArbreTheme::ajustementVertical, -12.5 },
+        }) {
+        box = misplace();
+        type(c.field, QString::fromLatin1(c.text));
+        EXPECT_DOUBLE_EQ((theme().*c.value)(), c.stored) << c.name;
+        EXPECT_NE(box->frame(), QRectF(1, 1, 1, 1)) << c.name;
+    }
+
+    // The percent actions read their own field whatever sent them.
+    eventail->tfMargePerCent()->setText(QStringLiteral("9"));
+    eventail->changeMarge(eventail->tfAngleAscendance());
+    EXPECT_DOUBLE_EQ(theme().margeFenetrePourcentage(), 9);
+
+    // The paper format: the entry's index.
+    box = misplace();
+    eventail->popTaillePapier()->setCurrentIndex(2);
+    emit eventail->popTaillePapier()->activated(2);
+    EXPECT_EQ(theme().taillePapierArbresGraphiques(), 2);
+    EXPECT_NE(box->frame(), QRectF(1, 1, 1, 1));
+
+    // The refresh shows the theme's values back.
+    eventail->updateControls();
+    EXPECT_EQ(eventail->tfAngleAscendance()->text(), QStringLiteral("137"));
+    EXPECT_EQ(eventail->tfEspaceCases()->text(), QStringLiteral("12"));
+    EXPECT_EQ(eventail->tfMargePerCent()->text(), QStringLiteral("9"));
+    EXPECT_EQ(eventail->tfAjustementVertical()->text(), QStringLiteral("-12.5"));
+    EXPECT_TRUE(alerts.requests.isEmpty());
+
+    // A build with a new theme shows that theme's values, not the last ones.
+    eventail->loadArbre();
+    EXPECT_NE(eventail->tfEspaceCases()->text(), QStringLiteral("12"));
+    EXPECT_EQ(
+        eventail->tfEspaceCases()->text(), QString::number(static_cast<int>(theme().espaceEntreCases())));
+    EXPECT_EQ(eventail->tfAjustementVertical()->text(), QString::number(theme().ajustementVertical()));
+}
+
+TEST_F(KLArbreEventailGeometrieTest, TheGenerationCountOnlyShowsUntilTheNextBuild)
+{
+    const KLArbre *arbre = eventail->arbre();
+    const qsizetype count = arbre->arrCasesIndi().size();
+    EXPECT_EQ(count, 15);
+    KLArbreCaseIndividuView *box = misplace();
+    eventail->stepGenAscendance()->btnPlus()->click();
+    eventail->stepGenAscendance()->btnPlus()->click();
+    EXPECT_EQ(eventail->tfGenAscendance()->text(), QStringLiteral("6"));
+    type(eventail->tfGenAscendance(), QStringLiteral("5.8"));
+    EXPECT_EQ(eventail->tfGenAscendance()->text(), QStringLiteral("5"));
+    EXPECT_EQ(eventail->stepGenAscendance()->value(), 5);
+    EXPECT_EQ(eventail->arbre(), arbre);
+    EXPECT_EQ(arbre->arrCasesIndi().size(), count);
+    EXPECT_EQ(box->frame(), QRectF(1, 1, 1, 1)) << "nothing built";
+
+    eventail->loadArbre();
+    EXPECT_EQ(eventail->arbre()->arrCasesIndi().size(), 31);
+}
+
+TEST_F(KLArbreEventailGeometrieTest, TheKindGoesToTheOptionsAndTheListsAreBuiltAgainForIt)
+{
+    QComboBox *kinds = eventail->popTypeArbre();
+    ASSERT_EQ(kinds->count(), 3);
+    eventail->popThemes()->addItem(QStringLiteral("stale"));
+    eventail->popImagesFond()->clear();
+
+    kinds->setCurrentIndex(2);
+    emit kinds->activated(2);
+    EXPECT_EQ(eventail->infosArbre().typeArbre(), 18);
+    EXPECT_EQ(theme().typeArbre(), 18) << "a default theme of the kind";
+    EXPECT_EQ(eventail->popThemes()->currentText(), QStringLiteral("Nouveau"));
+    EXPECT_FALSE(titles(eventail->popThemes()).contains(QStringLiteral("stale")));
+    QStringList builtIn;
+    for (const KLMenuItemDescription &item : KLArbreTheme::menuThemesDisponibles(18))
+        if (item.kind != KLMenuItemDescription::Kind::Separator)
+            builtIn << item.title;
+    for (const QString &title : builtIn)
+        EXPECT_TRUE(titles(eventail->popThemes()).contains(title)) << title.toStdString();
+    EXPECT_EQ(eventail->popImagesFond()->count(), KLArbreTheme::menuImagesFondArbreDisponibles(18).size());
+
+    // The next build is a fan of that kind.
+    eventail->loadArbre();
+    EXPECT_EQ(eventail->arbre()->infos().typeArbre(), 18);
+
+    // Another entry only lists again.
+    kinds->addItem(QStringLiteral("other"));
+    kinds->setCurrentIndex(3);
+    eventail->popThemes()->addItem(QStringLiteral("stale"));
+    emit kinds->activated(3);
+    EXPECT_EQ(eventail->infosArbre().typeArbre(), 18);
+    EXPECT_FALSE(titles(eventail->popThemes()).contains(QStringLiteral("stale")));
+}
+
+TEST_F(KLArbreEventailGeometrieTest, TheShiftButtonShiftsTheSelectedBranchTheOffsetFieldOnlyStores)
+{
+    KLArbre &arbre = *eventail->arbre();
+    KLArbreCaseIndiEventail *sector = firstSector(arbre, 2);
+    ASSERT_TRUE(sector);
+    const qint64 id = sector->caseID();
+    const auto shifted = [&arbre](qint64 caseId) {
+        const KLArbreCaseIndividuView *box = arbre.caseIndividuById(caseId);
+        return box && box->apparence() && box->apparence()->decalageBranche();
+    };
+
+    // The offset field alone stores and builds again, shifting nothing.
+    sector->setSelected(true);
+    eventail->selectionInArbreChangedWithLastSelectedCase(sector);
+    type(eventail->tfDecalagePerCent(), QStringLiteral("6"));
+    EXPECT_DOUBLE_EQ(theme().decalageBranchePourcentage(), 6);
+    EXPECT_FALSE(shifted(id));
+
+    ASSERT_TRUE(eventail->btnDecalage()->isEnabled());
+    eventail->tfDecalagePerCent()->setText(QStringLiteral("10"));
+    eventail->btnDecalage()->click();
+    EXPECT_DOUBLE_EQ(theme().decalageBranchePourcentage(), 10);
+    for (qint64 branch : { id, 2 * id, 2 * id + 1 })
+        EXPECT_TRUE(shifted(branch)) << branch;
+    EXPECT_FALSE(shifted(id + 1));
+    EXPECT_FALSE(shifted(1));
+
+    // Two sectors selected: the offset is stored, nothing moves.
+    KLArbreCaseIndividuView *other = arbre.caseIndividuById(id + 1);
+    ASSERT_TRUE(other);
+    other->setSelected(true);
+    eventail->tfDecalagePerCent()->setText(QStringLiteral("2"));
+    eventail->decaleBranche(eventail->btnDecalage());
+    EXPECT_DOUBLE_EQ(theme().decalageBranchePourcentage(), 2);
+    EXPECT_FALSE(shifted(id + 1));
+    EXPECT_TRUE(shifted(id));
+}
+
+// The style of a generation, copied and pasted in the template designers.
+class KLArbreCreationStyleProgramTest : public KLArbreEventailGeometrieTest
+{
+protected:
+    static KLArbreCaseIndividuView *select(
+        KLArbreCreationGabaritController &designer, qint64 generation, qint64 sexe)
+    {
+        for (const auto &box : designer.arbre()->arrCasesIndi())
+            if (box->generation() == generation && box->sexe() == sexe) {
+                box->setSelected(true);
+                return box.get();
+            }
+        return nullptr;
+    }
+    static void deselect(KLArbreCreationGabaritController &designer)
+    {
+        for (const auto &box : designer.arbre()->arrCasesIndi())
+            box->setSelected(false);
+    }
+    // Generation 3's settings told apart: a rotation and a font per sex.
+    static void markGeneration(KLArbreTheme &t, qint64 generation, double rotation)
+    {
+        const auto params = t.generationParamsForNumGeneration(generation);
+        ASSERT_TRUE(params && params->apparenceHomme() && params->apparenceFemme());
+        params->apparenceHomme()->changeRotationAngle(rotation);
+        params->apparenceFemme()->changeRotationAngle(rotation + 1);
+        for (bool hommes : { true, false }) {
+            auto contenu = KLArbreCaseContenu::initWithDefaultValues();
+            contenu->setNomPolice(hommes ? QStringLiteral("Hommes") : QStringLiteral("Femmes"));
+            contenu->contenuIndividu()->changeAndOrderChampsWithArray(lines());
+            // The content replaced is cut, as its settings no longer do it.
+            if (const auto &former = hommes ? params->contenuHomme() : params->contenuFemme())
+                former->invalidate();
+            if (hommes)
+                params->setContenuHomme(contenu);
+            else
+                params->setContenuFemme(contenu);
+        }
+    }
+    // The fan of six generations.
+    void sixGenerations() const
+    {
+        type(eventail->tfGenAscendance(), QStringLiteral("6"));
+        eventail->loadArbre();
+        ASSERT_EQ(eventail->currentTheme()->nombreGenerations(), 6);
+    }
+    static QString font(const KLArbreCaseIndividuView &box) { return box.contenu()->nomPolice(); }
+    // The lines of the marked contents: the defaults' first two, swapped.
+    static QList<int> lines()
+    {
+        const auto contenu = KLArbreCaseContenu::initWithDefaultValues();
+        const QList<int> defaults = contenu->contenuIndividu()->arrChampsVisibles();
+        contenu->invalidate();
+        return defaults.size() < 2 ? defaults : QList<int> { defaults[1], defaults[0] };
+    }
+    static QVariant clipboard() { return KLAppController::shared()->pressePapiers(); }
+};
+
+TEST_F(KLArbreCreationStyleProgramTest, EachRefusalAlertsAndChangesNothing)
+{
+    EXPECT_FALSE(clipboard().isValid()) << "empty at start";
+    const QList<std::shared_ptr<KLArbreGenerationParams>> before = theme().arrayGraphiqueGenerationParams();
+
+    eventail->btnCopierStyleGeneration()->click();
+    select(*eventail, 3, 'm');
+    select(*eventail, 2, 'f');
+    eventail->copierStyleGeneration(nullptr);
+    EXPECT_FALSE(clipboard().isValid());
+    eventail->btnCollerStyleGeneration()->click();
+    KLAppController::shared()->setPressePapiers(QStringLiteral("not a style"));
+    eventail->collerStyleGeneration(nullptr);
+    deselect(*eventail);
+    KLAppController::shared()->setPressePapiers(QVariant());
+    eventail->collerStyleGeneration(nullptr);
+
+    const QString copy = QStringLiteral("The style of a generation cannot be copied");
+    const QString paste = QStringLiteral("The style of a generation cannot be pasted");
+    const QString none = QStringLiteral("No generation is selected.");
+    const QString empty = QStringLiteral("The clipboard does not hold the style of a generation.");
+    const QList<std::pair<QString, QString>> expected { { copy, none },
+        { copy, QStringLiteral("Several generations are selected.") }, { paste, empty }, { paste, empty },
+        { paste, none } };
+    ASSERT_EQ(alerts.requests.size(), expected.size());
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(alerts.requests[i].messageText, expected[i].first) << i;
+        EXPECT_EQ(alerts.requests[i].informativeText, expected[i].second) << i;
+        EXPECT_EQ(alerts.requests[i].style, KLAlertRequest::Style::Informational);
+    }
+    EXPECT_EQ(theme().arrayGraphiqueGenerationParams(), before);
+}
+
+TEST_F(KLArbreCreationStyleProgramTest, GenerationThreePastedOnFourAndFiveGivesEachSexItsPart)
+{
+    sixGenerations();
+    markGeneration(theme(), 3, 30);
+    const auto three = theme().generationParamsForNumGeneration(3);
+    const auto two = theme().generationParamsForNumGeneration(2);
+    select(*eventail, 3, 'f');
+    eventail->btnCopierStyleGeneration()->click();
+    EXPECT_EQ(KLArbreCreationStyle::reglagesDuPressePapiers(clipboard()), three)
+        << "the theme's own settings";
+
+    deselect(*eventail);
+    select(*eventail, 4, 'm');
+    select(*eventail, 5, 'f');
+    eventail->popTaillePapier()->setCurrentIndex(1);
+    eventail->btnCollerStyleGeneration()->click();
+    EXPECT_TRUE(alerts.requests.isEmpty());
+
+    for (qint64 g : { 4, 5 }) {
+        const auto pasted = theme().generationParamsForNumGeneration(g);
+        ASSERT_TRUE(pasted);
+        EXPECT_NE(pasted, three);
+        EXPECT_EQ(pasted->numGeneration(), g);
+        EXPECT_DOUBLE_EQ(pasted->apparenceHomme()->rotationAngle(), 30);
+        EXPECT_DOUBLE_EQ(pasted->apparenceFemme()->rotationAngle(), 31);
+        EXPECT_EQ(pasted->contenuFemme()->nomPolice(), QStringLiteral("Femmes"));
+    }
+    EXPECT_EQ(theme().generationParamsForNumGeneration(3), three);
+    EXPECT_EQ(theme().generationParamsForNumGeneration(2), two);
+    int men = 0;
+    int women = 0;
+    for (const auto &box : eventail->arbre()->arrCasesIndi()) {
+        if (box->generation() < 4) {
+            EXPECT_NE(font(*box), box->sexe() == 'm' ? QStringLiteral("Hommes") : QStringLiteral("Femmes"))
+                << box->generation();
+            continue;
+        }
+        const bool man = box->sexe() == 'm';
+        (man ? men : women)++;
+        EXPECT_EQ(font(*box), man ? QStringLiteral("Hommes") : QStringLiteral("Femmes"));
+        EXPECT_DOUBLE_EQ(box->apparence()->rotationAngle(), man ? 30 : 31);
+        EXPECT_NE(box->apparence(), theme().apparenceForGeneration(box->generation(), box->sexe()))
+            << "a box has its own copy";
+    }
+    EXPECT_EQ(men, 24);
+    EXPECT_EQ(women, 24);
+    // The paper action ran after the paste.
+    EXPECT_EQ(theme().taillePapierArbresGraphiques(), 1);
+}
+
+TEST_F(KLArbreCreationStyleProgramTest, ALaterEditOfTheCopiedGenerationShowsInTheNextPaste)
+{
+    sixGenerations();
+    markGeneration(theme(), 3, 30);
+    select(*eventail, 3, 'm');
+    eventail->copierStyleGeneration(nullptr);
+    theme().apparenceForGeneration(3, 'm')->changeRotationAngle(45);
+    theme().contenuForGeneration(3, 'f')->setNomPolice(QStringLiteral("Plus tard"));
+
+    deselect(*eventail);
+    KLArbreCaseIndividuView *woman = select(*eventail, 5, 'f');
+    eventail->collerStyleGeneration(nullptr);
+    EXPECT_DOUBLE_EQ(theme().apparenceForGeneration(5, 'm')->rotationAngle(), 45);
+    EXPECT_EQ(theme().contenuForGeneration(5, 'f')->nomPolice(), QStringLiteral("Plus tard"));
+    EXPECT_EQ(font(*woman), QStringLiteral("Plus tard"));
+}
+
+TEST_F(KLArbreCreationStyleProgramTest, AStyleCopiedInTheIllustratedDesignerPastesInTheFanAndOutlivesIt)
+{
+    press(Qt::Key_G);
+    QPointer<KLArbreGraphiqueCreationThemesController> graphique
+        = openDesigner<KLArbreGraphiqueCreationThemesController>();
+    ASSERT_TRUE(graphique && graphique->arbre() && graphique->currentTheme());
+    markGeneration(*graphique->currentTheme(), 3, 60);
+    select(*graphique, 3, 'm');
+    graphique->btnCopierStyleGeneration()->click();
+    ASSERT_TRUE(KLArbreCreationStyle::reglagesDuPressePapiers(clipboard()));
+
+    select(*eventail, 2, 'm');
+    eventail->btnCollerStyleGeneration()->click();
+    EXPECT_DOUBLE_EQ(theme().apparenceForGeneration(2, 'm')->rotationAngle(), 60);
+    EXPECT_EQ(theme().contenuForGeneration(2, 'f')->nomPolice(), QStringLiteral("Femmes"));
+    for (const auto &box : eventail->arbre()->arrCasesIndi())
+        if (box->generation() == 2)
+            EXPECT_EQ(font(*box), box->sexe() == 'm' ? QStringLiteral("Hommes") : QStringLiteral("Femmes"));
+
+    // The illustrated designer and its theme gone, the clipboard still
+    // pastes their settings whole.
+    graphique->validateWindow();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(graphique);
+    deselect(*eventail);
+    KLArbreCaseIndividuView *man = select(*eventail, 1, 'm');
+    eventail->collerStyleGeneration(nullptr);
+    EXPECT_TRUE(alerts.requests.isEmpty());
+    EXPECT_DOUBLE_EQ(theme().apparenceForGeneration(1, 'm')->rotationAngle(), 60);
+    EXPECT_EQ(font(*man), QStringLiteral("Hommes"));
+    ASSERT_TRUE(man->contenu()->contenuIndividu());
+    EXPECT_EQ(man->contenu()->contenuIndividu()->arrChampsVisibles(), lines()) << "the copied lines";
+    EXPECT_EQ(theme().contenuForGeneration(1, 'm')->contenuIndividu()->arrChampsVisibles(), lines());
 }
