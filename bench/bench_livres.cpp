@@ -4,16 +4,20 @@
 // each written by a whole run to docx with every block of its shipped model
 // (cover, walk, album) as the book dialog writes it. Against a floor in the
 // same run: the persons the book writes, each loaded through the model with
-// its main events, its citations and its unions, and one paragraph of plain
-// runs each (its name, then the texts of its events) written to a docx by a
-// whole run as well.
+// its main events, its citations and its unions, and the book's own text
+// (the texts of its paragraphs and notes, read back once outside the time
+// from the package of a run of the book) written as plain runs, without
+// styles, tables, bookmarks or pictures, to a docx by a whole run as well.
 //
-// Also printed, once: the statements each book and its floor run (with
-// --verbose, the texts run most often), the peak resident memory of a
-// book's run, and the time from a cancel in the middle of the descendants
-// walk to the end of the run. Each root is the lowest identifier among the
-// persons that tie, so every process writes the same two books;
-// KLBENCH_LIVRES_COPY=FOLDER keeps a copy of each book written there.
+// Also printed, once: what each book and its floor write (paragraphs, runs
+// and characters of the text read back from the packages; the benchmark
+// stops when they differ), the statements each
+// book and its floor run (with --verbose, the texts run most often), the
+// peak resident memory of a book's run, and the time from a cancel in the
+// middle of the descendants walk to the end of the run. Each root is the
+// lowest identifier among the persons that tie, so every process writes
+// the same two books; KLBENCH_LIVRES_COPY=FOLDER keeps a copy of each book
+// written there.
 //
 // Usage: bench_livres [--reps=N] [--verbose] [--only=TEXT]
 #include "support/KLBenchChild.h"
@@ -39,6 +43,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMap>
+#include <QXmlStreamReader>
+
+#include <zip.h>
 
 #include <cstdio>
 #include <memory>
@@ -61,16 +68,6 @@ public:
     void presentWarning(const QString &, const QString &) override { ++count; }
     qint64 count = 0;
 };
-
-// The persons of the parents' column, for the searches below.
-QList<QPair<qint64, qint64>> parentsOf(MyDocument &document)
-{
-    QList<QPair<qint64, qint64>> out;
-    auto rs = document.connection()->executeQuery(QStringLiteral("SELECT CodeID, CodePere FROM Individus"));
-    while (rs && rs->next())
-        out.append({ rs->longLongIntForColumnIndex(0), rs->longLongIntForColumnIndex(1) });
-    return out;
-}
 
 // The person with the most descendants over four generations (through fathers
 // and mothers), and the one with the deepest line of ancestors.
@@ -158,7 +155,8 @@ void newPrintFolder()
 }
 
 // The book of the kind for the root, written by a whole run; the persons it wrote.
-QList<qint64> writeBook(qint32 type, qint64 racine, KLProgressMonitor *monitor = nullptr, bool *ok = nullptr)
+QList<qint64> writeBook(qint32 type, qint64 racine, KLProgressMonitor *monitor = nullptr, bool *ok = nullptr,
+    QString *path = nullptr)
 {
     const std::shared_ptr<KLModeleLivre> m = modele(type);
     KLDocLivreRedige livre(KLDocument::kFormatDocx);
@@ -175,6 +173,8 @@ QList<qint64> writeBook(qint32 type, qint64 racine, KLProgressMonitor *monitor =
     if (const QString copies = qEnvironmentVariable("KLBENCH_LIVRES_COPY"); !copies.isEmpty() && done.ok())
         QFile::copy(livre.mFileURL().toLocalFile(),
             QDir(copies).filePath(QStringLiteral("livre-%1-%2.docx").arg(type).arg(racine)));
+    if (path)
+        *path = livre.mFileURL().toLocalFile();
     if (ok)
         *ok = done.ok();
     else if (!done.ok())
@@ -182,25 +182,116 @@ QList<qint64> writeBook(qint32 type, qint64 racine, KLProgressMonitor *monitor =
     return livre.ordreIndisTraites();
 }
 
-// The persons each book writes, from one run made outside the time.
-const QList<qint64> &ecrits(qint32 type)
+// The text of a written package: the paragraphs of its body, then those of
+// its notes (not the notes' separators), each the texts of its runs (a tab
+// as "\t", a line break as "\n"); runs and paragraphs without text left out.
+using BookText = QList<QStringList>;
+
+BookText packageText(const QString &path)
 {
-    static QHash<qint32, QList<qint64>> done;
+    BookText out;
+    int error = 0;
+    zip_t *archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error);
+    if (!archive)
+        klBenchFail(QStringLiteral("a written package does not open: ") + path);
+    for (const char *name : { "word/document.xml", "word/footnotes.xml" }) {
+        zip_stat_t stat;
+        if (zip_stat(archive, name, 0, &stat) != 0)
+            continue;
+        QByteArray xml(qsizetype(stat.size), Qt::Uninitialized);
+        zip_file_t *file = zip_fopen(archive, name, 0);
+        if (!file || zip_fread(file, xml.data(), stat.size) != zip_int64_t(stat.size))
+            klBenchFail(QStringLiteral("a part of a written package does not read: ") + path);
+        zip_fclose(file);
+        QXmlStreamReader reader(xml);
+        bool separator = false;
+        bool inText = false;
+        QStringList runs;
+        QString run;
+        bool inRun = false;
+        bool runHasText = false;
+        while (!reader.atEnd()) {
+            const QXmlStreamReader::TokenType token = reader.readNext();
+            if (token == QXmlStreamReader::StartElement) {
+                const QStringView tag = reader.name();
+                if (tag == u"footnote") {
+                    separator = reader.attributes().hasAttribute(QStringLiteral("w:type"));
+                } else if (separator) {
+                    continue;
+                } else if (tag == u"p") {
+                    runs.clear();
+                } else if (tag == u"r") {
+                    run.clear();
+                    inRun = true;
+                    runHasText = false;
+                } else if (tag == u"t") {
+                    inText = true;
+                    runHasText = true;
+                } else if (tag == u"tab" && inRun) {
+                    run += u'\t';
+                    runHasText = true;
+                } else if (tag == u"br" && inRun
+                    && !reader.attributes().hasAttribute(QStringLiteral("w:type"))) {
+                    run += u'\n';
+                    runHasText = true;
+                }
+            } else if (token == QXmlStreamReader::EndElement && !separator) {
+                const QStringView tag = reader.name();
+                if (tag == u"t") {
+                    inText = false;
+                } else if (tag == u"r") {
+                    inRun = false;
+                    if (runHasText)
+                        runs.append(run);
+                } else if (tag == u"p" && !runs.isEmpty()) {
+                    out.append(runs);
+                    runs.clear();
+                }
+            } else if (token == QXmlStreamReader::Characters && inText && !separator) {
+                run += reader.text();
+            }
+        }
+        if (reader.hasError())
+            klBenchFail(QStringLiteral("a part of a written package is not well formed: ") + path);
+    }
+    zip_close(archive);
+    return out;
+}
+
+// What each book writes, from one run made outside the time: its persons
+// and its text, read back from its package.
+struct Livre {
+    QList<qint64> persons;
+    BookText text;
+};
+const Livre &livre(qint32 type)
+{
+    static QHash<qint32, Livre> done;
     if (!done.contains(type)) {
         newPrintFolder();
-        done.insert(type, writeBook(type, type == 4 ? racines().ascendance : racines().descendance));
+        Livre &l = done[type];
+        QString path;
+        l.persons = writeBook(
+            type, type == 4 ? racines().ascendance : racines().descendance, nullptr, nullptr, &path);
+        l.text = packageText(path);
     }
     return done[type];
 }
+const QList<qint64> &ecrits(qint32 type)
+{
+    return livre(type).persons;
+}
 
 // The floor's document: each person loaded with its main events, their
-// citations and its unions, written as one paragraph of plain runs.
+// citations and its unions, and the book's text written as plain runs, its
+// notes' paragraphs after the body's.
 class FloorDoc : public KLDocument
 {
 public:
-    FloorDoc(const QList<qint64> &persons)
+    FloorDoc(const QList<qint64> &persons, const BookText &text)
         : KLDocument(kFormatDocx)
         , m_persons(persons)
+        , m_text(text)
     {
     }
     void contentDoc() override
@@ -211,17 +302,21 @@ public:
         KLRequeteSources sources(mMainDocument());
         for (const qint64 id : m_persons) {
             KLIndividu person(id, mMainDocument());
-            KLDocTarget p = doc->addParagrapheTo(body, KLDocImpression::kAlignBoth, false);
-            doc->addText(person.strNomPrenoms(), p, QString());
+            m_records += person.strNomPrenoms().size();
             for (const qint64 type : { 4, 8, 12, 6 }) {
                 if (std::optional<KLEvenement> event = person.eventOfType(type);
                     event && event->codeID() > 0) {
-                    doc->addText(event->strDateWithoutComment(), p, QString());
+                    m_records += event->strDateWithoutComment().size();
                     m_records += sources.arrayCodeIDLiensSources(event->codeID()).size();
                 }
             }
             for (const KLUnion &u : person.unions())
                 m_records += u.codeID() > 0;
+        }
+        for (const QStringList &runs : m_text) {
+            KLDocTarget p = doc->addParagrapheTo(body, KLDocImpression::kAlignLeft, false);
+            for (const QString &run : runs)
+                doc->addText(run, p, QString());
         }
         doc->addFinSectionTo(body, 1, 0, true, QStringLiteral("top"), false);
     }
@@ -229,7 +324,54 @@ public:
 
 private:
     QList<qint64> m_persons;
+    const BookText &m_text;
 };
+
+KLResult<void> writeFloor(qint32 type)
+{
+    FloorDoc floor(ecrits(type), livre(type).text);
+    floor.setMMainDocument(&large());
+    floor.setMDocName(QStringLiteral("Plancher %1").arg(type));
+    const KLResult<void> done = floor.makeDoc();
+    benchmark::DoNotOptimize(floor.m_records);
+    if (const QString copies = qEnvironmentVariable("KLBENCH_LIVRES_COPY"); !copies.isEmpty() && done.ok())
+        QFile::copy(floor.mFileURL().toLocalFile(),
+            QDir(copies).filePath(QStringLiteral("plancher-%1.docx").arg(type)));
+    return done;
+}
+
+// What each book and its floor write, from one run of the floor outside the
+// time; the floor writes the book's text, or the benchmark stops.
+void printTexts()
+{
+    const auto counts = [](const BookText &text) {
+        qint64 runs = 0;
+        qint64 characters = 0;
+        for (const QStringList &paragraph : text) {
+            runs += paragraph.size();
+            for (const QString &run : paragraph)
+                characters += run.size();
+        }
+        return QStringLiteral("%1 paragraphs, %2 runs, %3 characters")
+            .arg(text.size())
+            .arg(runs)
+            .arg(characters);
+    };
+    for (const qint32 type : { 5, 4 }) {
+        const BookText &book = livre(type).text;
+        newPrintFolder();
+        FloorDoc floor(ecrits(type), book);
+        floor.setMMainDocument(&large());
+        floor.setMDocName(QStringLiteral("Plancher %1").arg(type));
+        if (!floor.makeDoc().ok())
+            klBenchFail(QStringLiteral("the floor's document was not written"));
+        const BookText plain = packageText(floor.mFileURL().toLocalFile());
+        std::printf("%s book's text: %s; its floor's: %s\n", type == 5 ? "descendants" : "ancestry",
+            qPrintable(counts(book)), qPrintable(counts(plain)));
+        if (plain != book)
+            klBenchFail(QStringLiteral("the floor does not write the book's text"));
+    }
+}
 
 void measureBook(benchmark::State &state, qint32 type)
 {
@@ -244,16 +386,12 @@ void measureBook(benchmark::State &state, qint32 type)
 
 void measureFloor(benchmark::State &state, qint32 type)
 {
-    const QList<qint64> &persons = ecrits(type);
+    livre(type);
     for (auto _ : state) {
         newPrintFolder();
         const auto start = KLBenchClock::now();
-        FloorDoc floor(persons);
-        floor.setMMainDocument(&large());
-        floor.setMDocName(QStringLiteral("Plancher %1").arg(type));
-        if (!floor.makeDoc().ok())
+        if (!writeFloor(type).ok())
             klBenchFail(QStringLiteral("the floor's document was not written"));
-        benchmark::DoNotOptimize(floor.m_records);
         state.SetIterationTime(klBenchSeconds(KLBenchClock::now() - start));
     }
 }
@@ -315,16 +453,13 @@ void printStatements(bool verbose)
 {
     for (const qint32 type : { 5, 4 }) {
         qint64 counts[2] = { 0, 0 };
-        // The floor's persons, from a run of the book outside the count.
-        const QList<qint64> &persons = ecrits(type);
+        // The floor's persons and text, from a run of the book outside the count.
+        livre(type);
         for (const bool floorRun : { false, true }) {
             newPrintFolder();
             StatementTally tally(large());
             if (floorRun) {
-                FloorDoc floor(persons);
-                floor.setMMainDocument(&large());
-                floor.setMDocName(QStringLiteral("Plancher %1").arg(type));
-                if (!floor.makeDoc().ok())
+                if (!writeFloor(type).ok())
                     klBenchFail(QStringLiteral("the floor's document was not written"));
             } else {
                 writeBook(type, type == 4 ? racines().ascendance : racines().descendance);
@@ -355,6 +490,7 @@ int main(int argc, char **argv)
     bool verbose = false;
     for (int i = 1; i < argc; ++i)
         verbose = verbose || QByteArray(argv[i]) == "--verbose";
+    printTexts();
     printStatements(verbose);
 
     std::vector<KLBenchPair> pairs;
@@ -362,7 +498,7 @@ int main(int argc, char **argv)
         KLBenchPair pair;
         pair.title = type == 5 ? "descendants book, 4 generations, most descendants of 100k, docx"
                                : "ancestry book, deepest ancestry of 100k, docx";
-        pair.floorTitle = "the same persons, events, citations, unions loaded, plain runs";
+        pair.floorTitle = "the same persons, events, citations, unions loaded, its text as plain runs";
         pair.goal = kGoal;
         pair.measure = [type](benchmark::State &state) { measureBook(state, type); };
         pair.floor = [type](benchmark::State &state) { measureFloor(state, type); };

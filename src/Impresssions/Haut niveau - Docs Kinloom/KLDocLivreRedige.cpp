@@ -119,6 +119,8 @@ void KLDocLivreRedige::contentDoc()
         return;
     setModeLivre(true);
     setTabSize(0);
+    m_nomsFaits.clear();
+    m_prenomsFaits.clear();
     auto *docx = dynamic_cast<KLDocDocx *>(doc);
     // The even-page header, made before any section.
     if (docx)

@@ -68,6 +68,12 @@ public:
     void addTxtNumNomDatesProf(KLIndividu *person, KLDocTarget paragraph, int level) override;
     void addTxtNumNomDatesProfAge(KLIndividu *person, KLDocTarget paragraph, int level) override;
     bool isConfidentiel(const KLIndividu &person) const;
+    // The name texts of the narrative card, each made once per person and
+    // book: a book names most persons several times (entry, filiation,
+    // children lists, cross references). A person read with other fields
+    // (a light read) gets its own text.
+    KLAttributedString attStrRedacNomPrenoms(const KLIndividu &person) const override;
+    QString strPrenomConfidentiel(const KLIndividu &person) const override;
 
     // Roman numerals (empty for 0 and below; digits above 3999) and
     // lower-case letters (1 "a" … 26 "z", 27 "aa" … 52 "az", 53 "ba" …;
@@ -243,4 +249,18 @@ private:
     qint64 m_curLvl1 = 0;
     qint64 m_curLvl2 = 0;
     std::deque<TableAlbum> m_tablesAlbum;
+    // Name texts made, by person, with what they were made from.
+    struct NomFait {
+        qint64 codeNom = 0;
+        qint64 sexe = 0;
+        qint64 prenomUsuelID = 0;
+        QString prenoms;
+        QString prefixe;
+        QString suffixe;
+        QString surnom;
+        bool pour(const KLIndividu &person) const;
+        void prendre(const KLIndividu &person);
+    };
+    mutable QHash<qint64, std::pair<NomFait, KLAttributedString>> m_nomsFaits;
+    mutable QHash<qint64, std::pair<NomFait, QString>> m_prenomsFaits;
 };

@@ -12,6 +12,54 @@ bool KLDocLivreRedige::isConfidentiel(const KLIndividu &person) const
     return person.confidentiel() && modeleLivre().lvlConfidentiels() > 0;
 }
 
+// --- Name texts made once -------------------------------------------------------------------
+
+bool KLDocLivreRedige::NomFait::pour(const KLIndividu &person) const
+{
+    return codeNom == person.codeNom() && sexe == person.sexe() && prenomUsuelID == person.prenomUsuelID()
+        && prenoms == person.prenoms() && prefixe == person.prefixe() && suffixe == person.suffixe()
+        && surnom == person.surnom();
+}
+
+void KLDocLivreRedige::NomFait::prendre(const KLIndividu &person)
+{
+    codeNom = person.codeNom();
+    sexe = person.sexe();
+    prenomUsuelID = person.prenomUsuelID();
+    prenoms = person.prenoms();
+    prefixe = person.prefixe();
+    suffixe = person.suffixe();
+    surnom = person.surnom();
+}
+
+KLAttributedString KLDocLivreRedige::attStrRedacNomPrenoms(const KLIndividu &person) const
+{
+    // The book reads the file as one snapshot: a stored person's name is
+    // the same each time it is named, as long as its fields are.
+    if (person.codeID() <= 0 || !person.isStored() || person.mainDocument() != mMainDocument())
+        return KLDocFicheIndiRedac::attStrRedacNomPrenoms(person);
+    auto &fait = m_nomsFaits[person.codeID()];
+    if (fait.second.isEmpty() || !fait.first.pour(person)) {
+        fait.first.prendre(person);
+        fait.second = KLDocFicheIndiRedac::attStrRedacNomPrenoms(person);
+    }
+    return fait.second;
+}
+
+QString KLDocLivreRedige::strPrenomConfidentiel(const KLIndividu &person) const
+{
+    if (person.codeID() <= 0 || !person.isStored() || person.mainDocument() != mMainDocument())
+        return KLDocFicheIndiRedac::strPrenomConfidentiel(person);
+    auto &fait = m_prenomsFaits[person.codeID()];
+    if (fait.second.isNull() || !fait.first.pour(person)) {
+        fait.first.prendre(person);
+        fait.second = KLDocFicheIndiRedac::strPrenomConfidentiel(person);
+        if (fait.second.isNull())
+            fait.second = QStringLiteral("");
+    }
+    return fait.second;
+}
+
 void KLDocLivreRedige::addTxtNom(KLIndividu *person, KLDocTarget paragraph, int level, bool forceItalique)
 {
     if (!person || !printDoc() || isIndiHidden(*person))

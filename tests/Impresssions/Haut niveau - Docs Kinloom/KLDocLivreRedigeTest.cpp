@@ -374,6 +374,43 @@ TEST_F(KLDocLivreFrameTest, NameLinesWriteNoNumbersUnknownSexNoStyleDatesWithout
     EXPECT_EQ(texts.last(), QStringLiteral("notaire - maire"));
 }
 
+// The book makes each person's name texts once; a person named again with
+// other fields (a light read, a changed record) gets a text of its own.
+TEST_F(KLDocLivreFrameTest, NameTextsMadeOncePerPersonFollowItsFields)
+{
+    livre->setWithQualite(true);
+    livre->setWithSurnom(true);
+    const qint64 x = newPerson(QStringLiteral("Jean Paul"), KLIndividu::kSexeMasculin, 0,
+        [](KLIndividu &p) { p.setPrefixe(QStringLiteral("Maître")); });
+    auto b = book(x);
+    const KLIndividu full(x, &doc());
+    const KLIndividu light = KLIndividu::initLightWithCodeID(x, &doc());
+    KLIndividu renamed = full;
+    renamed.setSurnom(QStringLiteral("le Grand"));
+    renamed.setPrenoms(QStringLiteral("Pierre"));
+
+    const QString named = b->strRedacNomPrenoms(full);
+    ASSERT_TRUE(named.startsWith(QStringLiteral("Maître Jean Paul"))) << str(named);
+    struct Case {
+        const char *what;
+        const KLIndividu &person;
+        bool prefixe;
+        const char *contains;
+    };
+    for (const Case &c : { Case { "light read", light, false, "Jean Paul" },
+             Case { "changed fields", renamed, true, "le Grand" },
+             Case { "full again", full, true, "Jean" } }) {
+        SCOPED_TRACE(c.what);
+        const QString text = b->strRedacNomPrenoms(c.person);
+        EXPECT_EQ(text.startsWith(QStringLiteral("Maître")), c.prefixe) << str(text);
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.contains))) << str(text);
+        // The narrative card's own text for the same fields.
+        EXPECT_EQ(text, b->KLDocFicheIndiRedac::strRedacNomPrenoms(c.person));
+    }
+    EXPECT_EQ(b->strPrenomConfidentiel(renamed), QStringLiteral("Pierre"));
+    EXPECT_EQ(b->strPrenomConfidentiel(full), full.strPrenomUsuel());
+}
+
 TEST(KLDocLivreNumbering, RomanNumeralsAndLetters)
 {
     const std::pair<qint64, const char *> romains[]
