@@ -16,7 +16,7 @@ class MyDocument;
 // While one lives on a thread, the surname texts of surname records, the
 // display forms of first-name words, the usual first names of persons and
 // the texts of first-name records that persons' name texts look up, the
-// root person and the Sosa numbers that their numbers look up, and the
+// Sosa numbers that their numbers look up, and the
 // relatives that the headings of relatives' events look up, are kept on
 // that thread and given again, without reading the file afresh: for a
 // reader that names many persons over a short span in which neither the
@@ -48,9 +48,12 @@ public:
     // texts of first-name records by file and record (none: not stored).
     QHash<std::pair<const MyDocument *, qint64>, qint64> usualFirstNames;
     QHash<std::pair<const MyDocument *, qint64>, std::optional<QString>> firstNameRecords;
-    // The root person of each file, and Sosa numbers by file and person.
-    QHash<const MyDocument *, qint64> roots;
+    // Sosa numbers by file and person.
     QHash<std::pair<const MyDocument *, qint64>, QVariantMap> sosaNumbers;
+    // Reads into the scope, in one statement, what a person's name lines
+    // ask besides the person's row: the usual first name with its entry's
+    // text, and the Sosa number. What the scope holds already stays.
+    void readUsualFirstNameAndSosa(MyDocument *document, qint64 indiID);
     // The children, siblings and spouses of persons, by file and person.
     QHash<std::pair<const MyDocument *, qint64>, QList<qint64>> childrenOf;
     QHash<std::pair<const MyDocument *, qint64>, QList<qint64>> siblingsOf;

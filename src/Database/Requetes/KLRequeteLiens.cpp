@@ -342,13 +342,16 @@ bool KLRequeteLiens::majNbTemoinsForEvenementId(qint64 codeEvenement)
 
 QString KLRequeteLiens::strRoleIndi(qint64 codeIndi, qint64 codeEvenement)
 {
-    const qint64 lien = KLRecordAccess::firstCodeID(connection(),
-        QStringLiteral("SELECT CodeID FROM LiensIndividus WHERE XrefOrigine = ? AND XrefDestination = ? "
-                       "ORDER BY CodeID LIMIT 1"),
-        { id(codeEvenement), id(codeIndi) });
-    if (lien == 0 || !mainDocument())
+    if (!mainDocument())
         return QStringLiteral("");
-    return KLLienIndividu(lien, mainDocument()).strType();
+    // The first of the event's links that names the person, read through
+    // the event's list of links as its witnesses are.
+    for (const qint64 lien : arrayCodeIDLiensIndis(codeEvenement)) {
+        const KLLienIndividu record(lien, mainDocument());
+        if (record.xrefDestination() == codeIndi)
+            return record.strType();
+    }
+    return QStringLiteral("");
 }
 
 QStringList KLRequeteLiens::titres(qint64 type)
