@@ -7,7 +7,6 @@
 #include "Database/Objets DB/KLNameTextMemo.h"
 #include "Database/Objets DB/KLNom.h"
 #include "Database/Objets DB/KLPrenom.h"
-#include "Database/Requetes/KLRequeteIndividus.h"
 #include "Database/Requetes/KLRequeteNoms.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCat.h"
@@ -124,30 +123,21 @@ qint64 KLIndividu::effectivePrenomUsuelID() const
     if (!memo)
         return KLRequeteNoms(mainDocument()).prenomUsuelIdForIndiId(codeID());
     const auto key = std::make_pair(static_cast<const MyDocument *>(mainDocument()), codeID());
-    if (!memo->usualFirstNames.contains(key))
-        memo->readUsualFirstNameAndSosa(mainDocument(), codeID());
-    return memo->usualFirstNames.value(key);
-}
-
-void KLNameTextMemo::readUsualFirstNameAndSosa(MyDocument *document, qint64 indiID)
-{
-    if (!document)
-        return;
-    const KLRequeteIndividus::PrenomUsuelEtSosa read
-        = KLRequeteIndividus(document).prenomUsuelEtSosaForIndiId(indiID);
-    const auto key = std::make_pair(static_cast<const MyDocument *>(document), indiID);
-    if (!usualFirstNames.contains(key))
-        usualFirstNames.insert(key, read.prenomUsuelID);
-    if (!sosaNumbers.contains(key))
-        sosaNumbers.insert(key, read.sosa);
-    // The entry's text, for the name texts that ask for it next.
-    const auto entry = std::make_pair(key.first, read.prenomUsuelID);
-    if (read.prenomUsuelID >= 1 && !firstNameRecords.contains(entry)) {
-        firstNameRecords.insert(entry,
-            read.prenomUsuel ? std::optional<QString>(
-                KLPrenom::strPrenomWithCase(read.prenomUsuel->prenom, read.prenomUsuel->uppercaseByUser))
+    auto found = memo->usualFirstNames.constFind(key);
+    if (found == memo->usualFirstNames.constEnd()) {
+        // The entry's text comes in the same read, for the name texts that
+        // ask for it next.
+        const KLRequeteNoms::PrenomUsuel usuel = KLRequeteNoms(mainDocument()).prenomUsuelForIndiId(codeID());
+        found = memo->usualFirstNames.insert(key, usuel.codeID);
+        const auto entree = std::make_pair(key.first, usuel.codeID);
+        if (usuel.codeID >= 1 && !memo->firstNameRecords.contains(entree)) {
+            memo->firstNameRecords.insert(entree,
+                usuel.entree ? std::optional<QString>(
+                    KLPrenom::strPrenomWithCase(usuel.entree->prenom, usuel.entree->uppercaseByUser))
                              : std::nullopt);
+        }
     }
+    return found.value();
 }
 
 namespace

@@ -31,16 +31,19 @@ QString text(const char *key)
 // in one statement, or through the memo of the reader when one lives.
 QVariantMap sosaNumberRead(MyDocument *document, qint64 indiID)
 {
-    KLNameTextMemo *memo = KLNameTextMemo::current();
-    if (!memo) {
+    const auto read = [document, indiID] {
         const KLSosaMaker *sosa = document->sosaMaker();
         return sosa ? sosa->numSosaForIndiIdOfRoot(indiID) : QVariantMap();
-    }
-    // With the usual first name, which the person's name lines read too.
+    };
+    KLNameTextMemo *memo = KLNameTextMemo::current();
+    if (!memo)
+        return read();
     const auto key = std::make_pair(static_cast<const MyDocument *>(document), indiID);
-    if (!memo->sosaNumbers.contains(key))
-        memo->readUsualFirstNameAndSosa(document, indiID);
-    return memo->sosaNumbers.value(key);
+    if (const auto found = memo->sosaNumbers.constFind(key); found != memo->sosaNumbers.constEnd())
+        return found.value();
+    const QVariantMap numbers = read();
+    memo->sosaNumbers.insert(key, numbers);
+    return numbers;
 }
 
 } // namespace

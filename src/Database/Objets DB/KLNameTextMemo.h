@@ -50,10 +50,6 @@ public:
     QHash<std::pair<const MyDocument *, qint64>, std::optional<QString>> firstNameRecords;
     // Sosa numbers by file and person.
     QHash<std::pair<const MyDocument *, qint64>, QVariantMap> sosaNumbers;
-    // Reads into the scope, in one statement, what a person's name lines
-    // ask besides the person's row: the usual first name with its entry's
-    // text, and the Sosa number. What the scope holds already stays.
-    void readUsualFirstNameAndSosa(MyDocument *document, qint64 indiID);
     // The children, siblings and spouses of persons, by file and person.
     QHash<std::pair<const MyDocument *, qint64>, QList<qint64>> childrenOf;
     QHash<std::pair<const MyDocument *, qint64>, QList<qint64>> siblingsOf;

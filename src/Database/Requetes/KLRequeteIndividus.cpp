@@ -594,37 +594,6 @@ bool KLRequeteIndividus::isMere(qint64 codeID)
                 .isEmpty();
 }
 
-KLRequeteIndividus::PrenomUsuelEtSosa KLRequeteIndividus::prenomUsuelEtSosaForIndiId(qint64 codeID)
-{
-    PrenomUsuelEtSosa found;
-    const auto db = connection();
-    if (!db)
-        return found;
-    // Each part as its own read gives it: the first usual link in the
-    // text's order, the person's first row for the root that
-    // KLSosaMaker::deCujusID reads (0 without one).
-    auto rs = db->executeQuery(
-        QStringLiteral(
-            "SELECT u.XrefPrenom, p.CodeID, p.Prenom, p.UppercaseByUser, s.SosaNum, s.Multiple "
-            "FROM (SELECT 1) LEFT JOIN (SELECT XrefPrenom FROM LiensPrenoms WHERE Usuel = 1 AND "
-            "XrefIndividu = ?1 ORDER BY CodeID LIMIT 1) u ON 1 LEFT JOIN Prenoms p ON p.CodeID = "
-            "u.XrefPrenom LEFT JOIN (SELECT SosaNum, Multiple FROM NumerosSosa WHERE CodeIndi = ?1 "
-            "AND CodeDeCujus = IFNULL((SELECT Num1Sosa FROM Preferences), 0) ORDER BY CodeID "
-            "LIMIT 1) s ON 1"),
-        { id(codeID) });
-    if (!rs || !rs->next())
-        return found;
-    found.prenomUsuelID = rs->longLongIntForColumnIndex(0);
-    if (!rs->columnIndexIsNull(1))
-        found.prenomUsuel
-            = KLRequeteNoms::PrenomCase { rs->stringForColumnIndex(2), rs->boolForColumnIndex(3) };
-    if (!rs->columnIndexIsNull(4)) {
-        found.sosa = { { QStringLiteral("NumSosa"), rs->longLongIntForColumnIndex(4) },
-            { QStringLiteral("Multiple"), rs->boolForColumnIndex(5) } };
-    }
-    return found;
-}
-
 std::optional<KLRequeteIndividus::Parents> KLRequeteIndividus::parentsForIndividu(qint64 codeID)
 {
     const auto db = connection();

@@ -3,12 +3,10 @@
 #include "Database/Objets DB/KLRecord.h"
 #include "Database/Requetes/KLIndividuSearch.h"
 #include "Database/Requetes/KLRequete.h"
-#include "Database/Requetes/KLRequeteNoms.h"
 #include "Database/Requetes/KLRequeteUnions.h"
 
 #include <QHash>
 #include <QList>
-#include <QVariantMap>
 
 #include <functional>
 #include <optional>
@@ -271,17 +269,6 @@ public:
     // union, spouse or child, and is nobody's parent.
     bool isPere(qint64 codeID);
     bool isMere(qint64 codeID);
-    // What the name lines of a person read besides the person's row, in one
-    // statement: the first name marked usual (prenomUsuelIdForIndiId; 0 for
-    // none) with its entry's spelling and case flag (none when the entry is
-    // not stored), and the Sosa number for the stored root ("NumSosa",
-    // "Multiple"; empty without one).
-    struct PrenomUsuelEtSosa {
-        qint64 prenomUsuelID = 0;
-        std::optional<KLRequeteNoms::PrenomCase> prenomUsuel;
-        QVariantMap sosa;
-    };
-    PrenomUsuelEtSosa prenomUsuelEtSosaForIndiId(qint64 codeID);
     // The father and the mother recorded on the person's row (0 where
     // unknown); none without a row.
     struct Parents {
