@@ -97,11 +97,16 @@ QFont applicationFont(float size)
     return font;
 }
 
-QTextCharFormat baseAttributes(float size)
+QTextCharFormat baseAttributes(const QFont &font)
 {
     QTextCharFormat format;
-    format.setFont(applicationFont(size));
+    format.setFont(font);
     return format;
+}
+
+QTextCharFormat baseAttributes(float size)
+{
+    return baseAttributes(applicationFont(size));
 }
 
 // The parts of a full name that do not depend on the first names.
@@ -489,8 +494,9 @@ KLAttributedString KLIndividu::attributedStrPrenomsWithFontSize(float size, bool
 {
     Q_UNUSED(keepSeparators) // the separators are always those of the typed text
     const QString usual = strPrenomUsuel();
-    const QTextCharFormat base = baseAttributes(size);
-    const QTextCharFormat emphasis = emphasisAttributesForPrenomWithFont(applicationFont(size));
+    const QFont font = applicationFont(size);
+    const QTextCharFormat base = baseAttributes(font);
+    const QTextCharFormat emphasis = emphasisAttributesForPrenomWithFont(font);
     QString usualBare = usual;
     while (usualBare.startsWith(QLatin1Char('"')))
         usualBare.remove(0, 1);

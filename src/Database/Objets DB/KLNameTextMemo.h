@@ -24,7 +24,7 @@ class MyDocument;
 // read in one snapshot). Scopes nest; the innermost answers.
 //
 // The scope also keeps whole records read while it lives (events, persons,
-// places, sources, citations), the citations of their owners and the notes
+// surnames, places, sources, citations), the citations of their owners and the notes
 // of owners, read one at a time or many in one statement, so that a record
 // a reader names again is not read again. What it keeps of a file is
 // dropped as soon as the file's connection has written anything since: a

@@ -632,6 +632,28 @@ TEST_F(KLIndividuNoms, RecordsAreReadOnceWhileAMemoLivesAndAgainOnceTheFileIsWri
     EXPECT_EQ(runs.counts(), std::vector<int>(rows.size(), 2)) << "without a memo each record reads again";
 }
 
+// A surname record read again while a memo lives is the one read first,
+// with its shown text, until the file is written.
+TEST_F(KLIndividuNoms, SurnameRecordsAreReadOnceWhileAMemoLives)
+{
+    const KLNameTextMemo memo;
+    const QString shown = KLNom(m_moreau, &doc()).strNom();
+    {
+        const StatementRuns runs(familyConnection(), { "FROM Noms WHERE CodeID" });
+        for (int pass = 0; pass < 2; ++pass) {
+            KLNom nom(m_moreau, &doc());
+            EXPECT_TRUE(nom.isStored()) << pass;
+            EXPECT_EQ(nom.strNom(), shown) << pass;
+        }
+        EXPECT_EQ(runs.counts(), std::vector<int> { 0 });
+    }
+    KLNom renamed(m_moreau, &doc());
+    renamed.setNom(QStringLiteral("Durand"));
+    ASSERT_TRUE(renamed.saveNom().ok());
+    EXPECT_NE(KLNom(m_moreau, &doc()).strNom(), shown);
+    EXPECT_EQ(KLNom(m_moreau, &doc()).strNom(), renamed.strNom());
+}
+
 // Read in bulk while a memo lives, the events, places, citations, sources
 // and notes of several owners are those the reads one at a time give, in
 // the same order, an owner without any included; the reads one at a time
