@@ -342,16 +342,17 @@ bool KLRequeteLiens::majNbTemoinsForEvenementId(qint64 codeEvenement)
 
 QString KLRequeteLiens::strRoleIndi(qint64 codeIndi, qint64 codeEvenement)
 {
-    if (!mainDocument())
+    // Most events have no links: their list, which a reader of the event's
+    // witnesses reads too, settles it without a statement of its own.
+    if (!mainDocument() || arrayCodeIDLiensIndis(codeEvenement).isEmpty())
         return QStringLiteral("");
-    // The first of the event's links that names the person, read through
-    // the event's list of links as its witnesses are.
-    for (const qint64 lien : arrayCodeIDLiensIndis(codeEvenement)) {
-        const KLLienIndividu record(lien, mainDocument());
-        if (record.xrefDestination() == codeIndi)
-            return record.strType();
-    }
-    return QStringLiteral("");
+    const qint64 lien = KLRecordAccess::firstCodeID(connection(),
+        QStringLiteral("SELECT CodeID FROM LiensIndividus WHERE XrefOrigine = ? AND XrefDestination = ? "
+                       "ORDER BY CodeID LIMIT 1"),
+        { id(codeEvenement), id(codeIndi) });
+    if (lien == 0)
+        return QStringLiteral("");
+    return KLLienIndividu(lien, mainDocument()).strType();
 }
 
 QStringList KLRequeteLiens::titres(qint64 type)
