@@ -493,15 +493,9 @@ KLAttributedString KLIndividu::attributedStrPrenomsWithFontSize(float size, bool
     bool showUsuelIfFirst, bool prefixe, bool surnom, bool keepSeparators) const
 {
     Q_UNUSED(keepSeparators) // the separators are always those of the typed text
-    const QString usual = strPrenomUsuel();
     const QFont font = applicationFont(size);
     const QTextCharFormat base = baseAttributes(font);
     const QTextCharFormat emphasis = emphasisAttributesForPrenomWithFont(font);
-    QString usualBare = usual;
-    while (usualBare.startsWith(QLatin1Char('"')))
-        usualBare.remove(0, 1);
-    while (usualBare.endsWith(QLatin1Char('"')))
-        usualBare.chop(1);
 
     KLAttributedString out;
     if (prefixe && !m_prefixe.isEmpty())
@@ -510,8 +504,15 @@ KLAttributedString KLIndividu::attributedStrPrenomsWithFontSize(float size, bool
     const QStringList pieces
         = KLStringCat::componentsSeparatedByCharactersInSet(cleanedPrenoms(m_prenoms), separators(), true);
     if (pieces.size() <= 1) {
+        // A single first name is shown plain: its usual first name is not read.
         out.append(strPrenomsWithCase(), base);
     } else {
+        const QString usual = strPrenomUsuel();
+        QString usualBare = usual;
+        while (usualBare.startsWith(QLatin1Char('"')))
+            usualBare.remove(0, 1);
+        while (usualBare.endsWith(QLatin1Char('"')))
+            usualBare.chop(1);
         const bool differs = usual.toUpper() != pieces.first().toUpper();
         if (onePrenomOnly) {
             if (!usual.isEmpty() && differs)

@@ -632,6 +632,36 @@ TEST_F(KLIndividuNoms, RecordsAreReadOnceWhileAMemoLivesAndAgainOnceTheFileIsWri
     EXPECT_EQ(runs.counts(), std::vector<int>(rows.size(), 2)) << "without a memo each record reads again";
 }
 
+// A single first name is shown plain, whatever the usual first name: its
+// styled text reads no usual first name; two first names do.
+TEST_F(KLIndividuNoms, ASingleFirstNameIsStyledWithoutReadingTheUsualFirstName)
+{
+    const auto saved = [&](const char *prenoms) {
+        KLIndividu p = person(QString::fromLatin1(prenoms));
+        p.setPrenomUsuelID(prenomID(QStringLiteral("paul")));
+        EXPECT_TRUE(p.saveIndividu().ok());
+        return p.codeID();
+    };
+    const struct {
+        qint64 id;
+        const char *text;
+        QStringList underlined;
+        int reads;
+    } cases[] = {
+        { saved("paul"), "Paul", {}, 0 },
+        { saved("pierre paul"), "Pierre Paul", { QStringLiteral("Paul") }, 1 },
+    };
+    for (const auto &c : cases) {
+        const KLIndividu p(c.id, &doc());
+        const StatementRuns runs(familyConnection(), { "LiensPrenoms" });
+        const KLAttributedString text
+            = p.attributedStrPrenomsWithFontSize(12, false, false, false, false, false);
+        EXPECT_EQ(text.string(), QString::fromLatin1(c.text));
+        EXPECT_EQ(underlined(text), c.underlined) << c.text;
+        EXPECT_EQ(runs.counts(), std::vector<int> { c.reads }) << c.text;
+    }
+}
+
 // A surname record read again while a memo lives is the one read first,
 // with its shown text, until the file is written.
 TEST_F(KLIndividuNoms, SurnameRecordsAreReadOnceWhileAMemoLives)
