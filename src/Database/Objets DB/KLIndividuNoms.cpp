@@ -97,11 +97,16 @@ QFont applicationFont(float size)
     return font;
 }
 
-QTextCharFormat baseAttributes(float size)
+QTextCharFormat baseAttributes(const QFont &font)
 {
     QTextCharFormat format;
-    format.setFont(applicationFont(size));
+    format.setFont(font);
     return format;
+}
+
+QTextCharFormat baseAttributes(float size)
+{
+    return baseAttributes(applicationFont(size));
 }
 
 // The parts of a full name that do not depend on the first names.
@@ -124,9 +129,19 @@ qint64 KLIndividu::effectivePrenomUsuelID() const
         return KLRequeteNoms(mainDocument()).prenomUsuelIdForIndiId(codeID());
     const auto key = std::make_pair(static_cast<const MyDocument *>(mainDocument()), codeID());
     auto found = memo->usualFirstNames.constFind(key);
-    if (found == memo->usualFirstNames.constEnd())
-        found = memo->usualFirstNames.insert(
-            key, KLRequeteNoms(mainDocument()).prenomUsuelIdForIndiId(codeID()));
+    if (found == memo->usualFirstNames.constEnd()) {
+        // The entry's text comes in the same read, for the name texts that
+        // ask for it next.
+        const KLRequeteNoms::PrenomUsuel usuel = KLRequeteNoms(mainDocument()).prenomUsuelForIndiId(codeID());
+        found = memo->usualFirstNames.insert(key, usuel.codeID);
+        const auto entree = std::make_pair(key.first, usuel.codeID);
+        if (usuel.codeID >= 1 && !memo->firstNameRecords.contains(entree)) {
+            memo->firstNameRecords.insert(entree,
+                usuel.entree ? std::optional<QString>(
+                    KLPrenom::strPrenomWithCase(usuel.entree->prenom, usuel.entree->uppercaseByUser))
+                             : std::nullopt);
+        }
+    }
     return found.value();
 }
 
@@ -478,14 +493,9 @@ KLAttributedString KLIndividu::attributedStrPrenomsWithFontSize(float size, bool
     bool showUsuelIfFirst, bool prefixe, bool surnom, bool keepSeparators) const
 {
     Q_UNUSED(keepSeparators) // the separators are always those of the typed text
-    const QString usual = strPrenomUsuel();
-    const QTextCharFormat base = baseAttributes(size);
-    const QTextCharFormat emphasis = emphasisAttributesForPrenomWithFont(applicationFont(size));
-    QString usualBare = usual;
-    while (usualBare.startsWith(QLatin1Char('"')))
-        usualBare.remove(0, 1);
-    while (usualBare.endsWith(QLatin1Char('"')))
-        usualBare.chop(1);
+    const QFont font = applicationFont(size);
+    const QTextCharFormat base = baseAttributes(font);
+    const QTextCharFormat emphasis = emphasisAttributesForPrenomWithFont(font);
 
     KLAttributedString out;
     if (prefixe && !m_prefixe.isEmpty())
@@ -494,8 +504,15 @@ KLAttributedString KLIndividu::attributedStrPrenomsWithFontSize(float size, bool
     const QStringList pieces
         = KLStringCat::componentsSeparatedByCharactersInSet(cleanedPrenoms(m_prenoms), separators(), true);
     if (pieces.size() <= 1) {
+        // A single first name is shown plain: its usual first name is not read.
         out.append(strPrenomsWithCase(), base);
     } else {
+        const QString usual = strPrenomUsuel();
+        QString usualBare = usual;
+        while (usualBare.startsWith(QLatin1Char('"')))
+            usualBare.remove(0, 1);
+        while (usualBare.endsWith(QLatin1Char('"')))
+            usualBare.chop(1);
         const bool differs = usual.toUpper() != pieces.first().toUpper();
         if (onePrenomOnly) {
             if (!usual.isEmpty() && differs)

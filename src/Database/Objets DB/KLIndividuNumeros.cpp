@@ -3,6 +3,7 @@
 // settings ask for, the sex marker and the family core's tooltips.
 #include "Database/Objets DB/KLIndividu.h"
 #include "Database/Objets DB/KLNameTextMemo.h"
+#include "Database/Requetes/Requester/KLSosaMaker.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
@@ -26,20 +27,21 @@ QString text(const char *key)
     return KLStringCat::localizedStringForKey(QString::fromLatin1(key));
 }
 
-// The person's Sosa number for the file's root person, through the memo of
-// the reader when one lives: the root is read once for all its persons.
+// The person's Sosa number for the file's root person, read with the root
+// in one statement, or through the memo of the reader when one lives.
 QVariantMap sosaNumberRead(MyDocument *document, qint64 indiID)
 {
+    const auto read = [document, indiID] {
+        const KLSosaMaker *sosa = document->sosaMaker();
+        return sosa ? sosa->numSosaForIndiIdOfRoot(indiID) : QVariantMap();
+    };
     KLNameTextMemo *memo = KLNameTextMemo::current();
     if (!memo)
-        return document->numSosaForIndiId(indiID, document->deCujusID());
+        return read();
     const auto key = std::make_pair(static_cast<const MyDocument *>(document), indiID);
     if (const auto found = memo->sosaNumbers.constFind(key); found != memo->sosaNumbers.constEnd())
         return found.value();
-    auto root = memo->roots.constFind(document);
-    if (root == memo->roots.constEnd())
-        root = memo->roots.insert(document, document->deCujusID());
-    const QVariantMap numbers = document->numSosaForIndiId(indiID, root.value());
+    const QVariantMap numbers = read();
     memo->sosaNumbers.insert(key, numbers);
     return numbers;
 }

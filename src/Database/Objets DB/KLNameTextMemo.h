@@ -16,7 +16,7 @@ class MyDocument;
 // While one lives on a thread, the surname texts of surname records, the
 // display forms of first-name words, the usual first names of persons and
 // the texts of first-name records that persons' name texts look up, the
-// root person and the Sosa numbers that their numbers look up, and the
+// Sosa numbers that their numbers look up, and the
 // relatives that the headings of relatives' events look up, are kept on
 // that thread and given again, without reading the file afresh: for a
 // reader that names many persons over a short span in which neither the
@@ -24,7 +24,7 @@ class MyDocument;
 // read in one snapshot). Scopes nest; the innermost answers.
 //
 // The scope also keeps whole records read while it lives (events, persons,
-// places, sources, citations), the citations of their owners and the notes
+// surnames, places, sources, citations), the citations of their owners and the notes
 // of owners, read one at a time or many in one statement, so that a record
 // a reader names again is not read again. What it keeps of a file is
 // dropped as soon as the file's connection has written anything since: a
@@ -48,8 +48,7 @@ public:
     // texts of first-name records by file and record (none: not stored).
     QHash<std::pair<const MyDocument *, qint64>, qint64> usualFirstNames;
     QHash<std::pair<const MyDocument *, qint64>, std::optional<QString>> firstNameRecords;
-    // The root person of each file, and Sosa numbers by file and person.
-    QHash<const MyDocument *, qint64> roots;
+    // Sosa numbers by file and person.
     QHash<std::pair<const MyDocument *, qint64>, QVariantMap> sosaNumbers;
     // The children, siblings and spouses of persons, by file and person.
     QHash<std::pair<const MyDocument *, qint64>, QList<qint64>> childrenOf;

@@ -1,4 +1,5 @@
 #include "Database/Objets DB/KLNom.h"
+#include "Database/Objets DB/KLNameTextMemo.h"
 
 #include "Application/KLAppController.h"
 #include "Database/Moteur SQL/KLAppSupport.h"
@@ -65,11 +66,18 @@ void KLNom::loadNom(qint64 codeID)
     setCodeID(codeID);
     if (!document)
         return;
-    KLRequeteNoms(document).loadNom(*this, codeID);
+    // A surname a reader has read already in its scope is not read again.
+    if (const KLNom *known = KLNameTextMemo::knownRecord<KLNom>(document, codeID)) {
+        *this = *known;
+        return;
+    }
+    const bool found = KLRequeteNoms(document).loadNom(*this, codeID);
     m_bindNom.shown = strNom();
     m_bindNom.saved = m_bindNom.shown;
     m_bindUppercaseByUser.shown = m_uppercaseByUser;
     m_bindUppercaseByUser.saved = m_uppercaseByUser;
+    if (found)
+        KLNameTextMemo::keepRecord(*this);
 }
 
 KLResult<void> KLNom::saveNom()

@@ -270,11 +270,16 @@ QString KLPrenom::strPrenomWithCase()
             m_prenom = stored->prenom;
         }
     }
-    if (m_uppercaseByUser)
-        return m_prenom;
+    return strPrenomWithCase(m_prenom, m_uppercaseByUser);
+}
+
+QString KLPrenom::strPrenomWithCase(const QString &prenom, bool uppercaseByUser)
+{
+    if (uppercaseByUser)
+        return prenom;
     const int mode
         = int(KLUserDefaults::standardUserDefaults().integerForKey(QStringLiteral("KLPrefsCasePrenom")));
-    return KLStringCat::strWithCase(m_prenom, mode).value_or(m_prenom);
+    return KLStringCat::strWithCase(prenom, mode).value_or(prenom);
 }
 
 QString KLPrenom::prenomsRenamed(const QString &prenoms, const QString &oldPrenom, const QString &newPrenom)

@@ -38,6 +38,8 @@ public:
     // case of "KLPrefsCasePrenom". A new entry first takes the stored text and
     // flag of an entry of the same text.
     QString strPrenomWithCase();
+    // The display form of a stored entry's spelling and case flag.
+    static QString strPrenomWithCase(const QString &prenom, bool uppercaseByUser);
 
     // Rewrites the first-names text of every bearer of this entry, the old
     // first name replaced by the new one as a whole word (comments in

@@ -1,6 +1,8 @@
 #include "Database/Objets DB/KLUnion.h"
 
+#include "Database/Objets DB/KLEvenement.h"
 #include "Database/Objets DB/KLMedia.h"
+#include "Database/Objets DB/KLNameTextMemo.h"
 #include "Database/Requetes/KLRequeteLiens.h"
 #include "Database/Requetes/KLRequeteUnions.h"
 #include "MainDocument/KLFamilyFileAlerts.h"
@@ -267,8 +269,17 @@ qint64 KLUnion::mainEventMariageCodeID() const
         return 0;
     KLRequeteUnions requete(document);
     qint64 eventID = m_mainEventMariageID;
-    // The cached event counts only while it is still one of this union's.
-    if (codeID() > 0 && (eventID <= 0 || !requete.isMainEventOfUnion(eventID, codeID())))
+    // The cached event counts only while it is still one of this union's
+    // main events. A reader that keeps its records reads the event as a
+    // record (it prints it next), or has it already.
+    const auto stillMain = [&] {
+        if (!KLNameTextMemo::current())
+            return requete.isMainEventOfUnion(eventID, codeID());
+        const KLEvenement event(eventID, document);
+        return event.codeProprietaire() == codeID()
+            && KLEvenement::typesEvenementsMajeursUnion().contains(event.eventType());
+    };
+    if (codeID() > 0 && (eventID <= 0 || !stillMain()))
         eventID = requete.mainEventMariageForUnionId(codeID());
     return eventID > 0 ? eventID : 0;
 }

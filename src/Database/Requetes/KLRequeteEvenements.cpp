@@ -216,6 +216,25 @@ QList<qint64> KLRequeteEvenements::codeIDs(const QString &sql, const QVariantLis
     return KLRecordAccess::codeIDs(connection(), sql, values);
 }
 
+qint64 KLRequeteEvenements::mainEventOfTypes(const std::shared_ptr<KLDatabase> &connection,
+    qint64 codeProprietaire, const QList<int> &types, bool byDate)
+{
+    if (types.isEmpty() || types.size() > 4)
+        return 0;
+    // Fewer types repeat the last: a repeated type changes neither the set
+    // nor the order.
+    QVariantList values { id(codeProprietaire) };
+    for (qsizetype i = 0; i < 4; ++i)
+        values << types.at(std::min(i, types.size() - 1));
+    values << (byDate ? 1 : 0);
+    return KLRecordAccess::firstCodeID(connection,
+        QStringLiteral(
+            "SELECT CodeID FROM Evenements WHERE CodeProprietaire = ?1 AND EventType IN (?2, ?3, ?4, "
+            "?5) ORDER BY (DateTri = 0.0), (EventType != ?2), (EventType != ?3), (EventType != ?4), "
+            "DateTri * ?6, CodeID LIMIT 1"),
+        values);
+}
+
 QString KLRequeteEvenements::boundIdList(const QList<qint64> &ids)
 {
     // The digits written straight into one buffer: a page's list may hold

@@ -291,6 +291,13 @@ public:
     // undo its deletion is registered again.
     KLResult<void> restoreDeletedEvenement(const KLDeletedEvent &deleted, bool withUndo);
 
+    // The owner's main event among one to four types, 0 for none: a dated
+    // one first, then by the order of the types given, then (byDate) the
+    // earliest, then the first stored. One statement for every such read
+    // (a person's birth or death, a union's marriage).
+    static qint64 mainEventOfTypes(const std::shared_ptr<KLDatabase> &connection, qint64 codeProprietaire,
+        const QList<int> &types, bool byDate);
+
     // Identifiers as one bound value, a JSON array that json_each reads, so
     // that a lookup over any number of them takes one statement.
     static QString boundIdList(const QList<qint64> &ids);

@@ -608,18 +608,14 @@ std::optional<KLRequeteIndividus::Parents> KLRequeteIndividus::parentsForIndivid
 
 qint64 KLRequeteIndividus::mainEventNaissanceForIndiId(qint64 codeID)
 {
-    return firstCodeID(QStringLiteral("SELECT CodeID, (DateTri = 0.0) hasDate FROM Evenements "
-                                      "WHERE CodeProprietaire = ? AND EventType IN (4,8) "
-                                      "ORDER BY hasDate, EventType, DateTri, CodeID LIMIT 1"),
-        { id(codeID) });
+    // A birth before a baptism, each the earliest of its type.
+    return KLRequeteEvenements::mainEventOfTypes(connection(), codeID, { 4, 8 }, true);
 }
 
 qint64 KLRequeteIndividus::mainEventDecesForIndiId(qint64 codeID)
 {
-    return firstCodeID(QStringLiteral("SELECT CodeID, (DateTri = 0.0) hasDate FROM Evenements "
-                                      "WHERE CodeProprietaire = ? AND EventType IN (12,6) "
-                                      "ORDER BY hasDate, EventType DESC, CodeID LIMIT 1"),
-        { id(codeID) });
+    // A death before a burial, each the first stored of its type.
+    return KLRequeteEvenements::mainEventOfTypes(connection(), codeID, { 12, 6 }, false);
 }
 
 qint64 KLRequeteIndividus::codeEventOfType(int eventType, qint64 codeID)
@@ -651,9 +647,10 @@ QList<qint64> KLRequeteIndividus::conjointsIdForIndividu(qint64 codeID, qint64 s
 {
     if (codeID < 1)
         return {};
-    QString sql = sexe == KLIndividu::kSexeMasculin
-        ? QStringLiteral("SELECT Epouse FROM Unions WHERE Epoux = ?")
-        : QStringLiteral("SELECT Epoux FROM Unions WHERE Epouse = ?");
+    // A man's wives, anyone else's husbands: one text for both sides (?2 is
+    // whether the person is the husband).
+    QString sql = QStringLiteral("SELECT CASE WHEN ?2 THEN Epouse ELSE Epoux END FROM Unions "
+                                 "WHERE (?2 AND Epoux = ?1) OR (NOT ?2 AND Epouse = ?1)");
     switch (order) {
     case ConjointsOrder::Mariages:
         sql += QStringLiteral(" ORDER BY MainEventMariageTri = 0.0, MainEventMariageTri, CodeID");
@@ -662,7 +659,7 @@ QList<qint64> KLRequeteIndividus::conjointsIdForIndividu(qint64 codeID, qint64 s
         sql += QStringLiteral(" ORDER BY CodeID");
         break;
     }
-    return codeIDs(sql, { id(codeID) });
+    return codeIDs(sql, { id(codeID), sexe == KLIndividu::kSexeMasculin ? 1 : 0 });
 }
 
 QList<qint64> KLRequeteIndividus::unionsIdForIndividu(qint64 codeID, qint64, const QVariantMap &)
@@ -684,35 +681,33 @@ QList<qint64> KLRequeteIndividus::allUnionsIdForIndividu(qint64 codeID)
         { id(codeID), id(codeID) });
 }
 
+namespace
+{
+
+// The persons whose mother or father is given (a missing parent matches
+// nobody), in their order as children: one text for a person's children
+// and for a sibling group, so that a reader of both prepares it once.
+const QString kChildrenOfParents
+    = QStringLiteral("SELECT CodeID, (MainEventNaissanceTri = ?) hasDate FROM Individus "
+                     "WHERE CodeMere = ? OR CodePere = ? "
+                     "ORDER BY hasDate, MainEventNaissanceTri, CodeID");
+
+} // namespace
+
 QList<qint64> KLRequeteIndividus::enfantsIdForIndividu(qint64 codeID, qint64, const QVariantMap &)
 {
     if (codeID < 1)
         return {};
-    return codeIDs(QStringLiteral("SELECT CodeID, (MainEventNaissanceTri = ?) hasDate FROM Individus "
-                                  "WHERE CodeMere = ? OR CodePere = ? "
-                                  "ORDER BY hasDate, MainEventNaissanceTri, CodeID"),
-        { kNoDateSortValue, id(codeID), id(codeID) });
+    return codeIDs(kChildrenOfParents, { kNoDateSortValue, id(codeID), id(codeID) });
 }
 
 QList<qint64> KLRequeteIndividus::fratrieIdForIndividu(qint64, qint64 codePere, qint64 codeMere)
 {
-    QString condition;
-    QVariantList values { kNoDateSortValue };
-    if (codePere > 0 && codeMere > 0) {
-        condition = QStringLiteral("(CodePere = ? OR CodeMere = ?)");
-        values << id(codePere) << id(codeMere);
-    } else if (codePere > 0) {
-        condition = QStringLiteral("CodePere = ?");
-        values << id(codePere);
-    } else if (codeMere > 0) {
-        condition = QStringLiteral("CodeMere = ?");
-        values << id(codeMere);
-    } else {
+    if (codePere <= 0 && codeMere <= 0)
         return {};
-    }
-    return codeIDs(QStringLiteral("SELECT CodeID, (MainEventNaissanceTri = ?) hasDate FROM Individus WHERE ")
-            + condition + QStringLiteral(" ORDER BY hasDate, MainEventNaissanceTri, CodeID"),
-        values);
+    // A null never equals a column: the missing parent's term matches none.
+    const auto parent = [](qint64 codeID) { return codeID > 0 ? id(codeID) : QVariant(); };
+    return codeIDs(kChildrenOfParents, { kNoDateSortValue, parent(codeMere), parent(codePere) });
 }
 
 // --- Professions ------------------------------------------------------------------------

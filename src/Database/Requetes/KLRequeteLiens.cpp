@@ -342,11 +342,15 @@ bool KLRequeteLiens::majNbTemoinsForEvenementId(qint64 codeEvenement)
 
 QString KLRequeteLiens::strRoleIndi(qint64 codeIndi, qint64 codeEvenement)
 {
+    // Most events have no links: their list, which a reader of the event's
+    // witnesses reads too, settles it without a statement of its own.
+    if (!mainDocument() || arrayCodeIDLiensIndis(codeEvenement).isEmpty())
+        return QStringLiteral("");
     const qint64 lien = KLRecordAccess::firstCodeID(connection(),
         QStringLiteral("SELECT CodeID FROM LiensIndividus WHERE XrefOrigine = ? AND XrefDestination = ? "
                        "ORDER BY CodeID LIMIT 1"),
         { id(codeEvenement), id(codeIndi) });
-    if (lien == 0 || !mainDocument())
+    if (lien == 0)
         return QStringLiteral("");
     return KLLienIndividu(lien, mainDocument()).strType();
 }

@@ -644,6 +644,25 @@ qint64 KLRequeteNoms::prenomUsuelIdForIndiId(qint64 individuID)
     return usuels.isEmpty() ? 0 : usuels.first();
 }
 
+KLRequeteNoms::PrenomUsuel KLRequeteNoms::prenomUsuelForIndiId(qint64 individuID)
+{
+    PrenomUsuel usuel;
+    const auto db = connection();
+    if (!db)
+        return usuel;
+    auto rs = db->executeQuery(
+        QStringLiteral("SELECT lp.XrefPrenom, p.CodeID, p.Prenom, p.UppercaseByUser FROM LiensPrenoms lp "
+                       "LEFT JOIN Prenoms p ON p.CodeID = lp.XrefPrenom WHERE lp.Usuel = 1 AND "
+                       "lp.XrefIndividu = ? ORDER BY lp.CodeID LIMIT 1"),
+        { id(individuID) });
+    if (!rs || !rs->next())
+        return usuel;
+    usuel.codeID = rs->longLongIntForColumnIndex(0);
+    if (!rs->columnIndexIsNull(1))
+        usuel.entree = PrenomCase { rs->stringForColumnIndex(2), rs->boolForColumnIndex(3) };
+    return usuel;
+}
+
 KLResult<qint64> KLRequeteNoms::renamePrenom(KLPrenom &prenom, const QString &text)
 {
     MyDocument *document = mainDocument();

@@ -139,6 +139,14 @@ public:
     // The first name marked usual among the person's links (the first in
     // the text when several are), or 0.
     qint64 prenomUsuelIdForIndiId(qint64 individuID);
+    // The same first name with its entry's spelling and case flag, in one
+    // read: the identifier (0 for none) and the entry, none when it is not
+    // stored.
+    struct PrenomUsuel {
+        qint64 codeID = 0;
+        std::optional<PrenomCase> entree;
+    };
+    PrenomUsuel prenomUsuelForIndiId(qint64 individuID);
     // Gives the entry a new text: when another entry already has that text,
     // the entry's links move to it and the entry is deleted. The identifier
     // of the entry that keeps the text.

@@ -474,8 +474,8 @@ QString KLRequeteUnions::sqlMainEventMariage(const QString &unionCodeID)
 
 qint64 KLRequeteUnions::mainEventMariageForUnionId(qint64 codeID)
 {
-    static const QString sql = sqlMainEventMariage(QStringLiteral("?"));
-    return firstCodeID(sql, { id(codeID) });
+    // The order of sqlMainEventMariage.
+    return KLRequeteEvenements::mainEventOfTypes(connection(), codeID, { 61, 68, 69, 59 }, true);
 }
 
 qint64 KLRequeteUnions::eventFinForUnionId(qint64 codeID)

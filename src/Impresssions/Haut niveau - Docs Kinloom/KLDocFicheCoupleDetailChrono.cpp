@@ -52,7 +52,6 @@ KLDocTarget KLDocFicheCoupleDetail::blocChrono(KLDocTarget target)
                                      .chronologieForUnion(*u, m.eventsMineurs(), m.eventsCroises(), true);
     if (events.isEmpty())
         return nullptr;
-    lireEnBloc(events, { idUnion(), u->epouxID(), u->epouseID() });
 
     KLDocTarget table = addTableBloc(target, { 7.5, 7.5, 85 }, docText("KLLOC_DOC_BLOC_CHRONO_CAP"));
     KLDocTarget entetes = doc->addTblLineTo(table, false);

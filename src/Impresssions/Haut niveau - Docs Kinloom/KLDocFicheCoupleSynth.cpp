@@ -134,7 +134,6 @@ KLDocTarget KLDocFicheCoupleSynth::blocCouple(KLDocTarget table)
 
     const QList<qint64> events
         = KLRequeteEvenements(mMainDocument()).chronologieForUnion(*couple, m.eventsMineurs(), false, false);
-    lireEnBloc(events, { idUnion(), couple->epouxID(), couple->epouseID() });
     if (!events.isEmpty()) {
         doc->addText(docText("KLLOC_DOC_EVENTS_COUPLE"), doc->addParagrapheTo(cellule, kLeft, true), 0,
             kStyleGroupe, txtSizeNormal(), false, true, false);

@@ -1,13 +1,7 @@
 #include "Impresssions/Haut niveau - Docs Kinloom/KLDocFicheIndiCouple.h"
 
 #include "Database/Moteur SQL/KLTransaction.h"
-#include "Database/Objets DB/KLEvenement.h"
-#include "Database/Objets DB/KLLieu.h"
 #include "Database/Objets DB/KLNameTextMemo.h"
-#include "Database/Requetes/KLRequeteEvenements.h"
-#include "Database/Requetes/KLRequeteLieux.h"
-#include "Database/Requetes/KLRequeteNotes.h"
-#include "Database/Requetes/KLRequeteSources.h"
 #include "Impresssions/Bas niveau - Fichiers/KLDocDocx.h"
 #include "Impresssions/Bas niveau - Fichiers/KLDocXmlNoeud.h"
 #include "MainDocument/MyDocument.h"
@@ -212,36 +206,6 @@ void KLDocFicheIndiCouple::writeFooter(KLDocImpression &doc)
         doc.addText(QStringLiteral("\t\t\t"), paragraph, 0, kPartFooter);
     if (m.afficheNumPage())
         doc.addPageNumTo(paragraph, m.typeFiche() == 4 || m.typeFiche() == 5);
-}
-
-// --- Reading in bulk ----------------------------------------------------------------------
-
-void KLDocFicheIndiCouple::lireEnBloc(const QList<qint64> &events, const QList<qint64> &autresProprietaires)
-{
-    MyDocument *document = mMainDocument();
-    if (!document || (events.isEmpty() && autresProprietaires.isEmpty()))
-        return;
-    QList<qint64> lieux;
-    for (const KLEvenement &event : KLRequeteEvenements(document).loadEvenements(events)) {
-        if (event.codeLieu() > 0 && !lieux.contains(event.codeLieu()))
-            lieux.append(event.codeLieu());
-    }
-    if (!lieux.isEmpty())
-        KLRequeteLieux(document).loadLieux(lieux);
-    const QList<qint64> proprietaires = events + autresProprietaires;
-    KLRequeteNotes(document).rememberNotesOfProprietaires(proprietaires);
-    KLRequeteSources(document).rememberCitationsAndSources(proprietaires);
-}
-
-QList<qint64> KLDocFicheIndiCouple::proprietairesIndi()
-{
-    QList<qint64> proprietaires;
-    if (m_idIndi <= 0)
-        return proprietaires;
-    proprietaires.append(m_idIndi);
-    for (const KLUnion &famille : unionsMainIndi())
-        proprietaires.append(famille.codeID());
-    return proprietaires;
 }
 
 // --- Notes and ages --------------------------------------------------------------------------

@@ -187,16 +187,6 @@ protected:
         std::unique_ptr<KLNameTextMemo> m_noms;
     };
 
-    // Reads in bulk what the card prints of the events and of the other
-    // owners (the card's persons and unions), for the card's reading (a
-    // LectureFiche must live): the events, their places, the notes and the
-    // citations of all of them and the cited sources, one statement of each
-    // kind instead of one for each record. The records are then read again
-    // from what was kept.
-    void lireEnBloc(const QList<qint64> &events, const QList<qint64> &autresProprietaires);
-    // The card's person and the person's unions, as owners for lireEnBloc.
-    QList<qint64> proprietairesIndi();
-
     // --- Shared with the couple detail card (KLDocFicheIndiCoupleIdentite.cpp) ----------------
     // The lines of a person's identity under the name, into the cell: the
     // numbers, the generation, the profession and title between two empty

@@ -122,7 +122,6 @@ KLDocTarget KLDocFicheIndiCouple::blocChrono(KLDocTarget target)
     if (events.isEmpty())
         return nullptr;
     const bool formeCourte = m.typeFiche() == kTypeFicheRedigee;
-    lireEnBloc(events, proprietairesIndi());
 
     KLDocTarget table = doc->addTableTo(target, { 7.5, 92.5 }, QStringLiteral("TableKinloom"));
     KLDocTarget titre = doc->addTblCellTo(doc->addTblLineTo(table, true), 100, 2, true);

@@ -168,7 +168,6 @@ KLDocTarget KLDocFicheIndiSynth::blocIdentite(KLDocTarget table)
     // with the family block.
     KLDocTarget events = doc->addTblCellTo(doc->addTblLineTo(table, false), 100, 2, false);
     const QList<qint64> eventIDs = indi->orderedEventsIndiUnions(true);
-    lireEnBloc(eventIDs, proprietairesIndi());
     if (!eventIDs.isEmpty()) {
         doc->addText(docText("KLLOC_DOC_EVENTS_PERSO"), doc->addParagrapheTo(events, kLeft, true), 0,
             kStyleGroupe, txtSizeNormal(), false, true, false);

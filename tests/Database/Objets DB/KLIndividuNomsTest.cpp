@@ -476,6 +476,70 @@ TEST_F(KLIndividuNoms, UsualFirstNamesAndSosaNumbersAreReadOnceWhileAMemoLives)
     EXPECT_EQ(read(), std::make_pair(QStringLiteral("Pierre"), qint64(0)));
 }
 
+// Read together while a memo lives, a person's usual first name and Sosa
+// number are those read apart without one, whichever is asked first: a
+// usual first name whose entry is gone, one spelt as the user fixed it,
+// none; a number for another root, none, no root.
+TEST_F(KLIndividuNoms, UsualFirstNamesAndSosaNumbersReadTogetherAreThoseReadApart)
+{
+    const auto saved = [&](const char *prenoms, const char *usuel) {
+        KLIndividu p = person(QString::fromLatin1(prenoms));
+        if (usuel)
+            p.setPrenomUsuelID(prenomID(QString::fromLatin1(usuel)));
+        EXPECT_TRUE(p.saveIndividu().ok());
+        return p.codeID();
+    };
+    const qint64 usual = saved("pierre paul", "paul");
+    const qint64 fixedCase = saved("louis pierre", "pierre");
+    const qint64 gone = saved("pierre louis", "louis");
+    const qint64 none = saved("paul louis", nullptr);
+    seed(QStringLiteral("UPDATE Prenoms SET Prenom = 'PiErre', UppercaseByUser = 1 WHERE CodeID = %1;"
+                        "DELETE FROM Prenoms WHERE CodeID = %2;"
+                        "UPDATE Preferences SET Num1Sosa = %3;"
+                        "INSERT INTO NumerosSosa (CodeIndi, CodeDeCujus, SosaNum, Multiple) VALUES "
+                        "(%3, %3, 1, 0), (%4, %3, 3, 1), (%4, %5, 7, 0);")
+             .arg(prenomID(QStringLiteral("pierre")))
+             .arg(prenomID(QStringLiteral("louis")))
+             .arg(usual)
+             .arg(gone)
+             .arg(none));
+    const auto read = [&](qint64 id, bool sosaFirst) {
+        const KLIndividu p(id, &doc());
+        QString text;
+        qint64 sosa = 0;
+        if (sosaFirst)
+            sosa = p.numSosa();
+        text = p.strPrenomUsuel() + QLatin1Char('|') + p.strPrenomsUsuelGuillemets();
+        if (!sosaFirst)
+            sosa = p.numSosa();
+        return QStringLiteral("%1|%2|%3").arg(text).arg(sosa).arg(p.sosaMultiple());
+    };
+    const struct {
+        qint64 id;
+        const char *expected;
+    } cases[] = {
+        { usual, "Paul|pierre paul|1|0" },
+        { fixedCase, "PiErre|louis pierre|0|0" },
+        // The first first name in its entry's spelling.
+        { gone, "PiErre|pierre louis|3|1" },
+        { none, "Paul|Paul Louis|0|0" },
+    };
+    for (const int root : { 1, 0 }) {
+        if (root == 0)
+            seed(QStringLiteral("UPDATE Preferences SET Num1Sosa = 0;"));
+        for (const auto &c : cases) {
+            const QString apart = read(c.id, false);
+            if (root == 1)
+                EXPECT_EQ(apart, QString::fromUtf8(c.expected)) << qPrintable(apart);
+            for (const bool sosaFirst : { false, true }) {
+                const KLNameTextMemo memo;
+                EXPECT_EQ(read(c.id, sosaFirst), apart) << qPrintable(apart) << sosaFirst << root;
+                EXPECT_EQ(read(c.id, !sosaFirst), apart) << qPrintable(apart) << sosaFirst << root;
+            }
+        }
+    }
+}
+
 // The records a reader names again (a person, an event, its place, a
 // source and a citation of it), the citations of an owner and its note are
 // read once while a memo lives, each new record then the one read afresh;
@@ -566,6 +630,58 @@ TEST_F(KLIndividuNoms, RecordsAreReadOnceWhileAMemoLivesAndAgainOnceTheFileIsWri
     read();
     read();
     EXPECT_EQ(runs.counts(), std::vector<int>(rows.size(), 2)) << "without a memo each record reads again";
+}
+
+// A single first name is shown plain, whatever the usual first name: its
+// styled text reads no usual first name; two first names do.
+TEST_F(KLIndividuNoms, ASingleFirstNameIsStyledWithoutReadingTheUsualFirstName)
+{
+    const auto saved = [&](const char *prenoms) {
+        KLIndividu p = person(QString::fromLatin1(prenoms));
+        p.setPrenomUsuelID(prenomID(QStringLiteral("paul")));
+        EXPECT_TRUE(p.saveIndividu().ok());
+        return p.codeID();
+    };
+    const struct {
+        qint64 id;
+        const char *text;
+        QStringList underlined;
+        int reads;
+    } cases[] = {
+        { saved("paul"), "Paul", {}, 0 },
+        { saved("pierre paul"), "Pierre Paul", { QStringLiteral("Paul") }, 1 },
+    };
+    for (const auto &c : cases) {
+        const KLIndividu p(c.id, &doc());
+        const StatementRuns runs(familyConnection(), { "LiensPrenoms" });
+        const KLAttributedString text
+            = p.attributedStrPrenomsWithFontSize(12, false, false, false, false, false);
+        EXPECT_EQ(text.string(), QString::fromLatin1(c.text));
+        EXPECT_EQ(underlined(text), c.underlined) << c.text;
+        EXPECT_EQ(runs.counts(), std::vector<int> { c.reads }) << c.text;
+    }
+}
+
+// A surname record read again while a memo lives is the one read first,
+// with its shown text, until the file is written.
+TEST_F(KLIndividuNoms, SurnameRecordsAreReadOnceWhileAMemoLives)
+{
+    const KLNameTextMemo memo;
+    const QString shown = KLNom(m_moreau, &doc()).strNom();
+    {
+        const StatementRuns runs(familyConnection(), { "FROM Noms WHERE CodeID" });
+        for (int pass = 0; pass < 2; ++pass) {
+            KLNom nom(m_moreau, &doc());
+            EXPECT_TRUE(nom.isStored()) << pass;
+            EXPECT_EQ(nom.strNom(), shown) << pass;
+        }
+        EXPECT_EQ(runs.counts(), std::vector<int> { 0 });
+    }
+    KLNom renamed(m_moreau, &doc());
+    renamed.setNom(QStringLiteral("Durand"));
+    ASSERT_TRUE(renamed.saveNom().ok());
+    EXPECT_NE(KLNom(m_moreau, &doc()).strNom(), shown);
+    EXPECT_EQ(KLNom(m_moreau, &doc()).strNom(), renamed.strNom());
 }
 
 // Read in bulk while a memo lives, the events, places, citations, sources

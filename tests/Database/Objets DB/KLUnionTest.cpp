@@ -3,6 +3,7 @@
 // the refusal of a second union between the same two persons.
 #include "Database/Objets DB/KLUnion.h"
 #include "Database/Objets DB/KLIndividu.h"
+#include "Database/Objets DB/KLNameTextMemo.h"
 #include "Database/Requetes/KLRequeteUnions.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCat.h"
@@ -40,6 +41,42 @@ protected:
                  .arg(dateGed));
     }
 };
+
+// A reader that keeps its records checks the cached main event against the
+// event as its snapshot holds it: the answer is the one the file gives
+// without a memo, for an event still main, retyped, of another union, or
+// missing.
+TEST_F(KLUnionTest, TheCachedMainEventCountsAsTheFileHoldsItWhileAMemoLives)
+{
+    seed(QStringLiteral("INSERT INTO Unions (CodeID) VALUES (500), (501);"));
+    event(13, 500, 68, 2399000.0);
+    event(15, 500, 61, 2400800.0);
+    event(16, 500, 57, 2390000.0);
+    event(17, 501, 61, 2380000.0);
+    const struct {
+        qint64 cached;
+        qint64 expected;
+    } cases[] = {
+        { 13, 13 }, // still one of the union's main events
+        { 15, 15 },
+        { 16, 15 }, // an event of the union outside the main types
+        { 17, 15 }, // another union's marriage
+        { 999, 15 }, // no such event
+        { 0, 15 },
+    };
+    for (const auto &c : cases) {
+        const auto mainEvent = [&] {
+            KLUnion loaded(500, &doc());
+            loaded.setMainEventMariageID(c.cached);
+            return loaded.mainEventMariageCodeID();
+        };
+        EXPECT_EQ(mainEvent(), c.expected) << c.cached;
+        const KLNameTextMemo memo;
+        // Once with the event not kept yet, once kept.
+        EXPECT_EQ(mainEvent(), c.expected) << c.cached;
+        EXPECT_EQ(mainEvent(), c.expected) << c.cached;
+    }
+}
 
 TEST(KLUnionTypes, MenuIndexesNamesAndLabels)
 {

@@ -504,6 +504,20 @@ TEST_F(KLKinship, MainEventsPreferDatedThenTheMajorType)
     EXPECT_EQ(r.codeEventOfType(12, 20), 0);
 }
 
+// Among events of the same preferred type, a birth is the earliest one and
+// a death the first stored one; a death beats a burial whatever their dates.
+TEST_F(KLKinship, MainEventsOfOneTypeAreTheEarliestBirthAndTheFirstStoredDeath)
+{
+    seed(QStringLiteral("INSERT INTO Evenements (CodeID, CodeProprietaire, EventType, DateTri) VALUES "
+                        "(70, 23, 12, 1900.0), (71, 23, 12, 1850.0), (72, 23, 6, 1800.0),"
+                        "(73, 24, 4, 1820.0), (74, 24, 4, 1810.0), (75, 24, 8, 1800.0), (76, 24, 6, 0);"));
+    KLRequeteIndividus r(&doc());
+    EXPECT_EQ(r.mainEventDecesForIndiId(23), 70);
+    EXPECT_EQ(r.mainEventNaissanceForIndiId(24), 74);
+    EXPECT_EQ(r.mainEventDecesForIndiId(24), 76) << "an undated burial when it is the only one";
+    EXPECT_EQ(r.mainEventNaissanceForIndiId(23), 0);
+}
+
 TEST_F(KLKinship, EveryPersonByNameThenFirstNames)
 {
     const QList<qint64> all = KLRequeteIndividus(&doc()).fastArrayIndividus();

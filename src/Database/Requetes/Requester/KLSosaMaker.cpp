@@ -318,13 +318,25 @@ bool KLSosaMaker::isSosaCalculeForDeCujusID(qint64 deCujusID) const
 
 QVariantMap KLSosaMaker::numSosaForIndiId(qint64 indiID, qint64 deCujusID) const
 {
+    return numSosaRow(QStringLiteral("?"), { indiID, deCujusID });
+}
+
+QVariantMap KLSosaMaker::numSosaForIndiIdOfRoot(qint64 indiID) const
+{
+    // The stored root as deCujusID() reads it (0 without one), in the same
+    // statement.
+    return numSosaRow(QStringLiteral("IFNULL((SELECT Num1Sosa FROM Preferences), 0)"), { indiID });
+}
+
+QVariantMap KLSosaMaker::numSosaRow(const QString &root, const QVariantList &values) const
+{
     const auto db = connection();
     if (!db || !db->isOpen())
         return {};
-    auto rs = db->executeQuery(
-        QStringLiteral("SELECT SosaNum, Multiple FROM NumerosSosa WHERE CodeIndi = ? AND CodeDeCujus = ? "
-                       "ORDER BY CodeID LIMIT 1"),
-        { indiID, deCujusID });
+    auto rs = db->executeQuery(QStringLiteral("SELECT SosaNum, Multiple FROM NumerosSosa WHERE CodeIndi = ? "
+                                              "AND CodeDeCujus = %1 ORDER BY CodeID LIMIT 1")
+                                   .arg(root),
+        values);
     if (!rs || !rs->next())
         return {};
     return { { QStringLiteral("NumSosa"), rs->longLongIntForColumnIndex(0) },

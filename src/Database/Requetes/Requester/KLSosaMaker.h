@@ -86,6 +86,8 @@ public:
     bool isSosaCalculeForDeCujusID(qint64 deCujusID) const;
     // "NumSosa" and "Multiple" of the person's first row; empty without one.
     QVariantMap numSosaForIndiId(qint64 indiID, qint64 deCujusID) const;
+    // The same for the file's stored root (deCujusID()), in one statement.
+    QVariantMap numSosaForIndiIdOfRoot(qint64 indiID) const;
     // The row with that identifier under its column names; empty without one.
     QVariantMap numSosaForSosaId(qint64 sosaRowID) const;
     // The person of the next greater (previous smaller, positive) number; 0
@@ -118,6 +120,8 @@ public:
         qint64 *steps = nullptr);
 
 private:
+    // The first row of the person for the root that the SQL text gives.
+    QVariantMap numSosaRow(const QString &root, const QVariantList &values) const;
     struct Computation;
     void run(const std::shared_ptr<Computation> &computation);
     KLError writeRows(const QList<Row> &rows, qint64 deCujusID, const std::atomic_bool &cancel);
