@@ -542,7 +542,7 @@ def older_format_conversion(pyatspi, app, opener):
     wait_for("the converted file's window closed", lambda: converted() is None)
 
 
-def new_tree(pyatspi, app, frame):
+def new_tree(pyatspi, app, frame, designers):
     """Document > New Tree... opens the new-tree chooser; Create opens the
     chosen tree in a tree window with its View and Selection menus, which
     its File menu closes."""
@@ -567,13 +567,102 @@ def new_tree(pyatspi, app, frame):
     print("smoke: Document > New Tree... opened the chooser, and Create the tree window '%s'" % name(tree),
           flush=True)
     tree_palettes(pyatspi, app, tree)
+    if designers:
+        theme_designers(pyatspi, app, tree)
     commands_from_the_front_window(pyatspi, app, frame, tree)
     tree_file_round_trip(pyatspi, app, frame, tree, tree_window)
+
+
+def designer_machine_settings():
+    """The settings file of a designer machine: every hardware address of
+    this machine among "KLDesignerMachines", so that the program's own
+    choice of address is in the list."""
+    addresses = []
+    for interface in sorted(os.listdir("/sys/class/net")):
+        try:
+            with open("/sys/class/net/%s/address" % interface) as f:
+                address = f.read().strip().lower()
+        except OSError:
+            continue
+        if len(address) == 17 and address != "00:00:00:00:00:00":
+            addresses.append(address)
+    if not addresses:
+        return False
+    folder = os.path.join(os.environ["XDG_CONFIG_HOME"], "Vantrel")
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, "Kinloom.ini"), "a") as f:
+        f.write("[General]\nKLDesignerMachines=%s\n" % ", ".join(addresses))
+    return True
+
+
+def window_named(pyatspi, app, title):
+    for f in children(app):
+        if name(f) == title and f.getState().contains(pyatspi.STATE_SHOWING):
+            return f
+    return None
+
+
+def button_in(window, label):
+    return next((n for n in walk(window) if role(n) == "push button" and name(n) == label), None)
+
+
+def designer_keys(pyatspi, tree, letter_keycode):
+    """Ctrl+Shift and a letter on the tree window's canvas, clicked first."""
+    canvas = max((n for n in walk(tree) if role(n) in ("scroll pane", "viewport", "filler", "canvas")),
+                 key=lambda n: n.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).width
+                 * n.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).height, default=None)
+    if canvas is not None:
+        box = canvas.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        pyatspi.Registry.generateMouseEvent(box.x + box.width // 2, box.y + box.height // 2, "b1c")
+        time.sleep(0.3)
+    pyatspi.Registry.generateKeyboardEvent(37, None, pyatspi.KEY_PRESS)  # Control_L
+    pyatspi.Registry.generateKeyboardEvent(50, None, pyatspi.KEY_PRESS)  # Shift_L
+    pyatspi.Registry.generateKeyboardEvent(letter_keycode, None, pyatspi.KEY_PRESSRELEASE)
+    pyatspi.Registry.generateKeyboardEvent(50, None, pyatspi.KEY_RELEASE)
+    pyatspi.Registry.generateKeyboardEvent(37, None, pyatspi.KEY_RELEASE)
+
+
+def theme_designers(pyatspi, app, tree):
+    """On a designer machine, Ctrl+Shift+T on the tree's canvas opens the
+    theme designer, whose Box content... button opens the content designer
+    (closed by Close) and Link line... the link-line designer (closed by
+    Done); Ctrl+Shift+G and E open the illustrated designer with its
+    placement tools and the fan designer with its style copy."""
+    designer_keys(pyatspi, tree, 28)  # t
+    classic = wait_for("the theme designer", lambda: window_named(pyatspi, app, "Theme designer"))
+    press(wait_for("the designer's Box content... button", lambda: button_in(classic, "Box content…")))
+    contents = wait_for("the box-content designer", lambda: window_named(pyatspi, app, "Box contents"))
+    press(wait_for("the content designer's Close button", lambda: button_in(contents, "Close")))
+    wait_for("the box-content designer closed", lambda: window_named(pyatspi, app, "Box contents") is None)
+    press(wait_for("the designer's Link line... button", lambda: button_in(classic, "Link line…")))
+    link = wait_for("the link-line designer", lambda: window_named(pyatspi, app, "Link Line Model"))
+    press(wait_for("the link-line designer's Done button", lambda: button_in(link, "Done")))
+    wait_for("the link-line designer closed", lambda: window_named(pyatspi, app, "Link Line Model") is None)
+    close_front_window(pyatspi, app, "Theme designer")
+    print("smoke: Ctrl+Shift+T opened the theme designer; its content and link-line designers opened and closed",
+          flush=True)
+    for keycode, title, label in ((42, "Illustrated template designer", "Align on the remembered box"),
+                                  (26, "Fan chart designer", "Copy")):
+        designer_keys(pyatspi, tree, keycode)
+        window = wait_for("the " + title.lower(), lambda: window_named(pyatspi, app, title))
+        wait_for("the %s's %s button" % (title.lower(), label), lambda: button_in(window, label))
+        close_front_window(pyatspi, app, title)
+        print("smoke: the %s opened with its %s button, and closed" % (title.lower(), label), flush=True)
+
+
+def close_front_window(pyatspi, app, title):
+    """Alt+F4, the window manager's close, on the window in front."""
+    time.sleep(0.3)
+    pyatspi.Registry.generateKeyboardEvent(64, None, pyatspi.KEY_PRESS)  # Alt_L
+    pyatspi.Registry.generateKeyboardEvent(70, None, pyatspi.KEY_PRESSRELEASE)  # F4
+    pyatspi.Registry.generateKeyboardEvent(64, None, pyatspi.KEY_RELEASE)
+    wait_for("the %s closed" % title.lower(), lambda: window_named(pyatspi, app, title) is None)
 
 
 def main():
     program, family_file = sys.argv[1], sys.argv[2]
     title = os.path.splitext(os.path.basename(family_file))[0]
+    designers = designer_machine_settings()
     xvfb = start_display()
     helpers = [xvfb]
     helpers.append(subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
@@ -614,7 +703,7 @@ def main():
         edit_menu(pyatspi, frame)
         consistency_window(pyatspi, app, frame)
         merge_window(pyatspi, app, frame)
-        new_tree(pyatspi, app, frame)
+        new_tree(pyatspi, app, frame, designers)
         gedcom_exchange(pyatspi, app, frame)
 
         close = wait_for("File > Close Window", lambda: menu_item(frame, "File", "Close"))
