@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace
 {
@@ -38,23 +39,25 @@ const char kDeclaration[] = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone
 
 // The text in UTF-8 with the characters that markup gives a meaning to
 // written as references; in an attribute value also the tab and the line
-// ends, which a reader would otherwise turn into blanks. Encoded here
-// through a small buffer, without a temporary array for each text.
+// ends, which a reader would otherwise turn into blanks. Encoded in place
+// at the end of the bytes, room for the longest form made first.
 void appendEscaped(QByteArray &out, QStringView text, bool inAttribute)
 {
-    char buffer[512];
-    qsizetype used = 0;
-    const auto put = [&](const char *bytes, qsizetype n) {
-        if (used + n > qsizetype(sizeof buffer)) {
-            out.append(buffer, used);
-            used = 0;
-        }
-        std::memcpy(buffer + used, bytes, size_t(n));
-        used += n;
-    };
     const qsizetype size = text.size();
+    if (size == 0)
+        return;
+    const qsizetype start = out.size();
+    // "&quot;" is the longest form of one code unit.
+    out.resize(start + 6 * size);
+    char *const begin = out.data();
+    char *p = begin + start;
+    const auto put = [&p](const char *bytes, qsizetype n) {
+        std::memcpy(p, bytes, size_t(n));
+        p += n;
+    };
+    const char16_t *const units = text.utf16();
     for (qsizetype i = 0; i < size; ++i) {
-        const char16_t c = text[i].unicode();
+        const char16_t c = units[i];
         if (c < 0x80) {
             switch (c) {
             case u'<':
@@ -77,40 +80,106 @@ void appendEscaped(QByteArray &out, QStringView text, bool inAttribute)
                     break;
                 }
                 [[fallthrough]];
-            default: {
-                const char byte = char(c);
-                put(&byte, 1);
-            }
+            default:
+                *p++ = char(c);
             }
             continue;
         }
-        char bytes[4];
         if (c < 0x800) {
-            bytes[0] = char(0xC0 | (c >> 6));
-            bytes[1] = char(0x80 | (c & 0x3F));
-            put(bytes, 2);
-        } else if (c >= 0xD800 && c <= 0xDBFF && i + 1 < size && text[i + 1].unicode() >= 0xDC00
-            && text[i + 1].unicode() <= 0xDFFF) {
-            const char32_t point
-                = 0x10000 + ((char32_t(c) - 0xD800) << 10) + (text[i + 1].unicode() - 0xDC00);
+            *p++ = char(0xC0 | (c >> 6));
+            *p++ = char(0x80 | (c & 0x3F));
+        } else if (c >= 0xD800 && c <= 0xDBFF && i + 1 < size && units[i + 1] >= 0xDC00
+            && units[i + 1] <= 0xDFFF) {
+            const char32_t point = 0x10000 + ((char32_t(c) - 0xD800) << 10) + (units[i + 1] - 0xDC00);
             ++i;
-            bytes[0] = char(0xF0 | (point >> 18));
-            bytes[1] = char(0x80 | ((point >> 12) & 0x3F));
-            bytes[2] = char(0x80 | ((point >> 6) & 0x3F));
-            bytes[3] = char(0x80 | (point & 0x3F));
-            put(bytes, 4);
+            *p++ = char(0xF0 | (point >> 18));
+            *p++ = char(0x80 | ((point >> 12) & 0x3F));
+            *p++ = char(0x80 | ((point >> 6) & 0x3F));
+            *p++ = char(0x80 | (point & 0x3F));
         } else {
             // A surrogate out of its pair (the trees hold none) becomes
             // the replacement character.
             const char16_t unit = (c >= 0xD800 && c <= 0xDFFF) ? char16_t(0xFFFD) : c;
-            bytes[0] = char(0xE0 | (unit >> 12));
-            bytes[1] = char(0x80 | ((unit >> 6) & 0x3F));
-            bytes[2] = char(0x80 | (unit & 0x3F));
-            put(bytes, 3);
+            *p++ = char(0xE0 | (unit >> 12));
+            *p++ = char(0x80 | ((unit >> 6) & 0x3F));
+            *p++ = char(0x80 | (unit & 0x3F));
         }
     }
-    out.append(buffer, used);
+    out.resize(p - begin);
 }
+
+// The name, an attribute at a time, of a start tag: "<w:p w:val=\"x\"".
+void appendTagOpening(QByteArray &out, const KLDocXmlElement &element)
+{
+    out += '<';
+    out += element.name().utf8();
+    for (const KLDocXmlAttribut &attribute : element.attributes()) {
+        out += ' ';
+        out += attribute.name.utf8();
+        out += "=\"";
+        appendEscaped(out, attribute.value, true);
+        out += '"';
+    }
+}
+
+// Writes a tree depth first into the bytes, handing them to the drain
+// each time they reach the size of a piece.
+class TreeWriter
+{
+public:
+    TreeWriter(QByteArray &out, qsizetype piece, const KLDocXml::Drain &drain)
+        : m_out(out)
+        , m_piece(drain ? piece : std::numeric_limits<qsizetype>::max())
+        , m_drain(drain)
+    {
+    }
+
+    // False once the drain has stopped the writing.
+    bool write(const KLDocXmlElement &element)
+    {
+        appendTagOpening(m_out, element);
+        // Deferred children are made beside the element rather than in
+        // it, so that the tree keeps only their content.
+        std::unique_ptr<KLDocXmlElement> made;
+        if (const KLDocXmlContenuDiffere *deferred = element.deferredChildren()) {
+            made = std::make_unique<KLDocXmlElement>(element.name());
+            deferred->appendTo(*made);
+        }
+        const KLDocXmlElement &parent = made ? *made : element;
+        const KLDocXmlNoeud *child = parent.firstChild();
+        if (!child) {
+            m_out += "/>";
+            return drained();
+        }
+        m_out += '>';
+        for (; child; child = child->nextSibling()) {
+            if (child->isElement()) {
+                if (!write(*static_cast<const KLDocXmlElement *>(child)))
+                    return false;
+            } else {
+                appendEscaped(m_out, static_cast<const KLDocXmlTexte *>(child)->text(), false);
+                if (!drained())
+                    return false;
+            }
+        }
+        m_out += "</";
+        m_out += element.name().utf8();
+        m_out += '>';
+        return drained();
+    }
+
+private:
+    bool drained()
+    {
+        if (m_out.size() < m_piece)
+            return true;
+        return m_drain(m_out);
+    }
+
+    QByteArray &m_out;
+    const qsizetype m_piece;
+    const KLDocXml::Drain &m_drain;
+};
 
 } // namespace
 
@@ -141,16 +210,19 @@ QString KLDocXml::validText(const QString &text)
 QByteArray KLDocXml::serialized(const KLDocXmlElement &root)
 {
     QByteArray bytes;
-    KLDocXmlWriter writer(root);
-    constexpr qsizetype kPiece = 64 * 1024;
-    qsizetype read = 0;
-    do {
-        const qsizetype size = bytes.size();
-        bytes.resize(size + kPiece);
-        read = writer.read(bytes.data() + size, kPiece);
-        bytes.resize(size + read);
-    } while (read > 0);
+    write(root, bytes, 0, {});
     return bytes;
+}
+
+bool KLDocXml::write(const KLDocXmlElement &root, QByteArray &out, qsizetype piece, const Drain &drain)
+{
+    out += kDeclaration;
+    TreeWriter writer(out, piece, drain);
+    if (!writer.write(root))
+        return false;
+    // The document ends with a line end.
+    out += '\n';
+    return true;
 }
 
 // --- Writer ----------------------------------------------------------------------------------
@@ -191,25 +263,9 @@ qsizetype KLDocXmlWriter::read(char *data, qsizetype maxSize)
     return copied;
 }
 
-const QByteArray &KLDocXmlWriter::nameBytes(const QString &name)
-{
-    auto found = m_names.find(&name);
-    if (found == m_names.end())
-        found = m_names.insert(&name, name.toUtf8());
-    return found.value();
-}
-
 void KLDocXmlWriter::appendStartTag(const KLDocXmlElement &element)
 {
-    m_pending += '<';
-    m_pending += nameBytes(element.name().toString());
-    for (const KLDocXmlAttribut &attribute : element.attributes()) {
-        m_pending += ' ';
-        m_pending += nameBytes(attribute.name.toString());
-        m_pending += "=\"";
-        appendEscaped(m_pending, attribute.value, true);
-        m_pending += '"';
-    }
+    appendTagOpening(m_pending, element);
     // Deferred children are made beside the element rather than in it, so
     // that the tree keeps only their content.
     std::unique_ptr<KLDocXmlElement> made;
@@ -246,7 +302,7 @@ bool KLDocXmlWriter::step()
     auto &[element, next, made] = m_open.back();
     if (!next) {
         m_pending += "</";
-        m_pending += nameBytes(element->name().toString());
+        m_pending += element->name().utf8();
         m_pending += '>';
         m_open.pop_back();
         return true;

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -26,6 +27,15 @@ QString validText(const QString &text);
 // without added indentation; an element without children is written as an
 // empty-element tag.
 QByteArray serialized(const KLDocXmlElement &root);
+
+// Takes the bytes written so far and leaves the array empty (its room may
+// stay); false stops the writing.
+using Drain = std::function<bool(QByteArray &)>;
+// Appends the bytes of serialized() to out, in one pass over the tree.
+// With a drain, out is handed to it each time it holds at least piece
+// bytes, so that a large part is never held whole; the last bytes stay in
+// out. False when the drain stopped the writing.
+bool write(const KLDocXmlElement &root, QByteArray &out, qsizetype piece, const Drain &drain);
 
 } // namespace KLDocXml
 
@@ -49,7 +59,6 @@ private:
     // Appends the next piece of markup to m_pending; false at the end.
     bool step();
     void appendStartTag(const KLDocXmlElement &element);
-    const QByteArray &nameBytes(const QString &name);
 
     // An element whose start tag is written, with the next child to write.
     // The children of an element that were deferred are made for the time
@@ -66,6 +75,4 @@ private:
     bool m_ended = false;
     QByteArray m_pending;
     qsizetype m_position = 0;
-    // The UTF-8 form of each name met, by the address of its interned text.
-    QHash<const QString *, QByteArray> m_names;
 };
