@@ -16,9 +16,14 @@
 namespace
 {
 
-// The usual level of zlib: the best compression takes several times as
-// long for parts hardly smaller.
-constexpr int kDeflateLevel = 6;
+// The first bytes of an entry are deflated at a fast level, which takes
+// half the time of zlib's usual one for some 20 % more bytes (a card's
+// package a few hundred bytes larger); an entry past this size (the table
+// of a long list, where the bytes count more) goes on at the usual level,
+// which makes it a third smaller.
+constexpr int kFastLevel = 3;
+constexpr int kUsualLevel = 6;
+constexpr quint64 kFastLevelBytes = 16 * 1024 * 1024;
 // The bytes made in memory before they go to the file: a card's or a
 // book's whole package, a slice of a long list's.
 constexpr qsizetype kFlushBytes = 8 * 1024 * 1024;
@@ -82,10 +87,11 @@ struct Deflater {
     z_stream *start()
     {
         if (!ready) {
-            if (deflateInit2(&stream, kDeflateLevel, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+            if (deflateInit2(&stream, kFastLevel, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
                 return nullptr;
             ready = true;
-        } else if (deflateReset(&stream) != Z_OK) {
+        } else if (deflateReset(&stream) != Z_OK
+            || deflateParams(&stream, kFastLevel, Z_DEFAULT_STRATEGY) != Z_OK) {
             return nullptr;
         }
         return &stream;
@@ -207,10 +213,27 @@ bool KLDocDocxArchive::flush(bool force)
     return true;
 }
 
-bool KLDocDocxArchive::deflate(QByteArrayView bytes, bool finish)
+bool KLDocDocxArchive::deflate(QByteArrayView bytes, bool finish, int newLevel)
 {
     z_stream &stream = t_deflater.stream;
     Entry &entry = m_entries.back();
+    if (newLevel >= 0) {
+        // What was given so far is deflated at its level first, in room
+        // larger than the compressor holds. Should zlib still want more,
+        // the entry goes on at its level, which is as correct.
+        stream.next_in = nullptr;
+        stream.avail_in = 0;
+        constexpr qsizetype kRoom = 512 * 1024;
+        const qsizetype at = m_pending.size();
+        m_pending.resize(at + kRoom);
+        stream.next_out = reinterpret_cast<Bytef *>(m_pending.data() + at);
+        stream.avail_out = uInt(kRoom);
+        const int result = deflateParams(&stream, newLevel, Z_DEFAULT_STRATEGY);
+        const qsizetype made = kRoom - qsizetype(stream.avail_out);
+        m_pending.resize(at + made);
+        entry.compressedSize += quint64(made);
+        return result != Z_STREAM_ERROR || fail(QStringLiteral("compression failed"));
+    }
     const char *next = bytes.data();
     qsizetype left = bytes.size();
     // zlib counts in 32 bits: long pieces go in slices.
@@ -288,6 +311,9 @@ bool KLDocDocxArchive::appendToEntry(QByteArrayView bytes)
     if (m_failed || !m_inEntry)
         return false;
     Entry &entry = m_entries.back();
+    if (entry.size < kFastLevelBytes && entry.size + quint64(bytes.size()) >= kFastLevelBytes
+        && !deflate({}, false, kUsualLevel))
+        return false;
     entry.crc
         = quint32(crc32_z(entry.crc, reinterpret_cast<const Bytef *>(bytes.data()), size_t(bytes.size())));
     entry.size += quint64(bytes.size());

@@ -58,8 +58,9 @@ private:
     // Puts the checksum and sizes of the last entry into its header.
     bool completeLastEntry();
     // The deflated form of the bytes appended to the archive's bytes;
-    // finish ends the entry's stream.
-    bool deflate(QByteArrayView bytes, bool finish);
+    // finish ends the entry's stream. With a new level, only changes the
+    // level of the bytes to come.
+    bool deflate(QByteArrayView bytes, bool finish, int newLevel = -1);
     // Sends the bytes made so far to the file once they are this many, or
     // all of them when forced.
     bool flush(bool force);

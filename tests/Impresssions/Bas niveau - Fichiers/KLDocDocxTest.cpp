@@ -447,14 +447,15 @@ TEST_F(KLDocDocxTest, DefaultsOfTablesAndParts)
 
 // Entries stored, deflated whole and deflated a piece at a time, one of
 // them longer than the archive keeps in memory (its header is completed
-// in the file), are read back in their order with their bytes; the older
-// file stays until the archive is committed, which leaves no other file.
+// in the file) and than the bytes it deflates at its fast level, are read
+// back in their order with their bytes; the older file stays until the
+// archive is committed, which leaves no other file.
 TEST_F(KLDocDocxTest, ArchiveEntriesReadBackInOrderAndReplaceTheTargetAtCommit)
 {
     writeFile(QStringLiteral("Livre.docx"), "the older document");
     const QByteArray small("<small/>");
     const QByteArray text = QByteArray("<w:t>Jean Dupont, n\xc3\xa9 le 3 mai 1850</w:t>").repeated(400);
-    const QByteArray longNoise = noise(12 * 1024 * 1024 + 321);
+    const QByteArray longNoise = noise(17 * 1024 * 1024 + 321);
     const struct {
         QString name;
         QByteArray bytes;
