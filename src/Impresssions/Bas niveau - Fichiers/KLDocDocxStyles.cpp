@@ -52,8 +52,13 @@ KLDocXmlElement *KLDocDocx::appendRunProperties(KLDocXmlElement *parent, qint64 
         rPr->appendElement(kI);
     if (!color.isEmpty())
         rPr->appendElement(kColor)->setAttribute(kVal, sharedValue(color));
-    rPr->appendElement(kSz)->setAttribute(
-        kVal, sharedValue(QString::number(m_fontSize * sizePercent * 2 / 100)));
+    // The size of the last run, which the next one mostly repeats.
+    const qint64 size = m_fontSize * sizePercent * 2 / 100;
+    if (m_runSize.isNull() || m_runSizeValue != size) {
+        m_runSizeValue = size;
+        m_runSize = sharedValue(QString::number(size));
+    }
+    rPr->appendElement(kSz)->setAttribute(kVal, m_runSize);
     if (isUnderline)
         rPr->appendElement(kU)->setAttribute(kVal, QStringLiteral("single"));
     rPr->appendElement(kLang)->setAttribute(kVal, m_lang);

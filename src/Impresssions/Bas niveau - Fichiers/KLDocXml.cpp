@@ -39,22 +39,16 @@ const char kDeclaration[] = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone
 
 // The text in UTF-8 with the characters that markup gives a meaning to
 // written as references; in an attribute value also the tab and the line
-// ends, which a reader would otherwise turn into blanks. Encoded in place
-// at the end of the bytes, room for the longest form made first.
-void appendEscaped(QByteArray &out, QStringView text, bool inAttribute)
+// ends, which a reader would otherwise turn into blanks. Written at p,
+// which has room for 6 bytes a code unit ("&quot;" is the longest form of
+// one); answers the end.
+char *escapeTo(char *p, QStringView text, bool inAttribute)
 {
-    const qsizetype size = text.size();
-    if (size == 0)
-        return;
-    const qsizetype start = out.size();
-    // "&quot;" is the longest form of one code unit.
-    out.resize(start + 6 * size);
-    char *const begin = out.data();
-    char *p = begin + start;
     const auto put = [&p](const char *bytes, qsizetype n) {
         std::memcpy(p, bytes, size_t(n));
         p += n;
     };
+    const qsizetype size = text.size();
     const char16_t *const units = text.utf16();
     for (qsizetype i = 0; i < size; ++i) {
         const char16_t c = units[i];
@@ -105,21 +99,66 @@ void appendEscaped(QByteArray &out, QStringView text, bool inAttribute)
             *p++ = char(0x80 | (unit & 0x3F));
         }
     }
-    out.resize(p - begin);
+    return p;
 }
 
-// The name, an attribute at a time, of a start tag: "<w:p w:val=\"x\"".
+char *copyTo(char *p, const QByteArray &bytes)
+{
+    std::memcpy(p, bytes.constData(), size_t(bytes.size()));
+    return p + bytes.size();
+}
+
+// Room for n more bytes at the end of out, written from the answer on;
+// resizeTo() then cuts out to what was written.
+char *roomFor(QByteArray &out, qsizetype n)
+{
+    const qsizetype start = out.size();
+    out.resize(start + n);
+    return out.data() + start;
+}
+
+void resizeTo(QByteArray &out, const char *end)
+{
+    out.resize(end - out.constData());
+}
+
+void appendEscaped(QByteArray &out, QStringView text, bool inAttribute)
+{
+    if (!text.isEmpty())
+        resizeTo(out, escapeTo(roomFor(out, 6 * text.size()), text, inAttribute));
+}
+
+// The name and the attributes of a start tag: "<w:p w:val=\"x\"", made in
+// room asked for once.
 void appendTagOpening(QByteArray &out, const KLDocXmlElement &element)
 {
-    out += '<';
-    out += element.name().utf8();
-    for (const KLDocXmlAttribut &attribute : element.attributes()) {
-        out += ' ';
-        out += attribute.name.utf8();
-        out += "=\"";
-        appendEscaped(out, attribute.value, true);
-        out += '"';
+    const QByteArray &name = element.name().utf8();
+    const std::span<const KLDocXmlAttribut> attributes = element.attributes();
+    qsizetype room = 1 + name.size();
+    for (const KLDocXmlAttribut &attribute : attributes)
+        room += 4 + attribute.name.utf8().size() + 6 * attribute.value.size();
+    char *p = roomFor(out, room);
+    *p++ = '<';
+    p = copyTo(p, name);
+    for (const KLDocXmlAttribut &attribute : attributes) {
+        *p++ = ' ';
+        p = copyTo(p, attribute.name.utf8());
+        *p++ = '=';
+        *p++ = '"';
+        p = escapeTo(p, attribute.value, true);
+        *p++ = '"';
     }
+    resizeTo(out, p);
+}
+
+void appendEndTag(QByteArray &out, const KLDocXmlElement &element)
+{
+    const QByteArray &name = element.name().utf8();
+    char *p = roomFor(out, 3 + name.size());
+    *p++ = '<';
+    *p++ = '/';
+    p = copyTo(p, name);
+    *p = '>';
 }
 
 // Writes a tree depth first into the bytes, handing them to the drain
@@ -162,9 +201,7 @@ public:
                     return false;
             }
         }
-        m_out += "</";
-        m_out += element.name().utf8();
-        m_out += '>';
+        appendEndTag(m_out, element);
         return drained();
     }
 
@@ -301,9 +338,7 @@ bool KLDocXmlWriter::step()
     }
     auto &[element, next, made] = m_open.back();
     if (!next) {
-        m_pending += "</";
-        m_pending += element->name().utf8();
-        m_pending += '>';
+        appendEndTag(m_pending, *element);
         m_open.pop_back();
         return true;
     }

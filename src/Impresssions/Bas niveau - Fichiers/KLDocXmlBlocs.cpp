@@ -73,13 +73,27 @@ void freeBlock(void *block)
 }
 #endif
 
+// One emptied block kept for the next one needed, so that the trees of
+// one card after the other (a card takes a part of one block) reuse the
+// same pages instead of asking the system for new ones each time.
+std::atomic<void *> g_spare { nullptr };
+
+void *takeBlock()
+{
+    if (void *spare = g_spare.exchange(nullptr, std::memory_order_acquire))
+        return spare;
+    return newBlock();
+}
+
 void lower(Block *block, std::ptrdiff_t by)
 {
     if (block->count.fetch_sub(by, std::memory_order_acq_rel) == by) {
         // The sanitizer's marks of the pieces given back go with the block.
         ASAN_UNPOISON_MEMORY_REGION(block, kBlockSize);
         block->~Block();
-        freeBlock(block);
+        void *none = nullptr;
+        if (!g_spare.compare_exchange_strong(none, block, std::memory_order_release))
+            freeBlock(block);
     }
 }
 
@@ -104,7 +118,7 @@ struct Current {
     void start()
     {
         leave();
-        void *memory = newBlock();
+        void *memory = takeBlock();
         if (!memory)
             throw std::bad_alloc();
         block = new (memory) Block;
