@@ -135,6 +135,8 @@ bool KLDocDocxArchive::open(const QString &target)
     m_target = target;
     m_entries.clear();
     m_pending.clear();
+    // A card's whole package, without growing on the way.
+    m_pending.reserve(96 * 1024);
     m_flushed = 0;
     m_failed = false;
     m_error.clear();

@@ -224,6 +224,10 @@ QString KLDocXml::validText(const QString &text)
 {
     qsizetype i = 0;
     const qsizetype size = text.size();
+    // The characters of almost every text, passed without a call each.
+    const char16_t *const units = QStringView(text).utf16();
+    while (i < size && units[i] >= 0x20 && units[i] < 0xD800)
+        ++i;
     qsizetype length = 0;
     while (i < size && (length = allowedLength(text, i)) > 0)
         i += length;
