@@ -39,10 +39,10 @@ bool write(const KLDocXmlElement &root, QByteArray &out, qsizetype piece, const 
 
 } // namespace KLDocXml
 
-// The bytes of serialized() made a piece at a time, so that a large part
-// (the table of a long list) goes into the archive without ever being
-// held whole in memory beside its tree. The tree must not change while it
-// is written.
+// The bytes of serialized() pulled a piece at a time by a reader that asks
+// for them (write() pushes them to a drain instead, faster, as the package
+// does), never held whole in memory beside the tree. The tree must not
+// change while it is written.
 class KLDocXmlWriter
 {
 public:
