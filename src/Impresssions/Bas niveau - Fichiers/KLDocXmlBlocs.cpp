@@ -22,7 +22,8 @@ constexpr std::size_t kAlignment = 8;
 // The count is that of the pieces still in the block plus kHeld while its
 // thread cuts from it: the pieces given back never bring it to zero before
 // the thread leaves the block (a block holds fewer pieces than kHeld), and
-// the thread adds the pieces it cut, in one step, as it leaves.
+// the thread adds the pieces it cut, less those it gave back itself
+// meanwhile, in one step, as it leaves.
 struct Block {
     static constexpr std::ptrdiff_t kHeld = std::ptrdiff_t(kBlockSize);
     std::atomic<std::ptrdiff_t> count { kHeld };
@@ -102,6 +103,10 @@ struct Current {
     Block *block = nullptr;
     std::size_t used = 0;
     std::ptrdiff_t cut = 0;
+    // The pieces of the block that the thread gave back itself, taken off
+    // the count with the others as it leaves (a card's tree is made and
+    // dropped within one block, without an atomic step per node).
+    std::ptrdiff_t released = 0;
 
     Current() = default;
     Current(const Current &) = delete;
@@ -111,7 +116,7 @@ struct Current {
     void leave()
     {
         if (block)
-            lower(block, Block::kHeld - cut);
+            lower(block, Block::kHeld - cut + released);
         block = nullptr;
     }
 
@@ -124,6 +129,7 @@ struct Current {
         block = new (memory) Block;
         used = kHead;
         cut = 0;
+        released = 0;
         // Room not yet cut is out of reach, as a piece given back is.
         ASAN_POISON_MEMORY_REGION(static_cast<char *>(memory) + kHead, kBlockSize - kHead);
     }
@@ -173,5 +179,11 @@ void KLDocXmlBlocs::release(void *piece, std::size_t size) noexcept
     }
     ASAN_POISON_MEMORY_REGION(piece, size);
     const auto address = reinterpret_cast<std::uintptr_t>(piece);
-    lower(reinterpret_cast<Block *>(address & ~std::uintptr_t(kBlockSize - 1)), 1);
+    auto *block = reinterpret_cast<Block *>(address & ~std::uintptr_t(kBlockSize - 1));
+    Current &current = t_current;
+    if (block == current.block) {
+        ++current.released;
+        return;
+    }
+    lower(block, 1);
 }
