@@ -1,5 +1,6 @@
 #include "Impresssions/Bas niveau - Fichiers/KLDocDocx.h"
 
+#include "Impresssions/Bas niveau - Fichiers/KLDocDocxArchive.h"
 #include "Impresssions/Bas niveau - Fichiers/KLDocDocxNamespaces.h"
 #include "Impresssions/Bas niveau - Fichiers/KLDocXml.h"
 
@@ -7,11 +8,7 @@
 
 #include <QFile>
 
-#include <algorithm>
-#include <cstring>
 #include <memory>
-
-#include <zip.h>
 
 namespace
 {
@@ -37,107 +34,15 @@ const QString kIdPrefixPackage = QStringLiteral("pkgRId");
 const QString kIdPrefixFixed = QStringLiteral("docRId");
 const QString kIdPrefix = QStringLiteral("rId");
 
-// The deflate level of the package's entries.
-constexpr zip_uint32_t kDeflateLevel = 6;
-// The parts smaller than this are stored as they are: each deflated entry
-// sets up a compressor of several hundred kilobytes, which costs more than
-// the few kilobytes it would save on a small part (a card's package has a
-// dozen of them). The pictures, JPEG, are stored too: deflate cannot make
-// them smaller.
-constexpr qint64 kStoredPartBytes = 4096;
-
-// A part of the archive written from its tree when libzip reads it.
-struct PartSource {
-    explicit PartSource(const KLDocXmlElement &root)
-        : writer(root)
-    {
-        zip_error_init(&error);
-    }
-    ~PartSource() { zip_error_fini(&error); }
-    PartSource(const PartSource &) = delete;
-    PartSource &operator=(const PartSource &) = delete;
-
-    KLDocXmlWriter writer;
-    // The size, counted by a first pass when libzip asks for it.
-    qint64 size = -1;
-    // The bytes of that pass when the part is small enough to keep them:
-    // they are then read from here instead of being written a second time.
-    QByteArray kept;
-    bool fromKept = false;
-    qsizetype keptPosition = 0;
-    zip_error_t error;
-};
-
-// The largest part whose bytes the size pass keeps.
-constexpr qsizetype kKeptPartBytes = 256 * 1024;
-
-// The size of a part, counted by a first pass once; the bytes of that pass
-// are kept when the part is small.
-void countPart(PartSource &part)
-{
-    if (part.size >= 0)
-        return;
-    constexpr qsizetype kPiece = 64 * 1024;
-    const std::unique_ptr<char[]> piece(new char[kPiece]);
-    KLDocXmlWriter counter(part.writer.root());
-    qint64 size = 0;
-    bool keeping = true;
-    for (qsizetype n; (n = counter.read(piece.get(), kPiece)) > 0;) {
-        size += n;
-        keeping = keeping && size <= kKeptPartBytes;
-        if (keeping)
-            part.kept.append(piece.get(), n);
-    }
-    part.size = size;
-    part.fromKept = keeping;
-    if (!keeping)
-        part.kept = QByteArray();
-}
-
-zip_int64_t readPart(void *state, void *data, zip_uint64_t length, zip_source_cmd_t command)
-{
-    PartSource &part = *static_cast<PartSource *>(state);
-    switch (command) {
-    case ZIP_SOURCE_OPEN:
-        part.writer.rewind();
-        part.keptPosition = 0;
-        return 0;
-    case ZIP_SOURCE_READ: {
-        const qsizetype wanted = qsizetype(std::min<zip_uint64_t>(length, 1 << 30));
-        if (!part.fromKept)
-            return part.writer.read(static_cast<char *>(data), wanted);
-        const qsizetype n = std::min(wanted, part.kept.size() - part.keptPosition);
-        std::memcpy(data, part.kept.constData() + part.keptPosition, size_t(n));
-        part.keptPosition += n;
-        return n;
-    }
-    case ZIP_SOURCE_CLOSE:
-    case ZIP_SOURCE_FREE:
-        return 0;
-    case ZIP_SOURCE_STAT: {
-        if (length < sizeof(zip_stat_t)) {
-            zip_error_set(&part.error, ZIP_ER_INVAL, 0);
-            return -1;
-        }
-        // The size is known in advance, so that the entry needs no
-        // extension for large files that some readers refuse.
-        countPart(part);
-        auto *stat = static_cast<zip_stat_t *>(data);
-        zip_stat_init(stat);
-        stat->size = zip_uint64_t(part.size);
-        stat->valid |= ZIP_STAT_SIZE;
-        return sizeof(zip_stat_t);
-    }
-    case ZIP_SOURCE_ERROR:
-        return zip_error_to_data(&part.error, data, length);
-    case ZIP_SOURCE_SUPPORTS:
-        return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE,
-            ZIP_SOURCE_STAT, ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
-    default:
-        zip_error_set(&part.error, ZIP_ER_OPNOTSUPP, 0);
-        return -1;
-    }
-}
+// The parts smaller than this are stored as they are: deflating the few
+// kilobytes of a small part costs more than it saves (a card's package has
+// a dozen of them). The pictures, JPEG, are stored too: deflate cannot
+// make them smaller.
+constexpr qsizetype kStoredPartBytes = 4096;
+// A part is written whole into memory up to this size, and a piece of
+// this size at a time beyond it, so that a large part (the table of a long
+// list) goes into the archive without ever being held whole beside its tree.
+constexpr qsizetype kPartPieceBytes = 256 * 1024;
 
 const KLDocXmlNom kXmlns("xmlns");
 const KLDocXmlNom kXmlnsW("xmlns:w");
@@ -193,41 +98,14 @@ KLResult<void> KLDocDocx::finalizeDocument()
         }
     }
 
-    int openError = 0;
-    zip_t *archive = zip_open(
-        QFile::encodeName(m_fileURL.toLocalFile()).constData(), ZIP_CREATE | ZIP_TRUNCATE, &openError);
-    if (!archive) {
-        zip_error_t error;
-        zip_error_init_with_code(&error, openError);
-        const QString detail = QString::fromLocal8Bit(zip_error_strerror(&error));
-        zip_error_fini(&error);
-        return failure(detail);
-    }
-    const auto abandon = [&] {
-        const QString detail = QString::fromLocal8Bit(zip_strerror(archive));
-        zip_discard(archive);
-        return failure(detail);
-    };
+    KLDocDocxArchive archive;
+    if (!archive.open(m_fileURL.toLocalFile()))
+        return failure(archive.errorString());
+    const auto abandon = [&] { return failure(archive.errorString()); };
 
-    // An entry of the package, deflated at the usual level of zlib (libzip's
-    // own default, the best compression, takes several times as long for
-    // parts hardly smaller) or stored. The archive owns the source once it
-    // is added.
-    const auto addEntry = [archive](const QString &path, zip_source_t *source, bool deflated) {
-        const zip_int64_t index
-            = zip_file_add(archive, path.toUtf8().constData(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
-        if (index < 0) {
-            zip_source_free(source);
-            return false;
-        }
-        return deflated
-            ? zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, kDeflateLevel) == 0
-            : zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_STORE, 0) == 0;
-    };
-
-    // The content types come first in the archive. libzip reads the parts
-    // when it closes the archive: each is written then from its tree a
-    // piece at a time, never held whole beside it.
+    // The content types come first in the archive. Each part is written
+    // from its tree in one pass: a small one whole, then stored or
+    // deflated by its size; a large one deflated a piece at a time.
     contentTypesXml();
     std::vector<const XmlPart *> order;
     order.reserve(m_xmlFiles.size());
@@ -237,32 +115,45 @@ KLResult<void> KLDocDocx::finalizeDocument()
         else
             order.push_back(&part);
     }
-    std::vector<std::unique_ptr<PartSource>> sources;
-    sources.reserve(order.size());
+    QByteArray bytes;
+    bytes.reserve(64 * 1024);
     for (const XmlPart *part : order) {
-        sources.push_back(std::make_unique<PartSource>(*part->root));
-        countPart(*sources.back());
-        zip_source_t *source = zip_source_function(archive, &readPart, sources.back().get());
-        if (!source || !addEntry(part->path, source, sources.back()->size >= kStoredPartBytes))
+        bytes.resize(0);
+        bool streamed = false;
+        const KLDocXml::Drain drain = [&](QByteArray &piece) {
+            if (!streamed && !archive.beginEntry(part->path))
+                return false;
+            streamed = true;
+            const bool appended = archive.appendToEntry(piece);
+            piece.resize(0);
+            return appended;
+        };
+        if (!KLDocXml::write(*part->root, bytes, kPartPieceBytes, drain))
+            return abandon();
+        const bool written = streamed ? archive.appendToEntry(bytes) && archive.endEntry()
+                                      : archive.addEntry(part->path, bytes, bytes.size() >= kStoredPartBytes);
+        if (!written)
             return abandon();
     }
-    // Pictures are read from their files of the private temporary folder
-    // when the archive is closed.
+    // Pictures, read from their files of the private temporary folder or
+    // encoded in memory.
     for (const FilePart &part : m_fileParts) {
-        zip_source_t *source = zip_source_file(archive, QFile::encodeName(part.localFile).constData(), 0, 0);
-        if (!source || !addEntry(part.path, source, false))
+        QFile file(part.localFile);
+        if (!file.open(QIODevice::ReadOnly))
+            return failure(file.errorString());
+        const QByteArray picture = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            return failure(file.errorString());
+        if (!archive.addEntry(part.path, picture, false))
             return abandon();
     }
-    // Pictures encoded in memory; the buffers live until the archive is closed.
     for (const DataPart &part : m_dataParts) {
-        zip_source_t *source
-            = zip_source_buffer(archive, part.bytes.constData(), zip_uint64_t(part.bytes.size()), 0);
-        if (!source || !addEntry(part.path, source, false))
+        if (!archive.addEntry(part.path, part.bytes, false))
             return abandon();
     }
-    // Writes a temporary file beside the target and renames it over it.
-    if (zip_close(archive) < 0)
+    if (!archive.commit())
         return abandon();
+    // The package is in place.
     return {};
 }
 

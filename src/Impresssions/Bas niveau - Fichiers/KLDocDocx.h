@@ -300,6 +300,12 @@ private:
 
     // The values of sharedValue().
     mutable QSet<QString> m_sharedValues;
+    // The text colour of runs as written, for the colour it was made from;
+    // the size of the last run written, in half points.
+    QColor m_runColorOf;
+    QString m_runColor;
+    mutable qint64 m_runSizeValue = 0;
+    mutable QString m_runSize;
 
     // --- Paragraphs, runs, notes, fields and bookmarks ---
     // The names of the bookmarks started so far, and the ids of those still

@@ -276,8 +276,12 @@ KLDocTarget KLDocDocx::addText(const QString &text, KLDocTarget paragraph, int p
     }
     KLDocXmlElement *run = parent->appendElement(kR);
     if (styleId.isEmpty()) {
-        appendRunProperties(
-            run, sizePercent, isBold, isItalic, isUnderlined, hexColor(m_clrText, kDefaultTextColor));
+        // The colour of texts, written once for the runs that repeat it.
+        if (m_runColor.isNull() || m_runColorOf != m_clrText) {
+            m_runColorOf = m_clrText;
+            m_runColor = hexColor(m_clrText, kDefaultTextColor);
+        }
+        appendRunProperties(run, sizePercent, isBold, isItalic, isUnderlined, m_runColor);
     } else {
         // The style gives the font and the colour.
         KLDocXmlElement *rPr = run->appendElement(kRPr);

@@ -3,6 +3,9 @@
 #include "Outils/Categories/KLColorCat.h"
 #include "Outils/Categories/KLStringCat.h"
 
+#include <array>
+#include <cstddef>
+
 // The styles and numbering parts, the run properties and the table colours.
 
 namespace
@@ -26,7 +29,24 @@ const KLDocXmlNom kVal("w:val");
 
 QString KLDocDocx::hexColor(const QColor &color, const QString &fallback)
 {
-    return color.isValid() ? KLColorCat::strRedGreenBlue(color) : fallback;
+    if (!color.isValid())
+        return fallback;
+    // A document has few colours, which its cells and runs ask for again
+    // and again: the last ones written are kept, each with its text.
+    struct Written {
+        QColor color;
+        QString text;
+    };
+    thread_local std::array<Written, 8> written;
+    thread_local std::size_t next = 0;
+    for (const Written &known : written) {
+        if (!known.text.isNull() && known.color == color)
+            return known.text;
+    }
+    Written &slot = written[next];
+    next = (next + 1) % written.size();
+    slot = { color, KLColorCat::strRedGreenBlue(color) };
+    return slot.text;
 }
 
 const QString &KLDocDocx::sharedValue(const QString &value) const
@@ -52,8 +72,13 @@ KLDocXmlElement *KLDocDocx::appendRunProperties(KLDocXmlElement *parent, qint64 
         rPr->appendElement(kI);
     if (!color.isEmpty())
         rPr->appendElement(kColor)->setAttribute(kVal, sharedValue(color));
-    rPr->appendElement(kSz)->setAttribute(
-        kVal, sharedValue(QString::number(m_fontSize * sizePercent * 2 / 100)));
+    // The size of the last run, which the next one mostly repeats.
+    const qint64 size = m_fontSize * sizePercent * 2 / 100;
+    if (m_runSize.isNull() || m_runSizeValue != size) {
+        m_runSizeValue = size;
+        m_runSize = sharedValue(QString::number(size));
+    }
+    rPr->appendElement(kSz)->setAttribute(kVal, m_runSize);
     if (isUnderline)
         rPr->appendElement(kU)->setAttribute(kVal, QStringLiteral("single"));
     rPr->appendElement(kLang)->setAttribute(kVal, m_lang);

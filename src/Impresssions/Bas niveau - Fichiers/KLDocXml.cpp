@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace
 {
@@ -38,23 +39,19 @@ const char kDeclaration[] = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone
 
 // The text in UTF-8 with the characters that markup gives a meaning to
 // written as references; in an attribute value also the tab and the line
-// ends, which a reader would otherwise turn into blanks. Encoded here
-// through a small buffer, without a temporary array for each text.
-void appendEscaped(QByteArray &out, QStringView text, bool inAttribute)
+// ends, which a reader would otherwise turn into blanks. Written at p,
+// which has room for 6 bytes a code unit ("&quot;" is the longest form of
+// one); answers the end.
+char *escapeTo(char *p, QStringView text, bool inAttribute)
 {
-    char buffer[512];
-    qsizetype used = 0;
-    const auto put = [&](const char *bytes, qsizetype n) {
-        if (used + n > qsizetype(sizeof buffer)) {
-            out.append(buffer, used);
-            used = 0;
-        }
-        std::memcpy(buffer + used, bytes, size_t(n));
-        used += n;
+    const auto put = [&p](const char *bytes, qsizetype n) {
+        std::memcpy(p, bytes, size_t(n));
+        p += n;
     };
     const qsizetype size = text.size();
+    const char16_t *const units = text.utf16();
     for (qsizetype i = 0; i < size; ++i) {
-        const char16_t c = text[i].unicode();
+        const char16_t c = units[i];
         if (c < 0x80) {
             switch (c) {
             case u'<':
@@ -77,40 +74,149 @@ void appendEscaped(QByteArray &out, QStringView text, bool inAttribute)
                     break;
                 }
                 [[fallthrough]];
-            default: {
-                const char byte = char(c);
-                put(&byte, 1);
-            }
+            default:
+                *p++ = char(c);
             }
             continue;
         }
-        char bytes[4];
         if (c < 0x800) {
-            bytes[0] = char(0xC0 | (c >> 6));
-            bytes[1] = char(0x80 | (c & 0x3F));
-            put(bytes, 2);
-        } else if (c >= 0xD800 && c <= 0xDBFF && i + 1 < size && text[i + 1].unicode() >= 0xDC00
-            && text[i + 1].unicode() <= 0xDFFF) {
-            const char32_t point
-                = 0x10000 + ((char32_t(c) - 0xD800) << 10) + (text[i + 1].unicode() - 0xDC00);
+            *p++ = char(0xC0 | (c >> 6));
+            *p++ = char(0x80 | (c & 0x3F));
+        } else if (c >= 0xD800 && c <= 0xDBFF && i + 1 < size && units[i + 1] >= 0xDC00
+            && units[i + 1] <= 0xDFFF) {
+            const char32_t point = 0x10000 + ((char32_t(c) - 0xD800) << 10) + (units[i + 1] - 0xDC00);
             ++i;
-            bytes[0] = char(0xF0 | (point >> 18));
-            bytes[1] = char(0x80 | ((point >> 12) & 0x3F));
-            bytes[2] = char(0x80 | ((point >> 6) & 0x3F));
-            bytes[3] = char(0x80 | (point & 0x3F));
-            put(bytes, 4);
+            *p++ = char(0xF0 | (point >> 18));
+            *p++ = char(0x80 | ((point >> 12) & 0x3F));
+            *p++ = char(0x80 | ((point >> 6) & 0x3F));
+            *p++ = char(0x80 | (point & 0x3F));
         } else {
             // A surrogate out of its pair (the trees hold none) becomes
             // the replacement character.
             const char16_t unit = (c >= 0xD800 && c <= 0xDFFF) ? char16_t(0xFFFD) : c;
-            bytes[0] = char(0xE0 | (unit >> 12));
-            bytes[1] = char(0x80 | ((unit >> 6) & 0x3F));
-            bytes[2] = char(0x80 | (unit & 0x3F));
-            put(bytes, 3);
+            *p++ = char(0xE0 | (unit >> 12));
+            *p++ = char(0x80 | ((unit >> 6) & 0x3F));
+            *p++ = char(0x80 | (unit & 0x3F));
         }
     }
-    out.append(buffer, used);
+    return p;
 }
+
+char *copyTo(char *p, const QByteArray &bytes)
+{
+    std::memcpy(p, bytes.constData(), size_t(bytes.size()));
+    return p + bytes.size();
+}
+
+// Room for n more bytes at the end of out, written from the answer on;
+// resizeTo() then cuts out to what was written.
+char *roomFor(QByteArray &out, qsizetype n)
+{
+    const qsizetype start = out.size();
+    out.resize(start + n);
+    return out.data() + start;
+}
+
+void resizeTo(QByteArray &out, const char *end)
+{
+    out.resize(end - out.constData());
+}
+
+void appendEscaped(QByteArray &out, QStringView text, bool inAttribute)
+{
+    if (!text.isEmpty())
+        resizeTo(out, escapeTo(roomFor(out, 6 * text.size()), text, inAttribute));
+}
+
+// The name and the attributes of a start tag: "<w:p w:val=\"x\"", made in
+// room asked for once.
+void appendTagOpening(QByteArray &out, const KLDocXmlElement &element)
+{
+    const QByteArray &name = element.name().utf8();
+    const std::span<const KLDocXmlAttribut> attributes = element.attributes();
+    qsizetype room = 1 + name.size();
+    for (const KLDocXmlAttribut &attribute : attributes)
+        room += 4 + attribute.name.utf8().size() + 6 * attribute.value.size();
+    char *p = roomFor(out, room);
+    *p++ = '<';
+    p = copyTo(p, name);
+    for (const KLDocXmlAttribut &attribute : attributes) {
+        *p++ = ' ';
+        p = copyTo(p, attribute.name.utf8());
+        *p++ = '=';
+        *p++ = '"';
+        p = escapeTo(p, attribute.value, true);
+        *p++ = '"';
+    }
+    resizeTo(out, p);
+}
+
+void appendEndTag(QByteArray &out, const KLDocXmlElement &element)
+{
+    const QByteArray &name = element.name().utf8();
+    char *p = roomFor(out, 3 + name.size());
+    *p++ = '<';
+    *p++ = '/';
+    p = copyTo(p, name);
+    *p = '>';
+}
+
+// Writes a tree depth first into the bytes, handing them to the drain
+// each time they reach the size of a piece.
+class TreeWriter
+{
+public:
+    TreeWriter(QByteArray &out, qsizetype piece, const KLDocXml::Drain &drain)
+        : m_out(out)
+        , m_piece(drain ? piece : std::numeric_limits<qsizetype>::max())
+        , m_drain(drain)
+    {
+    }
+
+    // False once the drain has stopped the writing.
+    bool write(const KLDocXmlElement &element)
+    {
+        appendTagOpening(m_out, element);
+        // Deferred children are made beside the element rather than in
+        // it, so that the tree keeps only their content.
+        std::unique_ptr<KLDocXmlElement> made;
+        if (const KLDocXmlContenuDiffere *deferred = element.deferredChildren()) {
+            made = std::make_unique<KLDocXmlElement>(element.name());
+            deferred->appendTo(*made);
+        }
+        const KLDocXmlElement &parent = made ? *made : element;
+        const KLDocXmlNoeud *child = parent.firstChild();
+        if (!child) {
+            m_out += "/>";
+            return drained();
+        }
+        m_out += '>';
+        for (; child; child = child->nextSibling()) {
+            if (child->isElement()) {
+                if (!write(*static_cast<const KLDocXmlElement *>(child)))
+                    return false;
+            } else {
+                appendEscaped(m_out, static_cast<const KLDocXmlTexte *>(child)->text(), false);
+                if (!drained())
+                    return false;
+            }
+        }
+        appendEndTag(m_out, element);
+        return drained();
+    }
+
+private:
+    bool drained()
+    {
+        if (m_out.size() < m_piece)
+            return true;
+        return m_drain(m_out);
+    }
+
+    QByteArray &m_out;
+    const qsizetype m_piece;
+    const KLDocXml::Drain &m_drain;
+};
 
 } // namespace
 
@@ -118,6 +224,10 @@ QString KLDocXml::validText(const QString &text)
 {
     qsizetype i = 0;
     const qsizetype size = text.size();
+    // The characters of almost every text, passed without a call each.
+    const char16_t *const units = QStringView(text).utf16();
+    while (i < size && units[i] >= 0x20 && units[i] < 0xD800)
+        ++i;
     qsizetype length = 0;
     while (i < size && (length = allowedLength(text, i)) > 0)
         i += length;
@@ -141,16 +251,19 @@ QString KLDocXml::validText(const QString &text)
 QByteArray KLDocXml::serialized(const KLDocXmlElement &root)
 {
     QByteArray bytes;
-    KLDocXmlWriter writer(root);
-    constexpr qsizetype kPiece = 64 * 1024;
-    qsizetype read = 0;
-    do {
-        const qsizetype size = bytes.size();
-        bytes.resize(size + kPiece);
-        read = writer.read(bytes.data() + size, kPiece);
-        bytes.resize(size + read);
-    } while (read > 0);
+    write(root, bytes, 0, {});
     return bytes;
+}
+
+bool KLDocXml::write(const KLDocXmlElement &root, QByteArray &out, qsizetype piece, const Drain &drain)
+{
+    out += kDeclaration;
+    TreeWriter writer(out, piece, drain);
+    if (!writer.write(root))
+        return false;
+    // The document ends with a line end.
+    out += '\n';
+    return true;
 }
 
 // --- Writer ----------------------------------------------------------------------------------
@@ -191,25 +304,9 @@ qsizetype KLDocXmlWriter::read(char *data, qsizetype maxSize)
     return copied;
 }
 
-const QByteArray &KLDocXmlWriter::nameBytes(const QString &name)
-{
-    auto found = m_names.find(&name);
-    if (found == m_names.end())
-        found = m_names.insert(&name, name.toUtf8());
-    return found.value();
-}
-
 void KLDocXmlWriter::appendStartTag(const KLDocXmlElement &element)
 {
-    m_pending += '<';
-    m_pending += nameBytes(element.name().toString());
-    for (const KLDocXmlAttribut &attribute : element.attributes()) {
-        m_pending += ' ';
-        m_pending += nameBytes(attribute.name.toString());
-        m_pending += "=\"";
-        appendEscaped(m_pending, attribute.value, true);
-        m_pending += '"';
-    }
+    appendTagOpening(m_pending, element);
     // Deferred children are made beside the element rather than in it, so
     // that the tree keeps only their content.
     std::unique_ptr<KLDocXmlElement> made;
@@ -245,9 +342,7 @@ bool KLDocXmlWriter::step()
     }
     auto &[element, next, made] = m_open.back();
     if (!next) {
-        m_pending += "</";
-        m_pending += nameBytes(element->name().toString());
-        m_pending += '>';
+        appendEndTag(m_pending, *element);
         m_open.pop_back();
         return true;
     }

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -27,12 +28,21 @@ QString validText(const QString &text);
 // empty-element tag.
 QByteArray serialized(const KLDocXmlElement &root);
 
+// Takes the bytes written so far and leaves the array empty (its room may
+// stay); false stops the writing.
+using Drain = std::function<bool(QByteArray &)>;
+// Appends the bytes of serialized() to out, in one pass over the tree.
+// With a drain, out is handed to it each time it holds at least piece
+// bytes, so that a large part is never held whole; the last bytes stay in
+// out. False when the drain stopped the writing.
+bool write(const KLDocXmlElement &root, QByteArray &out, qsizetype piece, const Drain &drain);
+
 } // namespace KLDocXml
 
-// The bytes of serialized() made a piece at a time, so that a large part
-// (the table of a long list) goes into the archive without ever being
-// held whole in memory beside its tree. The tree must not change while it
-// is written.
+// The bytes of serialized() pulled a piece at a time by a reader that asks
+// for them (write() pushes them to a drain instead, faster, as the package
+// does), never held whole in memory beside the tree. The tree must not
+// change while it is written.
 class KLDocXmlWriter
 {
 public:
@@ -49,7 +59,6 @@ private:
     // Appends the next piece of markup to m_pending; false at the end.
     bool step();
     void appendStartTag(const KLDocXmlElement &element);
-    const QByteArray &nameBytes(const QString &name);
 
     // An element whose start tag is written, with the next child to write.
     // The children of an element that were deferred are made for the time
@@ -66,6 +75,4 @@ private:
     bool m_ended = false;
     QByteArray m_pending;
     qsizetype m_position = 0;
-    // The UTF-8 form of each name met, by the address of its interned text.
-    QHash<const QString *, QByteArray> m_names;
 };

@@ -22,7 +22,8 @@ constexpr std::size_t kAlignment = 8;
 // The count is that of the pieces still in the block plus kHeld while its
 // thread cuts from it: the pieces given back never bring it to zero before
 // the thread leaves the block (a block holds fewer pieces than kHeld), and
-// the thread adds the pieces it cut, in one step, as it leaves.
+// the thread adds the pieces it cut, less those it gave back itself
+// meanwhile, in one step, as it leaves.
 struct Block {
     static constexpr std::ptrdiff_t kHeld = std::ptrdiff_t(kBlockSize);
     std::atomic<std::ptrdiff_t> count { kHeld };
@@ -73,13 +74,27 @@ void freeBlock(void *block)
 }
 #endif
 
+// One emptied block kept for the next one needed, so that the trees of
+// one card after the other (a card takes a part of one block) reuse the
+// same pages instead of asking the system for new ones each time.
+std::atomic<void *> g_spare { nullptr };
+
+void *takeBlock()
+{
+    if (void *spare = g_spare.exchange(nullptr, std::memory_order_acquire))
+        return spare;
+    return newBlock();
+}
+
 void lower(Block *block, std::ptrdiff_t by)
 {
     if (block->count.fetch_sub(by, std::memory_order_acq_rel) == by) {
         // The sanitizer's marks of the pieces given back go with the block.
         ASAN_UNPOISON_MEMORY_REGION(block, kBlockSize);
         block->~Block();
-        freeBlock(block);
+        void *none = nullptr;
+        if (!g_spare.compare_exchange_strong(none, block, std::memory_order_release))
+            freeBlock(block);
     }
 }
 
@@ -88,6 +103,10 @@ struct Current {
     Block *block = nullptr;
     std::size_t used = 0;
     std::ptrdiff_t cut = 0;
+    // The pieces of the block that the thread gave back itself, taken off
+    // the count with the others as it leaves (a card's tree is made and
+    // dropped within one block, without an atomic step per node).
+    std::ptrdiff_t released = 0;
 
     Current() = default;
     Current(const Current &) = delete;
@@ -97,19 +116,20 @@ struct Current {
     void leave()
     {
         if (block)
-            lower(block, Block::kHeld - cut);
+            lower(block, Block::kHeld - cut + released);
         block = nullptr;
     }
 
     void start()
     {
         leave();
-        void *memory = newBlock();
+        void *memory = takeBlock();
         if (!memory)
             throw std::bad_alloc();
         block = new (memory) Block;
         used = kHead;
         cut = 0;
+        released = 0;
         // Room not yet cut is out of reach, as a piece given back is.
         ASAN_POISON_MEMORY_REGION(static_cast<char *>(memory) + kHead, kBlockSize - kHead);
     }
@@ -159,5 +179,11 @@ void KLDocXmlBlocs::release(void *piece, std::size_t size) noexcept
     }
     ASAN_POISON_MEMORY_REGION(piece, size);
     const auto address = reinterpret_cast<std::uintptr_t>(piece);
-    lower(reinterpret_cast<Block *>(address & ~std::uintptr_t(kBlockSize - 1)), 1);
+    auto *block = reinterpret_cast<Block *>(address & ~std::uintptr_t(kBlockSize - 1));
+    Current &current = t_current;
+    if (block == current.block) {
+        ++current.released;
+        return;
+    }
+    lower(block, 1);
 }

@@ -15,9 +15,10 @@
 // trees keep their ownership (a parent deletes its children; a detached
 // node lives on, with its subtree, wherever it goes). Its room is not used
 // again: a block counts the pieces still in it and goes back to the system
-// with the last one, once its thread has left it for a new block. A block
-// sits at an address that is a multiple of its size, so that a piece finds
-// its block from its own address.
+// with the last one, once its thread has left it for a new block; one
+// such block is kept instead for the next one needed, so that documents
+// made one after the other (cards) reuse its pages. A block sits at an address that is a multiple of its
+// size, so that a piece finds its block from its own address.
 class KLDocXmlBlocs
 {
 public:

@@ -10,13 +10,13 @@
 namespace
 {
 
-// Every name made so far. The strings are allocated one by one and never
+// Every name made so far. The entries are allocated one by one and never
 // freed nor moved, so that the address a name holds stays valid for the
 // process.
 struct NameTable {
     QMutex mutex;
-    QHash<QString, const QString *> byText;
-    std::vector<std::unique_ptr<const QString>> strings;
+    QHash<QString, const KLDocXmlNom::Entry *> byText;
+    std::vector<std::unique_ptr<const KLDocXmlNom::Entry>> entries;
 };
 
 NameTable &nameTable()
@@ -25,17 +25,18 @@ NameTable &nameTable()
     return table;
 }
 
-const QString *intern(QStringView text)
+const KLDocXmlNom::Entry *intern(QStringView text)
 {
     if (text.isEmpty())
         return nullptr;
     NameTable &table = nameTable();
     const QString key = text.toString();
     QMutexLocker locker(&table.mutex);
-    if (const QString *found = table.byText.value(key))
+    if (const KLDocXmlNom::Entry *found = table.byText.value(key))
         return found;
-    table.strings.push_back(std::make_unique<const QString>(key));
-    const QString *stored = table.strings.back().get();
+    table.entries.push_back(
+        std::make_unique<const KLDocXmlNom::Entry>(KLDocXmlNom::Entry { key, key.toUtf8() }));
+    const KLDocXmlNom::Entry *stored = table.entries.back().get();
     table.byText.insert(key, stored);
     return stored;
 }
@@ -55,5 +56,11 @@ KLDocXmlNom::KLDocXmlNom(QStringView name)
 const QString &KLDocXmlNom::toString() const
 {
     static const QString empty;
-    return m_name ? *m_name : empty;
+    return m_name ? m_name->text : empty;
+}
+
+const QByteArray &KLDocXmlNom::utf8() const
+{
+    static const QByteArray empty;
+    return m_name ? m_name->utf8 : empty;
 }

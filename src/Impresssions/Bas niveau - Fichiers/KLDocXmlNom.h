@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringView>
 
@@ -24,10 +25,18 @@ public:
     bool isNull() const { return m_name == nullptr; }
     // The text of the name; empty for the null name.
     const QString &toString() const;
+    // The same text in UTF-8, as the parts are written.
+    const QByteArray &utf8() const;
 
     friend bool operator==(KLDocXmlNom a, KLDocXmlNom b) { return a.m_name == b.m_name; }
     friend bool operator!=(KLDocXmlNom a, KLDocXmlNom b) { return a.m_name != b.m_name; }
 
+    // A name of the table: its text in both forms.
+    struct Entry {
+        QString text;
+        QByteArray utf8;
+    };
+
 private:
-    const QString *m_name = nullptr;
+    const Entry *m_name = nullptr;
 };

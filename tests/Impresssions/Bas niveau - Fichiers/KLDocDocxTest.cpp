@@ -1,5 +1,6 @@
 #include "Impresssions/Bas niveau - Fichiers/KLDocDocx.h"
 
+#include "Impresssions/Bas niveau - Fichiers/KLDocDocxArchive.h"
 #include "Impresssions/Bas niveau - Fichiers/KLDocXml.h"
 #include "KLDocxReadBack.h"
 #include "Outils/Categories/KLColorCat.h"
@@ -10,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <random>
 
 namespace
 {
@@ -27,6 +30,28 @@ QString overrideLine(const QString &partName, const QString &type)
 {
     return QStringLiteral("Override PartName=%1 ContentType=%2")
         .arg(partName, kWml + type + QStringLiteral("+xml"));
+}
+
+// Bytes that deflate cannot make much smaller, the same on every run.
+QByteArray noise(qsizetype size)
+{
+    std::mt19937 generator(7);
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (char &byte : bytes)
+        byte = char(generator() & 0xFF);
+    return bytes;
+}
+
+// Whether libzip finds every local header consistent with the central
+// directory (names, checksums, sizes).
+bool consistent(const QString &path)
+{
+    int error = 0;
+    zip_t *archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &error);
+    if (!archive)
+        return false;
+    zip_discard(archive);
+    return true;
 }
 
 class KLDocDocxTest : public ::testing::Test
@@ -419,3 +444,103 @@ TEST_F(KLDocDocxTest, DefaultsOfTablesAndParts)
 }
 
 } // namespace
+
+// Entries stored, deflated whole and deflated a piece at a time, one of
+// them longer than the archive keeps in memory (its header is completed
+// in the file) and than the bytes it deflates at its fast level, are read
+// back in their order with their bytes; the older file stays until the
+// archive is committed, which leaves no other file.
+TEST_F(KLDocDocxTest, ArchiveEntriesReadBackInOrderAndReplaceTheTargetAtCommit)
+{
+    writeFile(QStringLiteral("Livre.docx"), "the older document");
+    const QByteArray small("<small/>");
+    const QByteArray text = QByteArray("<w:t>Jean Dupont, n\xc3\xa9 le 3 mai 1850</w:t>").repeated(400);
+    const QByteArray longNoise = noise(17 * 1024 * 1024 + 321);
+    const struct {
+        QString name;
+        QByteArray bytes;
+        bool deflated;
+        // A deflated entry given in pieces of this size (0: whole).
+        qsizetype piece;
+    } cases[] = {
+        { QStringLiteral("[Content_Types].xml"), small, false, 0 },
+        { QStringLiteral("word/document.xml"), text, true, 0 },
+        { QStringLiteral("word/long.xml"), longNoise, true, 256 * 1024 },
+        { QStringLiteral("word/pieces.xml"), text, true, 1000 },
+        { QStringLiteral("word/empty.xml"), QByteArray(), true, 0 },
+        { QStringLiteral("word/media/img1.jpeg"), noise(5000), false, 0 },
+    };
+
+    {
+        KLDocDocxArchive archive;
+        ASSERT_TRUE(archive.open(path(QStringLiteral("Livre.docx"))));
+        for (const auto &entry : cases) {
+            if (entry.piece == 0) {
+                ASSERT_TRUE(archive.addEntry(entry.name, entry.bytes, entry.deflated));
+                continue;
+            }
+            ASSERT_TRUE(archive.beginEntry(entry.name));
+            for (qsizetype at = 0; at < entry.bytes.size(); at += entry.piece)
+                ASSERT_TRUE(
+                    archive.appendToEntry(QByteArrayView(entry.bytes)
+                                              .sliced(at)
+                                              .first(std::min(entry.piece, entry.bytes.size() - at))));
+            ASSERT_TRUE(archive.endEntry());
+        }
+        EXPECT_EQ(readFile(QStringLiteral("Livre.docx")), QByteArray("the older document"));
+        EXPECT_EQ(folderEntries().size(), 2);
+        ASSERT_TRUE(archive.commit()) << archive.errorString().toStdString();
+    }
+    EXPECT_EQ(folderEntries(), QStringList({ "Livre.docx" }));
+    EXPECT_TRUE(consistent(path(QStringLiteral("Livre.docx"))));
+
+    const KLDocxReadBack package = klReadDocx(path(QStringLiteral("Livre.docx")));
+    ASSERT_TRUE(package.opened);
+    QStringList names;
+    for (const auto &entry : cases) {
+        names.append(entry.name);
+        EXPECT_EQ(package.bytes.value(entry.name), entry.bytes) << entry.name.toStdString();
+        EXPECT_EQ(package.methods.value(entry.name), entry.deflated ? ZIP_CM_DEFLATE : ZIP_CM_STORE)
+            << entry.name.toStdString();
+    }
+    EXPECT_EQ(package.entries, names);
+    // Deflated, the repeated text takes a small part of its size.
+    zip_t *archive
+        = zip_open(QFile::encodeName(path(QStringLiteral("Livre.docx"))).constData(), ZIP_RDONLY, nullptr);
+    ASSERT_NE(archive, nullptr);
+    zip_stat_t stat;
+    ASSERT_EQ(zip_stat(archive, "word/document.xml", 0, &stat), 0);
+    EXPECT_LT(stat.comp_size * 10, stat.size);
+    zip_discard(archive);
+}
+
+// An archive abandoned on the way, or whose steps come out of order,
+// leaves the older file as it was and nothing of its own.
+TEST_F(KLDocDocxTest, AbandonedOrMisusedArchiveLeavesTheOlderFile)
+{
+    writeFile(QStringLiteral("Fiche.docx"), "the older document");
+    {
+        KLDocDocxArchive archive;
+        ASSERT_TRUE(archive.open(path(QStringLiteral("Fiche.docx"))));
+        ASSERT_TRUE(archive.addEntry(QStringLiteral("a.xml"), QByteArray(10000, 'a'), true));
+        ASSERT_TRUE(archive.beginEntry(QStringLiteral("b.xml")));
+    }
+    EXPECT_EQ(folderEntries(), QStringList({ "Fiche.docx" }));
+    {
+        KLDocDocxArchive archive;
+        ASSERT_TRUE(archive.open(path(QStringLiteral("Fiche.docx"))));
+        ASSERT_TRUE(archive.beginEntry(QStringLiteral("a.xml")));
+        // Committed with an entry still open.
+        EXPECT_FALSE(archive.commit());
+        EXPECT_FALSE(archive.addEntry(QStringLiteral("b.xml"), QByteArray("b"), false));
+    }
+    EXPECT_EQ(folderEntries(), QStringList({ "Fiche.docx" }));
+    EXPECT_EQ(readFile(QStringLiteral("Fiche.docx")), QByteArray("the older document"));
+
+    // A folder that is not there.
+    KLDocDocxArchive archive;
+    EXPECT_FALSE(archive.open(path(QStringLiteral("missing/Fiche.docx"))));
+    EXPECT_FALSE(archive.errorString().isEmpty());
+    EXPECT_FALSE(archive.commit());
+    EXPECT_EQ(folderEntries(), QStringList({ "Fiche.docx" }));
+}
