@@ -47,9 +47,10 @@ const QStringList &laidOutViews()
         QStringLiteral("vueSaisieIndiInfosComplemtaires"), QStringLiteral("vueSaisieNumero"),
         QStringLiteral("vueNote"), QStringLiteral("textFieldSaisieNom"), QStringLiteral("labelSaisieNom"),
         QStringLiteral("textFieldSaisiePrefixe"), QStringLiteral("labelSaisiePrefixe"),
-        QStringLiteral("textFieldSaisieSuffixe"), QStringLiteral("textFieldSaisiePrenom"),
-        QStringLiteral("textFieldSaisieSexe"), QStringLiteral("labelSaisieSexe"),
-        QStringLiteral("textFieldSaisieSurnom"), QStringLiteral("textFieldSaisieProfession"),
+        QStringLiteral("textFieldSaisieSuffixe"), QStringLiteral("labelSaisieSuffixe"),
+        QStringLiteral("textFieldSaisiePrenom"), QStringLiteral("textFieldSaisieSexe"),
+        QStringLiteral("labelSaisieSexe"), QStringLiteral("textFieldSaisieSurnom"),
+        QStringLiteral("labelSaisieSurnom"), QStringLiteral("textFieldSaisieProfession"),
         QStringLiteral("textFieldSaisieTitre"), QStringLiteral("labelSaisieTitre"),
         QStringLiteral("splitSaisieUnions"), QStringLiteral("saisieUnionMediaViewer") };
     return names;
@@ -106,12 +107,29 @@ qreal MyDocumentSaisieIndiLayoutController::complementaryViewHeight() const
     return view ? view->height() : 0;
 }
 
+qreal MyDocumentSaisieIndiLayoutController::identityZoneMinimum(qreal minimum) const
+{
+    const QWidget *band = widget(QStringLiteral("bandeauIdentite"));
+    const QWidget *fixe = widget(QStringLiteral("vueSaisieIndiFixe"));
+    const QWidget *numero = widget(QStringLiteral("vueSaisieNumero"));
+    if (!fixe)
+        return minimum;
+    // The number view lies level with the complementary view, the note below both.
+    const qreal below = std::max(complementaryViewHeight(), numero ? qreal(numero->height()) : 0);
+    return std::max(minimum,
+        std::ceil(Layout::identityZoneNeed(
+            m_document.saisieIndiOptions(), band ? band->height() : 0, fixe->height(), below)));
+}
+
 void MyDocumentSaisieIndiLayoutController::setZoneMinimums(const QMap<int, int> &minimums, bool relayout)
 {
     auto *stack = qobject_cast<KLSplitView *>(widget(QStringLiteral("splitSaisieIndiMain")));
     if (!stack)
         return;
-    stack->setMinimumSizes(minimums);
+    QMap<int, int> needed = minimums;
+    if (needed.contains(0))
+        needed[0] = static_cast<int>(identityZoneMinimum(needed.value(0)));
+    stack->setMinimumSizes(needed);
     if (relayout)
         stack->resizeSubviewsWithOldSize(stack->size());
 }
@@ -158,7 +176,8 @@ void MyDocumentSaisieIndiLayoutController::positionneSaisieIndiSuiteWithAnimatio
 
     MyDocumentSaisieIndiLayoutInput input;
     input.options = m_document.saisieIndiOptions();
-    input.minimums = { m_document.minZoneIdentite(), m_document.minZoneUnions(), Layout::MinimumEventsZone };
+    input.minimums = { identityZoneMinimum(m_document.minZoneIdentite()), m_document.minZoneUnions(),
+        Layout::MinimumEventsZone };
     for (const QString &name : laidOutViews()) {
         QWidget *view = widget(name);
         if (!view)
@@ -191,6 +210,14 @@ void MyDocumentSaisieIndiLayoutController::positionneSaisieIndiSuiteWithAnimatio
             stack->setMinimumHeight(height);
         else
             stack->resize(stack->width(), height);
+        // The identity zone as high as its fields need, also when the
+        // minimums were stored before the fields took their heights.
+        QMap<int, int> minimums = stack->minimumSizes();
+        const int identity = static_cast<int>(std::ceil(input.minimums.identite));
+        if (minimums.contains(0) && minimums.value(0) < identity) {
+            minimums[0] = identity;
+            stack->setMinimumSizes(minimums);
+        }
     }
     if (identite) {
         if (QWidget *fields = identite->subview(1)) {
