@@ -107,18 +107,17 @@ qreal MyDocumentSaisieIndiLayoutController::complementaryViewHeight() const
     return view ? view->height() : 0;
 }
 
-qreal MyDocumentSaisieIndiLayoutController::identityZoneMinimum(qreal minimum) const
+qreal MyDocumentSaisieIndiLayoutController::identityZoneNeed() const
 {
     const QWidget *band = widget(QStringLiteral("bandeauIdentite"));
     const QWidget *fixe = widget(QStringLiteral("vueSaisieIndiFixe"));
     const QWidget *numero = widget(QStringLiteral("vueSaisieNumero"));
     if (!fixe)
-        return minimum;
+        return 0;
     // The number view lies level with the complementary view, the note below both.
     const qreal below = std::max(complementaryViewHeight(), numero ? qreal(numero->height()) : 0);
-    return std::max(minimum,
-        std::ceil(Layout::identityZoneNeed(
-            m_document.saisieIndiOptions(), band ? band->height() : 0, fixe->height(), below)));
+    return Layout::identityZoneNeed(
+        m_document.saisieIndiOptions(), band ? band->height() : 0, fixe->height(), below);
 }
 
 void MyDocumentSaisieIndiLayoutController::setZoneMinimums(const QMap<int, int> &minimums, bool relayout)
@@ -126,10 +125,7 @@ void MyDocumentSaisieIndiLayoutController::setZoneMinimums(const QMap<int, int> 
     auto *stack = qobject_cast<KLSplitView *>(widget(QStringLiteral("splitSaisieIndiMain")));
     if (!stack)
         return;
-    QMap<int, int> needed = minimums;
-    if (needed.contains(0))
-        needed[0] = static_cast<int>(identityZoneMinimum(needed.value(0)));
-    stack->setMinimumSizes(needed);
+    stack->setMinimumSizes(minimums);
     if (relayout)
         stack->resizeSubviewsWithOldSize(stack->size());
 }
@@ -176,8 +172,7 @@ void MyDocumentSaisieIndiLayoutController::positionneSaisieIndiSuiteWithAnimatio
 
     MyDocumentSaisieIndiLayoutInput input;
     input.options = m_document.saisieIndiOptions();
-    input.minimums = { identityZoneMinimum(m_document.minZoneIdentite()), m_document.minZoneUnions(),
-        Layout::MinimumEventsZone };
+    input.minimums = { m_document.minZoneIdentite(), m_document.minZoneUnions(), Layout::MinimumEventsZone };
     for (const QString &name : laidOutViews()) {
         QWidget *view = widget(name);
         if (!view)
@@ -210,14 +205,6 @@ void MyDocumentSaisieIndiLayoutController::positionneSaisieIndiSuiteWithAnimatio
             stack->setMinimumHeight(height);
         else
             stack->resize(stack->width(), height);
-        // The identity zone as high as its fields need, also when the
-        // minimums were stored before the fields took their heights.
-        QMap<int, int> minimums = stack->minimumSizes();
-        const int identity = static_cast<int>(std::ceil(input.minimums.identite));
-        if (minimums.contains(0) && minimums.value(0) < identity) {
-            minimums[0] = identity;
-            stack->setMinimumSizes(minimums);
-        }
     }
     if (identite) {
         if (QWidget *fields = identite->subview(1)) {

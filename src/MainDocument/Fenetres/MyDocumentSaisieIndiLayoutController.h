@@ -49,9 +49,8 @@ public:
 
     // --- KLSaisieIndiLayoutHost -------------------------------------------------
     qreal complementaryViewHeight() const override;
+    qreal identityZoneNeed() const override;
     void setZoneMinimums(const QMap<int, int> &minimums, bool relayout) override;
-    // The identity zone's minimum, raised to what its widgets need.
-    qreal identityZoneMinimum(qreal minimum) const;
     void positionneSaisieIndiDebutWithAnimation(bool animate) override;
     void positionneSaisieIndiWithDelay() override;
     // The dynamic tree is laid out again; a change of the identity fields or

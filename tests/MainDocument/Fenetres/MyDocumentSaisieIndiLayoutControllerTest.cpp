@@ -249,6 +249,8 @@ TEST(MyDocumentSaisieIndiLayoutControllerTest, TheIdentityZoneKeepsRoomForItsFie
     f.show({ 5, 7 });
     const int needed = 22 + 200 + f.complementaire->height() + 41;
     EXPECT_EQ(f.stack->minimumSizes().value(0), needed);
+    EXPECT_EQ(f.document.minZoneIdentite(), needed)
+        << "the split's rules keep it when the user moves a divider";
     EXPECT_GE(f.stack->subview(0)->height(), needed);
     // The note has its own room below the number, inside the identity view.
     f.identite->setGeometry(0, 22, 800, f.stack->subview(0)->height() - 22);
