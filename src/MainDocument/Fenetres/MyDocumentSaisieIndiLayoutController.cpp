@@ -149,6 +149,8 @@ void MyDocumentSaisieIndiLayoutController::positionneSaisieIndiDebutWithAnimatio
 void MyDocumentSaisieIndiLayoutController::positionneSaisieIndiWithDelay()
 {
     m_document.checkRubriquesMasquees(false);
+    // The zones' limits from the fields as the built window has them.
+    m_document.changeButeesDynamiquesSplitIndi(false);
     if (auto *stack = qobject_cast<KLSplitView *>(widget(QStringLiteral("splitSaisieIndiMain"))))
         stack->resizeSubviewsWithOldSize(stack->size());
     positionneSaisieIndiDebutWithAnimation(false);

@@ -236,6 +236,22 @@ TEST(MyDocumentSaisieIndiLayoutControllerTest, StackTakesItsMinimumsAndFillsTheV
     EXPECT_EQ(f.events->geometry(), f.stack->subview(2)->rect()) << "the events fill their zone as it now is";
 }
 
+// The first layout of the built window gives the stack its zones' limits
+// and brings the zones up to them.
+TEST(MyDocumentSaisieIndiLayoutControllerTest, TheFirstLayoutSetsTheZonesLimits)
+{
+    EntryForm f;
+    f.stack->setSubviewFrames({ QRect(0, 0, 800, 100), QRect(0, 105, 800, 180), QRect(0, 290, 800, 410) });
+    QVariantMap options;
+    for (int item : { 5, 7 })
+        options.insert(QString::number(item), 1);
+    f.document.setDicOptionsSaisieIndi(options);
+    f.document.positionneSaisieIndiWithDelay();
+    EXPECT_EQ(f.stack->minimumSizes().value(0), 215);
+    EXPECT_GE(f.stack->subview(0)->height(), 215);
+    EXPECT_GE(f.stack->subview(2)->height(), 235);
+}
+
 // Identity fields taller than the zone's usual minimum (a larger font, a
 // style): the zone keeps room for its band, the fixed block, the
 // complementary view and the note, which then shows inside the zone.
