@@ -13,6 +13,9 @@ public:
     virtual ~KLSaisieIndiLayoutHost() = default;
     // The height of the complementary information view.
     virtual qreal complementaryViewHeight() const = 0;
+    // The height the identity zone's widgets need for the shown items; the
+    // zone's minimum is never less. None by default.
+    virtual qreal identityZoneNeed() const { return 0; }
     // Gives the person-entry stack its zones' minimum heights by subview
     // index; with relayout the stack lays its zones out again at once.
     virtual void setZoneMinimums(const QMap<int, int> &minimums, bool relayout) = 0;

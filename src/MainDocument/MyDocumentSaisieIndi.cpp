@@ -9,6 +9,9 @@
 #include "Outils/Plateforme/KLNotificationCenter.h"
 #include "Outils/Plateforme/KLNotificationNames.h"
 
+#include <algorithm>
+#include <cmath>
+
 MyDocumentSaisieIndiOptions MyDocument::saisieIndiOptions()
 {
     MyDocumentSaisieIndiOptions options;
@@ -45,8 +48,10 @@ void MyDocument::changeButeesDynamiquesSplitIndi(bool relayout)
 {
     KLSaisieIndiLayoutHost *host = saisieIndiLayoutHost();
     const qreal complementaryHeight = host ? host->complementaryViewHeight() : 0;
-    const MyDocumentSaisieIndiZoneMinimums minimums
+    MyDocumentSaisieIndiZoneMinimums minimums
         = MyDocumentSaisieIndiLayout::zoneMinimums(saisieIndiOptions(), complementaryHeight);
+    if (host)
+        minimums.identite = std::max(minimums.identite, std::ceil(host->identityZoneNeed()));
     m_minZoneIdentite = minimums.identite;
     m_minZoneUnions = minimums.unions;
     if (host)

@@ -104,6 +104,16 @@ MyDocumentSaisieIndiZoneMinimums MyDocumentSaisieIndiLayout::zoneMinimums(
     return minimums;
 }
 
+qreal MyDocumentSaisieIndiLayout::identityZoneNeed(
+    const MyDocumentSaisieIndiOptions &options, qreal bandHeight, qreal fixeHeight, qreal complementaryHeight)
+{
+    const bool numero = options.inOptionsOrMasquees(Item::Numero);
+    const bool complementaire = numero || options.inOptions(Item::InfosComplementaires);
+    const bool note = options.inOptionsOrMasquees(Item::Note);
+    return bandHeight + fixeHeight + (complementaire ? complementaryHeight : 0)
+        + (note ? MinimumNoteHeight + 1 : 0);
+}
+
 QRectF MyDocumentSaisieIndiLayout::frameWithMediaViewer(
     const QRectF &current, qreal superviewWidth, qreal mediaWidth, qreal divider, bool mediaShown)
 {
@@ -206,9 +216,24 @@ MyDocumentSaisieIndiLayoutResult MyDocumentSaisieIndiLayout::layout(
     const bool complementaire = options.isShown(Item::InfosComplementaires);
     const bool numero = options.isShown(Item::Numero);
 
-    // The fixed block at the top, the complementary information right below it.
+    // The fixed block at the top, as wide as the identity fields' view; the
+    // complementary information right below it.
+    const QRectF infos = frame("vueSaisieIndiInfosIndi");
     QRectF fixe = frame("vueSaisieIndiFixe");
     fixe.moveTopLeft(QPointF(0, 0));
+    // The fields at the rows' ends keep their distance to the right edge.
+    const qreal widening = infos.width() > 0 ? infos.width() - fixe.width() : 0;
+    if (infos.width() > 0)
+        fixe.setWidth(infos.width());
+    const auto atRowEnd
+        = [&f, widening](const char *name) { return f.value(QLatin1String(name)).translated(widening, 0); };
+    if (widening != 0) {
+        for (const char *name : { "textFieldSaisieSuffixe", "labelSaisieSuffixe", "textFieldSaisieSurnom",
+                 "labelSaisieSurnom", "textFieldSaisieTitre", "labelSaisieTitre" }) {
+            if (f.contains(QLatin1String(name)))
+                result.frames.insert(QLatin1String(name), atRowEnd(name));
+        }
+    }
     QRectF infosComplementaires = frame("vueSaisieIndiInfosComplemtaires");
     infosComplementaires.moveTopLeft(QPointF(0, fixe.y() + fixe.height()));
     result.frames.insert(QStringLiteral("vueSaisieIndiFixe"), fixe);
@@ -232,7 +257,7 @@ MyDocumentSaisieIndiLayoutResult MyDocumentSaisieIndiLayout::layout(
     fade(QStringLiteral("textFieldSaisieSuffixe"), QStringLiteral("labelSaisieSuffixe"), suffixe);
     const NameRow name
         = nameRow(frame("textFieldSaisieNom"), frame("labelSaisieNom"), frame("textFieldSaisiePrefixe"),
-            frame("labelSaisiePrefixe"), frame("textFieldSaisieSuffixe"), prefixe, suffixe);
+            frame("labelSaisiePrefixe"), atRowEnd("textFieldSaisieSuffixe"), prefixe, suffixe);
     result.animatedFrames.insert(QStringLiteral("textFieldSaisieNom"), name.nom);
     result.animatedFrames.insert(QStringLiteral("labelSaisieNom"), name.labelNom);
     result.animatedFrames.insert(QStringLiteral("textFieldSaisiePrefixe"), name.prefixe);
@@ -247,7 +272,7 @@ MyDocumentSaisieIndiLayoutResult MyDocumentSaisieIndiLayout::layout(
         result.tabOrder << QStringLiteral("textFieldSaisieSurnom");
     fade(QStringLiteral("textFieldSaisieSurnom"), QStringLiteral("labelSaisieSurnom"), surnom);
     const FirstNameRow firstName = firstNameRow(frame("textFieldSaisiePrenom"), frame("textFieldSaisieSexe"),
-        frame("labelSaisieSexe"), frame("textFieldSaisieSurnom"), surnom);
+        frame("labelSaisieSexe"), atRowEnd("textFieldSaisieSurnom"), surnom);
     result.animatedFrames.insert(QStringLiteral("textFieldSaisieSexe"), firstName.sexe);
     result.animatedFrames.insert(QStringLiteral("labelSaisieSexe"), firstName.labelSexe);
     result.animatedFrames.insert(QStringLiteral("textFieldSaisiePrenom"), firstName.prenom);
@@ -259,8 +284,8 @@ MyDocumentSaisieIndiLayoutResult MyDocumentSaisieIndiLayout::layout(
     if (titre)
         result.tabOrder << QStringLiteral("textFieldSaisieTitre");
     fade(QStringLiteral("textFieldSaisieTitre"), QStringLiteral("labelSaisieTitre"), titre);
-    const ProfessionRow profession = professionRow(
-        frame("textFieldSaisieProfession"), frame("textFieldSaisieTitre"), frame("labelSaisieTitre"), titre);
+    const ProfessionRow profession = professionRow(frame("textFieldSaisieProfession"),
+        atRowEnd("textFieldSaisieTitre"), atRowEnd("labelSaisieTitre"), titre);
     result.animatedFrames.insert(QStringLiteral("textFieldSaisieProfession"), profession.profession);
     if (titre) {
         result.frames.insert(QStringLiteral("textFieldSaisieTitre"), profession.titre);
@@ -273,7 +298,6 @@ MyDocumentSaisieIndiLayoutResult MyDocumentSaisieIndiLayout::layout(
         result.tabOrder << QStringLiteral("textFieldSaisieNumero");
     result.complementaryHidden = !complementaire;
     fade(QStringLiteral("vueSaisieNumero"), QString(), numero);
-    const QRectF infos = frame("vueSaisieIndiInfosIndi");
     const QRectF numeroView
         = numeroFrame(frame("vueSaisieNumero"), infosComplementaires, infos.width(), complementaire);
     result.animatedFrames.insert(QStringLiteral("vueSaisieNumero"), numeroView);
@@ -283,8 +307,12 @@ MyDocumentSaisieIndiLayoutResult MyDocumentSaisieIndiLayout::layout(
     const bool note = options.isShown(Item::Note);
     fade(QStringLiteral("vueNote"), QString(), note);
     if (note) {
+        // As wide as the identity fields.
+        QRectF noteNow = frame("vueNote");
+        if (infos.width() > 0)
+            noteNow.setWidth(infos.width() - noteNow.x());
         if (const auto noteView
-            = noteFrame(frame("vueNote"), numeroView, fixe, infos.height(), complementaire || numero))
+            = noteFrame(noteNow, numeroView, fixe, infos.height(), complementaire || numero))
             result.frames.insert(QStringLiteral("vueNote"), *noteView);
         result.tabOrder << QStringLiteral("textViewNote");
     }

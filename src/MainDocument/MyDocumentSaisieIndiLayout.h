@@ -134,6 +134,13 @@ public:
     static MyDocumentSaisieIndiZoneMinimums zoneMinimums(
         const MyDocumentSaisieIndiOptions &options, qreal complementaryHeight);
 
+    // What the identity zone's widgets need, in the same cases: its title
+    // band, the fixed block, the complementary and number views (the higher
+    // of the two), and a note higher than the smallest it is shown at. The
+    // zone's minimum is never less.
+    static qreal identityZoneNeed(const MyDocumentSaisieIndiOptions &options, qreal bandHeight,
+        qreal fixeHeight, qreal complementaryHeight);
+
     // The frame of a split view whose first subview is a media viewer: the
     // superview's width when it is shown; else moved left by the viewer and
     // its divider, out of sight, and widened by as much.

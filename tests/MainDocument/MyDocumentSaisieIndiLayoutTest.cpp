@@ -29,16 +29,20 @@ TEST(MyDocumentSaisieIndiLayoutTest, ZoneMinimumsFollowNumberComplementaryInform
         QList<int> masquees;
         qreal identite;
         qreal unions;
+        qreal need;
     };
+    // What the widgets need: a band of 22, a fixed block of 150, the
+    // complementary view and a note of 41 at the least.
     const Case cases[] = {
-        { "number and note", { 5, 7 }, {}, 215, 150 },
-        { "number without note", { 5 }, {}, 150, 150 },
-        { "note without number nor complementary information", { 7 }, {}, 215 - complementaryHeight, 150 },
-        { "complementary information without note", { 6 }, {}, 150, 150 },
-        { "nothing", {}, {}, 150 - complementaryHeight, 150 },
-        { "number and note hidden with data being shown", {}, { 5, 7 }, 215, 150 },
-        { "union note in the options", { 5, 7, 42 }, {}, 215, 190 },
-        { "union note hidden with data being shown", { 5, 7 }, { 42 }, 215, 190 },
+        { "number and note", { 5, 7 }, {}, 215, 150, 243 },
+        { "number without note", { 5 }, {}, 150, 150, 202 },
+        { "note without number nor complementary information", { 7 }, {}, 215 - complementaryHeight, 150,
+            213 },
+        { "complementary information without note", { 6 }, {}, 150, 150, 202 },
+        { "nothing", {}, {}, 150 - complementaryHeight, 150, 172 },
+        { "number and note hidden with data being shown", {}, { 5, 7 }, 215, 150, 243 },
+        { "union note in the options", { 5, 7, 42 }, {}, 215, 190, 243 },
+        { "union note hidden with data being shown", { 5, 7 }, { 42 }, 215, 190, 243 },
     };
     for (const Case &c : cases) {
         const auto m = Layout::zoneMinimums(optionsWith(c.options, c.masquees), complementaryHeight);
@@ -47,6 +51,9 @@ TEST(MyDocumentSaisieIndiLayoutTest, ZoneMinimumsFollowNumberComplementaryInform
         EXPECT_EQ(m.evenements, 235) << c.what;
         const QMap<int, int> expected { { 0, int(c.identite) }, { 1, int(c.unions) }, { 2, 235 } };
         EXPECT_EQ(m.bySubview(), expected) << c.what;
+        EXPECT_EQ(Layout::identityZoneNeed(optionsWith(c.options, c.masquees), 22, 150, complementaryHeight),
+            c.need)
+            << c.what;
     }
 }
 
@@ -267,6 +274,42 @@ TEST(MyDocumentSaisieIndiLayoutTest, NumberAndNoteStackBelowTheFixedBlock)
     EXPECT_FALSE(none.frames.contains(QStringLiteral("vueNote")));
     EXPECT_EQ(none.alphas.value(QStringLiteral("vueNote")), 0);
     EXPECT_EQ(none.alphas.value(QStringLiteral("vueSaisieNumero")), 0);
+}
+
+// The identity fields' view narrower or wider than the fixed block was
+// drawn: the block takes the view's width, and the fields at the rows' ends
+// keep their distance to its right edge, so that no field runs past it.
+TEST(MyDocumentSaisieIndiLayoutTest, TheFixedBlockAndTheRowEndsFollowTheIdentityViewsWidth)
+{
+    for (const qreal width : { 560.0, 600.0, 680.0 }) {
+        SCOPED_TRACE(width);
+        auto input = tabInput(optionsWith({ 1, 2, 4, 7 }));
+        input.frames[QStringLiteral("vueSaisieIndiInfosIndi")].setWidth(width);
+        input.frames.insert(QStringLiteral("labelSaisieSuffixe"), QRectF(330, 30, 40, 14));
+        input.frames.insert(QStringLiteral("textFieldSaisieSurnom"), QRectF(480, 40, 120, 22));
+        input.frames.insert(QStringLiteral("labelSaisieSurnom"), QRectF(480, 66, 60, 14));
+        input.frames.insert(QStringLiteral("textFieldSaisieTitre"), QRectF(400, 70, 200, 22));
+        input.frames.insert(QStringLiteral("labelSaisieTitre"), QRectF(400, 96, 40, 14));
+        input.frames.insert(QStringLiteral("textFieldSaisieProfession"), QRectF(10, 70, 380, 22));
+        input.frames.insert(QStringLiteral("textFieldSaisiePrenom"), QRectF(10, 40, 300, 22));
+        input.frames.insert(QStringLiteral("textFieldSaisieSexe"), QRectF(400, 40, 30, 22));
+        const qreal shift = width - 600;
+        const auto r = Layout::layout(input);
+        EXPECT_EQ(frameOf(r, "vueSaisieIndiFixe").width(), width);
+        EXPECT_EQ(frameOf(r, "vueNote").width(), width);
+        const auto moved = [&](const char *name) {
+            return r.frames.value(QLatin1String(name), input.frames.value(QLatin1String(name)));
+        };
+        EXPECT_EQ(moved("textFieldSaisieSuffixe").left(), suffixe.left() + shift);
+        EXPECT_EQ(moved("labelSaisieSuffixe").left(), 330 + shift);
+        EXPECT_EQ(moved("textFieldSaisieSurnom").right(), width);
+        EXPECT_EQ(moved("labelSaisieSurnom").left(), 480 + shift);
+        // The rows close up to the fields that moved.
+        EXPECT_EQ(frameOf(r, "textFieldSaisieNom").right(), suffixe.left() + shift - 7);
+        EXPECT_EQ(frameOf(r, "textFieldSaisieSexe").right(), moved("textFieldSaisieSurnom").left() - 7);
+        EXPECT_EQ(moved("textFieldSaisieTitre").right(), width);
+        EXPECT_LE(frameOf(r, "textFieldSaisieProfession").right(), moved("textFieldSaisieTitre").left());
+    }
 }
 
 TEST(MyDocumentSaisieIndiLayoutTest, TabOrderChainsTheShownFieldsBackToTheSurname)

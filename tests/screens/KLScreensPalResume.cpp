@@ -70,6 +70,9 @@ TEST_F(KLScreens, PaletteResume)
         SCOPED_TRACE(language);
         KLScopedLanguage scoped(QString::fromLatin1(language));
         const QString folder = screensFolder(language);
+        // No centre person: the palette opens on the empty summary, as the
+        // first language's did.
+        familyDocument().navigation()->loadPCWithCodeID(0, false);
         KLScreensDocumentOwner owner(&familyDocument());
         KLGestionPalMainDoc manager(&owner, QLatin1String(KLAppController::ownerMainDocPalettes), makers);
         QWidget window;

@@ -152,6 +152,14 @@
         <translation>Surname</translation>
     </message>
     <message>
+        <source>KLLOC_PALETTESINDIVIDU_NOTE_PRIVEE</source>
+        <translation>Private</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALETTESINDIVIDU_NOTE_PRIVEE_TIP</source>
+        <translation>Only private notes</translation>
+    </message>
+    <message>
         <source>KLLOC_PALETTESINDIVIDU_PRENOMS</source>
         <translation>First names</translation>
     </message>

@@ -152,6 +152,14 @@
         <translation>Nom</translation>
     </message>
     <message>
+        <source>KLLOC_PALETTESINDIVIDU_NOTE_PRIVEE</source>
+        <translation>Privée</translation>
+    </message>
+    <message>
+        <source>KLLOC_PALETTESINDIVIDU_NOTE_PRIVEE_TIP</source>
+        <translation>Seulement les notes privées</translation>
+    </message>
+    <message>
         <source>KLLOC_PALETTESINDIVIDU_PRENOMS</source>
         <translation>Prénoms</translation>
     </message>

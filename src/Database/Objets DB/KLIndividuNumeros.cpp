@@ -143,7 +143,8 @@ QString KLIndividu::strNumeroGenerationWithPrefix(const QString &prefix) const
 
 QString KLIndividu::strNumeroGenerationWithPrefixSosa() const
 {
-    return strNumeroGenerationWithPrefix(text("KLLOC_SOSA_INTITULE"));
+    // The heading stands apart from the number, as in the plain Sosa text.
+    return strNumeroGenerationWithPrefix(text("KLLOC_SOSA_INTITULE") + QLatin1Char(' '));
 }
 
 QString KLIndividu::iconSosaResource(qint64 sexe, bool numbered)

@@ -398,9 +398,9 @@ void MyDocumentNoyauController::setStatusBar(const KLStatusBarLayout &bar)
         return;
     m_fichierText = bar.fichierText;
     m_fichierWidth = bar.fichierWidth;
-    if (QWidget *statusBar = fichier->parentWidget(); statusBar && !m_filteredStatusBar) {
-        m_filteredStatusBar = statusBar;
-        statusBar->installEventFilter(this);
+    if (!m_filteredFichier) {
+        m_filteredFichier = fichier;
+        fichier->installEventFilter(this);
     }
     fitStatusBarFichier();
     if (!bar.hasPersonPart)
@@ -458,29 +458,19 @@ void MyDocumentNoyauController::fitStatusBarFichier()
 {
     QWidget *window = m_area ? m_area->window() : nullptr;
     auto *fichier = found<QLabel>(window, "labelStatusBarFichier");
-    QWidget *statusBar = fichier ? fichier->parentWidget() : nullptr;
-    if (!fichier || !statusBar)
+    if (!fichier)
         return;
     const QFontMetrics metrics(fichier->font());
     const int wanted = qMax(qCeil(m_fichierWidth), metrics.horizontalAdvance(m_fichierText) + 2);
-    // What the centre-person area and the spacing leave of the bar.
-    int others = 0;
-    if (auto *layout = qobject_cast<QBoxLayout *>(statusBar->layout())) {
-        // Each at the least the layout gives it: its own minimum, or its
-        // size hint where it may not shrink (the collapsed-palette buttons).
-        for (int i = 0; i < layout->count(); ++i) {
-            QLayoutItem *entry = layout->itemAt(i);
-            QWidget *item = entry->widget();
-            if (item && item != fichier && !item->isHidden())
-                others += entry->minimumSize().width() + layout->spacing();
-        }
-    }
-    const int room = statusBar->width() - others;
-    const int width = room > 0 ? qMin(wanted, room) : wanted;
-    fichier->setText(
-        width < wanted ? metrics.elidedText(m_fichierText, Qt::ElideRight, width) : m_fichierText);
-    fichier->setToolTip(width < wanted ? m_fichierText : QString());
-    fichier->setFixedWidth(width);
+    // The counts take the room the bar has up to their whole width; they
+    // never widen the window: a narrower bar shortens them, the whole text
+    // going to the tool tip.
+    fichier->setMinimumWidth(qMin(wanted, metrics.horizontalAdvance(QStringLiteral("\u2026")) + 2));
+    fichier->setMaximumWidth(wanted);
+    const int width = fichier->width();
+    const bool shortened = width < wanted;
+    fichier->setText(shortened ? metrics.elidedText(m_fichierText, Qt::ElideRight, width) : m_fichierText);
+    fichier->setToolTip(shortened ? m_fichierText : QString());
 }
 
 bool MyDocumentNoyauController::eventFilter(QObject *watched, QEvent *event)
@@ -496,7 +486,7 @@ bool MyDocumentNoyauController::eventFilter(QObject *watched, QEvent *event)
                 static_cast<QWidget *>(watched)->setToolTip(m_navigation->brancheToolTip(i));
         }
     }
-    if (watched == m_filteredStatusBar && event->type() == QEvent::Resize)
+    if (watched == m_filteredFichier && event->type() == QEvent::Resize)
         fitStatusBarFichier();
     else if (event->type() == QEvent::Resize || event->type() == QEvent::FontChange) {
         if (m_boxLinkTexts.contains(watched))

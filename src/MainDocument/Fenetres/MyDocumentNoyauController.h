@@ -76,7 +76,7 @@ private:
     QHash<int, qint64> m_tabImageKeys;
     QString m_fichierText;
     qreal m_fichierWidth = 0;
-    QPointer<QWidget> m_filteredStatusBar;
+    QPointer<QWidget> m_filteredFichier;
     MyDocumentNoyauController(QWidget *area, MyDocument &document);
     template <typename T> T *field(const char *name) const;
     // The child of that name under root (null without it), kept once found.

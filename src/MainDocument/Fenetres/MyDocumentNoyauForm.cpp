@@ -299,7 +299,10 @@ void buildStatusBar(QHBoxLayout *bar, int index)
     auto *layout = new QHBoxLayout(statusBar);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
-    layout->addWidget(named(new QLabel, "labelStatusBarFichier"));
+    // The file counts take the bar's room before the centre-person area.
+    auto *fichier = named(new QLabel, "labelStatusBarFichier");
+    fichier->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    layout->addWidget(fichier);
 
     // The centre-person area: its labels are placed by what the centre
     // person's controller computes from their texts.

@@ -47,9 +47,10 @@ const QStringList &laidOutViews()
         QStringLiteral("vueSaisieIndiInfosComplemtaires"), QStringLiteral("vueSaisieNumero"),
         QStringLiteral("vueNote"), QStringLiteral("textFieldSaisieNom"), QStringLiteral("labelSaisieNom"),
         QStringLiteral("textFieldSaisiePrefixe"), QStringLiteral("labelSaisiePrefixe"),
-        QStringLiteral("textFieldSaisieSuffixe"), QStringLiteral("textFieldSaisiePrenom"),
-        QStringLiteral("textFieldSaisieSexe"), QStringLiteral("labelSaisieSexe"),
-        QStringLiteral("textFieldSaisieSurnom"), QStringLiteral("textFieldSaisieProfession"),
+        QStringLiteral("textFieldSaisieSuffixe"), QStringLiteral("labelSaisieSuffixe"),
+        QStringLiteral("textFieldSaisiePrenom"), QStringLiteral("textFieldSaisieSexe"),
+        QStringLiteral("labelSaisieSexe"), QStringLiteral("textFieldSaisieSurnom"),
+        QStringLiteral("labelSaisieSurnom"), QStringLiteral("textFieldSaisieProfession"),
         QStringLiteral("textFieldSaisieTitre"), QStringLiteral("labelSaisieTitre"),
         QStringLiteral("splitSaisieUnions"), QStringLiteral("saisieUnionMediaViewer") };
     return names;
@@ -106,6 +107,19 @@ qreal MyDocumentSaisieIndiLayoutController::complementaryViewHeight() const
     return view ? view->height() : 0;
 }
 
+qreal MyDocumentSaisieIndiLayoutController::identityZoneNeed() const
+{
+    const QWidget *band = widget(QStringLiteral("bandeauIdentite"));
+    const QWidget *fixe = widget(QStringLiteral("vueSaisieIndiFixe"));
+    const QWidget *numero = widget(QStringLiteral("vueSaisieNumero"));
+    if (!fixe)
+        return 0;
+    // The number view lies level with the complementary view, the note below both.
+    const qreal below = std::max(complementaryViewHeight(), numero ? qreal(numero->height()) : 0);
+    return Layout::identityZoneNeed(
+        m_document.saisieIndiOptions(), band ? band->height() : 0, fixe->height(), below);
+}
+
 void MyDocumentSaisieIndiLayoutController::setZoneMinimums(const QMap<int, int> &minimums, bool relayout)
 {
     auto *stack = qobject_cast<KLSplitView *>(widget(QStringLiteral("splitSaisieIndiMain")));
@@ -135,6 +149,8 @@ void MyDocumentSaisieIndiLayoutController::positionneSaisieIndiDebutWithAnimatio
 void MyDocumentSaisieIndiLayoutController::positionneSaisieIndiWithDelay()
 {
     m_document.checkRubriquesMasquees(false);
+    // The zones' limits from the fields as the built window has them.
+    m_document.changeButeesDynamiquesSplitIndi(false);
     if (auto *stack = qobject_cast<KLSplitView *>(widget(QStringLiteral("splitSaisieIndiMain"))))
         stack->resizeSubviewsWithOldSize(stack->size());
     positionneSaisieIndiDebutWithAnimation(false);

@@ -49,6 +49,7 @@ public:
 
     // --- KLSaisieIndiLayoutHost -------------------------------------------------
     qreal complementaryViewHeight() const override;
+    qreal identityZoneNeed() const override;
     void setZoneMinimums(const QMap<int, int> &minimums, bool relayout) override;
     void positionneSaisieIndiDebutWithAnimation(bool animate) override;
     void positionneSaisieIndiWithDelay() override;

@@ -132,7 +132,7 @@ TEST_F(KLNumbering, NumberingTextsFollowTheSettings)
     p.setNumSosa(3);
     for (const char *language : { "en", "fr" }) {
         KLScopedLanguage scoped(QString::fromLatin1(language));
-        EXPECT_EQ(klStd(p.strNumeroGenerationWithPrefixSosa()), "Sosa3++ (G 2)") << language;
+        EXPECT_EQ(klStd(p.strNumeroGenerationWithPrefixSosa()), "Sosa 3++ (G 2)") << language;
     }
 }
 

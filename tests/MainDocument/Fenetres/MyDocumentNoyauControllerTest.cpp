@@ -575,3 +575,47 @@ TEST_F(MyDocumentNoyauControllerTest, HistoryButtonsKeepTheirIconsThroughMoves)
 }
 
 } // namespace
+
+namespace
+{
+
+// The file counts of the status bar take the room the window gives them:
+// whole in a wide window, shortened with the whole text as their tool tip in
+// a narrow one, and never holding the window at the width they had.
+TEST_F(MyDocumentNoyauControllerTest, StatusBarCountsFollowTheWindowWidthWithoutWideningIt)
+{
+    KLWindow *window = controller()->window();
+    auto *counts = child<QLabel>("labelStatusBarFichier");
+    const auto resized = [&](int width) {
+        window->resize(width, window->height());
+        for (int turn = 0; turn < 5; ++turn)
+            QApplication::processEvents();
+        return window->width();
+    };
+    // Counts in a larger font, as long as a long language makes them.
+    QFont font = counts->font();
+    font.setPointSizeF(font.pointSizeF() * 1.6);
+    counts->setFont(font);
+    ASSERT_EQ(resized(1600), 1600);
+    load(10);
+    EXPECT_FALSE(counts->text().endsWith(QStringLiteral("\u2026"))) << counts->text().toStdString();
+    // What the window's contents need is no more than the side panels ask.
+    EXPECT_LE(window->minimumSizeHint().width(), window->minimumWidth());
+
+    // As narrow as the side panels let the window be: the counts give up
+    // their room rather than widen the window.
+    const int narrow = std::max(window->minimumWidth(), 1000);
+    ASSERT_LT(narrow, 1300);
+    EXPECT_EQ(resized(narrow), narrow);
+    const QString whole = counts->toolTip();
+    EXPECT_FALSE(whole.isEmpty());
+    EXPECT_TRUE(counts->text().endsWith(QStringLiteral("\u2026"))) << counts->text().toStdString();
+    EXPECT_TRUE(whole.startsWith(counts->text().chopped(1))) << whole.toStdString();
+    EXPECT_LE(counts->geometry().right(), child<QWidget>("vueStatusBarPC")->x());
+
+    EXPECT_EQ(resized(1600), 1600);
+    EXPECT_EQ(counts->text(), whole);
+    EXPECT_TRUE(counts->toolTip().isEmpty());
+}
+
+} // namespace

@@ -236,6 +236,48 @@ TEST(MyDocumentSaisieIndiLayoutControllerTest, StackTakesItsMinimumsAndFillsTheV
     EXPECT_EQ(f.events->geometry(), f.stack->subview(2)->rect()) << "the events fill their zone as it now is";
 }
 
+// The first layout of the built window gives the stack its zones' limits
+// and brings the zones up to them.
+TEST(MyDocumentSaisieIndiLayoutControllerTest, TheFirstLayoutSetsTheZonesLimits)
+{
+    EntryForm f;
+    f.stack->setSubviewFrames({ QRect(0, 0, 800, 100), QRect(0, 105, 800, 180), QRect(0, 290, 800, 410) });
+    QVariantMap options;
+    for (int item : { 5, 7 })
+        options.insert(QString::number(item), 1);
+    f.document.setDicOptionsSaisieIndi(options);
+    f.document.positionneSaisieIndiWithDelay();
+    EXPECT_EQ(f.stack->minimumSizes().value(0), 215);
+    EXPECT_GE(f.stack->subview(0)->height(), 215);
+    EXPECT_GE(f.stack->subview(2)->height(), 235);
+}
+
+// Identity fields taller than the zone's usual minimum (a larger font, a
+// style): the zone keeps room for its band, the fixed block, the
+// complementary view and the note, which then shows inside the zone.
+TEST(MyDocumentSaisieIndiLayoutControllerTest, TheIdentityZoneKeepsRoomForItsFieldsAndTheNote)
+{
+    EntryForm f;
+    auto *band = new QLabel(f.stack->subview(0));
+    band->setObjectName(QStringLiteral("bandeauIdentite"));
+    band->resize(800, 22);
+    f.fixe->resize(f.fixe->width(), 200);
+    f.show({ 5, 7 });
+    const int needed = 22 + 200 + f.complementaire->height() + 41;
+    EXPECT_EQ(f.stack->minimumSizes().value(0), needed);
+    EXPECT_EQ(f.document.minZoneIdentite(), needed)
+        << "the split's rules keep it when the user moves a divider";
+    EXPECT_GE(f.stack->subview(0)->height(), needed);
+    // The note has its own room below the number, inside the identity view.
+    f.identite->setGeometry(0, 22, 800, f.stack->subview(0)->height() - 22);
+    f.identite->setSubviewFrames(
+        { QRect(0, 0, 180, f.identite->height()), QRect(186, 0, 614, f.identite->height()) });
+    f.show({ 5, 7 });
+    EXPECT_GT(f.noteView->height(), 40);
+    EXPECT_LE(f.noteView->geometry().bottom(), f.infos->rect().bottom());
+    EXPECT_GE(f.noteView->y(), f.numeroView->geometry().bottom());
+}
+
 TEST(MyDocumentSaisieIndiLayoutControllerTest, UnionNoteSwitchedOnTwiceMovesTheDetailsOnce)
 {
     EntryForm f;

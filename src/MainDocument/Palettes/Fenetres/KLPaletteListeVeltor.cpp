@@ -197,6 +197,8 @@ private:
             m_grid->addWidget(m_button, 0, 2);
             m_grid->setColumnStretch(1, 1);
         }
+        // The palette's layout gives the row the height of its lines.
+        updateGeometry();
     }
 
     QWidget *m_sexe;
@@ -227,6 +229,14 @@ QCheckBox *boundCheck(QWidget *parent, Bindings &b, const QString &title, std::f
             box->setChecked(value());
         }
     });
+    return box;
+}
+
+// The check box beside a note's search field: the note is private.
+QCheckBox *privateNoteCheck(Bindings &b, std::function<bool()> value, std::function<void(bool)> set)
+{
+    QCheckBox *box = boundCheck(nullptr, b, loc("KLLOC_PALETTESINDIVIDU_NOTE_PRIVEE"), value, set);
+    box->setToolTip(loc("KLLOC_PALETTESINDIVIDU_NOTE_PRIVEE_TIP"));
     return box;
 }
 
@@ -398,8 +408,8 @@ KLPaletteListeVeltorWidgets PaletteListeVeltor(KLIndividusCriteres &criteres, My
                         [&criteres](int t) { criteres.setFiliationOuiNon(t); }) }),
             row(nullptr,
                 { searchField(nullptr, b, criteres, F::NoteIndi),
-                    boundCheck(
-                        nullptr, b, QString(), [v] { return v().noteIndiPrivee; },
+                    privateNoteCheck(
+                        b, [v] { return v().noteIndiPrivee; },
                         [&criteres](bool on) { criteres.setNoteIndiPrivee(on); }) }) });
 
     QWidget *lies = panel(QStringLiteral("vueCriteresPersonnesLiees"),
@@ -425,8 +435,8 @@ KLPaletteListeVeltorWidgets PaletteListeVeltor(KLIndividusCriteres &criteres, My
                         [&criteres](int t) { criteres.setIndiLiesStatutUnionIndex(t); }) }),
             row(nullptr,
                 { searchField(nullptr, b, criteres, F::NoteUnion),
-                    boundCheck(
-                        nullptr, b, QString(), [v] { return v().indiLiesNoteUnionPrivee; },
+                    privateNoteCheck(
+                        b, [v] { return v().indiLiesNoteUnionPrivee; },
                         [&criteres](bool on) { criteres.setIndiLiesNoteUnionPrivee(on); }) }) });
 
     auto *popUpEvenementType = new QToolButton;
@@ -489,8 +499,8 @@ KLPaletteListeVeltorWidgets PaletteListeVeltor(KLIndividusCriteres &criteres, My
         { popUpEvenementType, lieuRow, anneesRow, formatDateRow, diversRow, diversValeurRow,
             row(nullptr,
                 { searchField(nullptr, b, criteres, F::NoteEvenement),
-                    boundCheck(
-                        nullptr, b, QString(), [v] { return v().evenementNotePrivee; },
+                    privateNoteCheck(
+                        b, [v] { return v().evenementNotePrivee; },
                         [&criteres](bool on) { criteres.setEvenementNotePrivee(on); }) }) });
 
     QWidget *genealogiques = panel(QStringLiteral("vueCriteresGenealogiques"),

@@ -20,6 +20,8 @@
 
 #include <QAbstractItemModelTester>
 #include <QAction>
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -472,6 +474,79 @@ TEST_F(KLPaletteListeIndisControllerTest, TheSexPopUpShowsItsWholeItemsInFrench)
         frenchPalette->invalidate();
         delete frenchPalette;
         familyDocument().queue()->waitForDone();
+    }
+}
+
+// A column narrowed after the palette is shown puts the sort pop-up on a
+// line of its own and gives that line its height: the sex pop-up, the
+// clearing button and the sort pop-up keep their heights, apart, above the
+// criterion pop-up.
+TEST_F(KLPaletteListeIndisControllerTest, NarrowingTheColumnPutsTheSortPopUpUnderTheOthersWithoutOverlap)
+{
+    KLScopedLanguage french(QStringLiteral("fr"));
+    QWidget host;
+    host.resize(260, 640);
+    auto *view = new QWidget(&host);
+    view->setGeometry(0, 0, 260, 640);
+    KLFakeColumn frenchColumn(view);
+    auto frenchPalette = std::make_unique<KLPaletteListeIndisController>(nullptr, &familyDocument());
+    frenchColumn.add(frenchPalette.get());
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    frenchPalette->loadContenu();
+    loaded(frenchPalette.get());
+    // Through the events panel and back, as a user looking around does.
+    frenchPalette->changeCriteresRecherche(3);
+    frenchPalette->changeCriteresRecherche(0);
+    QApplication::processEvents();
+    host.resize(190, 640);
+    view->setGeometry(0, 0, 190, 640);
+    frenchColumn.layOut(false);
+    QApplication::processEvents();
+    const KLPaletteListeVeltorWidgets &shown = frenchPalette->widgets();
+    const auto frame
+        = [view](QWidget *widget) { return QRect(widget->mapTo(view, QPoint()), widget->size()); };
+    const QRect sexe = frame(shown.popUpSexe);
+    const QRect button = frame(shown.boutonRazCriteres);
+    const QRect tri = frame(shown.popUpChoixTri);
+    const QRect critere = frame(shown.popUpChoixCritere);
+    for (QWidget *control : { static_cast<QWidget *>(shown.popUpSexe),
+             static_cast<QWidget *>(shown.popUpChoixTri), static_cast<QWidget *>(shown.popUpChoixCritere) })
+        EXPECT_GE(control->height(), control->sizeHint().height()) << control->metaObject()->className();
+    EXPECT_FALSE(sexe.intersects(button));
+    EXPECT_GE(tri.top(), std::max(sexe.bottom(), button.bottom())) << "the sort pop-up is under the others";
+    EXPECT_GE(critere.top(), tri.bottom()) << "the criterion pop-up is under the sort pop-up";
+    frenchPalette->invalidate();
+    familyDocument().queue()->waitForDone();
+}
+
+} // namespace
+
+namespace
+{
+
+// The check box beside each note's search field says what it asks: a
+// private note, with a tool tip, in both languages.
+TEST_F(KLPaletteListeIndisControllerTest, ThePrivateNoteCheckBoxesSayWhatTheyAsk)
+{
+    for (const char *language : { "en", "fr" }) {
+        SCOPED_TRACE(language);
+        KLScopedLanguage scoped(QString::fromLatin1(language));
+        KLPaletteListeIndisController shownPalette(nullptr, &familyDocument());
+        for (const KLIndividusSearchField kind : { KLIndividusSearchField::NoteIndi,
+                 KLIndividusSearchField::NoteUnion, KLIndividusSearchField::NoteEvenement }) {
+            auto *field = shownPalette.widgets().content->findChild<QLineEdit *>(
+                KLIndividusCriteres::menuTitleForSearchField(kind));
+            ASSERT_NE(field, nullptr) << int(kind);
+            const QList<QCheckBox *> boxes
+                = field->parentWidget()->findChildren<QCheckBox *>(Qt::FindDirectChildrenOnly);
+            ASSERT_EQ(boxes.size(), 1) << int(kind);
+            EXPECT_EQ(boxes.first()->text(),
+                KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_PALETTESINDIVIDU_NOTE_PRIVEE")));
+            EXPECT_FALSE(boxes.first()->text().startsWith(QStringLiteral("xxx")));
+            EXPECT_FALSE(boxes.first()->toolTip().isEmpty());
+        }
+        shownPalette.invalidate();
     }
 }
 
