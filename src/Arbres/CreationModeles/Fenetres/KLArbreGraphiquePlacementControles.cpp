@@ -48,6 +48,15 @@ QList<QRectF> cadres(const QList<KLArbreCaseView *> &cases)
     return out;
 }
 
+// A box the tools place: its layout frame follows its frame, so that the
+// template, placed again from the layout frames (a new page orientation or
+// paper size), keeps the box where the tools put it.
+void poser(KLArbreCaseView *box, const QRectF &cadre)
+{
+    box->setFrame(cadre);
+    box->setTempFrame(cadre);
+}
+
 } // namespace
 
 // --- Remembering a box (both template designers) -----------------------------------------
@@ -352,7 +361,7 @@ void KLArbreGraphiqueCreationThemesController::changerTailleCases(QObject *sende
             cadre.setWidth(points);
         else
             cadre.setHeight(points);
-        box->setFrame(cadre);
+        poser(box, cadre);
         box->autosize();
     }
     m_vueArbre->setNeedsDisplay();
@@ -367,7 +376,7 @@ void KLArbreGraphiqueCreationThemesController::aligneSelection(QObject *)
         return;
     const int sens = m_currentTheme->sensLectureArbreGraphique();
     for (KLArbreCaseView *box : m_arbre->selection()->selectedCases()) {
-        box->setFrame(Placement::aligner(box->frame(), m_rectCaseMemorisee, sens));
+        poser(box, Placement::aligner(box->frame(), m_rectCaseMemorisee, sens));
         box->autosize();
     }
     m_vueArbre->setNeedsDisplay();
@@ -392,7 +401,7 @@ void KLArbreGraphiqueCreationThemesController::repartirCasesGeneration(QObject *
         const QList<QRectF> repartis = Placement::repartir(cadres(cases), sens);
         for (qsizetype i = 0; i < cases.size(); ++i)
             if (repartis[i] != cases[i]->frame())
-                cases[i]->setFrame(repartis[i]);
+                poser(cases[i], repartis[i]);
     }
     // The boxes moved: the canvas shows them where they now are.
     m_vueArbre->setNeedsDisplay();

@@ -16,6 +16,7 @@
 #include "Arbres/Cases/KLArbreTheme.h"
 #include "Arbres/CreationModeles/Fenetres/KLArbreEventailCreationController.h"
 #include "Arbres/CreationModeles/Fenetres/KLArbreGraphiqueCreationThemesController.h"
+#include "Arbres/CreationModeles/KLArbreCreationSauvegarde.h"
 #include "Arbres/Fenetres/KLArbreColorWell.h"
 #include "Arbres/Fenetres/KLArbreDoubleSlider.h"
 #include "Arbres/Fenetres/KLArbreStepper.h"
@@ -440,4 +441,61 @@ TEST_F(KLArbreGraphiquePlacementProgramTest, TheFanDesignerRemembersOneSelectedS
     eventail->btnMemoriseCase()->click();
     EXPECT_EQ(beeps, 1);
     EXPECT_EQ(eventail->rectCaseMemorisee(), cases[1]->frame());
+}
+
+TEST_F(KLArbreGraphiquePlacementProgramTest, BoxesLaidOutWithTheToolsStayThroughANewPageAndAreSavedThere)
+{
+    const QList<KLArbreCaseIndividuView *> g2 = generation(2);
+    const QList<KLArbreCaseIndividuView *> g3 = generation(3);
+    ASSERT_EQ(g2.size(), 4);
+    ASSERT_EQ(g3.size(), 8);
+    designer->currentTheme()->setSensLectureArbreGraphique(0);
+
+    // Nudged: the last box of generation 2 right, then its first down.
+    select({ g2[3] });
+    for (int i = 0; i < 40; ++i)
+        designer->btnMoveRight()->click();
+    select({ g2[0] });
+    designer->btnMoveBottom()->click();
+    // Distributed: generation 2's middle boxes follow the moved last one.
+    const double milieuAvant = g2[1]->frame().x();
+    designer->btnRepartirCases()->click();
+    ASSERT_NE(g2[1]->frame().x(), milieuAvant);
+    // Sized, remembered and aligned.
+    select({ g3[0] });
+    designer->tfLargeurCase()->selectAll();
+    QTest::keyClicks(designer->tfLargeurCase(), QStringLiteral("40"));
+    QTest::keyClick(designer->tfLargeurCase(), Qt::Key_Return);
+    designer->stepHauteurCase()->setValue(25);
+    emit designer->stepHauteurCase()->valueChanged(25);
+    designer->btnMemoriseCase()->click();
+    select({ g3[5] });
+    designer->btnAligneSelection()->click();
+    ASSERT_EQ(g3[5]->frame().size(), g3[0]->frame().size());
+
+    QList<QRectF> poses;
+    for (const auto &box : designer->arbre()->arrCasesIndi())
+        poses << box->frame();
+    const auto enPlace = [&](const char *apres) {
+        const auto &cases = designer->arbre()->arrCasesIndi();
+        for (qsizetype i = 0; i < cases.size(); ++i)
+            EXPECT_EQ(cases[i]->frame(), poses[i]) << apres << ", box " << cases[i]->caseID();
+    };
+    choose(designer->popFormat(), 1);
+    enPlace("landscape");
+    choose(designer->popTaillePapier(), 1);
+    enPlace("another paper");
+    choose(designer->popFormat(), 0);
+    enPlace("portrait again");
+
+    // The save writes the boxes where they were put, relative to the page.
+    const QPointF offset(
+        designer->arbre()->offsetGaucheArbreTailleFixe(), designer->arbre()->offsetHautArbreTailleFixe());
+    KLArbreCreationSauvegarde::preparerGabarit(
+        *designer->currentTheme(), designer->arbre()->arrCasesIndi(), offset);
+    const auto &gabarit = designer->currentTheme()->arrayCasesGraphiques().value_or(
+        QList<std::shared_ptr<KLArbreCaseView>> {});
+    ASSERT_EQ(gabarit.size(), poses.size());
+    for (qsizetype i = 0; i < gabarit.size(); ++i)
+        EXPECT_EQ(gabarit[i]->archivedFrame(), poses[i].translated(-offset)) << i;
 }
