@@ -331,21 +331,29 @@ void KLArbreGraphiqueCreationThemesController::changeHauteurCase(QObject *sender
 
 void KLArbreGraphiqueCreationThemesController::changerTailleCases(QObject *sender, bool largeur)
 {
+    QLineEdit *champ = largeur ? m_tfLargeurCase : m_tfHauteurCase;
+    KLArbreStepper *stepper = largeur ? m_stepLargeurCase : m_stepHauteurCase;
+    // A typed size is taken within the stepper's range; a text that is not
+    // a finite number changes no box, and the controls show the selected
+    // box's size again.
     double millimetres = 0;
-    if (auto *champ = qobject_cast<QLineEdit *>(sender)) {
-        QString texte = champ->text().trimmed();
-        texte.replace(QLatin1Char(','), QLatin1Char('.'));
-        bool lu = false;
-        millimetres = texte.toDouble(&lu);
-        if (!lu)
+    if (auto *saisi = qobject_cast<QLineEdit *>(sender)) {
+        const std::optional<double> lu
+            = Rules::nombreSaisi(saisi->text(), stepper->minimum(), stepper->maximum());
+        if (!lu) {
+            const QList<KLArbreCaseView *> selection = m_arbre && m_arbre->selection()
+                ? m_arbre->selection()->selectedCases()
+                : QList<KLArbreCaseView *> {};
+            if (!selection.isEmpty())
+                montrerTailleCase(*selection.first());
             return;
-    } else if (auto *stepper = qobject_cast<KLArbreStepper *>(sender)) {
-        millimetres = stepper->value();
+        }
+        millimetres = *lu;
+    } else if (auto *pas = qobject_cast<KLArbreStepper *>(sender)) {
+        millimetres = pas->value();
     } else {
         return;
     }
-    QLineEdit *champ = largeur ? m_tfLargeurCase : m_tfHauteurCase;
-    KLArbreStepper *stepper = largeur ? m_stepLargeurCase : m_stepHauteurCase;
     {
         const QSignalBlocker bloqueChamp(champ);
         const QSignalBlocker bloqueStepper(stepper);

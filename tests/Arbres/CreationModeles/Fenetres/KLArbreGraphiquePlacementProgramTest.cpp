@@ -16,6 +16,7 @@
 #include "Arbres/Cases/KLArbreTheme.h"
 #include "Arbres/CreationModeles/Fenetres/KLArbreEventailCreationController.h"
 #include "Arbres/CreationModeles/Fenetres/KLArbreGraphiqueCreationThemesController.h"
+#include "Arbres/CreationModeles/KLArbreCreationPlacement.h"
 #include "Arbres/CreationModeles/KLArbreCreationSauvegarde.h"
 #include "Arbres/Fenetres/KLArbreColorWell.h"
 #include "Arbres/Fenetres/KLArbreDoubleSlider.h"
@@ -498,4 +499,26 @@ TEST_F(KLArbreGraphiquePlacementProgramTest, BoxesLaidOutWithTheToolsStayThrough
     ASSERT_EQ(gabarit.size(), poses.size());
     for (qsizetype i = 0; i < gabarit.size(); ++i)
         EXPECT_EQ(gabarit[i]->archivedFrame(), poses[i].translated(-offset)) << i;
+}
+
+TEST_F(KLArbreGraphiquePlacementProgramTest, ATypedBoxSizeIsAFiniteNumberWithinTheSteppersRange)
+{
+    KLArbreCaseIndividuView *box = generation(2).at(0);
+    select({ box });
+    const int maximum = designer->stepLargeurCase()->maximum();
+    struct Case {
+        const char *texte;
+        double millimetres; // the width the box then has
+    };
+    for (const Case &c : { Case { "40", 40 }, Case { "1e300", double(maximum) },
+             Case { "nan", double(maximum) }, Case { "-50", 0 }, Case { "inf", 0 }, Case { "12,5", 12.5 } }) {
+        designer->tfLargeurCase()->selectAll();
+        QTest::keyClicks(designer->tfLargeurCase(), QString::fromLatin1(c.texte));
+        QTest::keyClick(designer->tfLargeurCase(), Qt::Key_Return);
+        EXPECT_DOUBLE_EQ(box->frame().width(), KLArbreCreationPlacement::tailleCadre(c.millimetres))
+            << c.texte;
+        EXPECT_EQ(designer->stepLargeurCase()->value(), qRound(c.millimetres)) << c.texte;
+        EXPECT_DOUBLE_EQ(designer->tfLargeurCase()->text().replace(u',', u'.').toDouble(), c.millimetres)
+            << c.texte;
+    }
 }
