@@ -522,3 +522,45 @@ TEST_F(KLArbreGraphiquePlacementProgramTest, ATypedBoxSizeIsAFiniteNumberWithinT
             << c.texte;
     }
 }
+
+TEST_F(KLArbreGraphiquePlacementProgramTest, ANewTemplateHasBetweenOneAndTheSteppersMaximumOfGenerations)
+{
+    auto *eventail = openDesigner<KLArbreEventailCreationController>(Qt::Key_E);
+    ASSERT_TRUE(eventail && eventail->arbre());
+    struct Case {
+        const char *texte;
+        int generations;
+    };
+    // The fan's field shows the count it keeps.
+    const int maximum = eventail->stepGenAscendance()->maximum();
+    for (const Case &c :
+        { Case { "0", 1 }, Case { "-4", 1 }, Case { "2000000000", maximum }, Case { "6", 6 } }) {
+        eventail->tfGenAscendance()->setText(QString::fromLatin1(c.texte));
+        emit eventail->tfGenAscendance()->editingFinished();
+        EXPECT_EQ(eventail->tfGenAscendance()->text(), QString::number(c.generations)) << c.texte;
+        EXPECT_EQ(eventail->stepGenAscendance()->value(), c.generations) << c.texte;
+    }
+
+    // A new template is built with no fewer than one generation, whatever
+    // its field holds.
+    ASSERT_EQ(designer->popThemes()->currentIndex(), 0);
+    for (const char *texte : { "0", "-3" }) {
+        designer->textFieldAscendance()->setText(QString::fromLatin1(texte));
+        designer->loadArbre();
+        ASSERT_TRUE(designer->currentTheme() && designer->arbre()) << texte;
+        ASSERT_EQ(designer->currentTheme()->arrayGraphiqueGenerationParams().size(), 1) << texte;
+        EXPECT_EQ(designer->infosArbre().etendue().ascendance, 1) << texte;
+        EXPECT_EQ(designer->arbre()->arrCasesIndi().size(), 1) << texte;
+    }
+    // And with no more than the stepper allows (the theme's models only:
+    // the boxes of that many generations take long to make).
+    using Preparer = void (KLArbreCreationGabaritController::*)(int);
+    struct Acces : KLArbreCreationGabaritController {
+        static Preparer preparer() { return &Acces::preparerNouveauTheme; }
+    };
+    KLArbreCreationGabaritController *gabarit = designer;
+    (gabarit->*Acces::preparer())(2000000000);
+    const int plafond = designer->stepperAscendance()->maximum();
+    EXPECT_EQ(designer->currentTheme()->arrayGraphiqueGenerationParams().size(), plafond);
+    EXPECT_EQ(designer->infosArbre().etendue().ascendance, plafond);
+}
