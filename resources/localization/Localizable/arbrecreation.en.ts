@@ -696,6 +696,10 @@
         <translation>Colour:</translation>
     </message>
     <message>
+        <source>KLLOC_CREATION_TRAIT_ECHEC_ECRITURE</source>
+        <translation>The link line model could not be saved.</translation>
+    </message>
+    <message>
         <source>KLLOC_CREATION_TRAIT_ENREGISTRER</source>
         <translation>Save as New Model…</translation>
     </message>

@@ -696,6 +696,10 @@
         <translation>Couleur :</translation>
     </message>
     <message>
+        <source>KLLOC_CREATION_TRAIT_ECHEC_ECRITURE</source>
+        <translation>Le modèle de trait n'a pas pu être enregistré.</translation>
+    </message>
+    <message>
         <source>KLLOC_CREATION_TRAIT_ENREGISTRER</source>
         <translation>Enregistrer comme modèle…</translation>
     </message>

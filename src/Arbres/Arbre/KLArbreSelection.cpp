@@ -413,8 +413,15 @@ QSizeF KLArbreSelection::moveCases(const QList<KLArbreCaseView *> &cases, QSizeF
                 dy = marge - y;
         }
     }
-    for (KLArbreCaseView *caseView : cases)
+    // A template of an illustrated tree is placed from its boxes' layout
+    // frames as they stand: a move carries the layout frame along, or the
+    // next placing would put the box back.
+    const bool gabarit = m_arbre->isTemplate() && m_arbre->infos().isArbreGraphique();
+    for (KLArbreCaseView *caseView : cases) {
         caseView->moveCaseWithDeltaX(dx, dy);
+        if (gabarit)
+            caseView->setTempFrame(caseView->tempFrame().translated(dx, dy));
+    }
     return QSizeF(dx, dy);
 }
 

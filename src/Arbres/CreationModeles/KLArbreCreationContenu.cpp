@@ -223,17 +223,6 @@ QString texteNombre(double valeur)
     return QString::number(valeur, 'f', 2);
 }
 
-std::optional<double> nombreSaisi(const QString &texte)
-{
-    QString t = texte.trimmed();
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double valeur = t.toDouble(&ok);
-    if (!ok)
-        return std::nullopt;
-    return valeur;
-}
-
 int codeFormat(Format format, int index)
 {
     switch (format) {

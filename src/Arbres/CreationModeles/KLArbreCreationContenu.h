@@ -106,9 +106,6 @@ EtatLigne etatLigne(int type, const KLArbreFrameContenuChamp *champ);
 bool soulignementPossible(int type);
 // A factor or a size as the fields write it: two decimals.
 QString texteNombre(double valeur);
-// A number typed in a field (a comma taken as the decimal mark); none when
-// the text is not a number.
-std::optional<double> nombreSaisi(const QString &texte);
 
 // --- Formats ----------------------------------------------------------------------------------
 enum class Format {

@@ -1,6 +1,7 @@
 #include "Arbres/CreationModeles/KLArbreCreationThemesRules.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace KLArbreCreationThemesRules
 {
@@ -27,6 +28,22 @@ QString champGeneration(const QString &texte, const QString &defaut)
 int generationsClassique(const QString &texte)
 {
     return std::clamp(valeurEntiere(texte), 0, kGenerationsClassiqueMax);
+}
+
+int generationsGabarit(int generations, int maximum)
+{
+    return std::clamp(generations, 1, std::max(1, maximum));
+}
+
+std::optional<double> nombreSaisi(const QString &texte, double minimum, double maximum)
+{
+    QString t = texte.trimmed();
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double valeur = t.toDouble(&ok);
+    if (!ok || !std::isfinite(valeur))
+        return std::nullopt;
+    return std::clamp(valeur, minimum, maximum);
 }
 
 Cible cibler(bool conjoint, bool dansOngletHommes)

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <optional>
 #include <set>
 
 // What the three theme designers decide without drawing: the generation
@@ -29,6 +30,14 @@ QString champGeneration(const QString &texte, const QString &defaut);
 int valeurEntiere(const QString &texte);
 // The generation count a classic sample tree takes from its field.
 int generationsClassique(const QString &texte);
+// The generation count of a new template, within 1 and the field's
+// stepper's maximum.
+int generationsGabarit(int generations, int maximum);
+
+// A number typed in a designer field (a comma taken as the decimal mark),
+// brought within the range of the field's stepper; none when the text is
+// not a finite number.
+std::optional<double> nombreSaisi(const QString &texte, double minimum, double maximum);
 
 // Which sides an action changes.
 struct Cible {

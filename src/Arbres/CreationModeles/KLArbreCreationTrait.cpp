@@ -55,12 +55,25 @@ void KLArbreCreationTrait::changer(Propriete propriete, const QVariant &valeur)
     }
 }
 
-std::optional<QString> KLArbreCreationTrait::enregistrer(const QImage &apercu, const Archiveur &archiveur)
+KLError KLArbreCreationTrait::erreurEcriture(const QString &chemin, const QString &detail)
 {
-    const QString chemin = archiveur ? archiveur(m_trait.get(), apercu)
-                                     : KLArbreTraitView::archiveTrait(m_trait.get(), apercu);
-    if (chemin.isEmpty())
-        return std::nullopt;
+    return klError(KLErrorCode::ExportWriteFailed, QString::fromLatin1(kCleEchecEcriture), detail,
+        { QFileInfo(chemin).fileName() });
+}
+
+KLResult<std::optional<QString>> KLArbreCreationTrait::enregistrer(
+    const QImage &apercu, const Archiveur &archiveur)
+{
+    // After a model that could not be opened there is nothing to save.
+    if (!m_trait)
+        return std::optional<QString> {};
+    const KLResult<QString> ecrit = archiveur
+        ? archiveur(m_trait.get(), apercu)
+        : KLResult<QString>(KLArbreTraitView::archiveTrait(m_trait.get(), apercu));
+    if (!ecrit)
+        return ecrit.error();
+    if (ecrit.value().isEmpty())
+        return std::optional<QString> {};
     m_traitChanged = true;
-    return QFileInfo(chemin).completeBaseName();
+    return std::optional<QString>(QFileInfo(ecrit.value()).completeBaseName());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Outils/Plateforme/KLResult.h"
+
 #include <QImage>
 #include <QPointF>
 #include <QRectF>
@@ -59,13 +61,21 @@ public:
     // The line edited takes the value; nothing without a line.
     void changer(Propriete propriete, const QVariant &valeur);
 
-    // Answers the path of the model file written, empty when nothing was written.
-    using Archiveur = std::function<QString(const KLArbreTraitView *trait, const QImage &apercu)>;
+    // The key of the error of a model file that could not be written.
+    static constexpr const char *kCleEchecEcriture = "KLLOC_CREATION_TRAIT_ECHEC_ECRITURE";
+    // That error for the file at the path: the file's name as its argument,
+    // the cause as its detail.
+    static KLError erreurEcriture(const QString &chemin, const QString &detail);
+
+    // Answers the path of the model file written, empty when nothing was
+    // written (the user cancelled), or the error of a write that failed.
+    using Archiveur = std::function<KLResult<QString>(const KLArbreTraitView *trait, const QImage &apercu)>;
     // Saves the line as a new model through the archiver (the store's by
     // default). Only a path written counts: the title of the entry to select
     // afterwards (the file's name without extension), none when nothing was
-    // written.
-    std::optional<QString> enregistrer(const QImage &apercu, const Archiveur &archiveur = {});
+    // written, or when there is no line (the archiver is then not asked);
+    // the archiver's error when the write failed.
+    KLResult<std::optional<QString>> enregistrer(const QImage &apercu, const Archiveur &archiveur = {});
     // Whether a model was saved while the panel was open.
     bool traitChanged() const { return m_traitChanged; }
     // The panel's result: 1 when a model was saved, else 0.

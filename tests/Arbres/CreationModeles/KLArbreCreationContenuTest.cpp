@@ -165,9 +165,6 @@ TEST(KLArbreCreationContenuTest, ALineShowsFactorsOfZeroAsOneAndFirstNamesCannot
     EXPECT_FALSE(Contenu::etatLigne(4, nullptr).soulignementActif);
     EXPECT_TRUE(Contenu::etatLigne(103, nullptr).separateur);
     EXPECT_FALSE(Contenu::etatLigne(3, nullptr).separateur);
-
-    EXPECT_EQ(Contenu::nombreSaisi(QStringLiteral(" 12,5 ")), 12.5);
-    EXPECT_FALSE(Contenu::nombreSaisi(QStringLiteral("douze")));
 }
 
 TEST(KLArbreCreationContenuTest, EveryFormatPopUpShowsTheContentsFormat)

@@ -34,6 +34,43 @@ TEST(KLArbreCreationThemesRulesTest, AGenerationFieldWithoutANumberTakesTheDefau
     EXPECT_EQ(Rules::generationsClassique(QStringLiteral("-2")), 0);
 }
 
+TEST(KLArbreCreationThemesRulesTest, ATypedNumberIsFiniteAndWithinItsFieldsRange)
+{
+    struct Case {
+        const char *texte;
+        double minimum;
+        double maximum;
+        std::optional<double> attendu;
+    };
+    for (const Case &c : {
+             Case { " 12,5 ", 4, 72, 12.5 },
+             Case { "douze", 4, 72, std::nullopt },
+             Case { "", 4, 72, std::nullopt },
+             Case { "nan", 0, 1000, std::nullopt },
+             Case { "inf", 0, 1000, std::nullopt },
+             Case { "-inf", 0, 1000, std::nullopt },
+             Case { "1e300", 0, 1000, 1000 },
+             Case { "-50", 0, 1000, 0 },
+             Case { "2", 0.05, 1, 1 },
+             Case { "0", 0.05, 1, 0.05 },
+         })
+        EXPECT_EQ(Rules::nombreSaisi(QString::fromLatin1(c.texte), c.minimum, c.maximum), c.attendu)
+            << c.texte;
+}
+
+TEST(KLArbreCreationThemesRulesTest, ANewTemplatesGenerationCountLiesWithinOneAndTheMaximum)
+{
+    struct Case {
+        const char *texte;
+        int attendu;
+    };
+    for (const Case &c : { Case { "5", 5 }, Case { "2000000000", 20 }, Case { "99999999999", 1 },
+             Case { "0", 1 }, Case { "-3", 1 }, Case { "", 1 }, Case { "20", 20 } })
+        EXPECT_EQ(
+            Rules::generationsGabarit(Rules::valeurEntiere(QString::fromLatin1(c.texte)), 20), c.attendu)
+            << c.texte;
+}
+
 TEST(KLArbreCreationThemesRulesTest, TheSideOfAnActionComesFromTheJointBoxOrTheControlsTab)
 {
     struct Case {

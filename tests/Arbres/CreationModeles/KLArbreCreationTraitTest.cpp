@@ -95,7 +95,9 @@ TEST(KLArbreCreationTraitEdition, OnlyAWrittenPathCountsAsASaveAndNamesTheEntryT
     // The store keeps no link models: nothing is written.
     {
         KLArbreCreationTrait edition;
-        EXPECT_EQ(edition.enregistrer(QImage()), std::nullopt);
+        const KLResult<std::optional<QString>> rien = edition.enregistrer(QImage());
+        ASSERT_TRUE(rien);
+        EXPECT_EQ(rien.value(), std::nullopt);
         EXPECT_EQ(edition.codeRetour(), 0);
     }
     struct Cas {
@@ -119,14 +121,49 @@ TEST(KLArbreCreationTraitEdition, OnlyAWrittenPathCountsAsASaveAndNamesTheEntryT
         QList<double> largeursVues;
         std::optional<QString> titre;
         for (const QString &reponse : c.reponses)
-            titre = edition.enregistrer(apercu, [&](const KLArbreTraitView *trait, const QImage &image) {
-                largeursVues << (trait ? trait->epaisseur() : -1);
-                EXPECT_EQ(image.size(), apercu.size());
-                return reponse;
-            });
+            titre = edition
+                        .enregistrer(apercu,
+                            [&](const KLArbreTraitView *trait, const QImage &image) {
+                                largeursVues << (trait ? trait->epaisseur() : -1);
+                                EXPECT_EQ(image.size(), apercu.size());
+                                return reponse;
+                            })
+                        .value();
         EXPECT_EQ(largeursVues, QList<double>(c.reponses.size(), 2.5));
         EXPECT_EQ(titre, c.dernierTitre);
         EXPECT_EQ(edition.codeRetour(), c.code);
         EXPECT_EQ(edition.traitChanged(), c.code == 1);
     }
+}
+
+TEST(KLArbreCreationTraitEdition, AFailedWriteIsAnErrorWithItsKeyAndWithoutALineNothingIsAsked)
+{
+    // A write that failed: the archiver's error, no save.
+    {
+        KLArbreCreationTrait edition;
+        const KLResult<std::optional<QString>> ecrit = edition.enregistrer(
+            QImage(), [](const KLArbreTraitView *, const QImage &) -> KLResult<QString> {
+                return KLArbreCreationTrait::erreurEcriture(
+                    QStringLiteral("/u/Traits/Bleu.plist"), QStringLiteral("disk full"));
+            });
+        ASSERT_FALSE(ecrit);
+        EXPECT_EQ(ecrit.error().messageKey, QString::fromLatin1(KLArbreCreationTrait::kCleEchecEcriture));
+        EXPECT_EQ(ecrit.error().arguments, QStringList { QStringLiteral("Bleu.plist") });
+        EXPECT_EQ(ecrit.error().detail, QStringLiteral("disk full"));
+        EXPECT_FALSE(edition.traitChanged());
+    }
+    // After a model that could not be opened: nothing to save.
+    KLArbreCreationTrait edition;
+    edition.ouvrirModele(QStringLiteral("Pointillé bleu"));
+    ASSERT_FALSE(edition.trait());
+    int appels = 0;
+    const KLResult<std::optional<QString>> ecrit
+        = edition.enregistrer(QImage(), [&](const KLArbreTraitView *, const QImage &) -> KLResult<QString> {
+              ++appels;
+              return QStringLiteral("/u/Traits/Vide.plist");
+          });
+    ASSERT_TRUE(ecrit);
+    EXPECT_EQ(ecrit.value(), std::nullopt);
+    EXPECT_EQ(appels, 0);
+    EXPECT_FALSE(edition.traitChanged());
 }

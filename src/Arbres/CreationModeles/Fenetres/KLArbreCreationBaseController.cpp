@@ -656,6 +656,9 @@ void KLArbreCreationGabaritController::chargerTheme(std::shared_ptr<KLArbreTheme
 
 void KLArbreCreationGabaritController::preparerNouveauTheme(int generations)
 {
+    // Whatever the field holds, a new template has at least one generation
+    // and no more than a theme keeps.
+    generations = Rules::generationsGabarit(generations, static_cast<int>(KLArbreTheme::kMaxGenerations));
     KLArbreEtendue etendue = m_infosArbre.etendue();
     etendue.ascendance = generations;
     m_infosArbre.setEtendue(etendue);

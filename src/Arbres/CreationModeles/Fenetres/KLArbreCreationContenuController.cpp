@@ -11,6 +11,7 @@
 #include "Arbres/CreationModeles/Fenetres/KLArbreCreationBaseController.h"
 #include "Arbres/CreationModeles/Fenetres/KLArbreCreationContenuLignes.h"
 #include "Arbres/CreationModeles/KLArbreCreationListes.h"
+#include "Arbres/CreationModeles/KLArbreCreationThemesRules.h"
 #include "Arbres/Fenetres/KLArbreDoubleSlider.h"
 #include "Arbres/Fenetres/KLArbreFeuilleFormats.h"
 #include "Arbres/Fenetres/KLArbreStepper.h"
@@ -218,16 +219,20 @@ void KLArbreCreationContenuController::buildWindow()
     connect(m_stepTaille, &KLArbreStepper::valueChanged, this, [this](int v) { changeContenuTaille(v); });
     connect(m_stepLighten, &KLArbreStepper::valueChanged, this,
         [this](int v) { changeContenuLighten(v * kPasEclaircissement); });
-    // The end of a field's editing: its stepper follows, and the field's
-    // number is applied.
+    // The end of a field's editing: the field's number, within its
+    // stepper's range, is applied and the stepper follows; a text that is
+    // not a number changes nothing.
     connect(m_textTaille, &QLineEdit::editingFinished, this, [this] {
-        if (const std::optional<double> v = Contenu::nombreSaisi(m_textTaille->text())) {
+        if (const std::optional<double> v = KLArbreCreationThemesRules::nombreSaisi(
+                m_textTaille->text(), m_stepTaille->minimum(), m_stepTaille->maximum())) {
             m_stepTaille->setValue(int(std::lround(*v)));
             changeContenuTaille(*v);
         }
     });
     connect(m_textLighten, &QLineEdit::editingFinished, this, [this] {
-        if (const std::optional<double> v = Contenu::nombreSaisi(m_textLighten->text())) {
+        if (const std::optional<double> v = KLArbreCreationThemesRules::nombreSaisi(m_textLighten->text(),
+                m_stepLighten->minimum() * kPasEclaircissement,
+                m_stepLighten->maximum() * kPasEclaircissement)) {
             m_stepLighten->setValue(int(std::lround(*v / kPasEclaircissement)));
             changeContenuLighten(*v);
         }

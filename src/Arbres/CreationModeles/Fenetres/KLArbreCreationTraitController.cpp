@@ -8,6 +8,7 @@
 #include "Outils/Categories/KLColorCat.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Controls/Fenetres/KLView.h"
+#include "Outils/Plateforme/KLAlertService.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -181,6 +182,8 @@ void KLArbreCreationTraitController::openOneTrait()
 void KLArbreCreationTraitController::updateInterface()
 {
     const KLArbreTraitView *trait = m_edition.trait();
+    // Without a line (a model that could not be opened) there is nothing to save.
+    m_btnEnregistrer->setEnabled(trait != nullptr);
     if (!trait)
         return;
     const QSignalBlocker type(m_popType);
@@ -238,7 +241,16 @@ void KLArbreCreationTraitController::createNewTrait()
     // The preview without its outer 10 points.
     const QRect interieur = m_vuePreview->rect().adjusted(10, 10, -10, -10);
     const QImage apercu = m_vuePreview->grab(interieur).toImage();
-    const std::optional<QString> titre = m_edition.enregistrer(apercu, m_archiveur);
+    const KLResult<std::optional<QString>> ecrit = m_edition.enregistrer(apercu, m_archiveur);
+    if (!ecrit) {
+        const QString cle = ecrit.error().messageKey.isEmpty()
+            ? QString::fromLatin1(KLArbreCreationTrait::kCleEchecEcriture)
+            : ecrit.error().messageKey;
+        KLAlertService::open(KLAlertRequest::Style::Warning, KLStringCat::localizedStringForKey(cle),
+            ecrit.error().arguments.value(0));
+        return;
+    }
+    const std::optional<QString> &titre = ecrit.value();
     if (!titre)
         return;
     loadListeTraits();

@@ -101,7 +101,8 @@ void KLArbreEventailCreationController::changeTypeArbre(QObject *sender)
 
 void KLArbreEventailCreationController::changeNbGenAscendance(QObject *sender)
 {
-    const int generations = KLArbreCreationThemesRules::valeurEntiere(texteDe(sender));
+    const int generations = KLArbreCreationThemesRules::generationsGabarit(
+        KLArbreCreationThemesRules::valeurEntiere(texteDe(sender)), m_stepGenAscendance->maximum());
     const QSignalBlocker bloqueChamp(m_tfGenAscendance);
     const QSignalBlocker bloqueStepper(m_stepGenAscendance);
     m_tfGenAscendance->setText(QString::number(generations));

@@ -48,6 +48,15 @@ QList<QRectF> cadres(const QList<KLArbreCaseView *> &cases)
     return out;
 }
 
+// A box the tools place: its layout frame follows its frame, so that the
+// template, placed again from the layout frames (a new page orientation or
+// paper size), keeps the box where the tools put it.
+void poser(KLArbreCaseView *box, const QRectF &cadre)
+{
+    box->setFrame(cadre);
+    box->setTempFrame(cadre);
+}
+
 } // namespace
 
 // --- Remembering a box (both template designers) -----------------------------------------
@@ -322,21 +331,29 @@ void KLArbreGraphiqueCreationThemesController::changeHauteurCase(QObject *sender
 
 void KLArbreGraphiqueCreationThemesController::changerTailleCases(QObject *sender, bool largeur)
 {
+    QLineEdit *champ = largeur ? m_tfLargeurCase : m_tfHauteurCase;
+    KLArbreStepper *stepper = largeur ? m_stepLargeurCase : m_stepHauteurCase;
+    // A typed size is taken within the stepper's range; a text that is not
+    // a finite number changes no box, and the controls show the selected
+    // box's size again.
     double millimetres = 0;
-    if (auto *champ = qobject_cast<QLineEdit *>(sender)) {
-        QString texte = champ->text().trimmed();
-        texte.replace(QLatin1Char(','), QLatin1Char('.'));
-        bool lu = false;
-        millimetres = texte.toDouble(&lu);
-        if (!lu)
+    if (auto *saisi = qobject_cast<QLineEdit *>(sender)) {
+        const std::optional<double> lu
+            = Rules::nombreSaisi(saisi->text(), stepper->minimum(), stepper->maximum());
+        if (!lu) {
+            const QList<KLArbreCaseView *> selection = m_arbre && m_arbre->selection()
+                ? m_arbre->selection()->selectedCases()
+                : QList<KLArbreCaseView *> {};
+            if (!selection.isEmpty())
+                montrerTailleCase(*selection.first());
             return;
-    } else if (auto *stepper = qobject_cast<KLArbreStepper *>(sender)) {
-        millimetres = stepper->value();
+        }
+        millimetres = *lu;
+    } else if (auto *pas = qobject_cast<KLArbreStepper *>(sender)) {
+        millimetres = pas->value();
     } else {
         return;
     }
-    QLineEdit *champ = largeur ? m_tfLargeurCase : m_tfHauteurCase;
-    KLArbreStepper *stepper = largeur ? m_stepLargeurCase : m_stepHauteurCase;
     {
         const QSignalBlocker bloqueChamp(champ);
         const QSignalBlocker bloqueStepper(stepper);
@@ -352,7 +369,7 @@ void KLArbreGraphiqueCreationThemesController::changerTailleCases(QObject *sende
             cadre.setWidth(points);
         else
             cadre.setHeight(points);
-        box->setFrame(cadre);
+        poser(box, cadre);
         box->autosize();
     }
     m_vueArbre->setNeedsDisplay();
@@ -367,7 +384,7 @@ void KLArbreGraphiqueCreationThemesController::aligneSelection(QObject *)
         return;
     const int sens = m_currentTheme->sensLectureArbreGraphique();
     for (KLArbreCaseView *box : m_arbre->selection()->selectedCases()) {
-        box->setFrame(Placement::aligner(box->frame(), m_rectCaseMemorisee, sens));
+        poser(box, Placement::aligner(box->frame(), m_rectCaseMemorisee, sens));
         box->autosize();
     }
     m_vueArbre->setNeedsDisplay();
@@ -392,7 +409,7 @@ void KLArbreGraphiqueCreationThemesController::repartirCasesGeneration(QObject *
         const QList<QRectF> repartis = Placement::repartir(cadres(cases), sens);
         for (qsizetype i = 0; i < cases.size(); ++i)
             if (repartis[i] != cases[i]->frame())
-                cases[i]->setFrame(repartis[i]);
+                poser(cases[i], repartis[i]);
     }
     // The boxes moved: the canvas shows them where they now are.
     m_vueArbre->setNeedsDisplay();

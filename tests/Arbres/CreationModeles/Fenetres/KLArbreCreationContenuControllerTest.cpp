@@ -14,6 +14,7 @@
 #include "Arbres/CreationModeles/Fenetres/KLArbreCreationContenuLignes.h"
 #include "Arbres/CreationModeles/KLArbreCreationContenu.h"
 #include "Arbres/Fenetres/KLArbreDoubleSlider.h"
+#include "Arbres/Fenetres/KLArbreStepper.h"
 #include "Arbres/Fenetres/KLPaletteArbreCasePreview.h"
 #include "Database/Objets DB/KLLieu.h"
 #include "Outils/Plateforme/KLVTL_URL.h"
@@ -312,6 +313,40 @@ TEST_F(KLArbreCreationContenuControllerTest, TheLineControlsShowAndSetTheSelecte
     d.cbContenuItalique()->setChecked(true);
     d.changeItalique();
     EXPECT_FALSE(champ(4)->attributsChamp()->obliquite.value_or(0) != 0);
+}
+
+TEST_F(KLArbreCreationContenuControllerTest, TypedSizesAndFactorsOutsideTheSteppersRangeAreBroughtWithinIt)
+{
+    KLArbreCreationContenuController &d = designer();
+    clearLines();
+    setLines({ 3, 101 });
+    const auto taille = [&] { return champ(3)->attributsChamp()->police->pointSizeF(); };
+    d.selectionnerLigne(0);
+    d.textContenuTaille()->setText(QStringLiteral("12"));
+    emit d.textContenuTaille()->editingFinished();
+    ASSERT_DOUBLE_EQ(taille(), 12);
+
+    struct Case {
+        const char *texte;
+        double attendu; // the size the line then has
+    };
+    for (const Case &c : { Case { "500", d.stepContenuTaille()->maximum() }, Case { "nan", 72 },
+             Case { "-50", d.stepContenuTaille()->minimum() }, Case { "1e300", 72 }, Case { "inf", 72 },
+             Case { "douze", 72 } }) {
+        d.textContenuTaille()->setText(QString::fromLatin1(c.texte));
+        emit d.textContenuTaille()->editingFinished();
+        EXPECT_DOUBLE_EQ(taille(), c.attendu) << c.texte;
+        EXPECT_DOUBLE_EQ(champVignette(3)->attributsChamp()->police->pointSizeF(), c.attendu) << c.texte;
+        EXPECT_EQ(d.stepContenuTaille()->value(), int(c.attendu)) << c.texte;
+    }
+
+    d.selectionnerLigne(1);
+    for (const Case &c :
+        { Case { "7", 1 }, Case { "-1", 0.05 }, Case { "nan", 0.05 }, Case { "0,5", 0.5 } }) {
+        d.textContenuLighten()->setText(QString::fromLatin1(c.texte));
+        emit d.textContenuLighten()->editingFinished();
+        EXPECT_DOUBLE_EQ(champ(101)->lightenFactor(), c.attendu) << c.texte;
+    }
 }
 
 TEST_F(KLArbreCreationContenuControllerTest, TheFormatPopUpsSetTheContentAndFollowTheLoadedOne)

@@ -6,8 +6,10 @@
 #include "Arbres/Cases/KLArbreTraitView.h"
 #include "Arbres/Fenetres/KLArbreColorWell.h"
 #include "Arbres/Fenetres/KLArbreDoubleSlider.h"
+#include "Outils/Categories/KLStringCat.h"
 #include "Outils/Controls/Fenetres/KLView.h"
 #include "support/KLRecordingPaintDevice.h"
+#include "support/KLScriptedServices.h"
 
 #include <gtest/gtest.h>
 
@@ -190,4 +192,57 @@ TEST_F(KLArbreCreationTraitControllerTest, ClosingItsWindowEndsItOnceWithItsResu
     EXPECT_TRUE(controller->isClosed());
     controller->validate();
     EXPECT_EQ(codes.size(), 1);
+}
+
+TEST_F(KLArbreCreationTraitControllerTest, AFailedWriteIsToldWhileACancelIsNotAndAMissingModelCannotBeSaved)
+{
+    KLScriptedAlertService alerts;
+    struct Cas {
+        const char *nom;
+        KLResult<QString> reponse;
+        qsizetype alertes;
+    };
+    for (const Cas &c : { Cas { "a cancel", QString(), 0 },
+             Cas { "a failed write",
+                 KLArbreCreationTrait::erreurEcriture(
+                     QStringLiteral("/u/Bleu.plist"), QStringLiteral("disk full")),
+                 1 } }) {
+        SCOPED_TRACE(c.nom);
+        alerts.requests.clear();
+        controller = std::make_unique<KLArbreCreationTraitController>();
+        controller->setArchiveur([&c](const KLArbreTraitView *, const QImage &) { return c.reponse; });
+        open();
+        controller->btnEnregistrer()->click();
+        ASSERT_EQ(alerts.requests.size(), c.alertes);
+        if (c.alertes) {
+            const QString texte = KLStringCat::localizedStringForKey(
+                QString::fromLatin1(KLArbreCreationTrait::kCleEchecEcriture));
+            EXPECT_NE(texte, QString::fromLatin1(KLArbreCreationTrait::kCleEchecEcriture))
+                << "a localised text";
+            EXPECT_EQ(alerts.requests[0].messageText, texte);
+            EXPECT_EQ(alerts.requests[0].informativeText, QStringLiteral("Bleu.plist"));
+        }
+        controller->btnValider()->click();
+        EXPECT_EQ(codes.takeLast(), 0) << "nothing was saved";
+    }
+
+    // A model the store does not have leaves no line: the save is off and
+    // asks nothing.
+    alerts.requests.clear();
+    controller = std::make_unique<KLArbreCreationTraitController>();
+    int appels = 0;
+    controller->setArchiveur([&appels](const KLArbreTraitView *, const QImage &) {
+        ++appels;
+        return QStringLiteral("/u/Vide.plist");
+    });
+    open();
+    EXPECT_TRUE(controller->btnEnregistrer()->isEnabled());
+    controller->popTraitsDispos()->addItem(QStringLiteral("Absent"), QStringLiteral("Absent"));
+    controller->popTraitsDispos()->setCurrentIndex(0);
+    emit controller->popTraitsDispos()->activated(0);
+    ASSERT_FALSE(controller->edition().trait());
+    EXPECT_FALSE(controller->btnEnregistrer()->isEnabled());
+    controller->createNewTrait();
+    EXPECT_EQ(appels, 0);
+    EXPECT_TRUE(alerts.requests.isEmpty());
 }

@@ -16,6 +16,8 @@
 #include "Arbres/Cases/KLArbreTheme.h"
 #include "Arbres/CreationModeles/Fenetres/KLArbreEventailCreationController.h"
 #include "Arbres/CreationModeles/Fenetres/KLArbreGraphiqueCreationThemesController.h"
+#include "Arbres/CreationModeles/KLArbreCreationPlacement.h"
+#include "Arbres/CreationModeles/KLArbreCreationSauvegarde.h"
 #include "Arbres/Fenetres/KLArbreColorWell.h"
 #include "Arbres/Fenetres/KLArbreDoubleSlider.h"
 #include "Arbres/Fenetres/KLArbreStepper.h"
@@ -440,4 +442,125 @@ TEST_F(KLArbreGraphiquePlacementProgramTest, TheFanDesignerRemembersOneSelectedS
     eventail->btnMemoriseCase()->click();
     EXPECT_EQ(beeps, 1);
     EXPECT_EQ(eventail->rectCaseMemorisee(), cases[1]->frame());
+}
+
+TEST_F(KLArbreGraphiquePlacementProgramTest, BoxesLaidOutWithTheToolsStayThroughANewPageAndAreSavedThere)
+{
+    const QList<KLArbreCaseIndividuView *> g2 = generation(2);
+    const QList<KLArbreCaseIndividuView *> g3 = generation(3);
+    ASSERT_EQ(g2.size(), 4);
+    ASSERT_EQ(g3.size(), 8);
+    designer->currentTheme()->setSensLectureArbreGraphique(0);
+
+    // Nudged: the last box of generation 2 right, then its first down.
+    select({ g2[3] });
+    for (int i = 0; i < 40; ++i)
+        designer->btnMoveRight()->click();
+    select({ g2[0] });
+    designer->btnMoveBottom()->click();
+    // Distributed: generation 2's middle boxes follow the moved last one.
+    const double milieuAvant = g2[1]->frame().x();
+    designer->btnRepartirCases()->click();
+    ASSERT_NE(g2[1]->frame().x(), milieuAvant);
+    // Sized, remembered and aligned.
+    select({ g3[0] });
+    designer->tfLargeurCase()->selectAll();
+    QTest::keyClicks(designer->tfLargeurCase(), QStringLiteral("40"));
+    QTest::keyClick(designer->tfLargeurCase(), Qt::Key_Return);
+    designer->stepHauteurCase()->setValue(25);
+    emit designer->stepHauteurCase()->valueChanged(25);
+    designer->btnMemoriseCase()->click();
+    select({ g3[5] });
+    designer->btnAligneSelection()->click();
+    ASSERT_EQ(g3[5]->frame().size(), g3[0]->frame().size());
+
+    QList<QRectF> poses;
+    for (const auto &box : designer->arbre()->arrCasesIndi())
+        poses << box->frame();
+    const auto enPlace = [&](const char *apres) {
+        const auto &cases = designer->arbre()->arrCasesIndi();
+        for (qsizetype i = 0; i < cases.size(); ++i)
+            EXPECT_EQ(cases[i]->frame(), poses[i]) << apres << ", box " << cases[i]->caseID();
+    };
+    choose(designer->popFormat(), 1);
+    enPlace("landscape");
+    choose(designer->popTaillePapier(), 1);
+    enPlace("another paper");
+    choose(designer->popFormat(), 0);
+    enPlace("portrait again");
+
+    // The save writes the boxes where they were put, relative to the page.
+    const QPointF offset(
+        designer->arbre()->offsetGaucheArbreTailleFixe(), designer->arbre()->offsetHautArbreTailleFixe());
+    KLArbreCreationSauvegarde::preparerGabarit(
+        *designer->currentTheme(), designer->arbre()->arrCasesIndi(), offset);
+    const auto &gabarit = designer->currentTheme()->arrayCasesGraphiques().value_or(
+        QList<std::shared_ptr<KLArbreCaseView>> {});
+    ASSERT_EQ(gabarit.size(), poses.size());
+    for (qsizetype i = 0; i < gabarit.size(); ++i)
+        EXPECT_EQ(gabarit[i]->archivedFrame(), poses[i].translated(-offset)) << i;
+}
+
+TEST_F(KLArbreGraphiquePlacementProgramTest, ATypedBoxSizeIsAFiniteNumberWithinTheSteppersRange)
+{
+    KLArbreCaseIndividuView *box = generation(2).at(0);
+    select({ box });
+    const int maximum = designer->stepLargeurCase()->maximum();
+    struct Case {
+        const char *texte;
+        double millimetres; // the width the box then has
+    };
+    for (const Case &c : { Case { "40", 40 }, Case { "1e300", double(maximum) },
+             Case { "nan", double(maximum) }, Case { "-50", 0 }, Case { "inf", 0 }, Case { "12,5", 12.5 } }) {
+        designer->tfLargeurCase()->selectAll();
+        QTest::keyClicks(designer->tfLargeurCase(), QString::fromLatin1(c.texte));
+        QTest::keyClick(designer->tfLargeurCase(), Qt::Key_Return);
+        EXPECT_DOUBLE_EQ(box->frame().width(), KLArbreCreationPlacement::tailleCadre(c.millimetres))
+            << c.texte;
+        EXPECT_EQ(designer->stepLargeurCase()->value(), qRound(c.millimetres)) << c.texte;
+        EXPECT_DOUBLE_EQ(designer->tfLargeurCase()->text().replace(u',', u'.').toDouble(), c.millimetres)
+            << c.texte;
+    }
+}
+
+TEST_F(KLArbreGraphiquePlacementProgramTest, ANewTemplateHasBetweenOneAndTheSteppersMaximumOfGenerations)
+{
+    auto *eventail = openDesigner<KLArbreEventailCreationController>(Qt::Key_E);
+    ASSERT_TRUE(eventail && eventail->arbre());
+    struct Case {
+        const char *texte;
+        int generations;
+    };
+    // The fan's field shows the count it keeps.
+    const int maximum = eventail->stepGenAscendance()->maximum();
+    for (const Case &c :
+        { Case { "0", 1 }, Case { "-4", 1 }, Case { "2000000000", maximum }, Case { "6", 6 } }) {
+        eventail->tfGenAscendance()->setText(QString::fromLatin1(c.texte));
+        emit eventail->tfGenAscendance()->editingFinished();
+        EXPECT_EQ(eventail->tfGenAscendance()->text(), QString::number(c.generations)) << c.texte;
+        EXPECT_EQ(eventail->stepGenAscendance()->value(), c.generations) << c.texte;
+    }
+
+    // A new template is built with no fewer than one generation, whatever
+    // its field holds.
+    ASSERT_EQ(designer->popThemes()->currentIndex(), 0);
+    for (const char *texte : { "0", "-3" }) {
+        designer->textFieldAscendance()->setText(QString::fromLatin1(texte));
+        designer->loadArbre();
+        ASSERT_TRUE(designer->currentTheme() && designer->arbre()) << texte;
+        ASSERT_EQ(designer->currentTheme()->arrayGraphiqueGenerationParams().size(), 1) << texte;
+        EXPECT_EQ(designer->infosArbre().etendue().ascendance, 1) << texte;
+        EXPECT_EQ(designer->arbre()->arrCasesIndi().size(), 1) << texte;
+    }
+    // And with no more than the stepper allows (the theme's models only:
+    // the boxes of that many generations take long to make).
+    using Preparer = void (KLArbreCreationGabaritController::*)(int);
+    struct Acces : KLArbreCreationGabaritController {
+        static Preparer preparer() { return &Acces::preparerNouveauTheme; }
+    };
+    KLArbreCreationGabaritController *gabarit = designer;
+    (gabarit->*Acces::preparer())(2000000000);
+    const int plafond = designer->stepperAscendance()->maximum();
+    EXPECT_EQ(designer->currentTheme()->arrayGraphiqueGenerationParams().size(), plafond);
+    EXPECT_EQ(designer->infosArbre().etendue().ascendance, plafond);
 }
