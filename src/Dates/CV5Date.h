@@ -141,7 +141,9 @@ public:
     // Clears the record and fills it from the text; the result is true when
     // the whole text was read as a valid date (and for an empty text).
     // Numbers are read day first in GEDCOM mode or when the program-wide
-    // order is 1, month first otherwise.
+    // order is 1, month first otherwise. Each thread keeps the readings of
+    // the texts it read lately (dropped when other keyword words are loaded)
+    // and gives them again.
     bool Analyse(const QString &texte, bool gedcom);
     bool AnalyseChaine(const QString &texte) { return Analyse(texte, false); }
     // A time of day ("14:30", "14h30", "14h") into the start half; false and -1/-1
@@ -227,6 +229,8 @@ public:
 private:
     struct Lecteur;
     struct Expansion;
+    // Analyse without the memo of readings: reads the text afresh.
+    bool analyseTexte(const QString &texte, bool gedcom, bool jourDAbord);
     void ecritJeton(Expansion &e, int jeton) const;
     bool jourDAbordAffichage() const;
     void lisMoitie(Lecteur &lecteur, int moitie);

@@ -3,6 +3,8 @@
 #include "Dates/CV5DateVocabulaire.h"
 #include "Outils/Categories/KLStringCat.h"
 
+#include <QHash>
+
 #include <limits>
 #include <utility>
 
@@ -172,10 +174,62 @@ QString CV5Date::TexteMotCle(int motCle)
     return QString::fromUtf8(mots[motCle]);
 }
 
+namespace
+{
+
+// What the reading of a text gave: the record, the GEDCOM form flags and
+// whether it was wholly read.
+struct Lecture {
+    CV5DateRecord record;
+    quint8 formeGedcom = 0;
+    bool lue = false;
+};
+
+// The readings made on a thread, by text and mode, for the keyword words of
+// one loading: lists and printed documents read the same phrases many times.
+struct Lectures {
+    quint64 generation = 0;
+    QHash<std::pair<QString, int>, Lecture> parTexte;
+};
+
+// Past this many texts the readings kept are dropped and kept again.
+constexpr qsizetype kLecturesGardees = 4096;
+
+} // namespace
+
 bool CV5Date::Analyse(const QString &texte, bool gedcom)
 {
+    // A reading depends on the text, the mode, the day/month order and the
+    // keyword words alone.
+    const bool jourDAbord = OrdreJourMois() == 1 || gedcom;
+    thread_local Lectures lectures;
+    const quint64 generation = generationMotsCles();
+    if (lectures.generation != generation) {
+        lectures.parTexte.clear();
+        lectures.generation = generation;
+    }
+    const auto cle = std::make_pair(texte, (gedcom ? 1 : 0) | (jourDAbord ? 2 : 0));
+    if (const auto connue = lectures.parTexte.constFind(cle); connue != lectures.parTexte.cend()) {
+        // The reserved bytes are this record's own, as Efface keeps them.
+        const quint8 reserve9 = m_record.reserve9;
+        const quint8 reserve21 = m_record.reserve21;
+        m_record = connue->record;
+        m_record.reserve9 = reserve9;
+        m_record.reserve21 = reserve21;
+        m_formeGedcom = connue->formeGedcom;
+        return connue->lue;
+    }
+    const bool lue = analyseTexte(texte, gedcom, jourDAbord);
+    if (lectures.parTexte.size() >= kLecturesGardees)
+        lectures.parTexte.clear();
+    lectures.parTexte.insert(cle, Lecture { m_record, m_formeGedcom, lue });
+    return lue;
+}
+
+bool CV5Date::analyseTexte(const QString &texte, bool gedcom, bool jourDAbord)
+{
     Lecteur l;
-    l.jourDAbord = OrdreJourMois() == 1 || gedcom;
+    l.jourDAbord = jourDAbord;
     l.gedcom = gedcom;
     l.texte = texte.toUtf8();
     l.texte.replace(",", "");

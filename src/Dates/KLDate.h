@@ -12,8 +12,8 @@ class CV5Date;
 
 // The date value of the data model. A date is held as texts (a GEDCOM or typed
 // date phrase, possibly followed by a free comment that begins with "(", and a
-// time) and read afresh through the date engine (CV5Date) by each operation;
-// nothing parsed is kept between calls.
+// time) and read through the date engine (CV5Date) by each operation; the
+// value keeps nothing parsed between calls.
 //
 // The text operations are class operations: they read none of the fields
 // (callers may also send them to KLDate::date()). Display format numbers are
@@ -22,9 +22,11 @@ class CV5Date;
 // that the input did not parse.
 //
 // A KLDate is a plain value, used by one thread at a time; the class
-// operations keep no state of their own (each thread keeps a copy of the
-// words the normalisation writes, made again when the language or the
-// engine's keyword words change) and may run on any thread.
+// operations may run on any thread. Each thread keeps a copy of the words the
+// normalisation writes, made again when the language or the engine's keyword
+// words change, and the display texts and GEDCOM phrases it wrote lately, by
+// text, format and options, dropped when the language, the day/month order or
+// the keyword words change.
 class KLDate
 {
 public:
@@ -212,6 +214,9 @@ private:
     // The common path of the texts; for a typed text a keyword that
     // no date goes with is refused too.
     static QString commonDateText(
+        const QString &texte, int format, bool withCalendar, bool enGregorien, bool gedcom, bool typed);
+    // commonDateText without the texts kept: writes the text afresh.
+    static QString writeDateText(
         const QString &texte, int format, bool withCalendar, bool enGregorien, bool gedcom, bool typed);
     // Parses the phrase without its comment, in the mode of isGedcom.
     bool analyse(CV5Date &d) const;

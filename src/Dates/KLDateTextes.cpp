@@ -1,9 +1,12 @@
 // The display texts, GEDCOM phrases and times of the date object.
 #include "Dates/CV5Date.h"
+#include "Dates/CV5DateVocabulaire.h"
 #include "Dates/KLDate.h"
 #include "Dates/KLDateTextMemo.h"
+#include "Outils/Categories/KLLocalizer.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QRegularExpression>
 #include <QTimeZone>
 
@@ -42,11 +45,62 @@ QString KLDate::_dateTextFromStringAllParams(
     return commonDateText(texte, format, withCalendar, enGregorien, gedcom, false);
 }
 
+namespace
+{
+
+// The texts written on a thread, by text, format and options, for one
+// language, one day/month order and the keyword words of one loading: what
+// writes them reads nothing else. Lists and printed documents show the same
+// phrases many times.
+struct TextesEcrits {
+    bool fait = false;
+    QString langue;
+    int ordre = 0;
+    quint64 generation = 0;
+    QHash<std::pair<QString, int>, QString> parTexte;
+};
+
+// Past this many texts the texts kept are dropped and kept again.
+constexpr qsizetype kTextesGardes = 4096;
+
+TextesEcrits &textesEcrits()
+{
+    thread_local TextesEcrits t;
+    const QString langue = KLLocalizer::instance().language();
+    const int ordre = CV5Date::OrdreJourMois();
+    const quint64 generation = CV5DateVocabulaire::generationMotsCles();
+    if (!t.fait || t.langue != langue || t.ordre != ordre || t.generation != generation) {
+        t.parTexte.clear();
+        t.fait = true;
+        t.langue = langue;
+        t.ordre = ordre;
+        t.generation = generation;
+    }
+    return t;
+}
+
+} // namespace
+
 QString KLDate::commonDateText(
     const QString &texte, int format, bool withCalendar, bool enGregorien, bool gedcom, bool typed)
 {
     if (texte.isNull())
         return {};
+    TextesEcrits &textes = textesEcrits();
+    const int options = (withCalendar ? 1 : 0) | (enGregorien ? 2 : 0) | (gedcom ? 4 : 0) | (typed ? 8 : 0);
+    const auto cle = std::make_pair(texte, format * 16 + options);
+    if (const auto connu = textes.parTexte.constFind(cle); connu != textes.parTexte.cend())
+        return *connu;
+    const QString resultat = writeDateText(texte, format, withCalendar, enGregorien, gedcom, typed);
+    if (textes.parTexte.size() >= kTextesGardes)
+        textes.parTexte.clear();
+    textes.parTexte.insert(cle, resultat);
+    return resultat;
+}
+
+QString KLDate::writeDateText(
+    const QString &texte, int format, bool withCalendar, bool enGregorien, bool gedcom, bool typed)
+{
     QString date, commentaire;
     splitDateString(texte, date, commentaire);
     CV5Date d;

@@ -1,5 +1,6 @@
 #include "Dates/KLDate.h"
 #include "CV5DateTestSupport.h"
+#include "Dates/CV5DateVocabulaire.h"
 #include "Dates/KLDateTextMemo.h"
 
 #include <gtest/gtest.h>
@@ -267,6 +268,48 @@ TEST(KLDate, DayMonthOrderOfTheProgram)
     EXPECT_EQ(KLDate::dateTextGedcomFromSaisie(QStringLiteral("3/12/1850")), QStringLiteral("12 MAR 1850"));
     KLDate::initDateWithOrder(1);
     EXPECT_EQ(KLDate::dateTextGedcomFromSaisie(QStringLiteral("3/12/1850")), QStringLiteral("3 DEC 1850"));
+}
+
+// A phrase shown again, and a text read again, follow at once every change
+// of the language, the day/month order and the keyword words loaded.
+TEST(KLDate, PhrasesShownAgainFollowEveryChange)
+{
+    const QString phrase = QStringLiteral("ABT 3 DEC 1850");
+    const auto longue = [&] { return KLDate::dateTextFromGedcom(phrase, 7, false, false); };
+    const auto chiffres = [&] { return KLDate::dateTextFromGedcom(phrase, 1, false, false); };
+    const auto lue = [](const char *texte) {
+        CV5Date d;
+        d.Record().reserve9 = 7;
+        const bool ok = d.Analyse(QString::fromUtf8(texte), false);
+        // The reserved bytes stay the record's own, read afresh or not.
+        EXPECT_EQ(d.Record().reserve9, 7) << texte;
+        return ok ? d.GetAnnee(0) * 10000 + d.GetMois(0) * 100 + d.GetJour(0) : -1;
+    };
+    CV5DateContexte contexte(1);
+    for (int tour = 0; tour < 2; ++tour) {
+        EXPECT_EQ(longue(), QStringLiteral("about 3 December 1850"));
+        EXPECT_EQ(chiffres(), QStringLiteral("~ 3/12/1850"));
+        EXPECT_EQ(lue("3/12/1850"), 18501203);
+        EXPECT_EQ(lue("ante 1850"), -1);
+        {
+            // The month names follow the language, the keyword words the loading.
+            KLScopedLanguage francais(QStringLiteral("fr"));
+            EXPECT_EQ(longue(), QStringLiteral("about 3 décembre 1850"));
+        }
+        KLDate::initDateWithOrder(2);
+        EXPECT_EQ(chiffres(), QStringLiteral("~ 12/3/1850"));
+        EXPECT_EQ(lue("3/12/1850"), 18500312);
+        KLDate::initDateWithOrder(1);
+
+        QList<QByteArray> mots = CV5DateVocabulaire::motsCles();
+        ASSERT_EQ(mots.size(), 8);
+        mots[CV5Date::kVers] = "circa ";
+        mots[CV5Date::kAvant] = "ante ";
+        CV5DateVocabulaire::setMotsCles(mots);
+        EXPECT_EQ(longue(), QStringLiteral("circa 3 December 1850"));
+        EXPECT_EQ(lue("ante 1850"), 18500000);
+        CV5Date::ChargeTextesLocalises();
+    }
 }
 
 // Records of the older file format, as stored: 22 bytes, years big-endian.

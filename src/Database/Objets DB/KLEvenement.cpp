@@ -9,6 +9,13 @@
 namespace
 {
 
+// The search setting of an event that does not load, as the settings give it.
+int defaultRechercheActe()
+{
+    static const KLKeptIntegerSetting setting(QStringLiteral("KLPrefsDefaultRechercheSource"));
+    return int(setting.value());
+}
+
 const QString archiveCodeID = QStringLiteral("KLArchiver_Event_CodeID");
 const QString archiveProprietaire = QStringLiteral("KLArchiver_Event_CodeProprietaire");
 const QString archiveType = QStringLiteral("KLArchiver_Event_Type");
@@ -34,15 +41,13 @@ KLEvenement::KLEvenement(qint64 codeID, MyDocument *document)
     resetFields();
     initRecord(codeID, document);
     if (!passesLoadTest(loadTest(), codeID) || !document)
-        m_rechercheActe = int(KLUserDefaults::standardUserDefaults().integerForKey(
-            QStringLiteral("KLPrefsDefaultRechercheSource")));
+        m_rechercheActe = defaultRechercheActe();
 }
 
 void KLEvenement::reset()
 {
     resetFields();
-    m_rechercheActe = int(KLUserDefaults::standardUserDefaults().integerForKey(
-        QStringLiteral("KLPrefsDefaultRechercheSource")));
+    m_rechercheActe = defaultRechercheActe();
 }
 
 void KLEvenement::resetFields()
@@ -79,8 +84,7 @@ void KLEvenement::loadEvenement(qint64 codeID)
     }
     const bool found = mainDocument() && KLRequeteEvenements(mainDocument()).loadEvenement(*this, codeID);
     if (!found)
-        m_rechercheActe = int(KLUserDefaults::standardUserDefaults().integerForKey(
-            QStringLiteral("KLPrefsDefaultRechercheSource")));
+        m_rechercheActe = defaultRechercheActe();
     m_date = KLDate().initWithGedcom(m_dateGed, m_timeGed);
     if (found)
         KLNameTextMemo::keepRecord(*this);

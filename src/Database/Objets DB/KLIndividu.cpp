@@ -60,8 +60,8 @@ void KLIndividu::reset()
     m_ficheComplete = false;
     m_ficheCoherente = false;
     m_isSaving = false;
-    m_signature = int(
-        KLUserDefaults::standardUserDefaults().integerForKey(QStringLiteral("KLPrefsDefaultSignature")));
+    static const KLKeptIntegerSetting signatureParDefaut(QStringLiteral("KLPrefsDefaultSignature"));
+    m_signature = int(signatureParDefaut.value());
     m_filiation = 0;
     m_mainEventNaissanceTri = kNoDateSortValue;
     m_mainEventDecesTri = kNoDateSortValue;

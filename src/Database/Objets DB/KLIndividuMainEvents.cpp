@@ -2,6 +2,7 @@
 // minor events; a calculated birth from an age written on a record.
 #include "Database/Objets DB/KLIndividu.h"
 
+#include "Database/Objets DB/KLNameTextMemo.h"
 #include "Database/Requetes/KLRequeteEvenements.h"
 #include "Database/Requetes/KLRequeteIndividus.h"
 #include "Dates/KLDate.h"
@@ -11,6 +12,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <array>
 
 namespace
 {
@@ -358,12 +360,65 @@ bool KLIndividu::isEventYearAfterDeath(const KLEvenement &evenement)
     return stored.gregorianYear() < evenement.gregorianYear();
 }
 
+namespace
+{
+
+// The place of a main type among the first events a reader's memo keeps; -1
+// for another type.
+int mainTypeIndex(qint64 type)
+{
+    switch (type) {
+    case KLEvenement::kNaissance:
+        return 0;
+    case KLEvenement::kBapteme:
+        return 1;
+    case KLEvenement::kDeces:
+        return 2;
+    case KLEvenement::kInhumation:
+        return 3;
+    default:
+        return -1;
+    }
+}
+
+// The first event of a type of a person, by stored sort value then
+// identifier; 0 for none. Under a reader's memo the four main types are
+// answered from one read of the person's events of those types, whose
+// records the memo keeps too.
+qint64 firstEventOfType(MyDocument *document, qint64 person, qint64 type)
+{
+    const int index = mainTypeIndex(type);
+    if (index < 0 || !KLNameTextMemo::current())
+        return KLRequeteIndividus(document).codeEventOfType(int(type), person);
+    std::optional<KLNameTextMemo::MainTypeEvents> known
+        = KLNameTextMemo::knownMainTypeEvents(document, person);
+    if (!known) {
+        KLNameTextMemo::MainTypeEvents firsts {};
+        std::array<double, 4> sortValues {};
+        // By identifier: the first of equal sort values is the older record.
+        for (const KLEvenement &e :
+            KLRequeteEvenements(document).mainTypeEvenementsForIndividus({ person })) {
+            KLNameTextMemo::keepRecord(e);
+            const int i = mainTypeIndex(e.eventType());
+            if (i >= 0 && (firsts[i] == 0 || e.dateTri() < sortValues[i])) {
+                firsts[i] = e.codeID();
+                sortValues[i] = e.dateTri();
+            }
+        }
+        KLNameTextMemo::keepMainTypeEvents(document, person, firsts);
+        known = firsts;
+    }
+    return (*known)[index];
+}
+
+} // namespace
+
 std::optional<KLEvenement> KLIndividu::eventOfType(qint64 type) const
 {
     MyDocument *document = mainDocument();
     if (!document || codeID() < 1)
         return std::nullopt;
-    const qint64 id = KLRequeteIndividus(document).codeEventOfType(int(type), codeID());
+    const qint64 id = firstEventOfType(document, codeID(), type);
     if (id < 1)
         return std::nullopt;
     return KLEvenement(id, document);

@@ -87,7 +87,8 @@ QString trimmedOfSeparators(const QString &text)
 
 int settingsOrder()
 {
-    return int(KLUserDefaults::standardUserDefaults().integerForKey(QStringLiteral("KLPrefsOrderNomPrenom")));
+    static const KLKeptIntegerSetting order(QStringLiteral("KLPrefsOrderNomPrenom"));
+    return int(order.value());
 }
 
 QFont applicationFont(float size)

@@ -19,6 +19,7 @@ bool KLNameTextMemo::freshFor(const MyDocument *document)
     std::erase_if(m_records, [document](const auto &entry) { return entry.first.document == document; });
     m_citations.removeIf([document](const auto &entry) { return entry.key().first == document; });
     m_notes.removeIf([document](const auto &entry) { return entry.key().first == document; });
+    m_mainTypeEvents.removeIf([document](const auto &entry) { return entry.key().first == document; });
     m_changes.insert(document, changes);
     return true;
 }
@@ -55,4 +56,23 @@ void KLNameTextMemo::keepNote(const MyDocument *document, qint64 owner, qint64 n
 {
     if (KLNameTextMemo *memo = current(); memo && memo->freshFor(document))
         memo->m_notes.insert({ document, owner }, note);
+}
+
+std::optional<KLNameTextMemo::MainTypeEvents> KLNameTextMemo::knownMainTypeEvents(
+    const MyDocument *document, qint64 person)
+{
+    KLNameTextMemo *memo = current();
+    if (!memo || !memo->freshFor(document))
+        return std::nullopt;
+    const auto found = memo->m_mainTypeEvents.constFind({ document, person });
+    if (found == memo->m_mainTypeEvents.constEnd())
+        return std::nullopt;
+    return *found;
+}
+
+void KLNameTextMemo::keepMainTypeEvents(
+    const MyDocument *document, qint64 person, const MainTypeEvents &events)
+{
+    if (KLNameTextMemo *memo = current(); memo && memo->freshFor(document))
+        memo->m_mainTypeEvents.insert({ document, person }, events);
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <typeinfo>
@@ -24,8 +25,9 @@ class MyDocument;
 // read in one snapshot). Scopes nest; the innermost answers.
 //
 // The scope also keeps whole records read while it lives (events, persons,
-// surnames, places, sources, citations), the citations of their owners and the notes
-// of owners, read one at a time or many in one statement, so that a record
+// surnames, places, sources, citations), the citations of their owners, the
+// notes of owners and the first events of the main types of persons, read one
+// at a time or many in one statement, so that a record
 // a reader names again is not read again. What it keeps of a file is
 // dropped as soon as the file's connection has written anything since: a
 // reader that writes (a repair) never reads back a record of before.
@@ -82,6 +84,11 @@ public:
     static void keepCitations(const MyDocument *document, qint64 owner, const QList<qint64> &citations);
     static std::optional<qint64> knownNote(const MyDocument *document, qint64 owner);
     static void keepNote(const MyDocument *document, qint64 owner, qint64 note);
+    // The first event of each main type of a person (birth, baptism, death,
+    // burial, in that order; 0 for none), as kept.
+    using MainTypeEvents = std::array<qint64, 4>;
+    static std::optional<MainTypeEvents> knownMainTypeEvents(const MyDocument *document, qint64 person);
+    static void keepMainTypeEvents(const MyDocument *document, qint64 person, const MainTypeEvents &events);
 
 private:
     // Whether what is kept of the file is still current; drops it otherwise.
@@ -104,6 +111,7 @@ private:
     std::unordered_map<RecordKey, std::shared_ptr<const void>, RecordKeyHash> m_records;
     QHash<std::pair<const MyDocument *, qint64>, QList<qint64>> m_citations;
     QHash<std::pair<const MyDocument *, qint64>, qint64> m_notes;
+    QHash<std::pair<const MyDocument *, qint64>, MainTypeEvents> m_mainTypeEvents;
     // The connection's count of changed rows when the file's records began
     // to be kept.
     QHash<const MyDocument *, qint64> m_changes;

@@ -161,8 +161,8 @@ QString KLNom::strNomSeulWithCase(const QString &nomSeul) const
 {
     if (m_uppercaseByUser)
         return nomSeul;
-    const int mode
-        = int(KLUserDefaults::standardUserDefaults().integerForKey(QStringLiteral("KLPrefsCaseNom")));
+    static const KLKeptIntegerSetting caseNom(QStringLiteral("KLPrefsCaseNom"));
+    const int mode = int(caseNom.value());
     QString cased = KLStringCat::strWithCase(nomSeul, mode).value_or(nomSeul);
     if (const KLAppSupport *support = KLAppController::appSupport()) {
         const KLCharacterSet blanks = KLCharacterSet::fromCharacters(QStringLiteral(" "));

@@ -20,6 +20,13 @@
 namespace
 {
 
+// The case mode of first names in the settings.
+const KLKeptIntegerSetting &casePrenom()
+{
+    static const KLKeptIntegerSetting setting(QStringLiteral("KLPrefsCasePrenom"));
+    return setting;
+}
+
 qint64 sexeValueForCode(qint64 code)
 {
     if (code == KLPrenom::kSexeMasculin)
@@ -277,8 +284,7 @@ QString KLPrenom::strPrenomWithCase(const QString &prenom, bool uppercaseByUser)
 {
     if (uppercaseByUser)
         return prenom;
-    const int mode
-        = int(KLUserDefaults::standardUserDefaults().integerForKey(QStringLiteral("KLPrefsCasePrenom")));
+    const int mode = int(casePrenom().value());
     return KLStringCat::strWithCase(prenom, mode).value_or(prenom);
 }
 
@@ -384,8 +390,7 @@ KLResult<void> KLPrenom::changePrenomAndUppercaseByUserWithSaisie(const QString 
     const QString typed = KLStringCat::stringByTrimmingWhiteSpace(saisie);
     m_prenom = typed;
     // The case the dictionary would give: the setting's mode on the text.
-    const int mode
-        = int(KLUserDefaults::standardUserDefaults().integerForKey(QStringLiteral("KLPrefsCasePrenom")));
+    const int mode = int(casePrenom().value());
     const QString cased = KLStringCat::strWithCase(typed, mode).value_or(typed);
     const bool ownCase = cased != typed;
     const qint64 stored = KLRequeteNoms(document).codeIDPrenomWithoutCreation(*this);

@@ -102,6 +102,7 @@ void KLUserDefaults::registerDefaults(const QVariantMap &defaults)
     QMutexLocker lock(&m_mutex);
     for (auto it = defaults.cbegin(); it != defaults.cend(); ++it)
         m_defaults.insert(it.key(), it.value());
+    countChange();
 }
 
 QVariantMap KLUserDefaults::registeredDefaults() const
@@ -186,6 +187,7 @@ void KLUserDefaults::setObject(const QVariant &value, const QString &key)
         else
             m_settings->remove(key);
         after = effectiveValueLocked(key);
+        countChange();
     }
     if (before != after || before.metaType() != after.metaType())
         emit valueChanged(key, after);
@@ -231,7 +233,24 @@ void KLUserDefaults::removeAllStoredValues()
 void KLUserDefaults::synchronize()
 {
     QMutexLocker lock(&m_mutex);
+    // The file may be read again, with what other programs wrote to it.
     m_settings->sync();
+    countChange();
+}
+
+qint64 KLKeptIntegerSetting::value() const
+{
+    const KLUserDefaults &store = KLUserDefaults::standardUserDefaults();
+    QMutexLocker lock(&m_mutex);
+    // The count is taken before the value: a change meanwhile has the value
+    // read again at the next call.
+    const quint64 count = store.changeCount();
+    if (!m_read || m_count != count) {
+        m_value = store.integerForKey(m_key);
+        m_count = count;
+        m_read = true;
+    }
+    return m_value;
 }
 
 QString KLUserDefaults::fileName() const

@@ -8,6 +8,7 @@
 #include <QVariant>
 #include <QVariantMap>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -68,6 +69,11 @@ public:
 
     QString fileName() const;
 
+    // Counts the changes that may change a value read: values stored or
+    // removed, defaults registered, the file read again. A reader may keep a
+    // value it read for as long as the count stays the same.
+    quint64 changeCount() const { return m_changes.load(std::memory_order_acquire); }
+
     // Calls the function with the key's new value every time it changes, until
     // the context object is destroyed.
     QMetaObject::Connection observeKey(
@@ -79,7 +85,34 @@ signals:
 private:
     QVariant effectiveValueLocked(const QString &key) const;
 
+    // Counted once the change is made, before it is signalled.
+    void countChange() { m_changes.fetch_add(1, std::memory_order_acq_rel); }
+
     mutable QMutex m_mutex;
     std::unique_ptr<QSettings> m_settings;
     QVariantMap m_defaults;
+    std::atomic<quint64> m_changes { 0 };
+};
+
+// An integer setting of the standard store, kept as last read and read again
+// after any change of the store (KLUserDefaults::changeCount): for a value
+// that every record built reads. Safe to use from several threads.
+class KLKeptIntegerSetting
+{
+public:
+    explicit KLKeptIntegerSetting(const QString &key)
+        : m_key(key)
+    {
+    }
+    KLKeptIntegerSetting(const KLKeptIntegerSetting &) = delete;
+    KLKeptIntegerSetting &operator=(const KLKeptIntegerSetting &) = delete;
+
+    qint64 value() const;
+
+private:
+    const QString m_key;
+    mutable QMutex m_mutex;
+    mutable bool m_read = false;
+    mutable quint64 m_count = 0;
+    mutable qint64 m_value = 0;
 };

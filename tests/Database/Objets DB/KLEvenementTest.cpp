@@ -138,6 +138,27 @@ TEST_F(KLEvenementRecord, ResetLoadAndTheValuesComputedAtEachSave)
     EXPECT_FALSE(missing.isStored());
 }
 
+// Events built, loaded without a row or reset take the default search status
+// the settings hold at that moment, however many were built before.
+TEST_F(KLEvenementRecord, NewEventsFollowEachChangeOfTheDefaultSearchStatus)
+{
+    KLUserDefaults &settings = KLUserDefaults::standardUserDefaults();
+    const QString key = QStringLiteral("KLPrefsDefaultRechercheSource");
+    for (const int status : { 1, 0, 2 }) {
+        settings.setInteger(status, key);
+        EXPECT_EQ(KLEvenement(&doc()).rechercheActe(), status);
+        EXPECT_EQ(KLEvenement(999999, &doc()).rechercheActe(), status);
+        KLEvenement event(&doc());
+        settings.setInteger(status + 1, key);
+        event.reset();
+        EXPECT_EQ(event.rechercheActe(), status + 1);
+        event.loadEvenement(999999);
+        EXPECT_EQ(event.rechercheActe(), status + 1);
+    }
+    settings.removeObjectForKey(key);
+    EXPECT_EQ(KLEvenement(&doc()).rechercheActe(), settings.integerForKey(key));
+}
+
 TEST_F(KLEvenementRecord, ANewEventTakesTheVisibilityOfItsTypeAndTitle)
 {
     const qint64 person = klNewPerson(doc(), QStringLiteral("Anne"));

@@ -4,6 +4,7 @@
 // event of a type, events after the year of death, and a calculated birth
 // from an age written on a record.
 #include "Database/Objets DB/KLIndividu.h"
+#include "Database/Objets DB/KLNameTextMemo.h"
 #include "Dates/KLDate.h"
 #include "MainDocument/MyDocument.h"
 #include "support/KLFamilyFileFixture.h"
@@ -206,6 +207,54 @@ TEST_F(KLIndividuMainEventsTest, MajorMinorAndFirstEventsOfAType)
     EXPECT_EQ(p.eventOfType(4)->codeID(), 3);
     EXPECT_FALSE(p.eventOfType(35));
     EXPECT_FALSE(KLIndividu(&doc()).eventOfType(4));
+}
+
+// The first event of each main type, read alone or, under a reader's memo,
+// with the other main types in one read: the same events, and a write under
+// the memo is seen at once.
+TEST_F(KLIndividuMainEventsTest, FirstEventsOfTheMainTypesUnderAReadersMemo)
+{
+    const struct {
+        const char *name;
+        QList<Ev> events;
+        qint64 naissance, bapteme, deces, inhumation;
+        qint64 autre = 0; // the first event of type 20
+    } cases[] = {
+        { "no event", {}, 0, 0, 0, 0 },
+        { "one of each type", { { 1, 4, "1850" }, { 2, 8, "1850" }, { 3, 12, "1900" }, { 4, 6, "1900" } }, 1,
+            2, 3, 4 },
+        { "the earliest of two births", { { 1, 4, "1852" }, { 2, 4, "1850" } }, 2, 0, 0, 0 },
+        { "an undated death before a dated one", { { 1, 12, "1900" }, { 2, 12, "" } }, 0, 0, 2, 0 },
+        { "of two burials on one date the older record", { { 7, 6, "1900" }, { 5, 6, "1900" } }, 0, 0, 0, 5 },
+        { "another person's baptism, another type", { { 1, 8, "1850", 101 }, { 2, 20, "1850" } }, 0, 0, 0, 0,
+            2 },
+    };
+    for (const auto &c : cases) {
+        reseed(c.events, 0, 0);
+        const auto firsts = [](const KLIndividu &p) {
+            QList<qint64> ids;
+            for (const qint64 type : { KLEvenement::kNaissance, KLEvenement::kBapteme, KLEvenement::kDeces,
+                     KLEvenement::kInhumation })
+                ids << (p.eventOfType(type) ? p.eventOfType(type)->codeID() : 0);
+            return ids;
+        };
+        const QList<qint64> expected { c.naissance, c.bapteme, c.deces, c.inhumation };
+        EXPECT_EQ(firsts(KLIndividu(person, &doc())), expected) << c.name;
+        const KLNameTextMemo memo;
+        const KLIndividu p(person, &doc());
+        EXPECT_EQ(firsts(p), expected) << c.name << " (memo)";
+        if (const auto birth = p.eventOfType(KLEvenement::kNaissance)) {
+            EXPECT_EQ(birth->dateGed(), KLEvenement(c.naissance, &doc()).dateGed()) << c.name;
+        }
+        EXPECT_EQ(p.eventOfType(20) ? p.eventOfType(20)->codeID() : 0, c.autre) << c.name;
+    }
+
+    reseed({ { 1, 4, "1850" } }, 0, 0);
+    const KLNameTextMemo memo;
+    const KLIndividu p(person, &doc());
+    EXPECT_EQ(p.eventOfType(KLEvenement::kNaissance)->codeID(), 1);
+    ASSERT_TRUE(klInsertEvent(doc(), 2, person, KLEvenement::kNaissance, QStringLiteral("1849")));
+    EXPECT_EQ(p.eventOfType(KLEvenement::kNaissance)->codeID(), 2) << "written under the memo";
 }
 
 TEST_F(KLIndividuMainEventsTest, EventsAfterTheYearOfDeath)

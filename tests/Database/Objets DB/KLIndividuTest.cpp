@@ -65,6 +65,24 @@ TEST_F(KLIndividuRecord, NewAndMissingPersonsHoldTheirDefaults)
     KLUserDefaults::standardUserDefaults().removeObjectForKey(QStringLiteral("KLPrefsDefaultSignature"));
 }
 
+// Every person built takes the default signature the settings hold at that
+// moment, however many were built before.
+TEST_F(KLIndividuRecord, NewPersonsFollowEachChangeOfTheDefaultSignature)
+{
+    KLUserDefaults &settings = KLUserDefaults::standardUserDefaults();
+    const QString key = QStringLiteral("KLPrefsDefaultSignature");
+    for (const int signature : { 2, 0, 3 }) {
+        settings.setInteger(signature, key);
+        EXPECT_EQ(KLIndividu(&doc()).signature(), signature);
+        KLIndividu reset(&doc());
+        settings.setInteger(signature + 1, key);
+        reset.reset();
+        EXPECT_EQ(reset.signature(), signature + 1) << "a reset reads the setting again";
+    }
+    settings.removeObjectForKey(key);
+    EXPECT_EQ(KLIndividu(&doc()).signature(), settings.integerForKey(key));
+}
+
 TEST_F(KLIndividuRecord, ResetKeepsTheParentsUnionAndTheMainEvents)
 {
     KLIndividu person(&doc());

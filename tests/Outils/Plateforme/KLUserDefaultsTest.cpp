@@ -288,6 +288,26 @@ TEST(KLUserDefaults, ChangesToTheStandardStoreSurviveTheEndOfTheProgram)
         << iniFileText(dir).toStdString();
 }
 
+// A setting kept as last read gives every change of the standard store at
+// once, made on this thread or on another.
+TEST(KLUserDefaults, AKeptSettingFollowsEveryChangeAtOnce)
+{
+    KLUserDefaults &standard = KLUserDefaults::standardUserDefaults();
+    const QString key = QStringLiteral("KLPrefsAutoSaveMinute");
+    standard.removeObjectForKey(key);
+    const qint64 byDefault = standard.integerForKey(key);
+    const KLKeptIntegerSetting kept(key);
+    EXPECT_EQ(kept.value(), byDefault);
+    standard.setInteger(byDefault + 7, key);
+    EXPECT_EQ(kept.value(), byDefault + 7);
+    std::unique_ptr<QThread> worker(QThread::create([&] { standard.setInteger(byDefault + 9, key); }));
+    worker->start();
+    worker->wait();
+    EXPECT_EQ(kept.value(), byDefault + 9);
+    standard.removeAllStoredValues();
+    EXPECT_EQ(kept.value(), byDefault);
+}
+
 TEST(KLUserDefaults, StandardStoreLivesInTheUserConfigFolder)
 {
     KLUserDefaults &standard = KLUserDefaults::standardUserDefaults();
