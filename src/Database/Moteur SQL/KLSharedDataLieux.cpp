@@ -2,6 +2,7 @@
 // lookups, and the place searches and completion lists.
 #include "Database/Moteur SQL/KLSharedData.h"
 
+#include "Database/Moteur SQL/KLColumnText.h"
 #include "Database/Moteur SQL/KLDatabase.h"
 #include "Database/Moteur SQL/KLResultSet.h"
 #include "Outils/Categories/KLCharacterSet.h"
@@ -39,13 +40,7 @@ public:
 
     explicit operator bool() const { return m_statement != nullptr; }
     // Null for NULL.
-    QString text(int column) const
-    {
-        const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
-        if (!bytes)
-            return {};
-        return QString::fromUtf8(bytes, sqlite3_column_bytes(m_statement, column));
-    }
+    QString text(int column) const { return klColumnText(m_statement, column); }
     double real(int column) const { return sqlite3_column_double(m_statement, column); }
     qint64 integer(int column) const { return sqlite3_column_int64(m_statement, column); }
 

@@ -16,6 +16,7 @@ KLListesModel::KLListesModel(KLListe *liste, KLListePreferences *prefs, QObject 
     , m_liste(liste)
     , m_prefs(prefs)
 {
+    setFont(m_font);
     // The rows shown depend on the columns (one per union while a union
     // column is shown): the rows are taken again once the columns changed,
     // unless they were taken again meanwhile (the reset would drop the
@@ -89,17 +90,22 @@ Qt::ItemFlags KLListesModel::flags(const QModelIndex &index) const
     return KLTableColumnsModel::flags(index);
 }
 
+void KLListesModel::setFont(const QFont &font)
+{
+    m_font = font;
+    // Every row as high as a bold line of the list's font and a little more,
+    // so that accents over capitals are not cut.
+    QFont gras = font;
+    gras.setBold(true);
+    m_hauteurLigne = int(std::ceil(QFontMetricsF(gras).height())) + 4;
+}
+
 QVariant KLListesModel::cellData(int row, const KLTableColumn &column, int role) const
 {
     if (!m_liste || !m_prefs || row < 0 || row >= m_lignes.size())
         return {};
-    if (role == Qt::SizeHintRole) {
-        // Every row as high as a bold line of the list's font and a little
-        // more, so that accents over capitals are not cut.
-        QFont gras = m_font;
-        gras.setBold(true);
-        return QSize(-1, int(std::ceil(QFontMetricsF(gras).height())) + 4);
-    }
+    if (role == Qt::SizeHintRole)
+        return QSize(-1, m_hauteurLigne);
     if (isGroupRow(row)) {
         switch (role) {
         case Qt::DisplayRole:

@@ -26,7 +26,8 @@ public:
     void recharger();
     // Drops the list model; the table then has no rows.
     void detacher();
-    void setFont(const QFont &font) { m_font = font; }
+    // The font of the rows; their height follows it.
+    void setFont(const QFont &font);
 
     // The column types of the table, in model order.
     QList<int> colonnes() const;
@@ -47,5 +48,6 @@ private:
     QList<int> m_colonnes;
     KLListeLignes m_lignes;
     QFont m_font;
+    int m_hauteurLigne = 0;
     bool m_rechargementEnAttente = false;
 };

@@ -2,6 +2,7 @@
 
 #include "Database/Objets DB/KLLienIndividu.h"
 
+#include "Database/Moteur SQL/KLColumnText.h"
 #include "Database/Moteur SQL/KLDatabase.h"
 
 #include <algorithm>
@@ -11,14 +12,9 @@
 namespace
 {
 
-// Texts are read as SQLite stores them (UTF-8) and decoded by Qt, much
-// faster than SQLite's own conversion to UTF-16.
 QString text(sqlite3_stmt *s, int column)
 {
-    const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(s, column));
-    if (!bytes)
-        return QString();
-    return QString::fromUtf8(bytes, sqlite3_column_bytes(s, column));
+    return klColumnText(s, column);
 }
 
 qint64 int64(sqlite3_stmt *s, int column)

@@ -1,5 +1,6 @@
 #include "Imports-Exports/Exports/QZ/KLExportQZLecture.h"
 
+#include "Database/Moteur SQL/KLColumnText.h"
 #include "Database/Moteur SQL/KLDatabase.h"
 
 #include <sqlite3.h>
@@ -9,10 +10,7 @@ namespace
 
 QString text(sqlite3_stmt *s, int column)
 {
-    const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(s, column));
-    if (!bytes)
-        return QString();
-    return QString::fromUtf8(bytes, sqlite3_column_bytes(s, column));
+    return klColumnText(s, column);
 }
 
 qint64 int64(sqlite3_stmt *s, int column)

@@ -1,6 +1,7 @@
 #include "Imports-Exports/Exports/Kinloom/Fenetres/KLExportKinloomWinController.h"
 
 #include "Application/Fenetres/KLWindow.h"
+#include "Imports-Exports/Exports/Fenetres/KLExchangeWindowPlace.h"
 #include "Imports-Exports/Exports/Fenetres/KLExportPortee.h"
 #include "Imports-Exports/Exports/Fenetres/KLIndividusAExporterController.h"
 #include "Imports-Exports/Exports/GEDCOM/KLExportGedcomChoix.h"
@@ -339,10 +340,7 @@ void KLExportKinloomWinController::exportReturned(const KLResult<KLExportKinloom
 
 QWidget *KLExportKinloomWinController::ownerWindow() const
 {
-    if (m_document)
-        if (auto *controller = dynamic_cast<KLWindowController *>(m_document->documentWindow()))
-            return controller->window();
-    return nullptr;
+    return KLExchangeWindowPlace::ownerWindow(m_document.data());
 }
 
 void KLExportKinloomWinController::open(Completion done)
@@ -369,10 +367,5 @@ void KLExportKinloomWinController::close()
 
 void KLExportKinloomWinController::centre()
 {
-    window()->adjustSize();
-    const QWidget *owner = ownerWindow();
-    const QRect area = owner ? owner->frameGeometry() : window()->screen()->availableGeometry();
-    QRect frame = window()->frameGeometry();
-    frame.moveCenter(area.center());
-    window()->move(frame.topLeft());
+    KLExchangeWindowPlace::centre(window(), ownerWindow());
 }

@@ -1,6 +1,7 @@
 #include "Imports-Exports/Imports/Kinloom/Fenetres/KLImportKinloomWinController.h"
 
 #include "Application/Fenetres/KLWindow.h"
+#include "Imports-Exports/Exports/Fenetres/KLExchangeWindowPlace.h"
 #include "MainDocument/KLDocumentWindow.h"
 #include "MainDocument/KLFamilyFileAlerts.h"
 #include "MainDocument/MyDocument.h"
@@ -199,10 +200,7 @@ void KLImportKinloomWinController::importReturned(const KLResult<KLImportKinloom
 
 QWidget *KLImportKinloomWinController::ownerWindow() const
 {
-    if (m_document)
-        if (auto *controller = dynamic_cast<KLWindowController *>(m_document->documentWindow()))
-            return controller->window();
-    return nullptr;
+    return KLExchangeWindowPlace::ownerWindow(m_document.data());
 }
 
 void KLImportKinloomWinController::open(Completion done)
@@ -229,10 +227,5 @@ void KLImportKinloomWinController::close()
 
 void KLImportKinloomWinController::centre()
 {
-    window()->adjustSize();
-    const QWidget *owner = ownerWindow();
-    const QRect area = owner ? owner->frameGeometry() : window()->screen()->availableGeometry();
-    QRect frame = window()->frameGeometry();
-    frame.moveCenter(area.center());
-    window()->move(frame.topLeft());
+    KLExchangeWindowPlace::centre(window(), ownerWindow());
 }
