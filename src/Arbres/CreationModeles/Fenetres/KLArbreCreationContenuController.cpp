@@ -37,9 +37,11 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Contenu = KLArbreCreationContenu;
@@ -349,6 +351,17 @@ void KLArbreCreationContenuController::loadListeChampsDisponibles()
 {
     m_arrayChampsDisponibles = Contenu::catalogue();
     m_modeleDisponibles->setLignes(m_arrayChampsDisponibles);
+    // The catalogue shows its longest line whole, in either language, and
+    // the content's lines (taken from it) get the same room.
+    int texte = 0;
+    for (int row = 0; row < m_modeleDisponibles->rowCount(); ++row)
+        texte = std::max(texte,
+            m_tvDisponibles->fontMetrics().horizontalAdvance(
+                m_modeleDisponibles->index(row, 0).data(Qt::DisplayRole).toString()));
+    const int largeur = texte + 2 * m_tvDisponibles->frameWidth()
+        + m_tvDisponibles->verticalScrollBar()->sizeHint().width() + 16;
+    for (QTableView *t : { m_tvDisponibles, m_tvVisibles })
+        t->setMinimumWidth(std::max(t->minimumWidth(), largeur));
 }
 
 KLMenuDescription KLArbreCreationContenuController::remplirListeContenus()
