@@ -7,8 +7,10 @@
 #include "Outils/Categories/KLStringCat.h"
 
 #include <QFile>
+#include <QScopeGuard>
 
 #include <memory>
+#include <utility>
 
 namespace
 {
@@ -43,6 +45,12 @@ constexpr qsizetype kStoredPartBytes = 4096;
 // this size at a time beyond it, so that a large part (the table of a long
 // list) goes into the archive without ever being held whole beside its tree.
 constexpr qsizetype kPartPieceBytes = 256 * 1024;
+
+// The room in which parts are written, kept from one package to the next
+// on a thread, as the archive keeps its own.
+constexpr qsizetype kPartRoom = 64 * 1024;
+constexpr qsizetype kKeptPartRoom = 1024 * 1024;
+thread_local QByteArray t_keptPartBytes;
 
 const KLDocXmlNom kXmlns("xmlns");
 const KLDocXmlNom kXmlnsW("xmlns:w");
@@ -115,8 +123,14 @@ KLResult<void> KLDocDocx::finalizeDocument()
         else
             order.push_back(&part);
     }
-    QByteArray bytes;
-    bytes.reserve(64 * 1024);
+    QByteArray bytes = std::exchange(t_keptPartBytes, QByteArray());
+    bytes.reserve(kPartRoom);
+    const auto keep = qScopeGuard([&bytes] {
+        if (bytes.capacity() <= kKeptPartRoom && t_keptPartBytes.capacity() < kPartRoom) {
+            bytes.resize(0);
+            t_keptPartBytes = std::move(bytes);
+        }
+    });
     for (const XmlPart *part : order) {
         bytes.resize(0);
         bool streamed = false;
