@@ -202,10 +202,15 @@ public:
             p = escapeTo(p, attribute.value, true);
             *p++ = '"';
         }
-        // Deferred children are made beside the element rather than in
-        // it, so that the tree keeps only their content.
+        // Deferred children are written from the markup their content
+        // keeps, or made beside the element rather than in it, so that the
+        // tree keeps only their content.
         std::unique_ptr<KLDocXmlElement> made;
         if (const KLDocXmlContenuDiffere *deferred = element.deferredChildren()) {
+            if (const QByteArrayView markup = deferred->markup(); !markup.isNull()) {
+                wrote(p);
+                return writeMarkup(name, markup);
+            }
             made = std::make_unique<KLDocXmlElement>(element.name());
             deferred->appendTo(*made);
         }
@@ -219,6 +224,12 @@ public:
         }
         *p++ = '>';
         wrote(p);
+        return writeChildren(child) && writeEndTag(name);
+    }
+
+    // Each child and what follows it.
+    bool writeChildren(const KLDocXmlNoeud *child)
+    {
         for (; child; child = child->nextSibling()) {
             if (child->isElement()) {
                 if (!write(*static_cast<const KLDocXmlElement *>(child)))
@@ -230,13 +241,7 @@ public:
                     return false;
             }
         }
-        p = roomFor(3 + name.size());
-        *p++ = '<';
-        *p++ = '/';
-        p = copyTo(p, name);
-        *p++ = '>';
-        wrote(p);
-        return drained();
+        return true;
     }
 
     // Appends bytes as they stand.
@@ -248,6 +253,31 @@ public:
     }
 
 private:
+    // The end of a start tag, the children as their markup and the end tag.
+    bool writeMarkup(const QByteArray &name, QByteArrayView markup)
+    {
+        if (markup.isEmpty()) {
+            append("/>", 2);
+            return drained();
+        }
+        char *p = roomFor(1 + markup.size());
+        *p++ = '>';
+        std::memcpy(p, markup.data(), size_t(markup.size()));
+        wrote(p + markup.size());
+        return writeEndTag(name);
+    }
+
+    bool writeEndTag(const QByteArray &name)
+    {
+        char *p = roomFor(3 + name.size());
+        *p++ = '<';
+        *p++ = '/';
+        p = copyTo(p, name);
+        *p++ = '>';
+        wrote(p);
+        return drained();
+    }
+
     // Room for n bytes after those written, at the answer.
     char *roomFor(qsizetype n)
     {
@@ -320,6 +350,14 @@ QString KLDocXml::validText(const QString &text)
         i += length;
     }
     return valid;
+}
+
+QByteArray KLDocXml::serializedChildren(const KLDocXmlElement &element)
+{
+    QByteArray bytes;
+    TreeWriter writer(bytes, 0, {});
+    writer.writeChildren(element.firstChild());
+    return bytes;
 }
 
 QByteArray KLDocXml::serialized(const KLDocXmlElement &root)

@@ -362,8 +362,10 @@ TEST_F(KLDocDocxTest, SmallAndLargePartsAreStoredAsTheirTreesWriteThem)
     const KLDocxReadBack package = finalized(docx, QStringLiteral("Long.docx"));
     for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
         EXPECT_EQ(package.bytes.value(it.key()), it.value()) << it.key().toStdString();
-        // Parts of a few kilobytes are stored: deflating each costs more than it saves.
-        EXPECT_EQ(package.methods.value(it.key()), it.value().size() < 4096 ? ZIP_CM_STORE : ZIP_CM_DEFLATE)
+        // Parts up to the size of a card's body are stored: deflating
+        // each costs more than writing the bytes it saves.
+        EXPECT_EQ(
+            package.methods.value(it.key()), it.value().size() < 64 * 1024 ? ZIP_CM_STORE : ZIP_CM_DEFLATE)
             << it.key().toStdString();
     }
     EXPECT_EQ(package.methods.value(QStringLiteral("word/settings.xml")), ZIP_CM_STORE);
