@@ -16,6 +16,7 @@
 #include <vector>
 
 struct KLDocDocxRunKind;
+struct KLDocDocxCellKind;
 
 // The back end that writes a word-processing package (docx, Office Open
 // XML WordprocessingML).
@@ -307,6 +308,8 @@ private:
     QColor m_runColorOf;
     QString m_runColor;
     mutable std::shared_ptr<const KLDocDocxRunKind> m_runProperties;
+    // The kind of cell properties written last.
+    std::shared_ptr<const KLDocDocxCellKind> m_cellProperties;
 
     // --- Paragraphs, runs, notes, fields and bookmarks ---
     // The names of the bookmarks started so far, and the ids of those still
