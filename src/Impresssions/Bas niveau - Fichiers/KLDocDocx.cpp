@@ -7,8 +7,11 @@
 #include "Outils/Categories/KLStringCat.h"
 
 #include <QFile>
+#include <QScopeGuard>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -34,18 +37,115 @@ const QString kIdPrefixPackage = QStringLiteral("pkgRId");
 const QString kIdPrefixFixed = QStringLiteral("docRId");
 const QString kIdPrefix = QStringLiteral("rId");
 
-// The parts smaller than this are stored as they are: deflating the few
-// kilobytes of a small part costs more than it saves (a card's package has
-// a dozen of them). The pictures, JPEG, are stored too: deflate cannot
-// make them smaller.
-constexpr qsizetype kStoredPartBytes = 4096;
+// The parts smaller than this are stored as they are: the small parts and
+// the body of a card (some 10 to 60 kilobytes), whose deflating takes
+// several times longer than writing the bytes it would save; the body of a
+// list or a book, larger, is deflated. The pictures, JPEG, are stored too:
+// deflate cannot make them smaller.
+constexpr qsizetype kStoredPartBytes = 64 * 1024;
 // A part is written whole into memory up to this size, and a piece of
 // this size at a time beyond it, so that a large part (the table of a long
 // list) goes into the archive without ever being held whole beside its tree.
 constexpr qsizetype kPartPieceBytes = 256 * 1024;
 
+// The room in which parts are written, kept from one package to the next
+// on a thread, as the archive keeps its own.
+constexpr qsizetype kPartRoom = 64 * 1024;
+constexpr qsizetype kKeptPartRoom = 1024 * 1024;
+thread_local QByteArray t_keptPartBytes;
+
 const KLDocXmlNom kXmlns("xmlns");
 const KLDocXmlNom kXmlnsW("xmlns:w");
+
+// The children of the numbering part.
+void appendNumbering(KLDocXmlElement &root, bool)
+{
+    const struct {
+        const char *id;
+        const char *format;
+        QString text;
+    } lists[] = {
+        { "1", "bullet", QStringLiteral("\u2022") },
+        { "2", "decimal", QStringLiteral("%1.") },
+    };
+    for (const auto &list : lists) {
+        KLDocXmlElement *abstractNum = root.appendElement("w:abstractNum");
+        abstractNum->setAttribute("w:abstractNumId", QString::fromLatin1(list.id));
+        abstractNum->appendElement("w:multiLevelType")->setAttribute("w:val", QStringLiteral("singleLevel"));
+        KLDocXmlElement *lvl = abstractNum->appendElement("w:lvl");
+        lvl->setAttribute("w:ilvl", QStringLiteral("0"));
+        const QString format = QString::fromLatin1(list.format);
+        if (format == QLatin1String("decimal"))
+            lvl->appendElement("w:start")->setAttribute("w:val", QStringLiteral("1"));
+        lvl->appendElement("w:numFmt")->setAttribute("w:val", format);
+        lvl->appendElement("w:suff")->setAttribute("w:val", QStringLiteral("tab"));
+        lvl->appendElement("w:lvlText")->setAttribute("w:val", list.text);
+        lvl->appendElement("w:lvlJc")->setAttribute("w:val", QStringLiteral("left"));
+        KLDocXmlElement *ind = lvl->appendElement("w:pPr")->appendElement("w:ind");
+        ind->setAttribute("w:hanging", QStringLiteral("300"));
+        ind->setAttribute("w:left", QStringLiteral("300"));
+        lvl->appendElement("w:rPr");
+    }
+    for (const auto &list : lists) {
+        KLDocXmlElement *num = root.appendElement("w:num");
+        num->setAttribute("w:numId", QString::fromLatin1(list.id));
+        num->appendElement("w:abstractNumId")->setAttribute("w:val", QString::fromLatin1(list.id));
+    }
+}
+
+// The children of the settings part: facing pages, in the order of the
+// schema of the settings.
+void appendSettings(KLDocXmlElement &root, bool alternateHeaders)
+{
+    root.appendElement("w:mirrorMargins");
+    if (alternateHeaders)
+        root.appendElement("w:evenAndOddHeaders");
+    root.appendElement("w:endnotePr")
+        ->appendElement("w:pos")
+        ->setAttribute("w:val", QStringLiteral("sectEnd"));
+}
+
+// The children of a part that every package holds alike but for a flag
+// (the numbering, the settings), made by a function of the flag; written
+// from the markup the thread keeps for each function and flag.
+class FixedChildren final : public KLDocXmlContenuDiffere
+{
+public:
+    using Make = void (*)(KLDocXmlElement &root, bool flag);
+
+    FixedChildren(Make make, bool flag)
+        : m_make(make)
+        , m_flag(flag)
+        , m_markup(markupOf(make, flag))
+    {
+    }
+
+    void appendTo(KLDocXmlElement &root) const override { m_make(root, m_flag); }
+    QByteArrayView markup() const override { return m_markup; }
+
+private:
+    static QByteArray markupOf(Make make, bool flag)
+    {
+        struct Kept {
+            Make make;
+            bool flag;
+            QByteArray markup;
+        };
+        thread_local std::vector<Kept> kept;
+        for (const Kept &known : kept) {
+            if (known.make == make && known.flag == flag)
+                return known.markup;
+        }
+        KLDocXmlElement root("root");
+        make(root, flag);
+        kept.push_back({ make, flag, KLDocXml::serializedChildren(root) });
+        return kept.back().markup;
+    }
+
+    Make m_make;
+    bool m_flag;
+    QByteArray m_markup;
+};
 
 } // namespace
 
@@ -115,8 +215,14 @@ KLResult<void> KLDocDocx::finalizeDocument()
         else
             order.push_back(&part);
     }
-    QByteArray bytes;
-    bytes.reserve(64 * 1024);
+    QByteArray bytes = std::exchange(t_keptPartBytes, QByteArray());
+    bytes.reserve(kPartRoom);
+    const auto keep = qScopeGuard([&bytes] {
+        if (bytes.capacity() <= kKeptPartRoom && t_keptPartBytes.capacity() < kPartRoom) {
+            bytes.resize(0);
+            t_keptPartBytes = std::move(bytes);
+        }
+    });
     for (const XmlPart *part : order) {
         bytes.resize(0);
         bool streamed = false;
@@ -317,37 +423,7 @@ KLDocXmlElement *KLDocDocx::numberingXml()
     KLDocXmlElement *root = wordPart(numbering, numbering, kIdPrefixFixed, numbering, false, &id);
     if (id.isEmpty())
         return root;
-    const struct {
-        const char *id;
-        const char *format;
-        QString text;
-    } lists[] = {
-        { "1", "bullet", QStringLiteral("\u2022") },
-        { "2", "decimal", QStringLiteral("%1.") },
-    };
-    for (const auto &list : lists) {
-        KLDocXmlElement *abstractNum = root->appendElement("w:abstractNum");
-        abstractNum->setAttribute("w:abstractNumId", QString::fromLatin1(list.id));
-        abstractNum->appendElement("w:multiLevelType")->setAttribute("w:val", QStringLiteral("singleLevel"));
-        KLDocXmlElement *lvl = abstractNum->appendElement("w:lvl");
-        lvl->setAttribute("w:ilvl", QStringLiteral("0"));
-        const QString format = QString::fromLatin1(list.format);
-        if (format == QLatin1String("decimal"))
-            lvl->appendElement("w:start")->setAttribute("w:val", QStringLiteral("1"));
-        lvl->appendElement("w:numFmt")->setAttribute("w:val", format);
-        lvl->appendElement("w:suff")->setAttribute("w:val", QStringLiteral("tab"));
-        lvl->appendElement("w:lvlText")->setAttribute("w:val", list.text);
-        lvl->appendElement("w:lvlJc")->setAttribute("w:val", QStringLiteral("left"));
-        KLDocXmlElement *ind = lvl->appendElement("w:pPr")->appendElement("w:ind");
-        ind->setAttribute("w:hanging", QStringLiteral("300"));
-        ind->setAttribute("w:left", QStringLiteral("300"));
-        lvl->appendElement("w:rPr");
-    }
-    for (const auto &list : lists) {
-        KLDocXmlElement *num = root->appendElement("w:num");
-        num->setAttribute("w:numId", QString::fromLatin1(list.id));
-        num->appendElement("w:abstractNumId")->setAttribute("w:val", QString::fromLatin1(list.id));
-    }
+    root->setDeferredChildren(std::make_unique<FixedChildren>(&appendNumbering, false));
     return root;
 }
 
@@ -428,13 +504,7 @@ KLDocXmlElement *KLDocDocx::settingsXml()
     KLDocXmlElement *root = wordPart(settings, settings, kIdPrefix, settings, true, &id);
     if (id.isEmpty())
         return root;
-    // Facing pages; children in the order of the schema of the settings.
-    root->appendElement("w:mirrorMargins");
-    if (m_alternateHeaders)
-        root->appendElement("w:evenAndOddHeaders");
-    root->appendElement("w:endnotePr")
-        ->appendElement("w:pos")
-        ->setAttribute("w:val", QStringLiteral("sectEnd"));
+    root->setDeferredChildren(std::make_unique<FixedChildren>(&appendSettings, m_alternateHeaders));
     return root;
 }
 

@@ -15,6 +15,9 @@
 #include <memory>
 #include <vector>
 
+struct KLDocDocxRunKind;
+struct KLDocDocxCellKind;
+
 // The back end that writes a word-processing package (docx, Office Open
 // XML WordprocessingML).
 //
@@ -301,11 +304,12 @@ private:
     // The values of sharedValue().
     mutable QSet<QString> m_sharedValues;
     // The text colour of runs as written, for the colour it was made from;
-    // the size of the last run written, in half points.
+    // the kind of run properties written last.
     QColor m_runColorOf;
     QString m_runColor;
-    mutable qint64 m_runSizeValue = 0;
-    mutable QString m_runSize;
+    mutable std::shared_ptr<const KLDocDocxRunKind> m_runProperties;
+    // The kind of cell properties written last.
+    std::shared_ptr<const KLDocDocxCellKind> m_cellProperties;
 
     // --- Paragraphs, runs, notes, fields and bookmarks ---
     // The names of the bookmarks started so far, and the ids of those still

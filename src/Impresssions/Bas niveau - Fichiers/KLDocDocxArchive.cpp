@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 namespace
 {
@@ -100,6 +101,13 @@ struct Deflater {
 
 thread_local Deflater t_deflater;
 
+// The room of a card's whole package, and the largest room kept from one
+// archive to the next on a thread: a card's package then reuses the pages
+// of the one before instead of asking the heap for them again.
+constexpr qsizetype kPendingRoom = 96 * 1024;
+constexpr qsizetype kKeptRoom = 1024 * 1024;
+thread_local QByteArray t_keptPending;
+
 } // namespace
 
 KLDocDocxArchive::KLDocDocxArchive() = default;
@@ -107,6 +115,11 @@ KLDocDocxArchive::KLDocDocxArchive() = default;
 KLDocDocxArchive::~KLDocDocxArchive()
 {
     discard();
+    if (m_pending.capacity() >= kPendingRoom && m_pending.capacity() <= kKeptRoom
+        && t_keptPending.capacity() < kPendingRoom) {
+        m_pending.resize(0);
+        t_keptPending = std::move(m_pending);
+    }
 }
 
 void KLDocDocxArchive::discard()
@@ -134,9 +147,13 @@ bool KLDocDocxArchive::open(const QString &target)
     discard();
     m_target = target;
     m_entries.clear();
-    m_pending.clear();
+    m_pending.resize(0);
     // A card's whole package, without growing on the way.
-    m_pending.reserve(96 * 1024);
+    if (m_pending.capacity() < kPendingRoom) {
+        m_pending = std::exchange(t_keptPending, QByteArray());
+        m_pending.resize(0);
+        m_pending.reserve(kPendingRoom);
+    }
     m_flushed = 0;
     m_failed = false;
     m_error.clear();

@@ -1,10 +1,14 @@
 #include "Impresssions/Bas niveau - Fichiers/KLDocDocx.h"
 
+#include "Impresssions/Bas niveau - Fichiers/KLDocXml.h"
+
 #include "Outils/Categories/KLColorCat.h"
 #include "Outils/Categories/KLStringCat.h"
 
 #include <array>
 #include <cstddef>
+#include <memory>
+#include <utility>
 
 // The styles and numbering parts, the run properties and the table colours.
 
@@ -57,31 +61,105 @@ const QString &KLDocDocx::sharedValue(const QString &value) const
     return *found;
 }
 
+namespace
+{
+
+// The values run properties are made from.
+struct RunPropertiesValues {
+    QString font;
+    bool bold = false;
+    bool italic = false;
+    QString color;
+    qint64 size = 0;
+    bool underline = false;
+    QString lang;
+
+    bool operator==(const RunPropertiesValues &) const = default;
+
+    // The children of "w:rPr", in the order of the schema.
+    void appendTo(KLDocXmlElement &rPr) const
+    {
+        KLDocXmlElement *fonts = rPr.appendElement(kRFonts);
+        fonts->setAttribute(kAscii, font);
+        fonts->setAttribute(kCs, font);
+        fonts->setAttribute(kEastAsia, font);
+        fonts->setAttribute(kHAnsi, font);
+        if (bold)
+            rPr.appendElement(kB);
+        if (italic)
+            rPr.appendElement(kI);
+        if (!color.isEmpty())
+            rPr.appendElement(kColor)->setAttribute(kVal, color);
+        rPr.appendElement(kSz)->setAttribute(kVal, QString::number(size));
+        if (underline)
+            rPr.appendElement(kU)->setAttribute(kVal, QStringLiteral("single"));
+        rPr.appendElement(kLang)->setAttribute(kVal, lang);
+    }
+};
+
+} // namespace
+
+// A kind of run properties: the values they are made from and their markup,
+// made once for all the runs of a thread's documents that share them.
+struct KLDocDocxRunKind {
+    RunPropertiesValues values;
+    QByteArray markup;
+};
+
+namespace
+{
+
+// The children of a "w:rPr" as the values they are made from: a card or a
+// list repeats a few kinds of runs many times, each of which then costs one
+// element and this content instead of half a dozen elements, and is written
+// from the markup its kind keeps.
+class RunProperties final : public KLDocXmlContenuDiffere
+{
+public:
+    explicit RunProperties(std::shared_ptr<const KLDocDocxRunKind> shared)
+        : m_shared(std::move(shared))
+    {
+    }
+
+    void appendTo(KLDocXmlElement &rPr) const override { m_shared->values.appendTo(rPr); }
+    QByteArrayView markup() const override { return m_shared->markup; }
+
+private:
+    std::shared_ptr<const KLDocDocxRunKind> m_shared;
+};
+
+// The kinds of run properties used last on this thread, with their markup.
+std::shared_ptr<const KLDocDocxRunKind> sharedRunProperties(RunPropertiesValues &&values)
+{
+    constexpr std::size_t kKinds = 16;
+    thread_local std::array<std::shared_ptr<const KLDocDocxRunKind>, kKinds> kinds;
+    thread_local std::size_t next = 0;
+    for (const std::shared_ptr<const KLDocDocxRunKind> &kind : kinds) {
+        if (kind && kind->values == values)
+            return kind;
+    }
+    auto made = std::make_shared<KLDocDocxRunKind>();
+    made->values = std::move(values);
+    KLDocXmlElement rPr(kRPr);
+    made->values.appendTo(rPr);
+    made->markup = KLDocXml::serializedChildren(rPr);
+    kinds[next] = made;
+    next = (next + 1) % kKinds;
+    return made;
+}
+
+} // namespace
+
 KLDocXmlElement *KLDocDocx::appendRunProperties(KLDocXmlElement *parent, qint64 sizePercent, bool isBold,
     bool isItalic, bool isUnderline, const QString &color) const
 {
     KLDocXmlElement *rPr = parent->appendElement(kRPr);
-    KLDocXmlElement *fonts = rPr->appendElement(kRFonts);
-    fonts->setAttribute(kAscii, m_fontName);
-    fonts->setAttribute(kCs, m_fontName);
-    fonts->setAttribute(kEastAsia, m_fontName);
-    fonts->setAttribute(kHAnsi, m_fontName);
-    if (isBold)
-        rPr->appendElement(kB);
-    if (isItalic)
-        rPr->appendElement(kI);
-    if (!color.isEmpty())
-        rPr->appendElement(kColor)->setAttribute(kVal, sharedValue(color));
-    // The size of the last run, which the next one mostly repeats.
-    const qint64 size = m_fontSize * sizePercent * 2 / 100;
-    if (m_runSize.isNull() || m_runSizeValue != size) {
-        m_runSizeValue = size;
-        m_runSize = sharedValue(QString::number(size));
-    }
-    rPr->appendElement(kSz)->setAttribute(kVal, m_runSize);
-    if (isUnderline)
-        rPr->appendElement(kU)->setAttribute(kVal, QStringLiteral("single"));
-    rPr->appendElement(kLang)->setAttribute(kVal, m_lang);
+    RunPropertiesValues values { m_fontName, isBold, isItalic, color, m_fontSize * sizePercent * 2 / 100,
+        isUnderline, m_lang };
+    // The kind of the last run, which the next one mostly repeats.
+    if (!m_runProperties || m_runProperties->values != values)
+        m_runProperties = sharedRunProperties(std::move(values));
+    rPr->setDeferredChildren(std::make_unique<RunProperties>(m_runProperties));
     return rPr;
 }
 

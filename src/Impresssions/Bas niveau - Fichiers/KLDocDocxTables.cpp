@@ -1,6 +1,12 @@
 #include "Impresssions/Bas niveau - Fichiers/KLDocDocx.h"
 
+#include "Impresssions/Bas niveau - Fichiers/KLDocXml.h"
+
+#include <array>
 #include <cmath>
+#include <cstddef>
+#include <memory>
+#include <utility>
 
 // Tables, rows and cells, the spacer table and the photo album.
 //
@@ -108,6 +114,108 @@ QColor contrasted(const QColor &color)
     return QColor::fromHsvF(hsv.hsvHueF(), hsv.hsvSaturationF() * 0.5f, hsv.valueF() * 0.95f, hsv.alphaF());
 }
 
+// The values the properties of a cell are made from.
+struct CellValues {
+    QString width;
+    QString span;
+    bool topBorder = false;
+    bool leftBorder = false;
+    QString borderSize;
+    QString borderColor;
+    QString fill;
+    bool margins = false;
+    // 0 for none.
+    int leftMargin = 0;
+    bool vCentered = false;
+
+    bool operator==(const CellValues &) const = default;
+
+    // The children of "w:tcPr", in the order of the schema.
+    void appendTo(KLDocXmlElement &tcPr) const
+    {
+        if (!width.isEmpty())
+            appendPctWidth(&tcPr, kTcW, width);
+        if (!span.isEmpty())
+            tcPr.appendElement(kGridSpan)->setAttribute(kVal, span);
+        if (topBorder || leftBorder) {
+            KLDocXmlElement *borders = tcPr.appendElement(kTcBorders);
+            const auto border = [&](KLDocXmlNom side) {
+                KLDocXmlElement *line = borders->appendElement(side);
+                line->setAttribute(kVal, QStringLiteral("single"));
+                line->setAttribute(kSz, borderSize);
+                line->setAttribute(kColor, borderColor);
+            };
+            if (topBorder)
+                border(kTop);
+            if (leftBorder)
+                border(kLeft);
+        }
+        if (!fill.isEmpty()) {
+            KLDocXmlElement *shd = tcPr.appendElement(kShd);
+            shd->setAttribute(kVal, QStringLiteral("clear"));
+            shd->setAttribute(kColor, QStringLiteral("auto"));
+            shd->setAttribute(kFill, fill);
+        }
+        if (margins) {
+            KLDocXmlElement *cellMargins = tcPr.appendElement(kTcMar);
+            if (leftMargin > 0)
+                appendDxa(cellMargins, kLeft, QString::number(leftMargin));
+        }
+        if (vCentered)
+            tcPr.appendElement(kVAlign)->setAttribute(kVal, kCenter);
+    }
+};
+
+} // namespace
+
+// A kind of cell properties: the values they are made from and their
+// markup, made once for all the cells of a thread's documents that share
+// them.
+struct KLDocDocxCellKind {
+    CellValues values;
+    QByteArray markup;
+};
+
+namespace
+{
+
+// The children of a "w:tcPr" as the values they are made from, written
+// from the markup of their kind: a table repeats a few kinds of cells.
+class CellProperties final : public KLDocXmlContenuDiffere
+{
+public:
+    explicit CellProperties(std::shared_ptr<const KLDocDocxCellKind> kind)
+        : m_kind(std::move(kind))
+    {
+    }
+
+    void appendTo(KLDocXmlElement &tcPr) const override { m_kind->values.appendTo(tcPr); }
+    QByteArrayView markup() const override { return m_kind->markup; }
+
+private:
+    std::shared_ptr<const KLDocDocxCellKind> m_kind;
+};
+
+// The kinds of cell properties used last on this thread, with their markup.
+std::shared_ptr<const KLDocDocxCellKind> sharedCellProperties(CellValues &&values)
+{
+    constexpr std::size_t kKinds = 16;
+    thread_local std::array<std::shared_ptr<const KLDocDocxCellKind>, kKinds> kinds;
+    thread_local std::size_t next = 0;
+    for (const std::shared_ptr<const KLDocDocxCellKind> &kind : kinds) {
+        if (kind && kind->values == values)
+            return kind;
+    }
+    auto made = std::make_shared<KLDocDocxCellKind>();
+    made->values = std::move(values);
+    KLDocXmlElement tcPr(kTcPr);
+    made->values.appendTo(tcPr);
+    made->markup = KLDocXml::serializedChildren(tcPr);
+    kinds[next] = made;
+    next = (next + 1) % kKinds;
+    return made;
+}
+
 } // namespace
 
 KLDocTarget KLDocDocx::addTableTo(KLDocTarget target, const QList<double> &columns, const QString &style)
@@ -175,59 +283,38 @@ KLDocTarget KLDocDocx::addTblCellTo(KLDocTarget row, double width, qint64 span, 
     KLDocXmlElement *parent = KLDocXmlElement::fromTarget(row);
     if (!parent)
         return nullptr;
-    KLDocXmlElement *cell = parent->appendElement(kTc);
-    KLDocXmlElement *tcPr = cell->appendElement(kTcPr);
-    // A list repeats its widths, sizes and colours on every row: the
-    // values are shared (sharedValue).
+    CellValues values;
     if (width > 0)
-        appendPctWidth(tcPr, kTcW, sharedValue(QString::number(qint64(std::trunc(width * 50)))));
+        values.width = QString::number(qint64(std::trunc(width * 50)));
     if (span > 1)
-        tcPr->appendElement(kGridSpan)->setAttribute(kVal, sharedValue(QString::number(span)));
-
+        values.span = QString::number(span);
+    values.topBorder = withTopBorder;
+    values.leftBorder = withLeftBorder;
     if (withTopBorder || withLeftBorder) {
-        KLDocXmlElement *borders = tcPr->appendElement(kTcBorders);
-        const QString &size = sharedValue(QString::number(m_epaisseurBordures * 8));
-        const QString &color = sharedValue(hexColor(m_clrBordures, QStringLiteral("000000")));
-        const auto border = [&](KLDocXmlNom side) {
-            KLDocXmlElement *line = borders->appendElement(side);
-            line->setAttribute(kVal, QStringLiteral("single"));
-            line->setAttribute(kSz, size);
-            line->setAttribute(kColor, color);
-        };
-        if (withTopBorder)
-            border(kTop);
-        if (withLeftBorder)
-            border(kLeft);
+        values.borderSize = QString::number(m_epaisseurBordures * 8);
+        values.borderColor = hexColor(m_clrBordures, QStringLiteral("000000"));
     }
-
     // The band colour for a header cell; the cell colour otherwise, toned
     // down for a contrasted cell; a plain white cell is not shaded.
     const QString white = QStringLiteral("ffffff");
-    QString fill;
     if (isHeader)
-        fill = hexColor(m_clrBandeaux, QStringLiteral("ebebeb"));
+        values.fill = hexColor(m_clrBandeaux, QStringLiteral("ebebeb"));
     else if (isContrasted)
-        fill = hexColor(contrasted(m_clrCases.isValid() ? m_clrCases : QColor(Qt::white)), white);
+        values.fill = hexColor(contrasted(m_clrCases.isValid() ? m_clrCases : QColor(Qt::white)), white);
     else if (const QString cases = hexColor(m_clrCases, white); cases != white)
-        fill = cases;
-    if (!fill.isEmpty()) {
-        KLDocXmlElement *shd = tcPr->appendElement(kShd);
-        shd->setAttribute(kVal, QStringLiteral("clear"));
-        shd->setAttribute(kColor, QStringLiteral("auto"));
-        shd->setAttribute(kFill, sharedValue(fill));
-    }
-
+        values.fill = cases;
     // A narrow cell gets a wider left margin; a wide header cell a
     // smaller one; in lists the table's margins alone hold.
-    if (!modeListe()) {
-        KLDocXmlElement *margins = tcPr->appendElement(kTcMar);
-        if (width < 20)
-            appendDxa(margins, kLeft, QStringLiteral("80"));
-        else if (isHeader)
-            appendDxa(margins, kLeft, QStringLiteral("60"));
-    }
-    if (isVCentered)
-        tcPr->appendElement(kVAlign)->setAttribute(kVal, kCenter);
+    values.margins = !modeListe();
+    if (values.margins)
+        values.leftMargin = width < 20 ? 80 : isHeader ? 60 : 0;
+    values.vCentered = isVCentered;
+
+    KLDocXmlElement *cell = parent->appendElement(kTc);
+    // The kind of the last cell, which the next one mostly repeats.
+    if (!m_cellProperties || m_cellProperties->values != values)
+        m_cellProperties = sharedCellProperties(std::move(values));
+    cell->appendElement(kTcPr)->setDeferredChildren(std::make_unique<CellProperties>(m_cellProperties));
     return cell;
 }
 

@@ -162,7 +162,11 @@ void appendEndTag(QByteArray &out, const KLDocXmlElement &element)
 }
 
 // Writes a tree depth first into the bytes, handing them to the drain
-// each time they reach the size of a piece.
+// each time they reach the size of a piece. The bytes are written through
+// a pointer into room made ahead at the end of the array (its whole
+// capacity, grown by half again when a tag needs more), so that a tag
+// costs no call to the array; the array is cut to the bytes written
+// before it is drained and at the end.
 class TreeWriter
 {
 public:
@@ -170,52 +174,152 @@ public:
         : m_out(out)
         , m_piece(drain ? piece : std::numeric_limits<qsizetype>::max())
         , m_drain(drain)
+        , m_size(out.size())
     {
+        grow(0);
     }
+
+    // Cuts the array to the bytes written.
+    ~TreeWriter() { m_out.resize(m_size); }
 
     // False once the drain has stopped the writing.
     bool write(const KLDocXmlElement &element)
     {
-        appendTagOpening(m_out, element);
-        // Deferred children are made beside the element rather than in
-        // it, so that the tree keeps only their content.
+        const QByteArray &name = element.name().utf8();
+        const std::span<const KLDocXmlAttribut> attributes = element.attributes();
+        // The start tag and what closes it: "/>" or ">".
+        qsizetype room = 3 + name.size();
+        for (const KLDocXmlAttribut &attribute : attributes)
+            room += 4 + attribute.name.utf8().size() + 6 * attribute.value.size();
+        char *p = roomFor(room);
+        *p++ = '<';
+        p = copyTo(p, name);
+        for (const KLDocXmlAttribut &attribute : attributes) {
+            *p++ = ' ';
+            p = copyTo(p, attribute.name.utf8());
+            *p++ = '=';
+            *p++ = '"';
+            p = escapeTo(p, attribute.value, true);
+            *p++ = '"';
+        }
+        // Deferred children are written from the markup their content
+        // keeps, or made beside the element rather than in it, so that the
+        // tree keeps only their content.
         std::unique_ptr<KLDocXmlElement> made;
         if (const KLDocXmlContenuDiffere *deferred = element.deferredChildren()) {
+            if (const QByteArrayView markup = deferred->markup(); !markup.isNull()) {
+                wrote(p);
+                return writeMarkup(name, markup);
+            }
             made = std::make_unique<KLDocXmlElement>(element.name());
             deferred->appendTo(*made);
         }
         const KLDocXmlElement &parent = made ? *made : element;
         const KLDocXmlNoeud *child = parent.firstChild();
         if (!child) {
-            m_out += "/>";
+            *p++ = '/';
+            *p++ = '>';
+            wrote(p);
             return drained();
         }
-        m_out += '>';
+        *p++ = '>';
+        wrote(p);
+        return writeChildren(child) && writeEndTag(name);
+    }
+
+    // Each child and what follows it.
+    bool writeChildren(const KLDocXmlNoeud *child)
+    {
         for (; child; child = child->nextSibling()) {
             if (child->isElement()) {
                 if (!write(*static_cast<const KLDocXmlElement *>(child)))
                     return false;
             } else {
-                appendEscaped(m_out, static_cast<const KLDocXmlTexte *>(child)->text(), false);
+                const QString &text = static_cast<const KLDocXmlTexte *>(child)->text();
+                wrote(escapeTo(roomFor(6 * text.size()), text, false));
                 if (!drained())
                     return false;
             }
         }
-        appendEndTag(m_out, element);
-        return drained();
+        return true;
+    }
+
+    // Appends bytes as they stand.
+    void append(const char *bytes, qsizetype n)
+    {
+        char *p = roomFor(n);
+        std::memcpy(p, bytes, size_t(n));
+        wrote(p + n);
     }
 
 private:
+    // The end of a start tag, the children as their markup and the end tag.
+    bool writeMarkup(const QByteArray &name, QByteArrayView markup)
+    {
+        if (markup.isEmpty()) {
+            append("/>", 2);
+            return drained();
+        }
+        char *p = roomFor(1 + markup.size());
+        *p++ = '>';
+        std::memcpy(p, markup.data(), size_t(markup.size()));
+        wrote(p + markup.size());
+        return writeEndTag(name);
+    }
+
+    bool writeEndTag(const QByteArray &name)
+    {
+        char *p = roomFor(3 + name.size());
+        *p++ = '<';
+        *p++ = '/';
+        p = copyTo(p, name);
+        *p++ = '>';
+        wrote(p);
+        return drained();
+    }
+
+    // Room for n bytes after those written, at the answer.
+    char *roomFor(qsizetype n)
+    {
+        if (m_room - m_size < n)
+            grow(n);
+        return m_data + m_size;
+    }
+
+    void wrote(const char *end) { m_size = end - m_data; }
+
+    // Makes the array hold room for n more bytes, and at least its whole
+    // capacity; grown, by half again at the least.
+    void grow(qsizetype n)
+    {
+        const qsizetype needed = m_size + n;
+        qsizetype room = m_out.capacity();
+        if (room < needed)
+            room = std::max(needed, room + room / 2) + 1024;
+        m_out.resize(room);
+        m_data = m_out.data();
+        m_room = room;
+    }
+
     bool drained()
     {
-        if (m_out.size() < m_piece)
+        if (m_size < m_piece)
             return true;
-        return m_drain(m_out);
+        m_out.resize(m_size);
+        const bool kept = m_drain(m_out);
+        // The drain leaves the array empty, its room kept.
+        m_size = m_out.size();
+        grow(0);
+        return kept;
     }
 
     QByteArray &m_out;
     const qsizetype m_piece;
     const KLDocXml::Drain &m_drain;
+    // The bytes written, and the room the array holds for them.
+    qsizetype m_size;
+    qsizetype m_room = 0;
+    char *m_data = nullptr;
 };
 
 } // namespace
@@ -248,6 +352,14 @@ QString KLDocXml::validText(const QString &text)
     return valid;
 }
 
+QByteArray KLDocXml::serializedChildren(const KLDocXmlElement &element)
+{
+    QByteArray bytes;
+    TreeWriter writer(bytes, 0, {});
+    writer.writeChildren(element.firstChild());
+    return bytes;
+}
+
 QByteArray KLDocXml::serialized(const KLDocXmlElement &root)
 {
     QByteArray bytes;
@@ -257,12 +369,12 @@ QByteArray KLDocXml::serialized(const KLDocXmlElement &root)
 
 bool KLDocXml::write(const KLDocXmlElement &root, QByteArray &out, qsizetype piece, const Drain &drain)
 {
-    out += kDeclaration;
     TreeWriter writer(out, piece, drain);
+    writer.append(kDeclaration, qsizetype(sizeof kDeclaration - 1));
     if (!writer.write(root))
         return false;
     // The document ends with a line end.
-    out += '\n';
+    writer.append("\n", 1);
     return true;
 }
 

@@ -28,6 +28,10 @@ QString validText(const QString &text);
 // empty-element tag.
 QByteArray serialized(const KLDocXmlElement &root);
 
+// The children of the element as serialized() writes them inside it,
+// without the declaration.
+QByteArray serializedChildren(const KLDocXmlElement &element);
+
 // Takes the bytes written so far and leaves the array empty (its room may
 // stay); false stops the writing.
 using Drain = std::function<bool(QByteArray &)>;

@@ -3,6 +3,7 @@
 #include "Impresssions/Bas niveau - Fichiers/KLDocImpression.h"
 #include "Impresssions/Bas niveau - Fichiers/KLDocXmlNom.h"
 
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 
@@ -106,6 +107,11 @@ public:
     virtual ~KLDocXmlContenuDiffere() = default;
     // Appends the children to the element, which has none.
     virtual void appendTo(KLDocXmlElement &element) const = 0;
+    // The markup of the children, as writing them once made would give it,
+    // for a content that keeps it (made once for all the elements that
+    // share their values); null for one that does not, whose children a
+    // writer makes.
+    virtual QByteArrayView markup() const { return {}; }
 
 protected:
     KLDocXmlContenuDiffere() = default;

@@ -4,6 +4,9 @@
 #include <QMutex>
 #include <QMutexLocker>
 
+#include <array>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -41,10 +44,31 @@ const KLDocXmlNom::Entry *intern(QStringView text)
     return stored;
 }
 
+// The name of a text of the program, which is mostly a literal made into
+// a name again each time its code runs: the names found last are kept by
+// the address of their text, on each thread, and a text at a kept address
+// that still reads as its name needs no look-up in the table.
+const KLDocXmlNom::Entry *internText(const char *name)
+{
+    struct Known {
+        const char *text = nullptr;
+        const KLDocXmlNom::Entry *entry = nullptr;
+    };
+    // 256 of them, by the top byte of a hash of the address.
+    thread_local std::array<Known, 256> known;
+    Known &slot = known[(std::uint64_t(reinterpret_cast<std::uintptr_t>(name)) * 0x9E3779B97F4A7C15u) >> 56];
+    if (slot.text == name && std::strcmp(name, slot.entry->utf8.constData()) == 0)
+        return slot.entry;
+    const KLDocXmlNom::Entry *entry = intern(QString::fromLatin1(name));
+    if (entry)
+        slot = { name, entry };
+    return entry;
+}
+
 } // namespace
 
 KLDocXmlNom::KLDocXmlNom(const char *name)
-    : m_name(name ? intern(QString::fromLatin1(name)) : nullptr)
+    : m_name(name ? internText(name) : nullptr)
 {
 }
 
@@ -59,8 +83,8 @@ const QString &KLDocXmlNom::toString() const
     return m_name ? m_name->text : empty;
 }
 
-const QByteArray &KLDocXmlNom::utf8() const
+const QByteArray &KLDocXmlNom::emptyUtf8()
 {
     static const QByteArray empty;
-    return m_name ? m_name->utf8 : empty;
+    return empty;
 }

@@ -26,7 +26,7 @@ public:
     // The text of the name; empty for the null name.
     const QString &toString() const;
     // The same text in UTF-8, as the parts are written.
-    const QByteArray &utf8() const;
+    const QByteArray &utf8() const { return m_name ? m_name->utf8 : emptyUtf8(); }
 
     friend bool operator==(KLDocXmlNom a, KLDocXmlNom b) { return a.m_name == b.m_name; }
     friend bool operator!=(KLDocXmlNom a, KLDocXmlNom b) { return a.m_name != b.m_name; }
@@ -38,5 +38,7 @@ public:
     };
 
 private:
+    static const QByteArray &emptyUtf8();
+
     const Entry *m_name = nullptr;
 };

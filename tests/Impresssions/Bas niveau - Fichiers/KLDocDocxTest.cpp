@@ -337,13 +337,30 @@ TEST_F(KLDocDocxTest, FinalizeReplacesAnOlderFileWithTheWholePackage)
 }
 
 // Every part is stored as its tree writes it, a body far larger than the
-// small parts included.
+// small parts included, with the runs and cells of several kinds whose
+// properties the package writes from the markup of their kind.
 TEST_F(KLDocDocxTest, SmallAndLargePartsAreStoredAsTheirTreesWriteThem)
 {
     KLDocDocx docx;
     docx.setPosNotes(QStringLiteral("foot"));
+    docx.setFontName(QStringLiteral("Times & Sons"), 11);
     ASSERT_TRUE(docx.createDocument(url(QStringLiteral("Long.docx"))).ok());
     const KLDocTarget body = docx.getDocPart(QStringLiteral("main"));
+    const KLDocTarget table = docx.addTableTo(body, { 10, 40, 50 }, QStringLiteral("TableKinloom"));
+    for (int row = 0; row < 3; ++row) {
+        const KLDocTarget line = docx.addTblLineTo(table, row == 0);
+        const struct {
+            double width;
+            qint64 span;
+            bool top;
+        } cells[] = { { 10, 1, row == 0 }, { 40, 1, false }, { 50, 2, true } };
+        for (const auto &cell : cells) {
+            const KLDocTarget target = docx.addTblCellTo(
+                line, cell.width, cell.span, row == 0, row == 2, row == 1, cell.top, row == 1);
+            docx.addText(QStringLiteral("cell"), docx.addParagrapheTo(target, QStringLiteral("center"), true),
+                0, QString(), 80 + 10 * row, row == 1, row == 2, row == 0);
+        }
+    }
     const QString line = QStringLiteral("Une ligne assez longue pour que le corps dépasse largement "
                                         "quelques centaines de kilo-octets, numéro ");
     for (int i = 0; i < 6000; ++i)
@@ -362,8 +379,10 @@ TEST_F(KLDocDocxTest, SmallAndLargePartsAreStoredAsTheirTreesWriteThem)
     const KLDocxReadBack package = finalized(docx, QStringLiteral("Long.docx"));
     for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
         EXPECT_EQ(package.bytes.value(it.key()), it.value()) << it.key().toStdString();
-        // Parts of a few kilobytes are stored: deflating each costs more than it saves.
-        EXPECT_EQ(package.methods.value(it.key()), it.value().size() < 4096 ? ZIP_CM_STORE : ZIP_CM_DEFLATE)
+        // Parts up to the size of a card's body are stored: deflating
+        // each costs more than writing the bytes it saves.
+        EXPECT_EQ(
+            package.methods.value(it.key()), it.value().size() < 64 * 1024 ? ZIP_CM_STORE : ZIP_CM_DEFLATE)
             << it.key().toStdString();
     }
     EXPECT_EQ(package.methods.value(QStringLiteral("word/settings.xml")), ZIP_CM_STORE);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -337,8 +338,56 @@ TEST(KLDocXmlTest, DeferredChildrenAreMadeOnceWhenFirstLookedAtOrChanged)
     EXPECT_EQ(waiting.firstChildElement("w:t")->text(), QStringLiteral("first"));
 }
 
+// Children kept with their markup: written from it, unmade; once their
+// element's children are looked at or changed, written as they are then.
+struct RunWithMarkup final : KLDocXmlContenuDiffere {
+    explicit RunWithMarkup(int &makes)
+        : makes(makes)
+    {
+    }
+    void appendTo(KLDocXmlElement &element) const override
+    {
+        ++makes;
+        element.appendElement("w:t")->appendText(QStringLiteral("made"));
+    }
+    QByteArrayView markup() const override { return "<w:t>kept &amp; written</w:t>"; }
+    int &makes;
+};
+
+TEST(KLDocXmlTest, DeferredChildrenWithTheirMarkupAreWrittenFromIt)
+{
+    int makes = 0;
+    KLDocXmlElement paragraph("w:p");
+    KLDocXmlElement *run = paragraph.appendElement("w:r");
+    run->setAttribute("w:rsidR", QStringLiteral("01"));
+    run->setDeferredChildren(std::make_unique<RunWithMarkup>(makes));
+    paragraph.appendElement("w:r");
+    const QByteArray declaration("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>");
+    EXPECT_EQ(KLDocXml::serialized(paragraph),
+        declaration + "<w:p><w:r w:rsidR=\"01\"><w:t>kept &amp; written</w:t></w:r><w:r/></w:p>\n");
+    EXPECT_EQ(KLDocXml::serializedChildren(paragraph),
+        "<w:r w:rsidR=\"01\"><w:t>kept &amp; written</w:t></w:r><w:r/>");
+    EXPECT_EQ(makes, 0);
+    EXPECT_TRUE(run->deferredChildren());
+
+    run->appendElement("w:tab");
+    EXPECT_EQ(makes, 1);
+    EXPECT_EQ(KLDocXml::serialized(paragraph),
+        declaration + "<w:p><w:r w:rsidR=\"01\"><w:t>made</w:t><w:tab/></w:r><w:r/></w:p>\n");
+}
+
 TEST(KLDocXmlTest, NamesAreInternedAndElementsAreTargets)
 {
+    // A name is its text, even made again from the same place holding
+    // another text.
+    char text[8] = "w:p";
+    const KLDocXmlNom first(text);
+    std::strcpy(text, "w:r");
+    const KLDocXmlNom second(text);
+    EXPECT_EQ(first, KLDocXmlNom("w:p"));
+    EXPECT_EQ(second, KLDocXmlNom("w:r"));
+    EXPECT_EQ(second.utf8(), QByteArray("w:r"));
+
     EXPECT_EQ(KLDocXmlNom("w:p"), KLDocXmlNom(QStringView(u"w:p")));
     EXPECT_EQ(&KLDocXmlNom("w:p").toString(), &KLDocXmlNom(QStringLiteral("w:p")).toString());
     EXPECT_NE(KLDocXmlNom("w:p"), KLDocXmlNom("w:r"));

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -190,6 +191,36 @@ TEST(KLDocXmlWriterTest, GivesTheBytesOfQtsWriterInPiecesOfAnySize)
         writer.rewind();
         EXPECT_EQ(inPieces(writer, piece), expected);
     }
+    // Pushed to a drain a piece at a time, after bytes already there; the
+    // drain may keep the room of the array or not.
+    for (const qsizetype piece : { 1, 64, 4096 }) {
+        for (const bool keepRoom : { true, false }) {
+            SCOPED_TRACE(testing::Message() << piece << (keepRoom ? " room kept" : " room dropped"));
+            QByteArray drained;
+            qsizetype largest = 0;
+            QByteArray out("before:");
+            const KLDocXml::Drain drain = [&](QByteArray &bytes) {
+                largest = std::max(largest, bytes.size());
+                drained += bytes;
+                if (keepRoom)
+                    bytes.resize(0);
+                else
+                    bytes = QByteArray();
+                return true;
+            };
+            ASSERT_TRUE(KLDocXml::write(*root, out, piece, drain));
+            EXPECT_EQ(drained + out, "before:" + expected);
+            // What stays is less than a piece, and the line end.
+            EXPECT_LE(out.size(), piece);
+            EXPECT_EQ(largest > 0, expected.size() >= piece);
+        }
+    }
+    // A drain that stops the writing stops it at once.
+    int calls = 0;
+    QByteArray out;
+    EXPECT_FALSE(
+        KLDocXml::write(*root, out, 16, [&calls](QByteArray &) { return ++calls > 1 ? false : true; }));
+    EXPECT_EQ(calls, 2);
     // A lone element without children.
     const KLDocXmlElement empty("w:ftr");
     KLDocXmlWriter writer(empty);
