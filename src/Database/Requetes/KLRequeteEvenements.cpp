@@ -428,11 +428,18 @@ QList<KLEvenement> KLRequeteEvenements::mainTypeEvenementsForIndividus(const QLi
     const auto db = connection();
     if (!db || owners.isEmpty())
         return {};
-    auto rs
-        = db->executeQuery(QStringLiteral("SELECT %1 FROM Evenements WHERE CodeProprietaire IN "
+    // One owner (a reader's memo asks person by person) is looked up in the
+    // owners' index directly rather than through a list to unpack.
+    static const QString columns = evenementRowColumns(QString());
+    auto rs = owners.size() == 1
+        ? db->executeQuery(QStringLiteral("SELECT %1 FROM Evenements WHERE CodeProprietaire = ? "
+                                          "AND EventType IN (4, 8, 12, 6) ORDER BY CodeID")
+                               .arg(columns),
+            { id(owners.first()) })
+        : db->executeQuery(QStringLiteral("SELECT %1 FROM Evenements WHERE CodeProprietaire IN "
                                           "(SELECT value FROM json_each(?)) AND EventType IN (4, 8, 12, 6) "
                                           "ORDER BY CodeID")
-                               .arg(evenementRowColumns(QString())),
+                               .arg(columns),
             { boundIdList(owners) });
     return loadedEvents(rs, mainDocument());
 }
@@ -706,10 +713,18 @@ QList<qint64> KLRequeteEvenements::evenementsForProprietaireID(qint64 codeID, in
     const auto condition = kindCondition(typeEvenements);
     if (!condition)
         return {};
-    return codeIDs(QStringLiteral("SELECT CodeID, (DateTri = 0.0) hasDate FROM Evenements WHERE "
-                                  "CodeProprietaire = ?")
-            + *condition + dateOrder,
-        { id(codeID) });
+    // Kept by a reader's memo: a card asks for an owner's events of a kind
+    // for each of its parts.
+    return KLNameTextMemo::lookedUp(KLNameTextMemo::Lookup::OwnerEvents, mainDocument(), codeID,
+        typeEvenements,
+        [&] {
+            return KLNameTextMemo::KeptIds { codeIDs(
+                QStringLiteral("SELECT CodeID, (DateTri = 0.0) hasDate FROM "
+                               "Evenements WHERE CodeProprietaire = ?")
+                    + *condition + dateOrder,
+                { id(codeID) }) };
+        })
+        .ids;
 }
 
 QList<KLEvenement> KLRequeteEvenements::loadEvenementsForProprietaire(qint64 codeID, int typeEvenements)

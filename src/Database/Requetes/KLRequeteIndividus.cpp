@@ -608,14 +608,19 @@ std::optional<KLRequeteIndividus::Parents> KLRequeteIndividus::parentsForIndivid
 
 qint64 KLRequeteIndividus::mainEventNaissanceForIndiId(qint64 codeID)
 {
-    // A birth before a baptism, each the earliest of its type.
-    return KLRequeteEvenements::mainEventOfTypes(connection(), codeID, { 4, 8 }, true);
+    // A birth before a baptism, each the earliest of its type; kept by a
+    // reader's memo, as a person without a birth asks again at each reading.
+    return KLNameTextMemo::lookedUpId(KLNameTextMemo::Lookup::MainBirth, mainDocument(), codeID, [&] {
+        return KLRequeteEvenements::mainEventOfTypes(connection(), codeID, { 4, 8 }, true);
+    });
 }
 
 qint64 KLRequeteIndividus::mainEventDecesForIndiId(qint64 codeID)
 {
     // A death before a burial, each the first stored of its type.
-    return KLRequeteEvenements::mainEventOfTypes(connection(), codeID, { 12, 6 }, false);
+    return KLNameTextMemo::lookedUpId(KLNameTextMemo::Lookup::MainDeath, mainDocument(), codeID, [&] {
+        return KLRequeteEvenements::mainEventOfTypes(connection(), codeID, { 12, 6 }, false);
+    });
 }
 
 qint64 KLRequeteIndividus::codeEventOfType(int eventType, qint64 codeID)

@@ -6,6 +6,7 @@
 #include "Database/Moteur SQL/KLResultSet.h"
 #include "Database/Moteur SQL/KLTransaction.h"
 #include "Database/Objets DB/KLIndividu.h"
+#include "Database/Objets DB/KLNameTextMemo.h"
 #include "Database/Objets DB/KLUnion.h"
 #include "Database/Requetes/KLRequeteEvenements.h"
 #include "Database/Requetes/KLRequeteIndividus.h"
@@ -475,7 +476,9 @@ QString KLRequeteUnions::sqlMainEventMariage(const QString &unionCodeID)
 qint64 KLRequeteUnions::mainEventMariageForUnionId(qint64 codeID)
 {
     // The order of sqlMainEventMariage.
-    return KLRequeteEvenements::mainEventOfTypes(connection(), codeID, { 61, 68, 69, 59 }, true);
+    return KLNameTextMemo::lookedUpId(KLNameTextMemo::Lookup::MainMarriage, mainDocument(), codeID, [&] {
+        return KLRequeteEvenements::mainEventOfTypes(connection(), codeID, { 61, 68, 69, 59 }, true);
+    });
 }
 
 qint64 KLRequeteUnions::eventFinForUnionId(qint64 codeID)
@@ -770,6 +773,12 @@ qint64 KLRequeteUnions::unionMonoparentaleIDForIndividuID(qint64 codeID)
 {
     if (codeID < 1)
         return 0;
+    return KLNameTextMemo::lookedUpId(KLNameTextMemo::Lookup::SingleParentUnion, mainDocument(), codeID,
+        [&] { return readUnionMonoparentaleID(codeID); });
+}
+
+qint64 KLRequeteUnions::readUnionMonoparentaleID(qint64 codeID)
+{
     const qint64 unionID
         = firstCodeID(QStringLiteral("SELECT CodeID FROM Unions WHERE (Epoux = ? AND +Epouse = 0) "
                                      "OR (+Epoux = 0 AND Epouse = ?) ORDER BY CodeID LIMIT 1"),
