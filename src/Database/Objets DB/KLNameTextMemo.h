@@ -105,6 +105,7 @@ public:
         MainDeath, // the event that stands for a person's death (0: none)
         MainMarriage, // the event that stands for a union's marriage (0: none)
         OwnerEvents, // the events of an owner of a kind, by date
+        MediaOwners, // the records with media links, ascending (key 0)
     };
     struct KeptIds {
         QList<qint64> ids;
