@@ -142,7 +142,10 @@ QList<qint64> KLIndividu::idEnfants(bool *userOrder)
 
 QList<KLIndividu> KLIndividu::enfants(bool *userOrder)
 {
-    return klLoadedRecords<KLIndividu>(idEnfants(userOrder), mainDocument());
+    const QList<qint64> ids = idEnfants(userOrder);
+    if (MyDocument *document = mainDocument())
+        KLRequeteIndividus(document).keepIndividus(ids);
+    return klLoadedRecords<KLIndividu>(ids, mainDocument());
 }
 
 qint64 KLIndividu::nombreEnfants()

@@ -106,6 +106,7 @@ public:
         MainMarriage, // the event that stands for a union's marriage (0: none)
         OwnerEvents, // the events of an owner of a kind, by date
         MediaOwners, // the records with media links, ascending (key 0)
+        StoredOrder, // a stored sequence of children (key 0) or unions (key 1), in its order
     };
     struct KeptIds {
         QList<qint64> ids;

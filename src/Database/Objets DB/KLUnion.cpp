@@ -3,6 +3,7 @@
 #include "Database/Objets DB/KLEvenement.h"
 #include "Database/Objets DB/KLMedia.h"
 #include "Database/Objets DB/KLNameTextMemo.h"
+#include "Database/Requetes/KLRequeteIndividus.h"
 #include "Database/Requetes/KLRequeteLiens.h"
 #include "Database/Requetes/KLRequeteUnions.h"
 #include "MainDocument/KLFamilyFileAlerts.h"
@@ -39,6 +40,8 @@ QList<KLIndividu> persons(const QList<qint64> &ids, MyDocument *document)
 {
     QList<KLIndividu> result;
     result.reserve(ids.size());
+    if (document)
+        KLRequeteIndividus(document).keepIndividus(ids);
     for (const qint64 id : ids)
         result << KLIndividu(id, document);
     return result;

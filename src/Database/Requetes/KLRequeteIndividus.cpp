@@ -470,6 +470,24 @@ QList<KLIndividu> KLRequeteIndividus::loadIndividus(const QList<qint64> &codeIDs
     return persons;
 }
 
+void KLRequeteIndividus::keepIndividus(const QList<qint64> &codeIDs)
+{
+    MyDocument *document = mainDocument();
+    if (!KLNameTextMemo::current() || !document)
+        return;
+    QList<qint64> unknown;
+    for (const qint64 codeID : codeIDs) {
+        if (codeID > 0 && !KLNameTextMemo::knownRecord<KLIndividu>(document, codeID)
+            && !unknown.contains(codeID))
+            unknown << codeID;
+    }
+    // One person alone is read as it is asked for.
+    if (unknown.size() < 2)
+        return;
+    for (const KLIndividu &individu : loadIndividus(unknown))
+        KLNameTextMemo::keepRecord(individu);
+}
+
 QList<KLIndividu> KLRequeteIndividus::loadIndividusPourTextes(const QList<qint64> &codeIDs)
 {
     QList<KLIndividu> individus = loadIndividus(codeIDs);

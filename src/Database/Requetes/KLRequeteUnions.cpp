@@ -900,6 +900,29 @@ QList<qint64> KLRequeteUnions::loadOrdre(const OrderTable &t, const QList<qint64
 {
     if (ids.isEmpty())
         return {};
+    if (KLNameTextMemo::current()) {
+        // A reader's memo reads the whole sequence once (the table is
+        // scanned for each list anyway) and keeps it while the file is not
+        // written; the rows of the list are those the statement gives.
+        const qint64 which = &t == &enfantsTable() ? 0 : 1;
+        const QList<qint64> sequence
+            = KLNameTextMemo::lookedUp(KLNameTextMemo::Lookup::StoredOrder, mainDocument(), which, 0, [&] {
+                  return KLNameTextMemo::KeptIds { codeIDs(
+                      QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(t.column, t.table), {}) };
+              }).ids;
+        if (sequence.isEmpty())
+            return {};
+        const QSet<qint64> wanted(ids.cbegin(), ids.cend());
+        QList<qint64> result;
+        QSet<qint64> seen;
+        for (const qint64 v : sequence) {
+            if (wanted.contains(v) && !seen.contains(v)) {
+                seen.insert(v);
+                result << v;
+            }
+        }
+        return result;
+    }
     // The list is bound as one value, whatever its length.
     const QList<qint64> rows = codeIDs(
         QStringLiteral("SELECT %1 FROM %2 WHERE %1 IN (SELECT value FROM json_each(?)) ORDER BY rowid")

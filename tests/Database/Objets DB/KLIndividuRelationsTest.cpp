@@ -129,7 +129,7 @@ TEST_F(KLIndividuRelationsTest, RelativesUnderAReadersMemo)
         "INSERT INTO Evenements (CodeID, CodeProprietaire, EventType, DateTri, DateGed) VALUES "
         "(41, 3, 20, 0, '')")));
     struct Seen {
-        QList<qint64> unions, enfants, fratrie, enfantsCouple, evenements;
+        QList<qint64> unions, enfants, fratrie, enfantsCouple, evenements, sexes;
         bool ordreUnions = false, ordreEnfants = false;
         qint64 seule = 0, deces = 0, epouse = 0;
         bool operator==(const Seen &) const = default;
@@ -141,6 +141,9 @@ TEST_F(KLIndividuRelationsTest, RelativesUnderAReadersMemo)
         s.enfants = pere.idEnfants(&s.ordreEnfants);
         s.fratrie = person(10).idFratrie();
         s.enfantsCouple = KLUnion(20, &doc()).orderedEnfantsID();
+        // The children read whole, through the memo's one read of them.
+        for (const KLIndividu &enfant : pere.enfants() + KLUnion(20, &doc()).orderedEnfants())
+            s.sexes << enfant.sexe();
         s.evenements
             = KLRequeteEvenements(&doc()).evenementsForProprietaireID(3, KLRequeteEvenements::AllEvents);
         s.seule = pere.unionMonoparentale() ? pere.unionMonoparentale()->codeID() : 0;
@@ -153,6 +156,7 @@ TEST_F(KLIndividuRelationsTest, RelativesUnderAReadersMemo)
     EXPECT_EQ(without.enfantsCouple, (QList<qint64> { 11, 10, 13 }));
     EXPECT_EQ(without.seule, 23);
     EXPECT_EQ(without.deces, 0);
+    EXPECT_EQ(without.sexes, (QList<qint64> { 102, 109, 102, 109, 109, 102, 109, 109 }));
 
     const KLNameTextMemo memo;
     EXPECT_EQ(seen(), without) << "read";
@@ -161,7 +165,8 @@ TEST_F(KLIndividuRelationsTest, RelativesUnderAReadersMemo)
     seed(QStringLiteral("INSERT INTO OrdreUnions (idOrdreUnions) VALUES (21), (22);"
                         "INSERT INTO OrdreEnfants (idOrdreEnfants) VALUES (13), (11);"
                         "UPDATE Individus SET CodeUnionParents = 0 WHERE CodeID = 13;"
-                        "UPDATE Unions SET Epouse = 8 WHERE CodeID = 22;"));
+                        "UPDATE Unions SET Epouse = 8 WHERE CodeID = 22;"
+                        "UPDATE Individus SET Sexe = 102 WHERE CodeID = 10;"));
     ASSERT_TRUE(doc().connection()->executeUpdate(QStringLiteral(
         "INSERT INTO Evenements (CodeID, CodeProprietaire, EventType, DateTri, DateGed) VALUES "
         "(42, 3, 12, 0, '')")));
@@ -176,6 +181,7 @@ TEST_F(KLIndividuRelationsTest, RelativesUnderAReadersMemo)
     EXPECT_EQ(written.seule, 0) << "no child points to union 23 any more";
     EXPECT_EQ(written.deces, 42);
     EXPECT_EQ(written.epouse, 8);
+    EXPECT_EQ(written.sexes, (QList<qint64> { 109, 109, 102, 102, 102, 109, 102, 102 }));
 }
 
 TEST_F(KLIndividuRelationsTest, GrandparentRolesAndParenthood)
