@@ -8,6 +8,7 @@
 #include "Database/Objets DB/KLIndividu.h"
 #include "Database/Objets DB/KLNameTextMemo.h"
 #include "Database/Objets DB/KLNom.h"
+#include "Database/Objets DB/KLPrenom.h"
 #include "Database/Requetes/KLIndividusFullTextBatch.h"
 #include "Database/Requetes/KLRequeteEvenements.h"
 #include "Database/Requetes/KLRequeteNoms.h"
@@ -486,6 +487,27 @@ void KLRequeteIndividus::keepIndividus(const QList<qint64> &codeIDs)
         return;
     for (const KLIndividu &individu : loadIndividus(unknown))
         KLNameTextMemo::keepRecord(individu);
+    // Their usual first names with their entries' texts, as
+    // KLIndividu::effectivePrenomUsuelID keeps them: the names of a list
+    // of persons come next.
+    KLNameTextMemo *memo = KLNameTextMemo::current();
+    QList<qint64> sansPrenom;
+    for (const qint64 codeID : std::as_const(unknown))
+        if (!memo->usualFirstNames.contains({ document, codeID }))
+            sansPrenom << codeID;
+    const QHash<qint64, KLRequeteNoms::PrenomUsuel> usuels
+        = KLRequeteNoms(document).prenomsUsuelsForIndiIds(sansPrenom);
+    for (const qint64 codeID : std::as_const(sansPrenom)) {
+        const KLRequeteNoms::PrenomUsuel usuel = usuels.value(codeID);
+        memo->usualFirstNames.insert({ document, codeID }, usuel.codeID);
+        const auto entree = std::make_pair(static_cast<const MyDocument *>(document), usuel.codeID);
+        if (usuel.codeID >= 1 && !memo->firstNameRecords.contains(entree)) {
+            memo->firstNameRecords.insert(entree,
+                usuel.entree ? std::optional<QString>(
+                    KLPrenom::strPrenomWithCase(usuel.entree->prenom, usuel.entree->uppercaseByUser))
+                             : std::nullopt);
+        }
+    }
 }
 
 QList<KLIndividu> KLRequeteIndividus::loadIndividusPourTextes(const QList<qint64> &codeIDs)
