@@ -127,9 +127,12 @@ TEST_F(KLIndividuRelationsTest, RelativesUnderAReadersMemo)
     seed(QStringLiteral("UPDATE Individus SET CodeUnionParents = 23 WHERE CodeID = 13;"));
     ASSERT_TRUE(doc().connection()->executeUpdate(QStringLiteral(
         "INSERT INTO Evenements (CodeID, CodeProprietaire, EventType, DateTri, DateGed) VALUES "
-        "(41, 3, 20, 0, '')")));
+        "(41, 3, 20, 0, ''), (43, 11, 4, 1, '1901'), (44, 12, 4, 1, '1902')")));
+    seed(QStringLiteral("UPDATE Individus SET CodeMainEventNaissance = 43 WHERE CodeID = 11;"
+                        "UPDATE Individus SET CodeMainEventNaissance = 44 WHERE CodeID = 12;"));
     struct Seen {
         QList<qint64> unions, enfants, fratrie, enfantsCouple, evenements, sexes;
+        QStringList naissances;
         bool ordreUnions = false, ordreEnfants = false;
         qint64 seule = 0, deces = 0, epouse = 0;
         bool operator==(const Seen &) const = default;
@@ -144,6 +147,9 @@ TEST_F(KLIndividuRelationsTest, RelativesUnderAReadersMemo)
         // The children read whole, through the memo's one read of them.
         for (const KLIndividu &enfant : pere.enfants() + KLUnion(20, &doc()).orderedEnfants())
             s.sexes << enfant.sexe();
+        for (KLIndividu enfant : pere.enfants())
+            s.naissances << (enfant.mainEventNaissance() ? enfant.mainEventNaissance()->dateGed()
+                                                         : QString());
         s.evenements
             = KLRequeteEvenements(&doc()).evenementsForProprietaireID(3, KLRequeteEvenements::AllEvents);
         s.seule = pere.unionMonoparentale() ? pere.unionMonoparentale()->codeID() : 0;
@@ -157,6 +163,8 @@ TEST_F(KLIndividuRelationsTest, RelativesUnderAReadersMemo)
     EXPECT_EQ(without.seule, 23);
     EXPECT_EQ(without.deces, 0);
     EXPECT_EQ(without.sexes, (QList<qint64> { 102, 109, 102, 109, 109, 102, 109, 109 }));
+    EXPECT_EQ(
+        without.naissances, (QStringList { QStringLiteral("1901"), QStringLiteral("1902"), {}, {}, {} }));
 
     const KLNameTextMemo memo;
     EXPECT_EQ(seen(), without) << "read";
@@ -166,7 +174,8 @@ TEST_F(KLIndividuRelationsTest, RelativesUnderAReadersMemo)
                         "INSERT INTO OrdreEnfants (idOrdreEnfants) VALUES (13), (11);"
                         "UPDATE Individus SET CodeUnionParents = 0 WHERE CodeID = 13;"
                         "UPDATE Unions SET Epouse = 8 WHERE CodeID = 22;"
-                        "UPDATE Individus SET Sexe = 102 WHERE CodeID = 10;"));
+                        "UPDATE Individus SET Sexe = 102 WHERE CodeID = 10;"
+                        "UPDATE Evenements SET DateGed = '1903' WHERE CodeID = 44;"));
     ASSERT_TRUE(doc().connection()->executeUpdate(QStringLiteral(
         "INSERT INTO Evenements (CodeID, CodeProprietaire, EventType, DateTri, DateGed) VALUES "
         "(42, 3, 12, 0, '')")));
@@ -182,6 +191,8 @@ TEST_F(KLIndividuRelationsTest, RelativesUnderAReadersMemo)
     EXPECT_EQ(written.deces, 42);
     EXPECT_EQ(written.epouse, 8);
     EXPECT_EQ(written.sexes, (QList<qint64> { 109, 109, 102, 102, 102, 109, 102, 102 }));
+    EXPECT_EQ(
+        written.naissances, (QStringList { {}, QStringLiteral("1903"), {}, {}, QStringLiteral("1901") }));
 }
 
 TEST_F(KLIndividuRelationsTest, GrandparentRolesAndParenthood)
