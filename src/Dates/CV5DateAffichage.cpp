@@ -3,6 +3,7 @@
 #include "Dates/CV5DateVocabulaire.h"
 #include "Outils/Categories/KLStringCat.h"
 
+#include <QHash>
 #include <QList>
 
 #include <cstdlib>
@@ -116,6 +117,55 @@ QByteArray anneeRepublicaineTexte(int annee)
 bool avantLaReforme(const CV5DateMoitie &m)
 {
     return m.annee < 1582 || (m.annee == 1582 && (m.mois < 10 || (m.mois == 10 && m.jour < 5)));
+}
+
+// A pattern cut at its "%": each piece the token it begins with (-1 for
+// none, and for the text before the first "%") and the text after the
+// token. Empty pieces ("%%") are left out.
+struct Morceau {
+    int jeton;
+    QByteArray suite;
+};
+
+QList<Morceau> decoupeMotif(const QByteArray &travail)
+{
+    QList<Morceau> morceaux;
+    const QList<QByteArray> pieces = travail.split('%');
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        const QByteArray &piece = pieces[i];
+        if (piece.isEmpty())
+            continue;
+        if (i == 0) {
+            morceaux.append({ -1, piece });
+            continue;
+        }
+        int jeton = -1;
+        qsizetype longueur = 0;
+        for (int j = 0; j < kNombreDeJetons && jeton < 0; ++j) {
+            const QByteArray candidat = QByteArray::fromRawData(kJetons[j], qsizetype(qstrlen(kJetons[j])));
+            if (compareSansCasse(piece, 0, candidat)) {
+                jeton = j;
+                longueur = candidat.size();
+            }
+        }
+        morceaux.append({ jeton, piece.mid(longueur) });
+    }
+    return morceaux;
+}
+
+// Past this many patterns the pieces kept are dropped and kept again.
+constexpr qsizetype kMotifsGardes = 256;
+
+// The pieces of a pattern, cut once per thread: a list or a book writes
+// every date through the same few patterns, which depend on nothing else.
+const QList<Morceau> &morceauxDuMotif(const QByteArray &travail)
+{
+    thread_local QHash<QByteArray, QList<Morceau>> motifs;
+    if (const auto connu = motifs.constFind(travail); connu != motifs.cend())
+        return *connu;
+    if (motifs.size() >= kMotifsGardes)
+        motifs.clear();
+    return *motifs.insert(travail, decoupeMotif(travail));
 }
 
 } // namespace
@@ -335,32 +385,15 @@ QString CV5Date::Formate(const QString &motif) const
             travail = travail + ' ' + travail;
     }
 
-    const QList<QByteArray> pieces = travail.split('%');
-    for (qsizetype i = 0; i < pieces.size(); ++i) {
-        const QByteArray &piece = pieces[i];
-        if (piece.isEmpty())
-            continue;
+    // A copy (shared) of the pieces: the thread's patterns may be dropped
+    // while a token is written.
+    const QList<Morceau> morceaux = morceauxDuMotif(travail);
+    for (const Morceau &morceau : morceaux) {
         const qsizetype avant = e.sortie.size();
-        if (i == 0) {
-            e.sortie += piece; // the text before the first token
-        } else {
-            int jeton = -1;
-            qsizetype longueur = 0;
-            // The tokens are read in place: a date text is formatted for
-            // every line of a list or summary.
-            for (int j = 0; j < kNombreDeJetons && jeton < 0; ++j) {
-                const QByteArray candidat
-                    = QByteArray::fromRawData(kJetons[j], qsizetype(qstrlen(kJetons[j])));
-                if (compareSansCasse(piece, 0, candidat)) {
-                    jeton = j;
-                    longueur = candidat.size();
-                }
-            }
-            if (jeton >= 0)
-                ecritJeton(e, jeton);
-            if (jeton != kE || e.precedentAjoute)
-                e.sortie += piece.mid(longueur);
-        }
+        if (morceau.jeton >= 0)
+            ecritJeton(e, morceau.jeton);
+        if (morceau.jeton != kE || e.precedentAjoute)
+            e.sortie += morceau.suite;
         e.precedentAjoute = e.sortie.size() > avant;
     }
     return QString::fromUtf8(e.sortie);

@@ -1,9 +1,11 @@
 // A person's relatives: parents, unions and spouses, children, siblings,
-// grandparent roles, descent and ancestors. Nothing is cached: each call
-// reads the family file afresh.
+// grandparent roles, descent and ancestors. Each call reads the family file
+// afresh, but for the ordered unions, children and siblings, which a
+// reader's memo keeps while it lives.
 #include "Database/Objets DB/KLIndividu.h"
 
 #include "Database/Objets DB/KLCoupleUnionConjoint.h"
+#include "Database/Objets DB/KLNameTextMemo.h"
 #include "Database/Objets DB/KLUnion.h"
 #include "Database/Requetes/KLRequeteIndividus.h"
 #include "Database/Requetes/KLRequeteUnions.h"
@@ -53,12 +55,18 @@ QList<qint64> KLIndividu::idUnions(bool *userOrder)
     MyDocument *document = mainDocument();
     if (!document)
         return {};
-    const QList<qint64> ids = KLRequeteIndividus(document).unionsIdForIndividu(codeID(), m_sexe);
-    const QList<qint64> ordered
-        = inStoredOrder(ids, KLRequeteUnions(document).loadOrdreUnions(ids), userOrder);
-    if (!ordered.isEmpty())
+    const KLNameTextMemo::KeptIds ordered
+        = KLNameTextMemo::lookedUp(KLNameTextMemo::Lookup::OrderedUnions, document, codeID(), 0, [&] {
+              const QList<qint64> ids = KLRequeteIndividus(document).unionsIdForIndividu(codeID(), m_sexe);
+              KLNameTextMemo::KeptIds kept;
+              kept.ids = inStoredOrder(ids, KLRequeteUnions(document).loadOrdreUnions(ids), &kept.userOrder);
+              return kept;
+          });
+    if (userOrder)
+        *userOrder = ordered.userOrder;
+    if (!ordered.ids.isEmpty())
         m_sansAlliance = false;
-    return ordered;
+    return ordered.ids;
 }
 
 QList<KLUnion> KLIndividu::unions(bool *userOrder)
@@ -118,17 +126,26 @@ QList<qint64> KLIndividu::idEnfants(bool *userOrder)
     MyDocument *document = mainDocument();
     if (!document)
         return {};
-    const QList<qint64> ids = KLRequeteIndividus(document).enfantsIdForIndividu(codeID(), m_sexe);
-    const QList<qint64> ordered
-        = inStoredOrder(ids, KLRequeteUnions(document).loadOrdreEnfants(ids), userOrder);
-    if (!ordered.isEmpty())
+    const KLNameTextMemo::KeptIds ordered
+        = KLNameTextMemo::lookedUp(KLNameTextMemo::Lookup::OrderedChildren, document, codeID(), 0, [&] {
+              const QList<qint64> ids = KLRequeteIndividus(document).enfantsIdForIndividu(codeID(), m_sexe);
+              KLNameTextMemo::KeptIds kept;
+              kept.ids = inStoredOrder(ids, KLRequeteUnions(document).loadOrdreEnfants(ids), &kept.userOrder);
+              return kept;
+          });
+    if (userOrder)
+        *userOrder = ordered.userOrder;
+    if (!ordered.ids.isEmpty())
         m_sansPosterite = false;
-    return ordered;
+    return ordered.ids;
 }
 
 QList<KLIndividu> KLIndividu::enfants(bool *userOrder)
 {
-    return klLoadedRecords<KLIndividu>(idEnfants(userOrder), mainDocument());
+    const QList<qint64> ids = idEnfants(userOrder);
+    if (MyDocument *document = mainDocument())
+        KLRequeteIndividus(document).keepIndividus(ids);
+    return klLoadedRecords<KLIndividu>(ids, mainDocument());
 }
 
 qint64 KLIndividu::nombreEnfants()
@@ -149,9 +166,16 @@ QList<qint64> fratrieIds(const KLIndividu &person)
     MyDocument *document = person.mainDocument();
     if (!document)
         return {};
-    const QList<qint64> ids = KLRequeteIndividus(document).fratrieIdForIndividu(
-        person.codeID(), person.codePere(), person.codeMere());
-    return KLArrayCat::arrayWithArrayOrder(ids, KLRequeteUnions(document).loadOrdreEnfants(ids));
+    // The group is the same for every child of the parents.
+    return KLNameTextMemo::lookedUp(KLNameTextMemo::Lookup::OrderedSiblings, document, person.codePere(),
+        person.codeMere(),
+        [&] {
+            const QList<qint64> ids = KLRequeteIndividus(document).fratrieIdForIndividu(
+                person.codeID(), person.codePere(), person.codeMere());
+            return KLNameTextMemo::KeptIds { KLArrayCat::arrayWithArrayOrder(
+                ids, KLRequeteUnions(document).loadOrdreEnfants(ids)) };
+        })
+        .ids;
 }
 
 } // namespace

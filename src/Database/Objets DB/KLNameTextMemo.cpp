@@ -20,6 +20,7 @@ bool KLNameTextMemo::freshFor(const MyDocument *document)
     m_citations.removeIf([document](const auto &entry) { return entry.key().first == document; });
     m_notes.removeIf([document](const auto &entry) { return entry.key().first == document; });
     m_mainTypeEvents.removeIf([document](const auto &entry) { return entry.key().first == document; });
+    std::erase_if(m_lookups, [document](const auto &entry) { return entry.first.document == document; });
     m_changes.insert(document, changes);
     return true;
 }
@@ -75,4 +76,23 @@ void KLNameTextMemo::keepMainTypeEvents(
 {
     if (KLNameTextMemo *memo = current(); memo && memo->freshFor(document))
         memo->m_mainTypeEvents.insert({ document, person }, events);
+}
+
+std::optional<KLNameTextMemo::KeptIds> KLNameTextMemo::knownIds(
+    Lookup lookup, const MyDocument *document, qint64 key, qint64 other)
+{
+    KLNameTextMemo *memo = current();
+    if (!memo || !memo->freshFor(document))
+        return std::nullopt;
+    const auto found = memo->m_lookups.find(LookupKey { lookup, document, key, other });
+    if (found == memo->m_lookups.end())
+        return std::nullopt;
+    return found->second;
+}
+
+void KLNameTextMemo::keepIds(
+    Lookup lookup, const MyDocument *document, qint64 key, qint64 other, const KeptIds &ids)
+{
+    if (KLNameTextMemo *memo = current(); memo && memo->freshFor(document))
+        memo->m_lookups[LookupKey { lookup, document, key, other }] = ids;
 }

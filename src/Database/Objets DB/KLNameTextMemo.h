@@ -27,8 +27,9 @@ class MyDocument;
 // The scope also keeps whole records read while it lives (events, persons,
 // surnames, places, sources, citations), the citations of their owners, the
 // notes of owners and the first events of the main types of persons, read one
-// at a time or many in one statement, so that a record
-// a reader names again is not read again. What it keeps of a file is
+// at a time or many in one statement, and the identifiers that lookups of
+// relatives and main events give (see Lookup), so that a record or a list
+// a reader asks for again is not read again. What it keeps of a file is
 // dropped as soon as the file's connection has written anything since: a
 // reader that writes (a repair) never reads back a record of before.
 class KLNameTextMemo
@@ -90,6 +91,52 @@ public:
     static std::optional<MainTypeEvents> knownMainTypeEvents(const MyDocument *document, qint64 person);
     static void keepMainTypeEvents(const MyDocument *document, qint64 person, const MainTypeEvents &events);
 
+    // --- Lookups ------------------------------------------------------------------------
+    // The identifiers a lookup of the file gives for a key (a record, or a
+    // pair of records), with whether they follow an order the user stored.
+    enum class Lookup : quint8 {
+        OrderedChildren, // a person's children, in their stored order
+        OrderedUnions, // a person's unions with a spouse, in their stored order
+        CoupleChildren, // the children of a father and a mother
+        OrderedCoupleChildren, // the same in their stored order
+        OrderedSiblings, // the children of either of a father and a mother, in their stored order
+        SingleParentUnion, // a person's union without a spouse (0: none)
+        MainBirth, // the event that stands for a person's birth (0: none)
+        MainDeath, // the event that stands for a person's death (0: none)
+        MainMarriage, // the event that stands for a union's marriage (0: none)
+        OwnerEvents, // the events of an owner of a kind, by date
+        MediaOwners, // the records with media links, ascending (key 0)
+        StoredOrder, // a stored sequence of children (key 0) or unions (key 1), in its order
+    };
+    struct KeptIds {
+        QList<qint64> ids;
+        bool userOrder = false;
+    };
+    static std::optional<KeptIds> knownIds(
+        Lookup lookup, const MyDocument *document, qint64 key, qint64 other = 0);
+    static void keepIds(
+        Lookup lookup, const MyDocument *document, qint64 key, qint64 other, const KeptIds &ids);
+    // What the lookup gave while the current scope lives, or what read
+    // gives (kept for the scope, when one lives).
+    template <typename Read>
+    static KeptIds lookedUp(Lookup lookup, const MyDocument *document, qint64 key, qint64 other, Read read)
+    {
+        if (!current())
+            return read();
+        if (std::optional<KeptIds> known = knownIds(lookup, document, key, other))
+            return *std::move(known);
+        KeptIds ids = read();
+        keepIds(lookup, document, key, other, ids);
+        return ids;
+    }
+    // The same for a lookup of one identifier.
+    template <typename Read>
+    static qint64 lookedUpId(Lookup lookup, const MyDocument *document, qint64 key, Read read)
+    {
+        const KeptIds ids = lookedUp(lookup, document, key, 0, [&] { return KeptIds { { read() }, false }; });
+        return ids.ids.value(0);
+    }
+
 private:
     // Whether what is kept of the file is still current; drops it otherwise.
     bool freshFor(const MyDocument *document);
@@ -107,7 +154,22 @@ private:
         }
     };
 
+    struct LookupKey {
+        Lookup lookup;
+        const MyDocument *document;
+        qint64 key;
+        qint64 other;
+        bool operator==(const LookupKey &) const = default;
+    };
+    struct LookupKeyHash {
+        size_t operator()(const LookupKey &key) const noexcept
+        {
+            return qHashMulti(0, quint8(key.lookup), key.document, key.key, key.other);
+        }
+    };
+
     KLNameTextMemo *m_outer;
+    std::unordered_map<LookupKey, KeptIds, LookupKeyHash> m_lookups;
     std::unordered_map<RecordKey, std::shared_ptr<const void>, RecordKeyHash> m_records;
     QHash<std::pair<const MyDocument *, qint64>, QList<qint64>> m_citations;
     QHash<std::pair<const MyDocument *, qint64>, qint64> m_notes;

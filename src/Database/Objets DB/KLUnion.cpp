@@ -3,6 +3,7 @@
 #include "Database/Objets DB/KLEvenement.h"
 #include "Database/Objets DB/KLMedia.h"
 #include "Database/Objets DB/KLNameTextMemo.h"
+#include "Database/Requetes/KLRequeteIndividus.h"
 #include "Database/Requetes/KLRequeteLiens.h"
 #include "Database/Requetes/KLRequeteUnions.h"
 #include "MainDocument/KLFamilyFileAlerts.h"
@@ -39,6 +40,8 @@ QList<KLIndividu> persons(const QList<qint64> &ids, MyDocument *document)
 {
     QList<KLIndividu> result;
     result.reserve(ids.size());
+    if (document)
+        KLRequeteIndividus(document).keepIndividus(ids);
     for (const qint64 id : ids)
         result << KLIndividu(id, document);
     return result;
@@ -114,9 +117,16 @@ void KLUnion::reset()
 void KLUnion::loadUnion(qint64 codeID)
 {
     startLoad(codeID);
-    if (mainDocument())
-        KLRequeteUnions(mainDocument()).loadUnion(*this, codeID);
+    MyDocument *document = mainDocument();
+    // A union a reader has read already in its scope is not read again.
+    if (const KLUnion *known = KLNameTextMemo::knownRecord<KLUnion>(document, codeID)) {
+        *this = *known;
+        return;
+    }
+    const bool read = document && KLRequeteUnions(document).loadUnion(*this, codeID);
     finishLoad();
+    if (read)
+        KLNameTextMemo::keepRecord(*this);
 }
 
 void KLUnion::loadUnionFromRow(qint64 codeID, KLResultSet *row)
@@ -214,17 +224,30 @@ std::optional<KLIndividu> KLUnion::epouse() const
 
 QList<qint64> KLUnion::enfantsID() const
 {
-    if (!mainDocument())
+    MyDocument *document = mainDocument();
+    if (!document)
         return {};
-    return KLRequeteUnions(mainDocument()).enfantsIdForEpoux(m_epouxID, m_epouseID);
+    return KLNameTextMemo::lookedUp(KLNameTextMemo::Lookup::CoupleChildren, document, m_epouxID, m_epouseID,
+        [&] {
+            return KLNameTextMemo::KeptIds { KLRequeteUnions(document).enfantsIdForEpoux(
+                m_epouxID, m_epouseID) };
+        })
+        .ids;
 }
 
 QList<qint64> KLUnion::orderedEnfantsID() const
 {
-    if (!mainDocument())
+    MyDocument *document = mainDocument();
+    if (!document)
         return {};
-    const QList<qint64> ids = enfantsID();
-    return KLArrayCat::arrayWithArrayOrder(ids, KLRequeteUnions(mainDocument()).loadOrdreEnfants(ids));
+    return KLNameTextMemo::lookedUp(KLNameTextMemo::Lookup::OrderedCoupleChildren, document, m_epouxID,
+        m_epouseID,
+        [&] {
+            const QList<qint64> ids = enfantsID();
+            return KLNameTextMemo::KeptIds { KLArrayCat::arrayWithArrayOrder(
+                ids, KLRequeteUnions(document).loadOrdreEnfants(ids)) };
+        })
+        .ids;
 }
 
 QList<KLIndividu> KLUnion::enfants() const

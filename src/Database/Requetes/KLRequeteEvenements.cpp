@@ -428,11 +428,18 @@ QList<KLEvenement> KLRequeteEvenements::mainTypeEvenementsForIndividus(const QLi
     const auto db = connection();
     if (!db || owners.isEmpty())
         return {};
-    auto rs
-        = db->executeQuery(QStringLiteral("SELECT %1 FROM Evenements WHERE CodeProprietaire IN "
+    // One owner (a reader's memo asks person by person) is looked up in the
+    // owners' index directly rather than through a list to unpack.
+    static const QString columns = evenementRowColumns(QString());
+    auto rs = owners.size() == 1
+        ? db->executeQuery(QStringLiteral("SELECT %1 FROM Evenements WHERE CodeProprietaire = ? "
+                                          "AND EventType IN (4, 8, 12, 6) ORDER BY CodeID")
+                               .arg(columns),
+            { id(owners.first()) })
+        : db->executeQuery(QStringLiteral("SELECT %1 FROM Evenements WHERE CodeProprietaire IN "
                                           "(SELECT value FROM json_each(?)) AND EventType IN (4, 8, 12, 6) "
                                           "ORDER BY CodeID")
-                               .arg(evenementRowColumns(QString())),
+                               .arg(columns),
             { boundIdList(owners) });
     return loadedEvents(rs, mainDocument());
 }
@@ -706,10 +713,18 @@ QList<qint64> KLRequeteEvenements::evenementsForProprietaireID(qint64 codeID, in
     const auto condition = kindCondition(typeEvenements);
     if (!condition)
         return {};
-    return codeIDs(QStringLiteral("SELECT CodeID, (DateTri = 0.0) hasDate FROM Evenements WHERE "
-                                  "CodeProprietaire = ?")
-            + *condition + dateOrder,
-        { id(codeID) });
+    // Kept by a reader's memo: a card asks for an owner's events of a kind
+    // for each of its parts.
+    return KLNameTextMemo::lookedUp(KLNameTextMemo::Lookup::OwnerEvents, mainDocument(), codeID,
+        typeEvenements,
+        [&] {
+            return KLNameTextMemo::KeptIds { codeIDs(
+                QStringLiteral("SELECT CodeID, (DateTri = 0.0) hasDate FROM "
+                               "Evenements WHERE CodeProprietaire = ?")
+                    + *condition + dateOrder,
+                { id(codeID) }) };
+        })
+        .ids;
 }
 
 QList<KLEvenement> KLRequeteEvenements::loadEvenementsForProprietaire(qint64 codeID, int typeEvenements)
@@ -771,23 +786,40 @@ QList<KLEvenement> KLRequeteEvenements::evenementsForOrdering(const QList<qint64
     const auto db = connection();
     if (!db || codeIDs.isEmpty())
         return {};
-    QStringList numbers;
-    numbers.reserve(codeIDs.size());
-    for (const qint64 codeID : codeIDs)
-        numbers << QString::number(codeID);
-    auto rs = db->executeQuery(QStringLiteral("SELECT CodeID, CodeProprietaire, EventType, DateGed, DateTri "
-                                              "FROM Evenements WHERE CodeID IN (%1)")
-                                   .arg(numbers.join(QLatin1Char(','))));
+    MyDocument *document = mainDocument();
     QHash<qint64, KLEvenement> read;
-    while (rs && rs->next()) {
-        KLEvenement e(mainDocument());
-        e.setCodeID(rs->longLongIntForColumnIndex(0));
-        e.setCodeProprietaire(rs->longLongIntForColumnIndex(1));
-        e.setEventType(rs->longLongIntForColumnIndex(2));
-        e.setDateGed(rs->stringForColumnIndex(3));
-        e.setDateTri(rs->doubleForColumnIndex(4));
-        e.setStored(true);
-        read.insert(e.codeID(), e);
+    // The events a reader's memo holds already give their type, date and
+    // owner; the others are read in one statement of one text.
+    QList<qint64> unknown;
+    for (const qint64 codeID : codeIDs) {
+        if (const KLEvenement *known = KLNameTextMemo::knownRecord<KLEvenement>(document, codeID)) {
+            KLEvenement e(document);
+            e.setCodeID(known->codeID());
+            e.setCodeProprietaire(known->codeProprietaire());
+            e.setEventType(known->eventType());
+            e.setDateGed(known->dateGed());
+            e.setDateTri(known->dateTri());
+            e.setStored(true);
+            read.insert(codeID, e);
+        } else {
+            unknown << codeID;
+        }
+    }
+    if (!unknown.isEmpty()) {
+        auto rs = db->executeQuery(
+            QStringLiteral("SELECT CodeID, CodeProprietaire, EventType, DateGed, DateTri "
+                           "FROM Evenements WHERE CodeID IN (SELECT value FROM json_each(?))"),
+            { boundIdList(unknown) });
+        while (rs && rs->next()) {
+            KLEvenement e(document);
+            e.setCodeID(rs->longLongIntForColumnIndex(0));
+            e.setCodeProprietaire(rs->longLongIntForColumnIndex(1));
+            e.setEventType(rs->longLongIntForColumnIndex(2));
+            e.setDateGed(rs->stringForColumnIndex(3));
+            e.setDateTri(rs->doubleForColumnIndex(4));
+            e.setStored(true);
+            read.insert(e.codeID(), e);
+        }
     }
     QList<KLEvenement> events;
     events.reserve(codeIDs.size());

@@ -214,8 +214,9 @@ public:
     // in that order, read in one statement.
     QList<KLEvenement> loadEvenementsIndiUnionsForIndividuID(qint64 codeID);
     // The events of the identifiers, in their order, read in one statement
-    // with only what places an event in a list: identifier, owner, type,
-    // date and sort value. An identifier without a row is left out.
+    // (but for those a reader's memo holds) with only what places an event
+    // in a list: identifier, owner, type, date and sort value. An identifier
+    // without a row is left out.
     QList<KLEvenement> evenementsForOrdering(const QList<qint64> &codeIDs);
     // Gives every event of the type and title the new type and the new
     // title (trimmed), with their sort keys, in one transaction, and lets

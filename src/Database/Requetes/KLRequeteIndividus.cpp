@@ -8,6 +8,7 @@
 #include "Database/Objets DB/KLIndividu.h"
 #include "Database/Objets DB/KLNameTextMemo.h"
 #include "Database/Objets DB/KLNom.h"
+#include "Database/Objets DB/KLPrenom.h"
 #include "Database/Requetes/KLIndividusFullTextBatch.h"
 #include "Database/Requetes/KLRequeteEvenements.h"
 #include "Database/Requetes/KLRequeteNoms.h"
@@ -470,6 +471,45 @@ QList<KLIndividu> KLRequeteIndividus::loadIndividus(const QList<qint64> &codeIDs
     return persons;
 }
 
+void KLRequeteIndividus::keepIndividus(const QList<qint64> &codeIDs)
+{
+    MyDocument *document = mainDocument();
+    if (!KLNameTextMemo::current() || !document)
+        return;
+    QList<qint64> unknown;
+    for (const qint64 codeID : codeIDs) {
+        if (codeID > 0 && !KLNameTextMemo::knownRecord<KLIndividu>(document, codeID)
+            && !unknown.contains(codeID))
+            unknown << codeID;
+    }
+    // One person alone is read as it is asked for.
+    if (unknown.size() < 2)
+        return;
+    for (const KLIndividu &individu : loadIndividus(unknown))
+        KLNameTextMemo::keepRecord(individu);
+    // Their usual first names with their entries' texts, as
+    // KLIndividu::effectivePrenomUsuelID keeps them: the names of a list
+    // of persons come next.
+    KLNameTextMemo *memo = KLNameTextMemo::current();
+    QList<qint64> sansPrenom;
+    for (const qint64 codeID : std::as_const(unknown))
+        if (!memo->usualFirstNames.contains({ document, codeID }))
+            sansPrenom << codeID;
+    const QHash<qint64, KLRequeteNoms::PrenomUsuel> usuels
+        = KLRequeteNoms(document).prenomsUsuelsForIndiIds(sansPrenom);
+    for (const qint64 codeID : std::as_const(sansPrenom)) {
+        const KLRequeteNoms::PrenomUsuel usuel = usuels.value(codeID);
+        memo->usualFirstNames.insert({ document, codeID }, usuel.codeID);
+        const auto entree = std::make_pair(static_cast<const MyDocument *>(document), usuel.codeID);
+        if (usuel.codeID >= 1 && !memo->firstNameRecords.contains(entree)) {
+            memo->firstNameRecords.insert(entree,
+                usuel.entree ? std::optional<QString>(
+                    KLPrenom::strPrenomWithCase(usuel.entree->prenom, usuel.entree->uppercaseByUser))
+                             : std::nullopt);
+        }
+    }
+}
+
 QList<KLIndividu> KLRequeteIndividus::loadIndividusPourTextes(const QList<qint64> &codeIDs)
 {
     QList<KLIndividu> individus = loadIndividus(codeIDs);
@@ -608,14 +648,19 @@ std::optional<KLRequeteIndividus::Parents> KLRequeteIndividus::parentsForIndivid
 
 qint64 KLRequeteIndividus::mainEventNaissanceForIndiId(qint64 codeID)
 {
-    // A birth before a baptism, each the earliest of its type.
-    return KLRequeteEvenements::mainEventOfTypes(connection(), codeID, { 4, 8 }, true);
+    // A birth before a baptism, each the earliest of its type; kept by a
+    // reader's memo, as a person without a birth asks again at each reading.
+    return KLNameTextMemo::lookedUpId(KLNameTextMemo::Lookup::MainBirth, mainDocument(), codeID, [&] {
+        return KLRequeteEvenements::mainEventOfTypes(connection(), codeID, { 4, 8 }, true);
+    });
 }
 
 qint64 KLRequeteIndividus::mainEventDecesForIndiId(qint64 codeID)
 {
     // A death before a burial, each the first stored of its type.
-    return KLRequeteEvenements::mainEventOfTypes(connection(), codeID, { 12, 6 }, false);
+    return KLNameTextMemo::lookedUpId(KLNameTextMemo::Lookup::MainDeath, mainDocument(), codeID, [&] {
+        return KLRequeteEvenements::mainEventOfTypes(connection(), codeID, { 12, 6 }, false);
+    });
 }
 
 qint64 KLRequeteIndividus::codeEventOfType(int eventType, qint64 codeID)

@@ -99,6 +99,11 @@ public:
     // loadIndividu fills it, read in one statement; in the order of the
     // identifiers, once each.
     QList<KLIndividu> loadIndividus(const QList<qint64> &codeIDs);
+    // Under the KLNameTextMemo of the calling thread, the persons of the
+    // identifiers it does not hold yet, read in one statement (when more
+    // than one) and kept in it: for a list of persons about to be read one
+    // by one (a person's children).
+    void keepIndividus(const QList<qint64> &codeIDs);
     // The same, each with its stored main birth and death taken (as
     // KLIndividu::takeStoredMainEventsFrom takes them), its Sosa number for
     // the document's root person set and, under the KLNameTextMemo of the

@@ -7,6 +7,7 @@
 #include "Database/Moteur SQL/KLTransaction.h"
 #include "Database/Objets DB/KLMedia.h"
 #include "Database/Objets DB/KLMediaFiles.h"
+#include "Database/Objets DB/KLNameTextMemo.h"
 #include "Database/Requetes/KLRequeteNotes.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLMutableDictionaryCat.h"
@@ -17,6 +18,7 @@
 #include <QJsonDocument>
 #include <QMutexLocker>
 
+#include <algorithm>
 #include <optional>
 
 namespace
@@ -386,7 +388,9 @@ QList<qint64> KLRequeteMedias::mediasWithTriWithNameForProprietaireID(qint64 own
 
 QList<qint64> KLRequeteMedias::mediasForListeProprietairesID(const QList<qint64> &owners)
 {
-    if (owners.isEmpty())
+    if (owners.isEmpty() || std::none_of(owners.cbegin(), owners.cend(), [this](qint64 owner) {
+            return mayHaveMediaLinks(owner);
+        }))
         return {};
     // DISTINCT over the four values gives what a UNION of one query per
     // owner gives, for any number of owners.
@@ -396,6 +400,21 @@ QList<qint64> KLRequeteMedias::mediasForListeProprietairesID(const QList<qint64>
                                   "WHERE lm.XrefProprietaire IN (SELECT value FROM json_each(?)) "
                                   "ORDER BY Ordre, hasDate, DateTri, CodeID"),
         { idArray(owners) });
+}
+
+bool KLRequeteMedias::mayHaveMediaLinks(qint64 owner)
+{
+    if (!KLNameTextMemo::current())
+        return true;
+    // One read of the owners for the file: a book asks for the pictures of
+    // each person, union and event it writes, most of which have none.
+    const KLNameTextMemo::KeptIds withLinks = KLNameTextMemo::lookedUp(
+        KLNameTextMemo::Lookup::MediaOwners, mainDocument(), 0, 0, [this] {
+            return KLNameTextMemo::KeptIds { codeIDs(QStringLiteral("SELECT DISTINCT XrefProprietaire FROM "
+                                                                    "LiensMedias ORDER BY XrefProprietaire"),
+                {}) };
+        });
+    return std::binary_search(withLinks.ids.cbegin(), withLinks.ids.cend(), owner);
 }
 
 // --- Thumbnails ----------------------------------------------------------------------------

@@ -95,6 +95,10 @@ public:
     // The media of all the owners in one list (a media linked to two owners
     // with different orders comes twice).
     QList<qint64> mediasForListeProprietairesID(const QList<qint64> &owners);
+    // Whether the owner may have media links: false only when a reader's
+    // memo lives and the owners with links it read (once for the file) do
+    // not hold it.
+    bool mayHaveMediaLinks(qint64 owner);
 
     // --- Thumbnails -----------------------------------------------------------------
     // Replaces the media's stored thumbnail.
@@ -151,7 +155,8 @@ public:
     qint64 firstMediaIDToShowForProprietaireID(qint64 owner);
     // The same answer read only, for displays: the media marked main, else
     // the first image of the owner's order, else the first media of that
-    // order; 0 without links. Nothing is marked.
+    // order; 0 without links (known from a reader's memo without a read).
+    // Nothing is marked.
     qint64 mediaIDToShowForProprietaireID(qint64 owner);
     qint64 firstLienMediaIDToShowForProprietaireID(qint64 owner);
     // Makes the media the owner's only main image. With undo, the link is

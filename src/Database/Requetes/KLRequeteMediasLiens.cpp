@@ -261,7 +261,7 @@ qint64 KLRequeteMedias::firstMediaIDToShowForProprietaireID(qint64 owner)
 qint64 KLRequeteMedias::mediaIDToShowForProprietaireID(qint64 owner)
 {
     const auto db = connection();
-    if (!db)
+    if (!db || !mayHaveMediaLinks(owner))
         return 0;
     auto rs = db->executeQuery(QStringLiteral("SELECT lm.XrefMedia, lm.MediaPrincipal, m.FileName FROM "
                                               "LiensMedias lm LEFT JOIN Medias m ON m.CodeID = lm.XrefMedia "

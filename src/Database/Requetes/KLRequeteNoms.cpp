@@ -663,6 +663,33 @@ KLRequeteNoms::PrenomUsuel KLRequeteNoms::prenomUsuelForIndiId(qint64 individuID
     return usuel;
 }
 
+QHash<qint64, KLRequeteNoms::PrenomUsuel> KLRequeteNoms::prenomsUsuelsForIndiIds(
+    const QList<qint64> &individuIDs)
+{
+    QHash<qint64, PrenomUsuel> usuels;
+    const auto db = connection();
+    if (!db || individuIDs.isEmpty())
+        return usuels;
+    // By link, as prenomUsuelForIndiId: a person's first row is its answer.
+    auto rs = db->executeQuery(
+        QStringLiteral(
+            "SELECT lp.XrefIndividu, lp.XrefPrenom, p.CodeID, p.Prenom, p.UppercaseByUser FROM "
+            "LiensPrenoms lp LEFT JOIN Prenoms p ON p.CodeID = lp.XrefPrenom WHERE lp.Usuel = 1 AND "
+            "lp.XrefIndividu IN (SELECT value FROM json_each(?)) ORDER BY lp.CodeID"),
+        { KLRequeteEvenements::boundIdList(individuIDs) });
+    while (rs && rs->next()) {
+        const qint64 individu = rs->longLongIntForColumnIndex(0);
+        if (usuels.contains(individu))
+            continue;
+        PrenomUsuel usuel;
+        usuel.codeID = rs->longLongIntForColumnIndex(1);
+        if (!rs->columnIndexIsNull(2))
+            usuel.entree = PrenomCase { rs->stringForColumnIndex(3), rs->boolForColumnIndex(4) };
+        usuels.insert(individu, usuel);
+    }
+    return usuels;
+}
+
 KLResult<qint64> KLRequeteNoms::renamePrenom(KLPrenom &prenom, const QString &text)
 {
     MyDocument *document = mainDocument();

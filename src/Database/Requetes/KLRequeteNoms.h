@@ -147,6 +147,9 @@ public:
         std::optional<PrenomCase> entree;
     };
     PrenomUsuel prenomUsuelForIndiId(qint64 individuID);
+    // The same for each of the persons, read in one statement; a person
+    // without a usual first name has the default answer.
+    QHash<qint64, PrenomUsuel> prenomsUsuelsForIndiIds(const QList<qint64> &individuIDs);
     // Gives the entry a new text: when another entry already has that text,
     // the entry's links move to it and the entry is deleted. The identifier
     // of the entry that keeps the text.

@@ -6,6 +6,7 @@
 #include "Database/Moteur SQL/KLResultSet.h"
 #include "Database/Moteur SQL/KLTransaction.h"
 #include "Database/Objets DB/KLIndividu.h"
+#include "Database/Objets DB/KLNameTextMemo.h"
 #include "Database/Objets DB/KLUnion.h"
 #include "Database/Requetes/KLRequeteEvenements.h"
 #include "Database/Requetes/KLRequeteIndividus.h"
@@ -475,7 +476,9 @@ QString KLRequeteUnions::sqlMainEventMariage(const QString &unionCodeID)
 qint64 KLRequeteUnions::mainEventMariageForUnionId(qint64 codeID)
 {
     // The order of sqlMainEventMariage.
-    return KLRequeteEvenements::mainEventOfTypes(connection(), codeID, { 61, 68, 69, 59 }, true);
+    return KLNameTextMemo::lookedUpId(KLNameTextMemo::Lookup::MainMarriage, mainDocument(), codeID, [&] {
+        return KLRequeteEvenements::mainEventOfTypes(connection(), codeID, { 61, 68, 69, 59 }, true);
+    });
 }
 
 qint64 KLRequeteUnions::eventFinForUnionId(qint64 codeID)
@@ -770,6 +773,12 @@ qint64 KLRequeteUnions::unionMonoparentaleIDForIndividuID(qint64 codeID)
 {
     if (codeID < 1)
         return 0;
+    return KLNameTextMemo::lookedUpId(KLNameTextMemo::Lookup::SingleParentUnion, mainDocument(), codeID,
+        [&] { return readUnionMonoparentaleID(codeID); });
+}
+
+qint64 KLRequeteUnions::readUnionMonoparentaleID(qint64 codeID)
+{
     const qint64 unionID
         = firstCodeID(QStringLiteral("SELECT CodeID FROM Unions WHERE (Epoux = ? AND +Epouse = 0) "
                                      "OR (+Epoux = 0 AND Epouse = ?) ORDER BY CodeID LIMIT 1"),
@@ -891,6 +900,29 @@ QList<qint64> KLRequeteUnions::loadOrdre(const OrderTable &t, const QList<qint64
 {
     if (ids.isEmpty())
         return {};
+    if (KLNameTextMemo::current()) {
+        // A reader's memo reads the whole sequence once (the table is
+        // scanned for each list anyway) and keeps it while the file is not
+        // written; the rows of the list are those the statement gives.
+        const qint64 which = &t == &enfantsTable() ? 0 : 1;
+        const QList<qint64> sequence
+            = KLNameTextMemo::lookedUp(KLNameTextMemo::Lookup::StoredOrder, mainDocument(), which, 0, [&] {
+                  return KLNameTextMemo::KeptIds { codeIDs(
+                      QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(t.column, t.table), {}) };
+              }).ids;
+        if (sequence.isEmpty())
+            return {};
+        const QSet<qint64> wanted(ids.cbegin(), ids.cend());
+        QList<qint64> result;
+        QSet<qint64> seen;
+        for (const qint64 v : sequence) {
+            if (wanted.contains(v) && !seen.contains(v)) {
+                seen.insert(v);
+                result << v;
+            }
+        }
+        return result;
+    }
     // The list is bound as one value, whatever its length.
     const QList<qint64> rows = codeIDs(
         QStringLiteral("SELECT %1 FROM %2 WHERE %1 IN (SELECT value FROM json_each(?)) ORDER BY rowid")

@@ -142,7 +142,8 @@ public:
     KLResult<qint64> addUnionForEpouxID(qint64 epoux, qint64 epouse);
     // Writes the three parent columns as given, without undo (imports).
     bool saveCodeParentForIndividu(qint64 codeID, qint64 codePere, qint64 codeMere, qint64 codeUnionParents);
-    // The person's single-parent union when a child points to it, else 0.
+    // The person's single-parent union when a child points to it, else 0
+    // (kept by a reader's memo while it lives).
     qint64 unionMonoparentaleIDForIndividuID(qint64 codeID);
     // The person's unions in the order they were made.
     QList<qint64> arrayUnionsWithHusbandOrSpouseID(qint64 codeID);
@@ -181,6 +182,8 @@ public:
     QList<qint64> selectOrdreUnion();
 
 private:
+    // unionMonoparentaleIDForIndividuID read from the file.
+    qint64 readUnionMonoparentaleID(qint64 codeID);
     struct OrderTable;
     static const OrderTable &enfantsTable();
     static const OrderTable &unionsTable();

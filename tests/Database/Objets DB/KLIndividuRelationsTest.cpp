@@ -1,10 +1,13 @@
 // A person's relatives on a small family: unions and children in date order
 // and in the user's stored order, siblings and rank, the single-parent
 // union, grandparent roles, the child to follow down a line, descent and
-// ancestors; and a damaged file whose parents loop.
+// ancestors, the same under a reader's memo; and a damaged file whose
+// parents loop.
 #include "Database/Objets DB/KLCoupleUnionConjoint.h"
 #include "Database/Objets DB/KLIndividu.h"
+#include "Database/Objets DB/KLNameTextMemo.h"
 #include "Database/Objets DB/KLUnion.h"
+#include "Database/Requetes/KLRequeteEvenements.h"
 #include "Database/Requetes/KLRequeteIndividus.h"
 #include "MainDocument/MyDocument.h"
 #include "support/KLFamilyFileFixture.h"
@@ -114,6 +117,82 @@ TEST_F(KLIndividuRelationsTest, ChildrenAndSiblingsComeByBirthThenInTheStoredOrd
     seed(QStringLiteral("UPDATE Individus SET CodePere = 0 WHERE CodeID = 12;"));
     EXPECT_EQ(ids(person(12).fratrie()), (QList<qint64> { 12 }));
     EXPECT_EQ(person(12).placeFratrie(), 1);
+}
+
+// Under a reader's memo the relatives, the single-parent union and the main
+// death are read once per person and couple, answer as without it, and a
+// write to the file under the memo is seen at once.
+TEST_F(KLIndividuRelationsTest, RelativesUnderAReadersMemo)
+{
+    seed(QStringLiteral("UPDATE Individus SET CodeUnionParents = 23 WHERE CodeID = 13;"));
+    ASSERT_TRUE(doc().connection()->executeUpdate(QStringLiteral(
+        "INSERT INTO Evenements (CodeID, CodeProprietaire, EventType, DateTri, DateGed) VALUES "
+        "(41, 3, 20, 0, ''), (43, 11, 4, 1, '1901'), (44, 12, 4, 1, '1902')")));
+    seed(QStringLiteral("UPDATE Individus SET CodeMainEventNaissance = 43 WHERE CodeID = 11;"
+                        "UPDATE Individus SET CodeMainEventNaissance = 44 WHERE CodeID = 12;"));
+    struct Seen {
+        QList<qint64> unions, enfants, fratrie, enfantsCouple, evenements, sexes;
+        QStringList naissances;
+        bool ordreUnions = false, ordreEnfants = false;
+        qint64 seule = 0, deces = 0, epouse = 0;
+        bool operator==(const Seen &) const = default;
+    };
+    const auto seen = [this] {
+        Seen s;
+        KLIndividu pere = person(3);
+        s.unions = pere.idUnions(&s.ordreUnions);
+        s.enfants = pere.idEnfants(&s.ordreEnfants);
+        s.fratrie = person(10).idFratrie();
+        s.enfantsCouple = KLUnion(20, &doc()).orderedEnfantsID();
+        // The children read whole, through the memo's one read of them.
+        for (const KLIndividu &enfant : pere.enfants() + KLUnion(20, &doc()).orderedEnfants())
+            s.sexes << enfant.sexe();
+        for (KLIndividu enfant : pere.enfants())
+            s.naissances << (enfant.mainEventNaissance() ? enfant.mainEventNaissance()->dateGed()
+                                                         : QString());
+        s.evenements
+            = KLRequeteEvenements(&doc()).evenementsForProprietaireID(3, KLRequeteEvenements::AllEvents);
+        s.seule = pere.unionMonoparentale() ? pere.unionMonoparentale()->codeID() : 0;
+        s.deces = pere.mainEventDeces() ? pere.mainEventDeces()->codeID() : 0;
+        s.epouse = KLUnion(22, &doc()).epouseID();
+        return s;
+    };
+    const Seen without = seen();
+    EXPECT_EQ(without.unions, (QList<qint64> { 22, 20, 21 }));
+    EXPECT_EQ(without.enfantsCouple, (QList<qint64> { 11, 10, 13 }));
+    EXPECT_EQ(without.seule, 23);
+    EXPECT_EQ(without.deces, 0);
+    EXPECT_EQ(without.sexes, (QList<qint64> { 102, 109, 102, 109, 109, 102, 109, 109 }));
+    EXPECT_EQ(
+        without.naissances, (QStringList { QStringLiteral("1901"), QStringLiteral("1902"), {}, {}, {} }));
+
+    const KLNameTextMemo memo;
+    EXPECT_EQ(seen(), without) << "read";
+    EXPECT_EQ(seen(), without) << "kept";
+
+    seed(QStringLiteral("INSERT INTO OrdreUnions (idOrdreUnions) VALUES (21), (22);"
+                        "INSERT INTO OrdreEnfants (idOrdreEnfants) VALUES (13), (11);"
+                        "UPDATE Individus SET CodeUnionParents = 0 WHERE CodeID = 13;"
+                        "UPDATE Unions SET Epouse = 8 WHERE CodeID = 22;"
+                        "UPDATE Individus SET Sexe = 102 WHERE CodeID = 10;"
+                        "UPDATE Evenements SET DateGed = '1903' WHERE CodeID = 44;"));
+    ASSERT_TRUE(doc().connection()->executeUpdate(QStringLiteral(
+        "INSERT INTO Evenements (CodeID, CodeProprietaire, EventType, DateTri, DateGed) VALUES "
+        "(42, 3, 12, 0, '')")));
+    const Seen written = seen();
+    EXPECT_EQ(written.unions, (QList<qint64> { 21, 20, 22 }));
+    EXPECT_TRUE(written.ordreUnions);
+    EXPECT_EQ(written.enfants, (QList<qint64> { 13, 12, 15, 10, 11 }));
+    EXPECT_TRUE(written.ordreEnfants);
+    EXPECT_EQ(written.fratrie, (QList<qint64> { 14, 13, 12, 15, 10, 11 }));
+    EXPECT_EQ(written.enfantsCouple, (QList<qint64> { 13, 10, 11 }));
+    EXPECT_EQ(written.evenements, (QList<qint64> { 41, 42 }));
+    EXPECT_EQ(written.seule, 0) << "no child points to union 23 any more";
+    EXPECT_EQ(written.deces, 42);
+    EXPECT_EQ(written.epouse, 8);
+    EXPECT_EQ(written.sexes, (QList<qint64> { 109, 109, 102, 102, 102, 109, 102, 102 }));
+    EXPECT_EQ(
+        written.naissances, (QStringList { {}, QStringLiteral("1903"), {}, {}, QStringLiteral("1901") }));
 }
 
 TEST_F(KLIndividuRelationsTest, GrandparentRolesAndParenthood)

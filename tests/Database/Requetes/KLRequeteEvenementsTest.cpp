@@ -7,6 +7,7 @@
 #include "Database/Moteur SQL/KLTransaction.h"
 #include "Database/Objets DB/KLEvenement.h"
 #include "Database/Objets DB/KLIndividu.h"
+#include "Database/Objets DB/KLNameTextMemo.h"
 #include "Database/Objets DB/KLUnion.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLLocaleCat.h"
@@ -295,6 +296,28 @@ TEST_F(KLRequeteEvenementsTest, EventsForOrderingKeepTheOrderAskedAndLeaveOutMis
     EXPECT_EQ(events.at(2).dateTri(), KLEvenement(naissance, &doc()).dateTri());
     EXPECT_GT(events.at(2).dateTri(), 0.0);
     EXPECT_TRUE(requete().evenementsForOrdering({}).isEmpty());
+
+    // Under a reader's memo, the events it holds and those it does not
+    // give the same fields.
+    const auto fields = [](const QList<KLEvenement> &list) {
+        QStringList out;
+        for (const KLEvenement &e : list)
+            out << QStringLiteral("%1 %2 %3 %4 %5")
+                       .arg(e.codeID())
+                       .arg(e.codeProprietaire())
+                       .arg(e.eventType())
+                       .arg(e.dateGed())
+                       .arg(e.dateTri());
+        return out;
+    };
+    const QStringList without = fields(events);
+    const KLNameTextMemo memo;
+    const KLEvenement held(deces, &doc());
+    EXPECT_EQ(fields(requete().evenementsForOrdering({ undated, 999999, deces, naissance })), without);
+    ASSERT_TRUE(doc().connection()->executeUpdate(
+        QStringLiteral("UPDATE Evenements SET DateGed = 'ABT 1921' WHERE CodeID = ?"), { QVariant(deces) }));
+    EXPECT_EQ(requete().evenementsForOrdering({ deces }).value(0).dateGed(), QStringLiteral("ABT 1921"))
+        << "written under the memo";
 }
 
 // Dated events by their sort values (approximate and ranged dates among

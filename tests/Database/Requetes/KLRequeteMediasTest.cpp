@@ -6,6 +6,7 @@
 #include "Database/Moteur SQL/KLFileCopy.h"
 #include "Database/Objets DB/KLLienMedia.h"
 #include "Database/Objets DB/KLMedia.h"
+#include "Database/Objets DB/KLNameTextMemo.h"
 #include "support/KLFamilyFileFixture.h"
 #include "support/KLFamilyRecords.h"
 
@@ -228,6 +229,32 @@ TEST_F(KLRequeteMediasTest, AnOwnersMediaInItsOrdersAndTheMediaOfSeveralOwners)
     EXPECT_EQ(value(QStringLiteral("SELECT NombreMedias FROM Individus WHERE CodeID = %1").arg(owner)),
         QStringLiteral("5"));
     EXPECT_FALSE(r.majNbMediasForProprietaireIndividus(0));
+}
+
+// Under a reader's memo, owners without links are answered without a read,
+// the others as without the memo, and a link made under it is seen at once.
+TEST_F(KLRequeteMediasTest, OwnersWithoutLinksUnderAReadersMemo)
+{
+    KLRequeteMedias r(&doc());
+    const qint64 owner = klNewPerson(doc(), QStringLiteral("Anne"));
+    const qint64 bare = klNewPerson(doc(), QStringLiteral("Bruno"));
+    const qint64 image = media(QStringLiteral("/i.jpg"), QStringLiteral("i.jpg"));
+    link(owner, image);
+    EXPECT_TRUE(r.mayHaveMediaLinks(bare)) << "without a memo nothing is known";
+
+    const KLNameTextMemo memo;
+    for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_TRUE(r.mayHaveMediaLinks(owner));
+        EXPECT_FALSE(r.mayHaveMediaLinks(bare));
+        EXPECT_EQ(r.mediaIDToShowForProprietaireID(owner), image);
+        EXPECT_EQ(r.mediaIDToShowForProprietaireID(bare), 0);
+        EXPECT_EQ(r.mediasForListeProprietairesID({ bare, owner }), QList<qint64> { image });
+        EXPECT_TRUE(r.mediasForListeProprietairesID({ bare }).isEmpty());
+    }
+    link(bare, image);
+    EXPECT_TRUE(r.mayHaveMediaLinks(bare)) << "linked under the memo";
+    EXPECT_EQ(r.mediaIDToShowForProprietaireID(bare), image);
+    EXPECT_EQ(r.mediasForListeProprietairesID({ bare }), QList<qint64> { image });
 }
 
 TEST_F(KLRequeteMediasTest, TheMainImageIsTheFirstImageAndStaysOnePerOwner)

@@ -300,6 +300,37 @@ TEST_F(KLRequeteNomsTest, AFirstNameCacheAsksTheFileOncePerTextAndForgetsWhatGoe
         QStringLiteral("1"));
 }
 
+// Usual first names read for many persons at once answer as one by one:
+// the first usual link, an entry that is gone, no usual link.
+TEST_F(KLRequeteNomsTest, UsualFirstNamesOfManyPersonsAsOneByOne)
+{
+    const qint64 jean = firstName(QStringLiteral("Jean"));
+    const qint64 paul = firstName(QStringLiteral("Paul"));
+    seed(QStringLiteral("DELETE FROM LiensPrenoms;"
+                        "INSERT INTO LiensPrenoms (CodeID, XrefIndividu, XrefPrenom, Usuel) VALUES "
+                        "(10, 501, %1, 0), (11, 501, %2, 1), (12, 501, %1, 1), "
+                        "(13, 502, 9999, 1), (14, 503, %1, 0), (15, 504, %2, 1);")
+             .arg(jean)
+             .arg(paul));
+    const QList<qint64> persons { 501, 502, 503, 504, 505 };
+    const QHash<qint64, KLRequeteNoms::PrenomUsuel> many = requete().prenomsUsuelsForIndiIds(persons);
+    for (const qint64 p : persons) {
+        const KLRequeteNoms::PrenomUsuel alone = requete().prenomUsuelForIndiId(p);
+        const KLRequeteNoms::PrenomUsuel together = many.value(p);
+        EXPECT_EQ(together.codeID, alone.codeID) << p;
+        ASSERT_EQ(together.entree.has_value(), alone.entree.has_value()) << p;
+        if (alone.entree) {
+            EXPECT_EQ(together.entree->prenom, alone.entree->prenom) << p;
+            EXPECT_EQ(together.entree->uppercaseByUser, alone.entree->uppercaseByUser) << p;
+        }
+    }
+    EXPECT_EQ(many.value(501).codeID, paul) << "the first usual link";
+    EXPECT_EQ(many.value(502).codeID, 9999);
+    EXPECT_FALSE(many.value(502).entree) << "an entry that is gone";
+    EXPECT_FALSE(many.contains(503));
+    EXPECT_TRUE(requete().prenomsUsuelsForIndiIds({}).isEmpty());
+}
+
 TEST_F(KLRequeteNomsTest, TheStoredCaseOfAFirstNameFollowsTheFile)
 {
     const QString mathilde = QStringLiteral("MATHILDE");

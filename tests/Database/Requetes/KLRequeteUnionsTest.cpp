@@ -4,6 +4,7 @@
 #include "Database/Moteur SQL/KLDatabase.h"
 #include "Database/Moteur SQL/KLDatabaseFiler.h"
 #include "Database/Objets DB/KLIndividu.h"
+#include "Database/Objets DB/KLNameTextMemo.h"
 #include "Database/Objets DB/KLUnion.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Plateforme/KLNotificationCenter.h"
@@ -302,6 +303,38 @@ TEST_F(KLRequeteUnionsTest, PlacingChildrenInTheStoredOrder)
         << "only the stored ones, in stored order";
     EXPECT_TRUE(r.loadOrdreEnfants({ 7 }).isEmpty());
     EXPECT_TRUE(r.loadOrdreEnfants({}).isEmpty());
+}
+
+// Under a reader's memo the stored sequences give what the statement gives
+// (an identifier stored twice at its first place), and a write under the
+// memo is seen at once.
+TEST_F(KLRequeteUnionsTest, StoredOrdersUnderAReadersMemo)
+{
+    seed(QStringLiteral("INSERT INTO OrdreEnfants (idOrdreEnfants) VALUES (4), (2), (4), (1);"
+                        "INSERT INTO OrdreUnions (idOrdreUnions) VALUES (60), (50);"));
+    KLRequeteUnions r(&doc());
+    const struct {
+        QList<qint64> ids;
+        QList<qint64> enfants;
+        QList<qint64> unions;
+    } cases[] = {
+        { { 1, 2, 4, 7 }, { 4, 2, 1 }, {} },
+        { { 1, 1, 50, 60 }, { 1 }, { 60, 50 } },
+        { { 7 }, {}, {} },
+        { {}, {}, {} },
+    };
+    const auto check = [&](const char *when) {
+        for (const auto &c : cases) {
+            EXPECT_EQ(r.loadOrdreEnfants(c.ids), c.enfants) << when << " " << c.ids.size();
+            EXPECT_EQ(r.loadOrdreUnions(c.ids), c.unions) << when << " " << c.ids.size();
+        }
+    };
+    check("without a memo");
+    const KLNameTextMemo memo;
+    check("read");
+    check("kept");
+    ASSERT_TRUE(r.createOrdreEnfant(7));
+    EXPECT_EQ(r.loadOrdreEnfants({ 7, 1 }), (QList<qint64> { 1, 7 })) << "written under the memo";
 }
 
 TEST_F(KLRequeteUnionsTest, OrdersSurviveReopenUndoAndRedoAndRewriteOnlyTheirChanges)
