@@ -1,4 +1,5 @@
 #include "Impresssions/Bas niveau - Fichiers/KLDocDocx.h"
+#include "Impresssions/Bas niveau - Fichiers/KLDocDocxGenre.h"
 
 #include "Impresssions/Bas niveau - Fichiers/KLDocXml.h"
 
@@ -99,56 +100,13 @@ struct RunPropertiesValues {
 
 } // namespace
 
-// A kind of run properties: the values they are made from and their markup,
-// made once for all the runs of a thread's documents that share them.
+// A kind of run properties (a card or a list repeats a few kinds of runs
+// many times, each of which then costs one element instead of half a
+// dozen): the values they are made from and their markup.
 struct KLDocDocxRunKind {
     RunPropertiesValues values;
     QByteArray markup;
 };
-
-namespace
-{
-
-// The children of a "w:rPr" as the values they are made from: a card or a
-// list repeats a few kinds of runs many times, each of which then costs one
-// element and this content instead of half a dozen elements, and is written
-// from the markup its kind keeps.
-class RunProperties final : public KLDocXmlContenuDiffere
-{
-public:
-    explicit RunProperties(std::shared_ptr<const KLDocDocxRunKind> shared)
-        : m_shared(std::move(shared))
-    {
-    }
-
-    void appendTo(KLDocXmlElement &rPr) const override { m_shared->values.appendTo(rPr); }
-    QByteArrayView markup() const override { return m_shared->markup; }
-
-private:
-    std::shared_ptr<const KLDocDocxRunKind> m_shared;
-};
-
-// The kinds of run properties used last on this thread, with their markup.
-std::shared_ptr<const KLDocDocxRunKind> sharedRunProperties(RunPropertiesValues &&values)
-{
-    constexpr std::size_t kKinds = 16;
-    thread_local std::array<std::shared_ptr<const KLDocDocxRunKind>, kKinds> kinds;
-    thread_local std::size_t next = 0;
-    for (const std::shared_ptr<const KLDocDocxRunKind> &kind : kinds) {
-        if (kind && kind->values == values)
-            return kind;
-    }
-    auto made = std::make_shared<KLDocDocxRunKind>();
-    made->values = std::move(values);
-    KLDocXmlElement rPr(kRPr);
-    made->values.appendTo(rPr);
-    made->markup = KLDocXml::serializedChildren(rPr);
-    kinds[next] = made;
-    next = (next + 1) % kKinds;
-    return made;
-}
-
-} // namespace
 
 KLDocXmlElement *KLDocDocx::appendRunProperties(KLDocXmlElement *parent, qint64 sizePercent, bool isBold,
     bool isItalic, bool isUnderline, const QString &color) const
@@ -158,8 +116,8 @@ KLDocXmlElement *KLDocDocx::appendRunProperties(KLDocXmlElement *parent, qint64 
         isUnderline, m_lang };
     // The kind of the last run, which the next one mostly repeats.
     if (!m_runProperties || m_runProperties->values != values)
-        m_runProperties = sharedRunProperties(std::move(values));
-    rPr->setDeferredChildren(std::make_unique<RunProperties>(m_runProperties));
+        m_runProperties = klDocDocxGenrePartage<KLDocDocxRunKind>(std::move(values), kRPr);
+    rPr->setDeferredChildren(std::make_unique<KLDocDocxContenuGenre<KLDocDocxRunKind>>(m_runProperties));
     return rPr;
 }
 

@@ -1,4 +1,5 @@
 #include "Impresssions/Bas niveau - Fichiers/KLDocDocx.h"
+#include "Impresssions/Bas niveau - Fichiers/KLDocDocxGenre.h"
 
 #include "Impresssions/Bas niveau - Fichiers/KLDocXml.h"
 
@@ -168,55 +169,12 @@ struct CellValues {
 
 } // namespace
 
-// A kind of cell properties: the values they are made from and their
-// markup, made once for all the cells of a thread's documents that share
-// them.
+// A kind of cell properties (a table repeats a few kinds of cells): the
+// values they are made from and their markup.
 struct KLDocDocxCellKind {
     CellValues values;
     QByteArray markup;
 };
-
-namespace
-{
-
-// The children of a "w:tcPr" as the values they are made from, written
-// from the markup of their kind: a table repeats a few kinds of cells.
-class CellProperties final : public KLDocXmlContenuDiffere
-{
-public:
-    explicit CellProperties(std::shared_ptr<const KLDocDocxCellKind> kind)
-        : m_kind(std::move(kind))
-    {
-    }
-
-    void appendTo(KLDocXmlElement &tcPr) const override { m_kind->values.appendTo(tcPr); }
-    QByteArrayView markup() const override { return m_kind->markup; }
-
-private:
-    std::shared_ptr<const KLDocDocxCellKind> m_kind;
-};
-
-// The kinds of cell properties used last on this thread, with their markup.
-std::shared_ptr<const KLDocDocxCellKind> sharedCellProperties(CellValues &&values)
-{
-    constexpr std::size_t kKinds = 16;
-    thread_local std::array<std::shared_ptr<const KLDocDocxCellKind>, kKinds> kinds;
-    thread_local std::size_t next = 0;
-    for (const std::shared_ptr<const KLDocDocxCellKind> &kind : kinds) {
-        if (kind && kind->values == values)
-            return kind;
-    }
-    auto made = std::make_shared<KLDocDocxCellKind>();
-    made->values = std::move(values);
-    KLDocXmlElement tcPr(kTcPr);
-    made->values.appendTo(tcPr);
-    made->markup = KLDocXml::serializedChildren(tcPr);
-    kinds[next] = made;
-    next = (next + 1) % kKinds;
-    return made;
-}
-
-} // namespace
 
 KLDocTarget KLDocDocx::addTableTo(KLDocTarget target, const QList<double> &columns, const QString &style)
 {
@@ -313,8 +271,9 @@ KLDocTarget KLDocDocx::addTblCellTo(KLDocTarget row, double width, qint64 span, 
     KLDocXmlElement *cell = parent->appendElement(kTc);
     // The kind of the last cell, which the next one mostly repeats.
     if (!m_cellProperties || m_cellProperties->values != values)
-        m_cellProperties = sharedCellProperties(std::move(values));
-    cell->appendElement(kTcPr)->setDeferredChildren(std::make_unique<CellProperties>(m_cellProperties));
+        m_cellProperties = klDocDocxGenrePartage<KLDocDocxCellKind>(std::move(values), kTcPr);
+    cell->appendElement(kTcPr)->setDeferredChildren(
+        std::make_unique<KLDocDocxContenuGenre<KLDocDocxCellKind>>(m_cellProperties));
     return cell;
 }
 
