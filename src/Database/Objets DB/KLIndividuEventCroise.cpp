@@ -24,24 +24,17 @@ const char *possessiveKey(qint64 relativeSexe, qint64 personSexe)
     return ownerFeminine ? "KLLOC_DOC_SON_HER" : "KLLOC_DOC_SON_HIS";
 }
 
-using Relatives = QHash<std::pair<const MyDocument *, qint64>, QList<qint64>>;
-
 // The relatives of a stored person that a lookup reads, kept by the memo of
 // the reader when one lives: a chronology names them for each of its
 // events.
 template <typename Read>
-QList<qint64> relatives(
-    Relatives KLNameTextMemo::*table, const MyDocument *document, qint64 person, Read read)
+QList<qint64> relatives(KLNameTextMemo::Lookup lookup, const MyDocument *document, qint64 person, Read read)
 {
-    KLNameTextMemo *memo = KLNameTextMemo::current();
-    if (!memo || person < 1)
+    if (person < 1)
         return read();
-    Relatives &kept = memo->*table;
-    const auto key = std::make_pair(document, person);
-    auto found = kept.constFind(key);
-    if (found == kept.constEnd())
-        found = kept.insert(key, read());
-    return found.value();
+    return KLNameTextMemo::lookedUp(lookup, document, person, 0, [&] {
+        return KLNameTextMemo::KeptIds { read(), false };
+    }).ids;
 }
 
 } // namespace
@@ -65,15 +58,15 @@ KLAttributedString KLIndividu::strEventCroise(
     const auto name = [&](qint64 codeID) { return named(codeID, document); };
     KLRequeteIndividus requete(document);
     const auto children = [&]() {
-        return relatives(&KLNameTextMemo::childrenOf, document, codeID(),
+        return relatives(KLNameTextMemo::Lookup::Children, document, codeID(),
             [&] { return requete.enfantsIdForIndividu(codeID(), m_sexe); });
     };
     const auto siblings = [&]() {
-        return relatives(&KLNameTextMemo::siblingsOf, document, codeID(),
+        return relatives(KLNameTextMemo::Lookup::Siblings, document, codeID(),
             [&] { return requete.fratrieIdForIndividu(codeID(), m_codePere, m_codeMere); });
     };
     const auto spouses = [&]() {
-        return relatives(&KLNameTextMemo::spousesOf, document, codeID(),
+        return relatives(KLNameTextMemo::Lookup::Spouses, document, codeID(),
             [&] { return requete.conjointsIdForIndividu(codeID(), m_sexe); });
     };
 

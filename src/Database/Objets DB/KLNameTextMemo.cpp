@@ -3,6 +3,21 @@
 #include "Database/Moteur SQL/KLDatabase.h"
 #include "MainDocument/MyDocument.h"
 
+namespace
+{
+
+// What a table of the memo keeps for the key, if anything.
+template <typename Table>
+std::optional<typename Table::mapped_type> keptIn(const Table &table, const typename Table::key_type &key)
+{
+    const auto found = table.constFind(key);
+    if (found == table.constEnd())
+        return std::nullopt;
+    return *found;
+}
+
+} // namespace
+
 bool KLNameTextMemo::freshFor(const MyDocument *document)
 {
     if (!document || !document->connection())
@@ -30,10 +45,7 @@ std::optional<QList<qint64>> KLNameTextMemo::knownCitations(const MyDocument *do
     KLNameTextMemo *memo = current();
     if (!memo || !memo->freshFor(document))
         return std::nullopt;
-    const auto found = memo->m_citations.constFind({ document, owner });
-    if (found == memo->m_citations.constEnd())
-        return std::nullopt;
-    return *found;
+    return keptIn(memo->m_citations, { document, owner });
 }
 
 void KLNameTextMemo::keepCitations(const MyDocument *document, qint64 owner, const QList<qint64> &citations)
@@ -47,10 +59,7 @@ std::optional<qint64> KLNameTextMemo::knownNote(const MyDocument *document, qint
     KLNameTextMemo *memo = current();
     if (!memo || !memo->freshFor(document))
         return std::nullopt;
-    const auto found = memo->m_notes.constFind({ document, owner });
-    if (found == memo->m_notes.constEnd())
-        return std::nullopt;
-    return *found;
+    return keptIn(memo->m_notes, { document, owner });
 }
 
 void KLNameTextMemo::keepNote(const MyDocument *document, qint64 owner, qint64 note)
@@ -65,10 +74,7 @@ std::optional<KLNameTextMemo::MainTypeEvents> KLNameTextMemo::knownMainTypeEvent
     KLNameTextMemo *memo = current();
     if (!memo || !memo->freshFor(document))
         return std::nullopt;
-    const auto found = memo->m_mainTypeEvents.constFind({ document, person });
-    if (found == memo->m_mainTypeEvents.constEnd())
-        return std::nullopt;
-    return *found;
+    return keptIn(memo->m_mainTypeEvents, { document, person });
 }
 
 void KLNameTextMemo::keepMainTypeEvents(

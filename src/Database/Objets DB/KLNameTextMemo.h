@@ -16,13 +16,12 @@ class MyDocument;
 
 // While one lives on a thread, the surname texts of surname records, the
 // display forms of first-name words, the usual first names of persons and
-// the texts of first-name records that persons' name texts look up, the
-// Sosa numbers that their numbers look up, and the
-// relatives that the headings of relatives' events look up, are kept on
-// that thread and given again, without reading the file afresh: for a
-// reader that names many persons over a short span in which neither the
-// file nor the name settings change (one summary page or one printed card,
-// read in one snapshot). Scopes nest; the innermost answers.
+// the texts of first-name records that persons' name texts look up, and the
+// Sosa numbers that their numbers look up, are kept on that thread and given
+// again, without reading the file afresh: for a reader that names many
+// persons over a short span in which neither the file nor the name settings
+// change (one summary page or one printed card, read in one snapshot).
+// Scopes nest; the innermost answers.
 //
 // The scope also keeps whole records read while it lives (events, persons,
 // surnames, places, sources, citations), the citations of their owners, the
@@ -53,10 +52,6 @@ public:
     QHash<std::pair<const MyDocument *, qint64>, std::optional<QString>> firstNameRecords;
     // Sosa numbers by file and person.
     QHash<std::pair<const MyDocument *, qint64>, QVariantMap> sosaNumbers;
-    // The children, siblings and spouses of persons, by file and person.
-    QHash<std::pair<const MyDocument *, qint64>, QList<qint64>> childrenOf;
-    QHash<std::pair<const MyDocument *, qint64>, QList<qint64>> siblingsOf;
-    QHash<std::pair<const MyDocument *, qint64>, QList<qint64>> spousesOf;
 
     // --- Records ------------------------------------------------------------------------
     // The record of the kind the current scope has kept, or none (no scope,
@@ -95,6 +90,9 @@ public:
     // The identifiers a lookup of the file gives for a key (a record, or a
     // pair of records), with whether they follow an order the user stored.
     enum class Lookup : quint8 {
+        Children, // a person's children, as read
+        Siblings, // a person's brothers and sisters, as read
+        Spouses, // a person's spouses, as read
         OrderedChildren, // a person's children, in their stored order
         OrderedUnions, // a person's unions with a spouse, in their stored order
         CoupleChildren, // the children of a father and a mother
