@@ -59,7 +59,6 @@ public:
     bool contenuChanged() const { return m_contenuChanged; }
     qint64 basculeContenu() const { return m_basculeContenu; }
     const QList<int> &arrayVisiblesLines() const { return m_arrayVisiblesLines; }
-    const QList<int> &arrayChampsDisponibles() const { return m_arrayChampsDisponibles; }
     std::shared_ptr<KLArbreCaseContenu> currentContenu() const { return m_currentContenu; }
     // The kind of the content being edited: 0 ascendance, 17 descendance.
     int typeContenu() const { return m_typeContenu; }
@@ -72,8 +71,6 @@ public:
     QComboBox *popContenusDispos() const { return m_popContenusDispos; }
     KLArbreCreationContenuTable *tvContenuAvalaibleLines() const { return m_tvDisponibles; }
     KLArbreCreationContenuTable *tvContenuVisibleLines() const { return m_tvVisibles; }
-    QPushButton *btnAjouter() const { return m_btnAjouter; }
-    QPushButton *btnRetirer() const { return m_btnRetirer; }
     QCheckBox *cbContenuGras() const { return m_cbGras; }
     QCheckBox *cbContenuItalique() const { return m_cbItalique; }
     QCheckBox *cbContenuSouligne() const { return m_cbSouligne; }
