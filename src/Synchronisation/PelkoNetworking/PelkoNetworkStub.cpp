@@ -55,7 +55,7 @@ void PelkoNetworkStub::start()
         throw PelkoStubAlreadyRunningException(
             "The client stub had already been started before and cannot be started twice.");
     if (m_networkThread) {
-        qWarning("Network thread not released properly");
+        qCWarning(klSynchroTransportLog, "Network thread not released properly");
         return;
     }
     m_networkThread = std::make_unique<QThread>();
@@ -119,7 +119,10 @@ void PelkoNetworkStub::teardown()
 void PelkoNetworkStub::runOnNetworkThread(std::function<void()> work)
 {
     if (!m_context || !isRunning()) {
-        qWarning("The network thread of the %s stub is not running", qPrintable(m_protocolIdentifier));
+        qCWarning(klSynchroTransportLog,
+            "Synchronisation transport: the network thread of the %s stub is not running; what was asked "
+            "of it is dropped",
+            qPrintable(m_protocolIdentifier));
         return;
     }
     QMetaObject::invokeMethod(m_context, std::move(work), Qt::QueuedConnection);
@@ -136,10 +139,16 @@ void PelkoNetworkStub::reportProblem(const QString &text)
     QMetaObject::invokeMethod(
         this,
         [this, text] {
-            qWarning("Synchronisation transport: %s", qPrintable(text));
+            qCWarning(klSynchroTransportLog, "Synchronisation transport: %s", qPrintable(text));
             emit networkThreadProblem(text);
         },
         Qt::QueuedConnection);
+}
+
+void PelkoNetworkStub::reportRefusal(const QString &key, const QString &reason)
+{
+    reportProblem(QStringLiteral("Refused on the connection with %1: %2")
+                      .arg(key.isEmpty() ? QStringLiteral("an unknown peer") : key, reason));
 }
 
 void PelkoNetworkStub::relayServiceProblem(const QString &message)
@@ -194,7 +203,7 @@ QString PelkoNetworkStub::keyForConnection(PelkoTCPConnection *connection) const
     QMutexLocker locker(&m_lock);
     const QStringList keys = m_connections.keys(connection);
     if (keys.size() > 1)
-        qWarning("More than one connection record in dict for a single connection.");
+        qCWarning(klSynchroTransportLog, "More than one connection record in dict for a single connection.");
     return keys.isEmpty() ? QString() : keys.first();
 }
 
@@ -332,4 +341,9 @@ void PelkoNetworkStub::streamErrorEncountered(
 void PelkoNetworkStub::connectionProblem(const QString &text, PelkoTCPConnection *connection)
 {
     reportProblem(QStringLiteral("%1 (%2)").arg(text, keyForConnection(connection)));
+}
+
+void PelkoNetworkStub::refusedOnConnection(const QString &reason, PelkoTCPConnection *connection)
+{
+    reportRefusal(keyForConnection(connection), reason);
 }

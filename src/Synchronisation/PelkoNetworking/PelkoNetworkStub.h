@@ -64,6 +64,10 @@ public:
 
     // Both before start.
     void setTuning(const PelkoTransportTuning &tuning) { m_tuning = tuning; }
+    // How long a connection may go without completing a frame before it is
+    // closed as lost (the silent-peer limit, 5 minutes unless told; 0: no
+    // limit). Before start.
+    void setSilentPeerLimit(int milliseconds) { m_tuning.silentPeerLimitMs = milliseconds; }
     void setDiscoveryFactory(KLServiceDiscoveryFactory factory) { m_discoveryFactory = std::move(factory); }
 
     // Starts the network thread; a running stub raises
@@ -123,8 +127,12 @@ protected:
     void runOnNetworkThread(std::function<void()> work);
     // Queues a relay to the main thread.
     void relay(void (PelkoNetworkStub::*method)(const QVariantMap &), QVariantMap info);
-    // Network thread: a problem logged on the main thread.
+    // Network thread: a problem logged on the main thread (the transport's
+    // log category) and told by networkThreadProblem.
     void reportProblem(const QString &text);
+    // Network thread: a frame or connection of that peer refused or dropped,
+    // logged as "Refused on the connection with <key>: <reason>".
+    void reportRefusal(const QString &key, const QString &reason);
     // Network thread: a discovery problem, to netServiceProblemRelayMethod.
     void relayServiceProblem(const QString &message);
     std::unique_ptr<KLServiceDiscovery> makeDiscovery() const;
@@ -139,6 +147,7 @@ protected:
     void streamErrorEncountered(
         int code, const QString &description, PelkoTCPConnection *connection) override;
     void connectionProblem(const QString &text, PelkoTCPConnection *connection) override;
+    void refusedOnConnection(const QString &reason, PelkoTCPConnection *connection) override;
     bool acceptsLargePayload(quint32 length, PelkoTCPConnection *connection) override;
 
 private:

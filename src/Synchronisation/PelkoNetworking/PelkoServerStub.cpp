@@ -48,7 +48,7 @@ bool PelkoServerStub::setup()
                 QMutexLocker locker(&m_nameMutex);
                 m_publishedName = name;
             }
-            qInfo("Netservice has been published.");
+            qCInfo(klSynchroTransportLog, "Netservice has been published.");
         });
     connect(m_netService.get(), &KLServiceDiscovery::publicationProblem, networkContext(),
         [this](const QString &message) { relayServiceProblem(message); });
@@ -64,13 +64,13 @@ void PelkoServerStub::acceptPendingConnections()
         const QString key = keyStringFromAddress(socket->peerAddress(), socket->peerPort());
         QString refusal;
         if (key.isEmpty())
-            refusal = QStringLiteral("A peer whose address cannot be read was refused");
+            refusal = QStringLiteral("the new connection is closed: the peer's address (%1) is not IPv4")
+                          .arg(socket->peerAddress().toString());
         else if (activeConnections().size() >= tuning().maxInboundConnections)
-            refusal = QStringLiteral("A connection from %1 was refused: %2 peers are connected already")
-                          .arg(key)
+            refusal = QStringLiteral("the new connection is closed: %1 peers are connected already")
                           .arg(tuning().maxInboundConnections);
         if (!refusal.isEmpty()) {
-            reportProblem(refusal);
+            reportRefusal(key, refusal);
             socket->abort();
             delete socket;
             continue;
@@ -119,6 +119,10 @@ void PelkoServerStub::didReceiveDataRelayMethod(const QVariantMap &info)
 {
     const QByteArray data = info.value(kPelkoNetworkInfoKeyData).toByteArray();
     if (!m_delegate) {
+        qCWarning(klSynchroTransportLog,
+            "Synchronisation transport: refused on the connection with %s: a payload came with no one "
+            "to take it; it is deleted",
+            qPrintable(info.value(kPelkoNetworkInfoKeyRemoteConnectionIdString).toString()));
         QFile::remove(QString::fromUtf8(data));
         return;
     }

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+Q_LOGGING_CATEGORY(klSynchroTransportLog, "kinloom.synchronisation.transport")
+
 namespace
 {
 
@@ -62,6 +64,13 @@ bool PelkoTCPConnection::open()
     connect(m_socket, &QTcpSocket::disconnected, this, &PelkoTCPConnection::socketEnded);
     connect(m_socket, &QTcpSocket::errorOccurred, this, &PelkoTCPConnection::socketFailed);
     setupKeepalive();
+    if (m_tuning.silentPeerLimitMs > 0) {
+        m_silenceTimer = new QTimer(this);
+        m_silenceTimer->setSingleShot(true);
+        m_silenceTimer->setInterval(m_tuning.silentPeerLimitMs);
+        connect(m_silenceTimer, &QTimer::timeout, this, &PelkoTCPConnection::silentPeer);
+        m_silenceTimer->start();
+    }
     if (m_socket->state() == QAbstractSocket::ConnectedState)
         QTimer::singleShot(0, this, &PelkoTCPConnection::socketConnected);
     return true;
@@ -70,6 +79,9 @@ bool PelkoTCPConnection::open()
 void PelkoTCPConnection::close()
 {
     teardownKeepalive();
+    // Stopped, not deleted: close may run from the timer's own notice.
+    if (m_silenceTimer)
+        m_silenceTimer->stop();
     discardSpool();
     if (m_dataInputStream.isOpen())
         m_dataInputStream.close();
@@ -130,9 +142,56 @@ void PelkoTCPConnection::fail(int code, const QString &description)
     if (m_ended)
         return;
     m_ended = true;
+    refuseCutFrame(QStringLiteral("a failure of the connection (%1)").arg(description));
     discardSpool();
     teardownKeepalive();
     m_delegate->streamErrorEncountered(code, description, this);
+}
+
+void PelkoTCPConnection::refuseCutFrame(const QString &cause)
+{
+    if (!m_delegate)
+        return;
+    if (m_nextExpectedSubpacket == 1 && !m_dataOutputStreamName.isEmpty()) {
+        m_delegate->refusedOnConnection(
+            QStringLiteral("a frame of %1 bytes was cut by %2 after %3 bytes; its payload is dropped")
+                .arg(quint64(m_outputStreamingPosition) + m_bytesMissingForNextSubpacket)
+                .arg(cause)
+                .arg(m_outputStreamingPosition),
+            this);
+    } else if (m_nextExpectedSubpacket == 0 && !m_dataBuffer.isEmpty()) {
+        m_delegate->refusedOnConnection(QStringLiteral("a frame header was cut by %1 after %2 of its 4 bytes")
+                                            .arg(cause)
+                                            .arg(m_dataBuffer.size()),
+            this);
+    }
+}
+
+void PelkoTCPConnection::noteLife()
+{
+    m_payloadBytesSinceLife = 0;
+    if (m_silenceTimer && !m_ended)
+        m_silenceTimer->start();
+}
+
+void PelkoTCPConnection::silentPeer()
+{
+    if (m_ended || !m_delegate)
+        return;
+    QString state;
+    if (m_nextExpectedSubpacket == 1)
+        state = QStringLiteral(" (a frame of %1 bytes stopped after %2 bytes)")
+                    .arg(quint64(m_outputStreamingPosition) + m_bytesMissingForNextSubpacket)
+                    .arg(m_outputStreamingPosition);
+    else if (!m_dataBuffer.isEmpty())
+        state = QStringLiteral(" (a frame header stopped after %1 of its 4 bytes)").arg(m_dataBuffer.size());
+    m_delegate->refusedOnConnection(QStringLiteral("no frame came for %1 ms%2; the connection is closed")
+                                        .arg(m_tuning.silentPeerLimitMs)
+                                        .arg(state),
+        this);
+    discardSpool();
+    resetHeader();
+    fail(-6, QStringLiteral("No frame came from the peer for %1 ms").arg(m_tuning.silentPeerLimitMs));
 }
 
 void PelkoTCPConnection::bytesAvailable()
@@ -160,13 +219,14 @@ void PelkoTCPConnection::bytesAvailable()
         if (count <= 0)
             break;
         if (m_dataOutputStream.write(m_readBuffer.constData(), count) != count) {
-            fail(-2,
-                QStringLiteral("The received payload could not be written to %1")
-                    .arg(m_dataOutputStreamName));
+            refuseUnwrittenPayload();
             break;
         }
         m_outputStreamingPosition += quint32(count);
         m_bytesMissingForNextSubpacket -= quint32(count);
+        m_payloadBytesSinceLife += count;
+        if (m_payloadBytesSinceLife >= m_tuning.payloadLifeStep)
+            noteLife();
         if (m_bytesMissingForNextSubpacket == 0) {
             if (!processBufferAndPrepNextRead())
                 break;
@@ -188,12 +248,14 @@ bool PelkoTCPConnection::processBufferAndPrepNextRead()
         if (m_dataBuffer.size() != 4) {
             m_delegate->connectionProblem(
                 QStringLiteral("Header expected but wrong number of bytes read into buffer!"), this);
+            resetHeader();
             fail(-1, QStringLiteral("Header expected but wrong number of bytes read into buffer!"));
             return false;
         }
         const quint32 length = qFromLittleEndian<quint32>(m_dataBuffer.constData());
         if (length == 0) {
             resetHeader();
+            noteLife();
             return true;
         }
         if (length > m_tuning.largestFrame) {
@@ -201,6 +263,13 @@ bool PelkoTCPConnection::processBufferAndPrepNextRead()
             if (expected >= 0) {
                 m_expectedLargePayloads.removeAt(expected);
             } else if (!m_delegate->acceptsLargePayload(length, this)) {
+                m_delegate->refusedOnConnection(
+                    QStringLiteral("a frame of %1 bytes was not asked for and is over the bound of %2 "
+                                   "bytes; the connection is closed")
+                        .arg(length)
+                        .arg(m_tuning.largestFrame),
+                    this);
+                resetHeader();
                 fail(-3, QStringLiteral("A frame of %1 bytes was not asked for").arg(length));
                 return false;
             }
@@ -209,6 +278,14 @@ bool PelkoTCPConnection::processBufferAndPrepNextRead()
         const QString path = folder + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
         m_dataOutputStream.setFileName(path);
         if (folder.isEmpty() || !m_dataOutputStream.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            m_delegate->refusedOnConnection(
+                QStringLiteral("no spool file could be made in \"%1\" for a frame of %2 bytes (%3); the "
+                               "connection is closed")
+                    .arg(folder)
+                    .arg(length)
+                    .arg(m_dataOutputStream.errorString()),
+                this);
+            resetHeader();
             fail(-2, QStringLiteral("No spool file could be made for a received payload"));
             return false;
         }
@@ -226,18 +303,35 @@ bool PelkoTCPConnection::processBufferAndPrepNextRead()
         return false;
     }
     const bool written = m_dataOutputStream.flush() && m_dataOutputStream.error() == QFileDevice::NoError;
-    m_dataOutputStream.close();
     if (!written) {
-        fail(-2,
-            QStringLiteral("The received payload could not be written to %1").arg(m_dataOutputStreamName));
+        refuseUnwrittenPayload();
         return false;
     }
+    m_dataOutputStream.close();
     const QByteArray path = m_dataOutputStreamName.toUtf8();
     m_dataOutputStreamName.clear();
     resetHeader();
+    noteLife();
     m_receiveProgressClock.invalidate();
     m_delegate->didReceiveData(path, this);
     return !m_ended;
+}
+
+// The spool file could not take the payload: it is dropped whole and the
+// connection ends as failed.
+void PelkoTCPConnection::refuseUnwrittenPayload()
+{
+    const QString spool = m_dataOutputStreamName;
+    const quint64 length = quint64(m_outputStreamingPosition) + m_bytesMissingForNextSubpacket;
+    m_delegate->refusedOnConnection(
+        QStringLiteral("a frame of %1 bytes could not be written to its spool file \"%2\" (%3); its "
+                       "payload is dropped and the connection is closed")
+            .arg(length)
+            .arg(spool, m_dataOutputStream.errorString()),
+        this);
+    discardSpool();
+    resetHeader();
+    fail(-2, QStringLiteral("The received payload could not be written to %1").arg(spool));
 }
 
 // --- Sending ----------------------------------------------------------------
@@ -283,6 +377,11 @@ void PelkoTCPConnection::dequeueNextSendObject()
             m_sendingData = false;
             m_dataInputStream.setFileName(entry.file);
             if (!m_dataInputStream.open(QIODevice::ReadOnly)) {
+                m_delegate->refusedOnConnection(
+                    QStringLiteral("the file \"%1\" to send could not be opened (%2); the connection is "
+                                   "closed")
+                        .arg(entry.file, m_dataInputStream.errorString()),
+                    this);
                 fail(-5, QStringLiteral("Synchro : mauvaise lecture de flux"));
                 return;
             }
@@ -326,6 +425,12 @@ void PelkoTCPConnection::spaceAvailable()
             }
             chunk.resize(count);
             if (m_dataInputStream.read(chunk.data(), count) != count) {
+                m_delegate->refusedOnConnection(
+                    QStringLiteral("the file \"%1\" being sent gave fewer bytes than the %2 announced; "
+                                   "the frame is cut and the connection is closed")
+                        .arg(m_dataInputStream.fileName())
+                        .arg(m_frameLength),
+                    this);
                 fail(-5, QStringLiteral("Synchro : mauvaise lecture de flux"));
                 break;
             }
@@ -361,6 +466,7 @@ void PelkoTCPConnection::socketEnded()
     if (m_ended)
         return;
     m_ended = true;
+    refuseCutFrame(QStringLiteral("the end of the connection"));
     discardSpool();
     teardownKeepalive();
     m_delegate->streamEndEncountered(this);

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QList>
+#include <QLoggingCategory>
 #include <QObject>
 #include <QQueue>
 #include <QString>
@@ -11,6 +12,10 @@
 class QTcpSocket;
 class QTimer;
 class PelkoTCPConnection;
+
+// The transport's log ("kinloom.synchronisation.transport"): every frame or
+// connection refused or dropped, with the peer and the reason.
+Q_DECLARE_LOGGING_CATEGORY(klSynchroTransportLog)
 
 // The limits and rhythms of a connection. The defaults are the program's;
 // tests take smaller chunks and report every step.
@@ -22,6 +27,11 @@ struct PelkoTransportTuning {
     int keepaliveIntervalMs = 2000;
     quint32 largestFrame = 64u * 1024u * 1024u; // longer frames only when expected
     int maxInboundConnections = 8;
+    // A connection on which no frame completes for this long is closed as
+    // lost (0: never). A live peer's keepalives are frames; while a payload
+    // arrives, each further `payloadLifeStep` bytes of it count as a frame.
+    int silentPeerLimitMs = 5 * 60 * 1000;
+    qint64 payloadLifeStep = 64 * 1024;
 };
 
 // One queued send: a block of bytes, or a file read from disk, sent as one
@@ -52,6 +62,10 @@ public:
     virtual bool acceptsLargePayload(quint32, PelkoTCPConnection *) { return false; }
     // A programming error or a refused input, told to the main thread's log.
     virtual void connectionProblem(const QString &text, PelkoTCPConnection *connection) = 0;
+    // A frame or the connection itself refused or dropped by the connection
+    // (over the bound, cut, no spool file, a silent peer), told before the
+    // end or error notice that follows it; `reason` names what and why.
+    virtual void refusedOnConnection(const QString &, PelkoTCPConnection *) { }
 };
 
 // One TCP connection of the synchronisation transport. Frames are a 4-byte
@@ -65,7 +79,10 @@ public:
 // expectPayloadOfSize or to its delegate (a file asked of that peer), else
 // the connection ends as failed. A payload
 // cut by the end of the connection, or whose spool file could not be
-// written whole, is deleted and never handed over.
+// written whole, is deleted and never handed over. A connection on which
+// no frame completes within `silentPeerLimitMs` ends as failed, so that a
+// dead or idle peer does not hold its place for ever. Each of these is told
+// to the delegate by refusedOnConnection first.
 class PelkoTCPConnection : public QObject
 {
     Q_OBJECT
@@ -111,6 +128,12 @@ private:
     void resetHeader();
     void discardSpool();
     void fail(int code, const QString &description);
+    // Tells the delegate of a frame cut by the end or failure of the connection.
+    void refuseCutFrame(const QString &cause);
+    void refuseUnwrittenPayload();
+    // A frame completed (or enough of a payload came): the silence starts again.
+    void noteLife();
+    void silentPeer();
 
     PelkoTCPConnectionDelegateProtocol *m_delegate = nullptr;
     QTcpSocket *m_socket = nullptr; // owned
@@ -144,5 +167,7 @@ private:
     bool m_inSend = false;
 
     QTimer *m_keepaliveSendTimer = nullptr;
+    QTimer *m_silenceTimer = nullptr; // restarted by each completed frame
+    qint64 m_payloadBytesSinceLife = 0;
     bool m_threadIsPresentInMethod = false;
 };

@@ -10,11 +10,16 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtEndian>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -388,6 +393,241 @@ TEST_F(PelkoStubsTest, StopClosesConnectionsWithoutLossRelaysAndRelaysTheShutdow
     server->stop();
     ASSERT_TRUE(klWaitFor([&] { return serverSide.shutdowns == 1; }));
     EXPECT_TRUE(network->services().isEmpty());
+}
+
+// --- Silent peers ---------------------------------------------------------------
+
+QByteArray rawHeader(quint32 length)
+{
+    QByteArray bytes(4, Qt::Uninitialized);
+    qToLittleEndian<quint32>(length, bytes.data());
+    return bytes;
+}
+
+class PelkoSilentPeersTest : public PelkoStubsTest
+{
+protected:
+    void SetUp() override
+    {
+        PelkoStubsTest::SetUp();
+        tuning.silentPeerLimitMs = 800;
+    }
+
+    // A raw peer connected to the server and known to it.
+    std::unique_ptr<QTcpSocket> connectRaw(PelkoServerStub &server)
+    {
+        const qsizetype before = serverSide.connected.size();
+        auto socket = std::make_unique<QTcpSocket>();
+        socket->connectToHost(QHostAddress::LocalHost, server.listenPort());
+        EXPECT_TRUE(klWaitFor([&] { return serverSide.connected.size() == before + 1; }));
+        return socket;
+    }
+
+    static QString keyOf(const QTcpSocket &socket)
+    {
+        return QStringLiteral("127.0.0.1:%1").arg(socket.localPort());
+    }
+
+    static bool closed(const QTcpSocket &socket)
+    {
+        return socket.state() == QAbstractSocket::UnconnectedState;
+    }
+};
+
+// Eight peers that connect and say nothing hold every place; past the limit
+// they are closed, each loss relayed, and a new peer gets in.
+TEST_F(PelkoSilentPeersTest, EightSilentPeersAreClosedAfterTheLimitAndANinthGetsIn)
+{
+    auto server = makeServer();
+    server->start();
+    ASSERT_TRUE(klWaitFor([&] { return server->isListening(); }));
+    std::vector<std::unique_ptr<QTcpSocket>> silent;
+    QStringList keys;
+    for (int i = 0; i < 8; ++i) {
+        silent.push_back(connectRaw(*server));
+        keys.append(keyOf(*silent.back()));
+    }
+    ASSERT_EQ(server->connectedClients().size(), 8);
+    QTcpSocket refused;
+    refused.connectToHost(QHostAddress::LocalHost, server->listenPort());
+    ASSERT_TRUE(klWaitFor([&] { return closed(refused); })) << "a ninth is refused while eight are held";
+
+    ASSERT_TRUE(klWaitFor(
+        [&] { return std::all_of(silent.begin(), silent.end(), [](const auto &s) { return closed(*s); }); },
+        10 * tuning.silentPeerLimitMs));
+    ASSERT_TRUE(klWaitFor([&] { return serverSide.lost.size() == 8; }));
+    for (const QString &key : std::as_const(keys))
+        EXPECT_TRUE(serverSide.lost.contains(key)) << key.toStdString();
+    EXPECT_TRUE(serverSide.lostMessages.first().contains(QStringLiteral("No frame came from the peer")))
+        << serverSide.lostMessages.first().toStdString();
+    EXPECT_TRUE(server->connectedClients().isEmpty());
+
+    auto late = connectRaw(*server);
+    EXPECT_EQ(server->connectedClients(), QStringList { keyOf(*late) });
+}
+
+// A live peer that only sends its keepalives keeps its connection; one that
+// stops halfway through a header, or says nothing, loses it. A payload that
+// keeps coming is not cut, however long it takes.
+TEST_F(PelkoSilentPeersTest, KeepalivesAndAFlowingPayloadKeepAConnectionAHalfHeaderDoesNot)
+{
+    tuning.payloadLifeStep = 1024;
+    auto server = makeServer();
+    server->start();
+    ASSERT_TRUE(klWaitFor([&] { return server->isListening(); }));
+    auto live = connectRaw(*server);
+    auto slow = connectRaw(*server);
+    auto silent = connectRaw(*server);
+    auto half = connectRaw(*server);
+    const QString liveKey = keyOf(*live), slowKey = keyOf(*slow), silentKey = keyOf(*silent),
+                  halfKey = keyOf(*half);
+    half->write(rawHeader(100).left(2));
+
+    // Every 150 ms: a keepalive from the live peer, 1 KiB more of a 16 KiB
+    // payload from the slow one (2.4 s in all, three times the limit).
+    const QByteArray payload(16 * 1024, 'p');
+    qsizetype sent = 0;
+    slow->write(rawHeader(quint32(payload.size())));
+    QTimer beat;
+    QObject::connect(&beat, &QTimer::timeout, [&] {
+        live->write(rawHeader(0));
+        if (sent < payload.size()) {
+            slow->write(payload.mid(sent, 1024));
+            sent += 1024;
+        }
+    });
+    beat.start(150);
+
+    ASSERT_TRUE(klWaitFor([&] { return closed(*silent) && closed(*half); }, 10 * tuning.silentPeerLimitMs));
+    ASSERT_TRUE(klWaitFor([&] { return serverSide.received.size() == 1; }, 10000));
+    EXPECT_EQ(serverSide.received.first().key, slowKey);
+    EXPECT_EQ(serverSide.received.first().bytes, payload);
+    EXPECT_FALSE(klWaitFor([&] { return closed(*live); }, 2 * tuning.silentPeerLimitMs));
+    EXPECT_TRUE(server->connectedClients().contains(liveKey));
+    ASSERT_TRUE(
+        klWaitFor([&] { return serverSide.lost.contains(halfKey) && serverSide.lost.contains(silentKey); }));
+    EXPECT_FALSE(serverSide.lost.contains(liveKey));
+}
+
+// --- The transport's log of refusals -------------------------------------------------
+
+// The warnings of the transport's category logged while it lives; the
+// handler before it comes back when it goes.
+class TransportLog
+{
+public:
+    TransportLog() { s_previous = qInstallMessageHandler(&TransportLog::handle); }
+    ~TransportLog()
+    {
+        qInstallMessageHandler(s_previous);
+        QMutexLocker locker(&s_mutex);
+        s_lines.clear();
+    }
+    TransportLog(const TransportLog &) = delete;
+    TransportLog &operator=(const TransportLog &) = delete;
+
+    QStringList containing(const QString &text) const
+    {
+        QMutexLocker locker(&s_mutex);
+        return s_lines.filter(text);
+    }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (type != QtWarningMsg || qstrcmp(context.category, "kinloom.synchronisation.transport") != 0)
+            return;
+        QMutexLocker locker(&s_mutex);
+        s_lines << message;
+    }
+    static inline QMutex s_mutex;
+    static inline QStringList s_lines;
+    static inline QtMessageHandler s_previous = nullptr;
+};
+
+// Each frame or connection the transport refuses or drops is logged, in the
+// transport's category, with the peer's key and the reason.
+TEST_F(PelkoSilentPeersTest, EachRefusalIsLoggedWithThePeerAndTheReason)
+{
+    struct Case {
+        const char *what;
+        // Acts as the raw peer `socket` (or as the server towards it);
+        // answers the key the log must name, when it is not the socket's.
+        std::function<QString(PelkoServerStub &, QTcpSocket &socket)> act;
+        const char *reason;
+    };
+    std::vector<std::unique_ptr<QTcpSocket>> extra;
+    const QString shortFile = dir.filePath(QStringLiteral("short.jpg"));
+    {
+        QFile file(shortFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(100, 's'));
+    }
+    const Case cases[] = {
+        { "a frame over the bound, not asked for",
+            [](PelkoServerStub &, QTcpSocket &socket) {
+                socket.write(rawHeader(5000) + QByteArray(10, 'x'));
+                return QString();
+            },
+            "a frame of 5000 bytes was not asked for and is over the bound of 4096 bytes" },
+        { "a payload cut by the end of the connection",
+            [](PelkoServerStub &, QTcpSocket &socket) {
+                socket.write(rawHeader(100) + QByteArray(10, 'x'));
+                socket.disconnectFromHost();
+                return QString();
+            },
+            "a frame of 100 bytes was cut by the end of the connection after 10 bytes" },
+        { "a header cut by the end of the connection",
+            [](PelkoServerStub &, QTcpSocket &socket) {
+                socket.write(rawHeader(100).left(3));
+                socket.disconnectFromHost();
+                return QString();
+            },
+            "a frame header was cut by the end of the connection after 3 of its 4 bytes" },
+        { "a peer that sends nothing", [](PelkoServerStub &, QTcpSocket &) { return QString(); },
+            "no frame came for 800 ms; the connection is closed" },
+        { "a file to send shorter than its announced size",
+            [this, &shortFile](PelkoServerStub &server, QTcpSocket &) {
+                server.sendFileWithSizeToClient(shortFile, 5000, serverSide.connected.last());
+                return QString();
+            },
+            "gave fewer bytes than the 5000 announced" },
+        { "a peer over the limit of places",
+            [this, &extra](PelkoServerStub &server, QTcpSocket &) {
+                for (int i = 1; i < tuning.maxInboundConnections; ++i)
+                    extra.push_back(connectRaw(server));
+                auto refused = std::make_unique<QTcpSocket>();
+                QString key;
+                QObject::connect(refused.get(), &QTcpSocket::connected,
+                    [&key, socket = refused.get()] { key = keyOf(*socket); });
+                refused->connectToHost(QHostAddress::LocalHost, server.listenPort());
+                EXPECT_TRUE(klWaitFor([&] { return !key.isEmpty() && closed(*refused); }));
+                extra.push_back(std::move(refused));
+                return key;
+            },
+            "the new connection is closed: 8 peers are connected already" },
+    };
+    tuning.largestFrame = 4096;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        TransportLog log;
+        auto server = makeServer();
+        server->start();
+        ASSERT_TRUE(klWaitFor([&] { return server->isListening(); }));
+        auto socket = connectRaw(*server);
+        QString key = keyOf(*socket);
+        const QString other = c.act(*server, *socket);
+        if (!other.isEmpty())
+            key = other;
+        const QString reason = QString::fromUtf8(c.reason);
+        ASSERT_TRUE(klWaitFor([&] { return !log.containing(reason).isEmpty(); }));
+        const QString line = log.containing(reason).first();
+        EXPECT_TRUE(line.contains(key)) << line.toStdString() << " does not name " << key.toStdString();
+        server.reset();
+        extra.clear();
+        serverSide.connected.clear();
+        serverSide.lost.clear();
+    }
 }
 
 } // namespace

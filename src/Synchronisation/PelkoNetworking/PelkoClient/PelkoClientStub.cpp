@@ -173,6 +173,10 @@ void PelkoClientStub::didReceiveDataRelayMethod(const QVariantMap &info)
 {
     const QByteArray data = info.value(kPelkoNetworkInfoKeyData).toByteArray();
     if (!m_delegate) {
+        qCWarning(klSynchroTransportLog,
+            "Synchronisation transport: refused on the connection with %s: a payload came with no one "
+            "to take it; it is deleted",
+            qPrintable(info.value(kPelkoNetworkInfoKeyRemoteConnectionIdString).toString()));
         QFile::remove(QString::fromUtf8(data));
         return;
     }
