@@ -18,21 +18,39 @@ bool isRoot(const Volume &volume)
 
 } // namespace
 
-QList<Volume> mountedVolumes()
+Volume volumeFromDescription(
+    const KLVolumeDescription &description, const QString &name, const KLVolumeSystemReader &reader)
 {
+    Volume volume;
+    volume.rootPath = description.rootPath;
+    volume.name = name;
+    KLVTL_URL::classifyVolume(description, reader, &volume.internal, &volume.network);
+    volume.readOnly = description.readOnly;
+    volume.hidden = volume.rootPath.contains(QLatin1String("/."));
+    return volume;
+}
+
+QList<Volume> mountedVolumesReadWith(const KLVolumeSystemReader &reader)
+{
+    // The kernel's mount table is read once for the whole listing.
+    const QString mountInfoPath = QStringLiteral("/proc/self/mountinfo");
+    const QByteArray mountInfo = reader.readFile(mountInfoPath);
+    KLVolumeSystemReader once = reader;
+    once.readFile = [&reader, &mountInfo, &mountInfoPath](const QString &path) {
+        return path == mountInfoPath ? mountInfo : reader.readFile(path);
+    };
     QList<Volume> volumes;
     for (const QStorageInfo &storage : QStorageInfo::mountedVolumes()) {
         if (!storage.isValid() || !storage.isReady())
             continue;
-        Volume volume;
-        volume.rootPath = storage.rootPath();
-        volume.name = storage.name();
-        KLVTL_URL::classifyVolume(
-            volume.rootPath, storage.fileSystemType(), &volume.internal, &volume.network);
-        volume.hidden = volume.rootPath.contains(QLatin1String("/."));
-        volumes.append(volume);
+        volumes.append(volumeFromDescription(KLVTL_URL::describeVolume(storage, once), storage.name(), once));
     }
     return volumes;
+}
+
+QList<Volume> mountedVolumes()
+{
+    return mountedVolumesReadWith(KLVolumeSystemReader::system());
 }
 
 QList<KLSynchroVolumeInfos> listeOfVolumesForFileAtPath(const QString &path, const QList<Volume> &volumes)
@@ -47,7 +65,7 @@ QList<KLSynchroVolumeInfos> listeOfVolumesForFileAtPath(const QString &path, con
             if (holdsPath)
                 continue;
         }
-        if (volume.internal || volume.network)
+        if (volume.internal || volume.network || volume.readOnly)
             continue;
         KLSynchroVolumeInfos infos;
         infos.setUrlVolume(QUrl::fromLocalFile(volume.rootPath));

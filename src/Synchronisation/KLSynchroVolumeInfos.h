@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Outils/Plateforme/KLVTL_URL.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -40,18 +42,27 @@ struct Volume {
     QString rootPath;
     QString name;
     bool hidden = false;
-    // As KLVTL_URL classifies the mount point and its file system.
+    // As KLVTL_URL classifies the volume: only removable disks and a user's
+    // mounts are external.
     bool internal = true;
     bool network = false;
+    // A read-only volume is never offered: a pass writes to its disk.
+    bool readOnly = false;
 };
 using VolumeSource = std::function<QList<Volume>()>;
 
 // The ready volumes of the system, in its order; a mount point with a
 // component that starts with "." is hidden.
 QList<Volume> mountedVolumes();
+// The same from the system's descriptions, with the kernel's facts read
+// through the reader.
+QList<Volume> mountedVolumesReadWith(const KLVolumeSystemReader &reader);
+// One volume of the list, from its description and its name.
+Volume volumeFromDescription(
+    const KLVolumeDescription &description, const QString &name, const KLVolumeSystemReader &reader);
 
-// The external disks (neither internal nor on the network) other than the
-// one that holds the path; an empty path lists them all. The root volume
+// The external disks (neither internal nor on the network nor read-only)
+// other than the one that holds the path; an empty path lists them all. The root volume
 // counts as holding every path but those below a removable root. Paths are
 // compared by whole components.
 QList<KLSynchroVolumeInfos> listeOfVolumesForFileAtPath(const QString &path, const QList<Volume> &volumes);

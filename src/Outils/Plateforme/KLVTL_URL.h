@@ -1,7 +1,34 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QUrl>
+
+#include <functional>
+
+class QStorageInfo;
+
+// One mounted volume as the system describes it.
+struct KLVolumeDescription {
+    QString rootPath; // the mount point
+    QByteArray device; // what is mounted there: "/dev/sdb1", "tmpfs", "server:/share"
+    QByteArray fileSystemType;
+    bool readOnly = false;
+    // The folder of the device's file system that is mounted there: "/"
+    // for the whole of it, another folder for a bind mount of a folder.
+    QString mountedFolder = QStringLiteral("/");
+};
+
+// What the kernel tells of devices and mounts (files of /sys and /proc, and
+// where device links lead); tests give a table of their own.
+struct KLVolumeSystemReader {
+    // The text of the file, empty when it cannot be read.
+    std::function<QByteArray(const QString &path)> readFile;
+    // The path with every link followed, empty when it does not exist.
+    std::function<QString(const QString &path)> resolvedPath;
+    // The running system's.
+    static KLVolumeSystemReader system();
+};
 
 // The one place that knows where the application keeps its files.
 //
@@ -106,10 +133,21 @@ public:
     // --- Volumes and display names -----------------------------------------------
     // Leaves both flags as they are when the file's volume cannot be found.
     static void mountedVolumeAtUrl(const QUrl &url, bool *isInternal, bool *isNetworkVolume);
-    // The same classification of a volume by its mount point and file-system
-    // type (a volume below a removable root is external).
-    static void classifyVolume(
-        const QString &rootPath, const QByteArray &fileSystemType, bool *isInternal, bool *isNetworkVolume);
+    // The same classification of a described volume. A network file system
+    // is a network volume. Any other is external only when it is a whole
+    // file system (not a bind mount of a folder) on a real device, neither a
+    // loop device nor a system or memory file system (squashfs, overlay,
+    // tmpfs, proc…), and that device is removable (/sys/block/<disk>/removable),
+    // sits on a USB bus, or the volume is a user's mount below
+    // "/media/<user>/" or "/run/media/<user>/"; every other volume is
+    // internal. A read-only volume is classified all the same: the caller
+    // decides what it may be used for.
+    static void classifyVolume(const KLVolumeDescription &volume, const KLVolumeSystemReader &reader,
+        bool *isInternal, bool *isNetworkVolume);
+    // The description of a volume that QStorageInfo gives, with the mounted
+    // folder read from the kernel's table ("/proc/self/mountinfo").
+    static KLVolumeDescription describeVolume(
+        const QStorageInfo &storage, const KLVolumeSystemReader &reader);
     // True when the path lies below one of the roots where removable disks
     // are mounted ("/media", "/run/media", "/mnt").
     static bool isUnderRemovableRoot(const QString &path);

@@ -2,32 +2,6 @@
 
 #include <QSocketNotifier>
 
-namespace
-{
-
-// The table writes a space, a tab, a new line and a backslash as "\040",
-// "\011", "\012" and "\134".
-QString unescape(const QByteArray &field)
-{
-    QByteArray out;
-    out.reserve(field.size());
-    for (qsizetype i = 0; i < field.size(); ++i) {
-        if (field.at(i) == '\\' && i + 3 < field.size()) {
-            bool ok = false;
-            const int code = field.mid(i + 1, 3).toInt(&ok, 8);
-            if (ok && code >= 0 && code < 256) {
-                out.append(char(code));
-                i += 3;
-                continue;
-            }
-        }
-        out.append(field.at(i));
-    }
-    return QString::fromUtf8(out);
-}
-
-} // namespace
-
 KLVolumeMountWatcher::KLVolumeMountWatcher(const QString &mountTable, QObject *parent)
     : QObject(parent)
     , m_path(mountTable)
@@ -51,7 +25,7 @@ QHash<QString, QString> KLVolumeMountWatcher::parseMounts(const QByteArray &tabl
     for (const QByteArray &line : table.split('\n')) {
         const QList<QByteArray> fields = line.simplified().split(' ');
         if (fields.size() >= 2 && !fields.at(1).isEmpty())
-            mounts.insert(unescape(fields.at(1)), unescape(fields.at(0)));
+            mounts.insert(unescapeField(fields.at(1)), unescapeField(fields.at(0)));
     }
     return mounts;
 }
@@ -113,4 +87,25 @@ void KLVolumeMountWatcher::refresh()
     }
     if (!mounted.isEmpty())
         emit volumeMounted();
+}
+
+// The table writes a space, a tab, a new line and a backslash as "\040",
+// "\011", "\012" and "\134".
+QString KLVolumeMountWatcher::unescapeField(const QByteArray &field)
+{
+    QByteArray out;
+    out.reserve(field.size());
+    for (qsizetype i = 0; i < field.size(); ++i) {
+        if (field.at(i) == '\\' && i + 3 < field.size()) {
+            bool ok = false;
+            const int code = field.mid(i + 1, 3).toInt(&ok, 8);
+            if (ok && code >= 0 && code < 256) {
+                out.append(char(code));
+                i += 3;
+                continue;
+            }
+        }
+        out.append(field.at(i));
+    }
+    return QString::fromUtf8(out);
 }

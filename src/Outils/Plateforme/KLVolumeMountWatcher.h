@@ -36,6 +36,10 @@ public:
     // with the table's octal escapes decoded).
     static QSet<QString> parseMountPoints(const QByteArray &table);
 
+    // A field of the mount tables with its octal escapes decoded ("\040"
+    // for a space, "\011", "\012", "\134").
+    static QString unescapeField(const QByteArray &field);
+
 signals:
     void volumeMounted();
     void volumeUnmounted(const QString &mountPoint);
