@@ -3,6 +3,7 @@
 #include "Database/Moteur SQL/KLDatabase.h"
 #include "Database/Moteur SQL/KLDatabaseFiler.h"
 #include "Database/Moteur SQL/KLResultSet.h"
+#include "Database/Moteur SQL/KLStatementTimeLimit.h"
 #include "Database/Objets DB/KLIndividu.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCatEncodings.h"
@@ -14,7 +15,12 @@
 
 #include <QDateTime>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFileInfo>
+
+#include <cmath>
+
+#include <sqlite3.h>
 
 namespace KLSynchroDescription
 {
@@ -32,8 +38,27 @@ double secondsSince1970(const QFileInfo &info)
 // True when the peer's entry holds that time within 4 seconds.
 bool sameTime(double time, const QVariantMap &entry)
 {
-    return datesQuasiEgales(static_cast<qint64>(time),
-        static_cast<qint64>(entry.value(QStringLiteral("timeIntervalModif")).toDouble()));
+    return sameDataFileTime(time, entry.value(QStringLiteral("timeIntervalModif")).toDouble());
+}
+
+// A connection of its own, read-only, on a database from elsewhere: only a
+// regular file that is no link is opened.
+std::shared_ptr<KLDatabase> openFromElsewhere(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isSymLink() || info.isJunction() || !info.isFile())
+        return nullptr;
+    auto db = KLDatabase::databaseWithPath(path);
+    if (!db->openReadOnly())
+        return nullptr;
+    return db;
+}
+
+KLError checkFailure(KLErrorCode code, const QString &path, const QString &detail)
+{
+    return klError(code,
+        code == KLErrorCode::FileOpenFailed ? QStringLiteral("KLLOC_DATABASE_FICHIER_ILLISIBLE") : QString(),
+        detail, { QFileInfo(path).completeBaseName() });
 }
 
 KLError notFramable(const QString &path)
@@ -60,6 +85,18 @@ bool listableFolder(const QFileInfo &info, const QString &canonicalPackage)
 }
 
 } // namespace
+
+bool sameDataFileTime(double first, double second)
+{
+    if (!std::isfinite(first) || !std::isfinite(second))
+        return false;
+    return datesQuasiEgales(static_cast<qint64>(first), static_cast<qint64>(second));
+}
+
+bool isNewerDataFile(double candidate, double reference)
+{
+    return candidate > reference && !sameDataFileTime(candidate, reference);
+}
 
 KLResult<QString> descFileForFichier(
     const QString &packagePath, const QVariantMap &dataExclu, const QVariantMap &mediaExclu)
@@ -137,6 +174,13 @@ QVariantMap dicoDescriptionForFile(const QString &packagePath)
     auto db = KLDatabase::databaseWithPath(path);
     if (!db->openReadOnly())
         return {};
+    // The copy may come from elsewhere (a disk's): it is read only as an
+    // open would take it, and every statement within the bounds.
+    if (!KLDatabaseFiler::checkFamilyDatabase(db, path)) {
+        db->close();
+        return {};
+    }
+    KLStatementTimeLimit limit(db, kCheckMilliseconds);
     QVariantMap description;
     const QDateTime modified = info.fileTime(QFileDevice::FileModificationTime);
     description.insert(QStringLiteral("timeIntervalModif"), modified.toMSecsSinceEpoch() / 1000.0);
@@ -171,8 +215,9 @@ QVariantMap dicoDescriptionForFile(const QString &packagePath)
             persons.append(KLIndividu(id, &bare).strNomPrenomsDatesCourtes(false));
     }
     description.insert(QStringLiteral("lstIndividus"), persons.join(kSep));
+    const bool interrupted = limit.expired();
     db->close();
-    return description;
+    return interrupted ? QVariantMap() : description;
 }
 
 QString guidForFile(const QString &packagePath, KLUserDefaults &defaults)
@@ -212,18 +257,62 @@ QUrl fileURLForGuid(const QString &guid, const QString &fileName, KLUserDefaults
     return QUrl::fromLocalFile(path);
 }
 
-bool IsCompatibleVersion(const QString &databasePath)
+bool IsCompatibleVersion(const QString &databasePath, const CheckBounds &bounds)
 {
-    if (!QFileInfo(databasePath).isFile())
+    auto db = openFromElsewhere(databasePath);
+    if (!db)
         return false;
-    auto db = KLDatabase::databaseWithPath(databasePath);
-    if (!db->openReadOnly())
-        return false;
-    // A database without a version is no family file and cannot be taken.
-    const bool readable = KLDatabaseFiler::readDatabaseVersion(db).has_value();
-    const qint64 fileVersion = KLDatabaseFiler::GetDatabaseVersion(db);
+    // A database without a version is no family file and cannot be taken;
+    // neither is one whose version could not be read within the bounds.
+    std::optional<qint64> version;
+    {
+        KLStatementTimeLimit limit(
+            db, bounds.milliseconds, KLStatementTimeLimit::Interruption::Logged, bounds.stop);
+        version = KLDatabaseFiler::readDatabaseVersion(db);
+        if (limit.expired() || limit.stopped())
+            version.reset();
+    }
     db->close();
-    return readable && KLDatabaseFiler::GetDatabaseVersion(nullptr) >= fileVersion;
+    return version && KLDatabaseFiler::GetDatabaseVersion(nullptr) >= *version;
+}
+
+KLResult<qint64> checkFamilyDatabase(const QString &databasePath, const CheckBounds &bounds)
+{
+    auto db = openFromElsewhere(databasePath);
+    if (!db)
+        return checkFailure(KLErrorCode::FileOpenFailed, databasePath, QStringLiteral("not a regular file"));
+    QElapsedTimer clock;
+    clock.start();
+    // The checks of an open, within the same bounds.
+    const KLResult<qint64> checked = KLDatabaseFiler::checkFamilyDatabase(db, databasePath,
+        [&] { return (bounds.stop && bounds.stop()) || clock.hasExpired(bounds.milliseconds); });
+    if (!checked) {
+        db->close();
+        return checked.error();
+    }
+    if (checked.value() > KLDatabaseFiler::GetDatabaseVersion(nullptr)) {
+        db->close();
+        return klError(KLErrorCode::FileNewerVersion, {}, QStringLiteral("version %1").arg(checked.value()),
+            { QFileInfo(databasePath).completeBaseName() });
+    }
+    // quick_check reads every page: its time grows with the file's size.
+    QString verdict;
+    bool interrupted = false;
+    {
+        const qint64 milliseconds = bounds.milliseconds + QFileInfo(databasePath).size() / 4096;
+        KLStatementTimeLimit limit(db, milliseconds, KLStatementTimeLimit::Interruption::Logged, bounds.stop);
+        db->executeForEachRow(QStringLiteral("PRAGMA quick_check(1)"), {}, [&verdict](sqlite3_stmt *row) {
+            verdict = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(row, 0)));
+            return false;
+        });
+        interrupted = limit.expired() || limit.stopped();
+    }
+    db->close();
+    if (interrupted)
+        return checkFailure(KLErrorCode::FileOpenFailed, databasePath, QStringLiteral("check interrupted"));
+    if (verdict != QLatin1String("ok"))
+        return checkFailure(KLErrorCode::FileDamaged, databasePath, verdict);
+    return checked.value();
 }
 
 } // namespace KLSynchroDescription

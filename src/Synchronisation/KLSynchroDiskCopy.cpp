@@ -114,6 +114,38 @@ QList<KLSynchroDiskCopy::Media> KLSynchroDiskCopy::medias() const
     return list;
 }
 
+// Every file the copy reads or writes on the disk, from the volume's root
+// down: its package lies in the disk's folder, and no component on the way
+// is a link (the files written there, under their final and working names,
+// included).
+bool KLSynchroDiskCopy::diskSideIsFreeOfLinks() const
+{
+    const QString volume = m_job.volumePath;
+    const QString package = QDir::cleanPath(m_job.cheminSynchro);
+    if (volume.isEmpty()
+        || QFileInfo(package).absolutePath() != QDir::cleanPath(volume + QStringLiteral("/KinloomSync")))
+        return false;
+    QStringList paths { KLVTL_URL::pathDatabaseFromPathFile(package) };
+    const QString media = package + QStringLiteral("/Media/");
+    for (const Media &entry : m_medias) {
+        if (entry.source.isEmpty())
+            continue;
+        if (m_job.envoieServer) {
+            paths.append(media + entry.folder + QLatin1Char('/') + entry.name);
+            paths.append(media + entry.folder + QLatin1Char('/') + kWorking + entry.name);
+        } else {
+            paths.append(entry.source);
+        }
+    }
+    if (m_job.envoieServer)
+        paths.append(package + QLatin1Char('/') + kWorking + m_baseName + QStringLiteral(".kinloom"));
+    for (const QString &path : std::as_const(paths)) {
+        if (!KLSynchroNames::isFreeOfLinks(path, volume))
+            return false;
+    }
+    return true;
+}
+
 QString KLSynchroDiskCopy::target(const QString &folder, const QString &name) const
 {
     return destination() + QStringLiteral("/Media/") + folder + QLatin1Char('/')
@@ -165,13 +197,29 @@ int KLSynchroDiskCopy::run()
     m_baseName = QFileInfo(sourceDatabase).completeBaseName();
     const QString diskDatabase = KLVTL_URL::pathDatabaseFromPathFile(m_job.cheminSynchro);
     const QString destinationPath = destination();
-    if (m_job.remplacer && QFileInfo::exists(destinationPath))
-        QDir(destinationPath).removeRecursively();
+    // Nothing on the disk is read or written through a link.
+    if (!diskSideIsFreeOfLinks()) {
+        if (m_hooks.link)
+            m_hooks.link(m_job.volumeName);
+        return 4;
+    }
+    if (m_job.remplacer) {
+        const QFileInfo previous(destinationPath);
+        if (previous.isSymLink())
+            QFile::remove(destinationPath);
+        else if (previous.exists())
+            QDir(destinationPath).removeRecursively();
+    }
     m_newPackage = !QFileInfo::exists(destinationPath);
+    // The databases from elsewhere are checked within bounds a cancel stops.
+    const KLSynchroDescription::CheckBounds bounds { m_job.checkMilliseconds, m_cancelled };
     // The disk's copy is read before anything is written: a newer copy on
     // the disk is never overwritten, and one this program cannot read is
     // never taken.
-    if ((!m_newPackage || !m_job.envoieServer) && !KLSynchroDescription::IsCompatibleVersion(diskDatabase)) {
+    if ((!m_newPackage || !m_job.envoieServer)
+        && !KLSynchroDescription::IsCompatibleVersion(diskDatabase, bounds)) {
+        if (m_cancelled())
+            return 2;
         if (m_hooks.incompatible)
             m_hooks.incompatible(m_job.volumeName);
         return 4;
@@ -191,6 +239,16 @@ int KLSynchroDiskCopy::run()
     if (m_cancelled()) {
         undo();
         return 2;
+    }
+    // The copy from the disk takes the local file's place only once it is
+    // known to open as a family file.
+    if (!m_job.envoieServer && !KLSynchroDescription::checkFamilyDatabase(databaseTarget, bounds)) {
+        undo();
+        if (m_cancelled())
+            return 2;
+        if (m_hooks.incompatible)
+            m_hooks.incompatible(m_job.volumeName);
+        return 4;
     }
     m_counters.tailleDone = dataFile.value(QStringLiteral("size")).toULongLong();
     ++m_counters.nbFichierRecu;

@@ -17,6 +17,13 @@
 // package as it was. A new package gets its final names at once and goes
 // whole on a cancel or failure. A media file that cannot be copied is left
 // out, and its previous copy stays.
+//
+// The disk side is read and written only inside the disk's "KinloomSync"
+// folder and never through a link: a link on the way to any file of the
+// copy refuses the copy before anything is written. The databases it reads
+// from elsewhere are checked within bounds that a cancel stops: the disk's
+// copy for its version before anything is written, and a copy from the disk
+// as an open checks a family file before it takes the local file's place.
 class KLSynchroDiskCopy
 {
 public:
@@ -25,6 +32,8 @@ public:
         QString cheminLocalFile; // the local package
         QString cheminSynchro; // the package on the disk
         QString volumeName; // the disk's folder name, for the version alert
+        QString volumePath; // the disk's mount point, where the disk side begins
+        qint64 checkMilliseconds = 10000; // the bound of each database check
         // The user agreed to replace another package at the destination: the
         // new one is made beside it and takes its place once complete.
         bool remplacer = false;
@@ -40,9 +49,12 @@ public:
         // Each returns once the main thread has taken the notice in.
         std::function<void(const Counters &)> progress;
         std::function<void(const QString &volumeName)> incompatible;
+        // The disk side holds a link on the way of the copy.
+        std::function<void(const QString &volumeName)> link;
     };
 
-    // cancelled is asked after the database and after each media file.
+    // cancelled is asked after the database and after each media file, and
+    // while a database is checked.
     KLSynchroDiskCopy(Job job, Hooks hooks, std::function<bool()> cancelled);
 
     // Copies and places the files; the end cause: 3 done (the request then
@@ -64,6 +76,7 @@ private:
         double time = 0; // its modification time, seconds since 1970
     };
     QList<Media> medias() const;
+    bool diskSideIsFreeOfLinks() const;
     QString target(const QString &folder, const QString &name) const;
     void post();
     void undo();

@@ -5,6 +5,7 @@
 #include "Synchronisation/KLSynchroMessages.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 
 namespace KLSynchroNames
@@ -115,6 +116,55 @@ bool isPathInside(const QString &path, const QString &folder)
     const QString prefix
         = cleanFolder.endsWith(QLatin1Char('/')) ? cleanFolder : cleanFolder + QLatin1Char('/');
     return cleanPath.startsWith(prefix);
+}
+
+namespace
+{
+
+bool isLink(const QFileInfo &info)
+{
+    return info.isSymLink() || info.isJunction();
+}
+
+} // namespace
+
+bool isFreeOfLinks(const QString &path, const QString &folder)
+{
+    if (!isPathInside(path, folder))
+        return false;
+    const QString base = QDir::cleanPath(folder);
+    const QStringList parts
+        = QDir::cleanPath(path).mid(base.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QString current = base;
+    for (const QString &part : parts) {
+        if (!current.endsWith(QLatin1Char('/')))
+            current += QLatin1Char('/');
+        current += part;
+        const QFileInfo info(current);
+        if (isLink(info))
+            return false;
+        if (!info.exists())
+            return true;
+    }
+    return true;
+}
+
+bool isTreeFreeOfLinks(const QString &path, const QString &folder)
+{
+    if (!isFreeOfLinks(path, folder))
+        return false;
+    const QFileInfo info(path);
+    if (!info.isDir())
+        return true;
+    // Links to folders are not followed; broken links are listed too.
+    QDirIterator it(path, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+        QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        if (isLink(it.fileInfo()))
+            return false;
+    }
+    return true;
 }
 
 } // namespace KLSynchroNames

@@ -49,4 +49,13 @@ QString servedDataFilePath(const QString &packagePath);
 // components ("/media/u/Disk" does not hold "/media/u/Disk 2").
 bool isPathInside(const QString &path, const QString &folder);
 
+// True when the path lies inside the folder and none of its components
+// below the folder is a symbolic link or a junction, each looked at itself
+// (lstat: no link is followed); components that do not exist yet count as
+// none.
+bool isFreeOfLinks(const QString &path, const QString &folder);
+// The same, and, when the path is a folder, nothing inside it at any depth
+// is a link.
+bool isTreeFreeOfLinks(const QString &path, const QString &folder);
+
 } // namespace KLSynchroNames

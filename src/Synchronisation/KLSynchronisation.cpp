@@ -8,8 +8,10 @@
 #include "Outils/Plateforme/KLVTL_URL.h"
 #include "Outils/Plateforme/KLVolumeMountWatcher.h"
 #include "Synchronisation/KLSynchroDescription.h"
+#include "Synchronisation/KLSynchroLog.h"
 #include "Synchronisation/KLSynchroMessages.h"
 #include "Synchronisation/KLSynchroNames.h"
+#include "Synchronisation/KLSynchroPayloadQueue.h"
 #include "Synchronisation/KLSynchroPeers.h"
 #include "Synchronisation/KLSynchroRecords.h"
 #include "Synchronisation/KLSynchronisationDisque.h"
@@ -35,6 +37,13 @@ QByteArray lengthPayload(quint32 length)
     qToLittleEndian(length, bytes.data());
     return bytes;
 }
+
+// What may wait for the answer to a question: a few messages of the peer
+// it is about (a message at most as large as a message may be, in all),
+// and while receiving, the file asked for.
+constexpr int kMaxPayloadsRetenus = 16;
+constexpr int kMaxMessagesRetenus = 8;
+constexpr qint64 kMaxOctetsRetenus = KLXMLParserSynchro::kMaxMessageSize;
 
 KLServiceDiscoveryFactory &defaultDiscoveryFactory()
 {
@@ -64,10 +73,15 @@ KLSynchronisation::KLSynchronisation(
             &KLSynchronisation::didReceiveVolumeUnmount);
     }
     installDiskHooks();
+    m_payloads = std::make_unique<KLSynchroPayloadQueue>(
+        [this](const KLSynchroPayload &payload) { traitePayload(payload); },
+        [this] { return m_questionsPosees > 0; });
 }
 
 KLSynchronisation::~KLSynchronisation()
 {
+    // Nothing more is handed on; what waits goes with its files.
+    m_payloads.reset();
     // The window follows the service no more.
     m_fenetre.reset();
     // The disk copy's thread ends while every field it reads is there.
@@ -196,41 +210,161 @@ void KLSynchronisation::serverDidReceiveDataFromClient(
     // A length frame (4 bytes) or anything shorter is no path.
     if (data.size() <= 4)
         return;
-    // A disk's answer is handled at once, within its pass's own calls.
-    if (m_questionsPosees > 0 && !isVolumeKey(key)) {
-        m_payloadsEnAttente.append({ data, key });
+    const QString path = QString::fromUtf8(data);
+    // A disk's answer is handled at once, within its pass's own calls (on
+    // the thread of the disk copy for its end).
+    if (isVolumeKey(key)) {
+        traitePayload({ path, key, KLXMLParserSynchro::readPayloadFile(path) });
         return;
     }
-    traitePayload(data, key);
+    if (!m_payloads) {
+        QFile::remove(path);
+        return;
+    }
+    // Whatever the running peer sends shows that it is there.
+    if (canDoSynchronisationWithClient(key))
+        restartAttentePair();
+    m_payloads->append(path, key);
+    retientPendantQuestion();
 }
 
-void KLSynchronisation::traitePayload(const QByteArray &data, const QString &key)
+void KLSynchronisation::traitePayload(const KLSynchroPayload &payload)
 {
-    const QString path = QString::fromUtf8(data);
-    const KLXMLParserSynchro::Received received = KLXMLParserSynchro::readPayloadFile(path);
-    switch (received.kind) {
-    case Payload::Discard:
-        break;
-    case Payload::DataFile:
-        // The handler takes the file over (an unasked one goes).
+    const QString &path = payload.path;
+    const QString &key = payload.key;
+    const KLXMLParserSynchro::Received &received = payload.received;
+    const bool questionAvant = m_questionsPosees > 0;
+    const bool fichierDemande = estFichierDemande(payload);
+    // A length frame of the running peer counts until its next payload.
+    const bool lengthFrame = received.kind == Payload::Discard && received.size == 4;
+    if (fichierDemande || (!lengthFrame && !isVolumeKey(key) && canDoSynchronisationWithClient(key)))
+        m_longueurAnnoncee.reset();
+    if (fichierDemande) {
+        // The handler takes the file over.
         receiveFichierDonnees(path, key);
-        break;
-    case Payload::Message: {
-        m_dicoTagXML = received.dicoTag;
-        // The running pass keeps its own copy of its peer's messages.
-        if (canDoSynchronisationWithClient(key)) {
-            m_dicoSynchro = received.dicoTag;
-            restartAttentePair();
+    } else {
+        switch (received.kind) {
+        case Payload::Discard:
+            break;
+        case Payload::DataFile:
+            // Only a pass that receives from that peer asks for files.
+            if (!isVolumeKey(key)
+                && (!canDoSynchronisationWithClient(key) || m_etatSynchro != kEtatReception
+                    || m_envoieServer)) {
+                qCWarning(klSynchroLog).noquote()
+                    << QStringLiteral("Refused a payload of %1 bytes from %2: a file that was not asked for")
+                           .arg(received.size)
+                           .arg(key);
+                break;
+            }
+            // The handler takes the file over.
+            receiveFichierDonnees(path, key);
+            break;
+        case Payload::Message: {
+            if (!received.refus.isEmpty()) {
+                qCWarning(klSynchroLog).noquote()
+                    << QStringLiteral("Refused a message of %1 bytes from %2: %3")
+                           .arg(received.size)
+                           .arg(key, received.refus);
+            }
+            m_dicoTagXML = received.dicoTag;
+            // The running pass keeps its own copy of its peer's messages.
+            if (canDoSynchronisationWithClient(key)) {
+                m_dicoSynchro = received.dicoTag;
+                restartAttentePair();
+            }
+            const int commande = m_dicoTagXML.value(QStringLiteral("commande")).toInt();
+            if (!isAcceptedVersion(m_dicoTagXML))
+                mauvaiseVersionSynchro(key, commande);
+            else
+                dispatch(commande, key);
+            break;
         }
-        const int commande = m_dicoTagXML.value(QStringLiteral("commande")).toInt();
-        if (!isAcceptedVersion(m_dicoTagXML))
-            mauvaiseVersionSynchro(key, commande);
-        else
-            dispatch(commande, key);
-        break;
-    }
+        }
     }
     QFile::remove(path);
+    // A question came up with this payload: it is about its peer.
+    if (m_questionsPosees > 0 && !questionAvant) {
+        m_adresseQuestion = KLSynchroPeers::ipFromMachineKey(key);
+        retientPendantQuestion();
+    }
+}
+
+// The payloads shorter than a message that the protocol knows are the
+// length frames that come before every message and file; while receiving,
+// one of the size announced for the file asked for is that file, whatever
+// its size. A file of 4 bytes is told from its length frame by that frame,
+// which comes first and holds 4. An empty file has no frame of its own (a
+// frame of length 0 is a keepalive): its length frame, holding 0, stands
+// for it.
+bool KLSynchronisation::estFichierDemande(const KLSynchroPayload &payload)
+{
+    const KLXMLParserSynchro::Received &received = payload.received;
+    if (received.kind != Payload::Discard || isVolumeKey(payload.key)
+        || !canDoSynchronisationWithClient(payload.key))
+        return false;
+    const bool lengthFrame = received.size == 4 && received.debut.size() == 4;
+    const quint32 length = lengthFrame ? qFromLittleEndian<quint32>(received.debut.constData()) : 0;
+    const bool attendu
+        = m_etatSynchro == kEtatReception && !m_envoieServer && !m_cheminSynchroTemporaire.isEmpty();
+    if (attendu && received.size > 0 && quint64(received.size) == m_tailleFichierEnCours
+        && (!lengthFrame || m_longueurAnnoncee == 4u)) {
+        return true;
+    }
+    if (!lengthFrame)
+        return false;
+    m_longueurAnnoncee = length;
+    if (!attendu || length != 0 || m_tailleFichierEnCours != 0)
+        return false;
+    // The empty file asked for: the length frame's file becomes it.
+    QFile file(payload.path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+}
+
+void KLSynchronisation::retientPendantQuestion()
+{
+    if (m_questionsPosees == 0 || !m_payloads)
+        return;
+    const QString concerne = m_etatSynchro != kEtatLibre ? m_ipMachineEnCoursSynchro : m_adresseQuestion;
+    int retenus = 0;
+    int messages = 0;
+    qint64 octets = 0;
+    bool fichier = false;
+    m_payloads->retain([&](const KLSynchroPayload &payload) {
+        const KLXMLParserSynchro::Received &received = payload.received;
+        const qint64 size = received.size;
+        const bool duPair = !concerne.isEmpty() && KLSynchroPeers::ipFromMachineKey(payload.key) == concerne;
+        const bool reception = duPair && m_etatSynchro == kEtatReception && !m_envoieServer;
+        // A length frame, or less: dropped as its turn would drop it, unless
+        // it may be (or announce) the file asked for.
+        if (received.kind == Payload::Discard && !reception)
+            return false;
+        QString refus;
+        if (!duPair) {
+            refus = QStringLiteral("a question to the user is up about another peer");
+        } else if (retenus >= kMaxPayloadsRetenus) {
+            refus = QStringLiteral("too many payloads wait for the answer to a question");
+        } else if (received.kind == Payload::Message) {
+            if (messages >= kMaxMessagesRetenus || octets + size > kMaxOctetsRetenus)
+                refus = QStringLiteral("too many messages wait for the answer to a question");
+            else
+                ++messages;
+        } else if (received.kind == Payload::DataFile) {
+            if (reception && !fichier && quint64(size) == m_tailleFichierEnCours)
+                fichier = true;
+            else
+                refus = QStringLiteral("a file that was not asked for");
+        }
+        if (!refus.isEmpty()) {
+            qCWarning(klSynchroLog).noquote() << QStringLiteral("Refused a payload of %1 bytes from %2: %3")
+                                                     .arg(size)
+                                                     .arg(payload.key, refus);
+            return false;
+        }
+        ++retenus;
+        octets += size;
+        return true;
+    });
 }
 
 void KLSynchronisation::dispatch(int commande, const QString &clientKey)
@@ -430,6 +564,8 @@ void KLSynchronisation::relayAvancement(quint32 done, const QString &key, int et
 {
     if (m_etatSynchro != etat || KLSynchroPeers::ipFromMachineKey(key) != m_ipMachineEnCoursSynchro)
         return;
+    // A frame that moves either way shows that the peer is there.
+    restartAttentePair();
     KLNotificationCenter::defaultCenter().post(KLSynchroAvance, this,
         { { QStringLiteral("etat"), m_etatSynchro },
             { QStringLiteral("nombreFichierTotal"), m_nbFichierTotal },

@@ -18,6 +18,8 @@
 #include <optional>
 
 class KLSynchronisationWindow;
+class KLSynchroPayloadQueue;
+struct KLSynchroPayload;
 class KLUserDefaults;
 class KLVolumeMountWatcher;
 
@@ -42,8 +44,10 @@ struct KLSynchronisationOptions {
 //
 // One pass runs at a time, with a network peer (the requests, the user's
 // consent, the descriptions, the transfer of the files and their placement,
-// the end) or with a disk; a question to the user holds every payload that
-// comes meanwhile until it is answered.
+// the end) or with a disk. Payloads are handed on in the order they came,
+// messages read off the main thread; while a question to the user is up,
+// what the peer of the question sends waits, within bounds, until it is
+// answered, and the rest is refused at once.
 class KLSynchronisation : public QObject,
                           public KLSynchronisationService,
                           public PelkoServerDelegateProtocol,
@@ -191,6 +195,9 @@ public:
         m_ouvrirFichier = std::move(opener);
     }
     bool isDiskCopyRunning() const { return m_diskRun != nullptr; }
+    // How long a check of a database from elsewhere (a disk's copy, a
+    // received copy) may take before the pass ends with cause 4.
+    void setDelaiVerification(qint64 milliseconds) { m_delaiVerification = milliseconds; }
 
 private:
     struct DiskRun;
@@ -225,6 +232,7 @@ private:
     bool m_questionDisque = false;
     // The user agreed to replace the file at the target of the next copy.
     bool m_remplacerCible = false;
+    qint64 m_delaiVerification = 10000;
 
     // --- The network pass: exchange, transfer, placement and end ---------------------
 public:
@@ -261,13 +269,23 @@ public:
 private:
     bool isVolumeKey(const QString &key) const;
     QString localPathForDistant(const QString &distantPath, const QString &serverKey, bool disk);
-    // Questions to the user: payloads wait while one is up and are handled
-    // after the answer, in order.
+    // Questions to the user: while one is up, what its peer sends waits,
+    // within bounds, and is handed on after the answer, in order.
     void poseQuestion() { ++m_questionsPosees; }
     void questionRepondue();
-    void traitePayload(const QByteArray &data, const QString &key);
+    // A payload handed on in its turn: a message dispatched, a file given to
+    // the transfer (one shorter than a message when it is the file asked
+    // for), anything else deleted.
+    void traitePayload(const KLSynchroPayload &payload);
+    // Whether a payload shorter than a message is the file asked for (a
+    // length frame of the running peer is noted on the way).
+    bool estFichierDemande(const KLSynchroPayload &payload);
+    // While a question is up: what may wait for the answer, the rest refused.
+    void retientPendantQuestion();
     void attentePairExpiree();
     void restartAttentePair();
+    // True while the running pass waits on a network peer (not a disk).
+    bool attentePairEnCours() const;
 
     void demandeSynchroForClient(const QString &clientKey, bool isEmission);
     void demandeSynchroForClientReponse(
@@ -309,6 +327,9 @@ private:
     void annuleCopieDisque();
     bool hasPendingDisks() const;
     void suiteDisquesEnAttente();
+    // The cause an end is told with: a success (3, 6) only as far as this
+    // pass bears it out, else an error (4).
+    int causeAttestee(int cause, bool disk) const;
 
     QVariantMap m_dicoSynchro;
     QVariantMap m_xmlDataWithFileToAsk;
@@ -321,7 +342,12 @@ private:
     QString m_receiveFolder;
     DocumentOuvert m_documentOuvert;
     int m_questionsPosees = 0;
-    QList<std::pair<QByteArray, QString>> m_payloadsEnAttente;
+    // The payloads of the network peers, in the order they came.
+    std::unique_ptr<KLSynchroPayloadQueue> m_payloads;
+    // The address of the peer whose request a question is about.
+    QString m_adresseQuestion;
+    // The length frame the running peer sent last, until its next payload.
+    std::optional<quint32> m_longueurAnnoncee;
     // Counts the passes: an answer that comes after its pass ended is
     // dropped.
     quint64 m_passe = 0;
@@ -329,4 +355,8 @@ private:
     std::function<bool(int)> m_placementFault;
     // The "#" folders of the media still to receive, in the order asked.
     QStringList m_mediasEnAttente;
+    // The success this pass's own steps bear out, for its end: 3 once the
+    // received copy is in place or the data file was served, 6 once the
+    // description of what was to travel was empty; 0 before.
+    int m_issueAttestee = 0;
 };

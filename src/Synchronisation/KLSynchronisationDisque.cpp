@@ -12,11 +12,13 @@
 #include "Outils/Plateforme/KLVTL_URL.h"
 #include "Synchronisation/KLSynchroDescription.h"
 #include "Synchronisation/KLSynchroMessages.h"
+#include "Synchronisation/KLSynchroNames.h"
 #include "Synchronisation/KLSynchroRecords.h"
 #include "Synchronisation/KLXMLParserSynchro.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 #include <QSemaphore>
 
 namespace
@@ -28,6 +30,16 @@ QVariantMap descriptionTags(const QString &packagePath, const QString &block)
     KLXMLParserSynchro parser(
         KLSynchroMessages::xmlForInformationSynchro(packagePath, QString(), block).toUtf8());
     return parser.parse() ? parser.dicoTag() : QVariantMap();
+}
+
+// The critical alert of a pass with a disk that cannot go on: its message
+// names the disk's folder.
+KLAlertRequest diskAlert(const char *messageKey, const QString &volumeName)
+{
+    KLAlertRequest alert;
+    alert.style = KLAlertRequest::Style::Critical;
+    alert.messageText = KLStringCat::localizedStringForKey(QString::fromLatin1(messageKey)).arg(volumeName);
+    return alert;
 }
 
 // Runs the call on the main thread and waits until it says it is done; gives
@@ -61,23 +73,15 @@ void KLSynchronisation::demarreSynchroDisque(const QString &path, const QString 
         finSynchro(volumeKey, KLSynchronisationService::kCauseErreur);
         return;
     }
-    // The disk's package: the one recorded for this file when it is still
-    // there, else the package of its name in the disk's folder.
-    const QString recorded = m_defaults.dictionaryForKey(QStringLiteral("KLPrefsSynchronisation"))
-                                 .value(path)
-                                 .toMap()
-                                 .value(volumeKey)
-                                 .toMap()
-                                 .value(QStringLiteral("pathDistant"))
-                                 .toString();
-    QString disk;
-    if (!recorded.isEmpty() && QFileInfo::exists(recorded)
-        && QFileInfo(recorded).fileName() == QFileInfo(path).fileName())
-        disk = recorded;
-    else
-        disk = KLVTL_URL::urlDirKinloomSyncOnVolume(volumeKey, QString()).toLocalFile();
-    if (!disk.isEmpty() && disk != recorded)
-        disk = QDir(disk).filePath(QFileInfo(path).fileName());
+    // The disk's package: the package of the file's name in the disk's
+    // folder, where the package recorded for this file lies as well (a
+    // record elsewhere is not followed). The folder is made when missing,
+    // unless a link stands in its place.
+    const QString diskFolder = QDir::cleanPath(volumeKey + QStringLiteral("/KinloomSync"));
+    QString disk = QDir(diskFolder).filePath(QFileInfo(path).fileName());
+    if (KLSynchroNames::isFreeOfLinks(diskFolder, volumeKey)
+        && KLVTL_URL::urlDirKinloomSyncOnVolume(volumeKey, QString()).isEmpty())
+        disk.clear();
 
     m_ipMachineEnCoursSynchro = volumeKey;
     m_etatSynchro = kEtatDemande;
@@ -92,6 +96,17 @@ void KLSynchronisation::demarreSynchroDisque(const QString &path, const QString 
     if (m_etatSynchro != kEtatDemande || m_ipMachineEnCoursSynchro != volumeKey)
         return;
 
+    // A pass reads and writes on the disk only inside its folder: a link
+    // on the way to the package or inside it refuses the pass.
+    if (!disk.isEmpty() && !KLSynchroNames::isTreeFreeOfLinks(disk, volumeKey)) {
+        const quint64 passe = m_passe;
+        KLAlertService::open(diskAlert("KLLOC_SYNCHRONISATION_USB_LIEN", QFileInfo(volumeKey).fileName()),
+            [guard = QPointer<KLSynchronisation>(this), passe, volumeKey](KLAlertButton) {
+                if (guard && guard->m_passe == passe)
+                    guard->finSynchro(volumeKey, KLSynchronisationService::kCauseErreur);
+            });
+        return;
+    }
     const QString source = envoieServer ? path : disk;
     const QString destination = envoieServer ? disk : path;
     if (disk.isEmpty() || !QFileInfo::exists(KLVTL_URL::pathDatabaseFromPathFile(source))) {
@@ -152,6 +167,8 @@ void KLSynchronisation::synchroUSB(const QString &volumeKey, bool envoieServer, 
     job.cheminLocalFile = m_cheminLocalFile;
     job.cheminSynchro = m_cheminSynchro;
     job.volumeName = QFileInfo(volumeKey).fileName();
+    job.volumePath = volumeKey;
+    job.checkMilliseconds = m_delaiVerification;
     job.request = request;
     job.remplacer = m_remplacerCible;
     m_remplacerCible = false;
@@ -176,16 +193,15 @@ void KLSynchronisation::synchroUSB(const QString &volumeKey, bool envoieServer, 
             done();
         });
     };
-    hooks.incompatible = [this, run](const QString &volumeName) {
-        onMainThreadAndWait(this, run->abandoned, [volumeName](std::function<void()> done) {
-            KLAlertRequest alert;
-            alert.style = KLAlertRequest::Style::Critical;
-            alert.messageText = KLStringCat::localizedStringForKey(
-                QStringLiteral("KLLOC_SYNCHRONISATION_USB_VERSION_FICHIER_INCOMPATIBLE"))
-                                    .arg(volumeName);
-            KLAlertService::open(alert, [done](KLAlertButton) { done(); });
-        });
+    const auto alertAndWait = [this, run](const char *messageKey) {
+        return [this, run, messageKey](const QString &volumeName) {
+            onMainThreadAndWait(this, run->abandoned, [messageKey, volumeName](std::function<void()> done) {
+                KLAlertService::open(diskAlert(messageKey, volumeName), [done](KLAlertButton) { done(); });
+            });
+        };
     };
+    hooks.incompatible = alertAndWait("KLLOC_SYNCHRONISATION_USB_VERSION_FICHIER_INCOMPATIBLE");
+    hooks.link = alertAndWait("KLLOC_SYNCHRONISATION_USB_LIEN");
     // The cancel of the pass (the user's, or an unmount), or the end of the
     // pass from outside.
     run->copy = std::make_unique<KLSynchroDiskCopy>(std::move(job), std::move(hooks),

@@ -70,6 +70,22 @@ void KLSynchronisation::termineSynchro(int cause)
     finSynchro(address, cause);
 }
 
+int KLSynchronisation::causeAttestee(int cause, bool disk) const
+{
+    // A disk's copy runs here: its cause is this side's own word.
+    if (!endsCompleted(cause) || disk)
+        return cause;
+    // Nothing had to travel: the two copies were in step, whatever the
+    // peer calls it.
+    if (m_issueAttestee == kCauseDejaSynchro)
+        return kCauseDejaSynchro;
+    // Done only once the received copy is in place here, or, for a send,
+    // once the peer has had the data file it asked for.
+    if (m_issueAttestee == kCauseOk && cause == kCauseOk)
+        return kCauseOk;
+    return kCauseErreur;
+}
+
 void KLSynchronisation::finSynchro(const QString &key, int cause)
 {
     // Observers and the questions of the disks waiting run on the service's
@@ -83,15 +99,21 @@ void KLSynchronisation::finSynchro(const QString &key, int cause)
         return;
 
     const bool disk = isUsbDrive(m_ipMachineEnCoursSynchro);
+    const int told = causeAttestee(cause, disk || m_ipMachineEnCoursSynchro.startsWith(QLatin1Char('/')));
+    if (told != cause) {
+        qWarning("Synchronisation: the end of cause %d from %s is not borne out by the pass; it ends with %d",
+            cause, qPrintable(m_ipMachineEnCoursSynchro), told);
+    }
+    cause = told;
     QString localPath;
+    QVariantMap avance;
     if (endsCompleted(cause)) {
         if (cause == kCauseOk) {
-            KLNotificationCenter::defaultCenter().post(KLSynchroAvance, this,
-                { { QStringLiteral("etat"), m_etatSynchro },
-                    { QStringLiteral("nombreFichierTotal"), m_nbFichierTotal },
-                    { QStringLiteral("nombreFichierEnCours"), m_nbFichierTotal },
-                    { QStringLiteral("tailleTotaleFichierSynchro"), m_tailleTotaleFichierSynchro },
-                    { QStringLiteral("tailleDone"), m_tailleDone } });
+            avance = { { QStringLiteral("etat"), m_etatSynchro },
+                { QStringLiteral("nombreFichierTotal"), m_nbFichierTotal },
+                { QStringLiteral("nombreFichierEnCours"), m_nbFichierTotal },
+                { QStringLiteral("tailleTotaleFichierSynchro"), m_tailleTotaleFichierSynchro },
+                { QStringLiteral("tailleDone"), m_tailleDone } };
         }
         // What is recorded is always this side's own file: the target of a
         // reception, the file this side sent, the local copy of a disk's.
@@ -102,7 +124,7 @@ void KLSynchronisation::finSynchro(const QString &key, int cause)
             values.distantPath = m_cheminSynchro;
         } else if (!m_envoieServer) {
             // A reception: the record holds the values once the files are
-            // in place; a peer's end before that records nothing.
+            // in place (or once nothing was to come).
             values = valuesOfRecord(m_xmlDataWithFileToAsk);
         } else {
             // A send the peer ended: its localPath is its own copy.
@@ -122,6 +144,8 @@ void KLSynchronisation::finSynchro(const QString &key, int cause)
         }
     }
 
+    // Every field goes back to idle before any observer runs: an observer
+    // that stops or starts a pass finds this one over, and it ends once.
     m_ipMachineEnCoursSynchro.clear();
     m_dicoTagXML.clear();
     m_dicoSynchro.clear();
@@ -136,10 +160,15 @@ void KLSynchronisation::finSynchro(const QString &key, int cause)
     m_cheminSynchroTemporaire.clear();
     m_cheminLocalFile.clear();
     m_envoieServer = false;
+    m_issueAttestee = 0;
     m_etatSynchro = kEtatLibre;
+    if (m_attentePair)
+        m_attentePair->stop();
     annuleCopieDisque();
     m_synchroUsbIsCancelled = false;
 
+    if (!avance.isEmpty())
+        KLNotificationCenter::defaultCenter().post(KLSynchroAvance, this, avance);
     QVariantMap info { { QStringLiteral("cause"), cause } };
     if (!hasPendingDisks())
         info.insert(QStringLiteral("localPath"), localPath);

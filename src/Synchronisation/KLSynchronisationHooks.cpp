@@ -12,6 +12,7 @@
 #include "Outils/Plateforme/KLFileChooser.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
 #include "Outils/Plateforme/KLVTL_URL.h"
+#include "Synchronisation/KLSynchroDescription.h"
 #include "Synchronisation/KLSynchroRecords.h"
 
 #include <QDir>
@@ -93,16 +94,20 @@ bool KLSynchronisation::synchroniseOuverture(const QString &path)
     // While a pass runs or a question is up its fields stay as they are.
     if (m_etatSynchro != kEtatLibre || m_questionDisque || isPathOnExternalDisk(path))
         return false;
-    double best = localTime(path);
+    // A copy counts as newer by the rule the copy itself follows: one that
+    // the pass would take for the same file is not offered.
+    const double local = localTime(path);
+    double best = local;
     std::optional<KLSynchroVolumeInfos> newest;
     for (const KLSynchroVolumeInfos &infos : listeOfVolumesForFileAtPath(path)) {
         if (!isSynchronisedWithDisk(path, infos))
             continue;
         const QString copy = copyOnDisk(infos, path);
         const std::optional<double> time = databaseTime(copy);
-        if (!time || KLDatabaseFiler::IsKinloomPCFile(KLVTL_URL::pathDatabaseFromPathFile(copy)))
+        if (!time || !KLSynchroDescription::isNewerDataFile(*time, local)
+            || KLDatabaseFiler::IsKinloomPCFile(KLVTL_URL::pathDatabaseFromPathFile(copy)))
             continue;
-        if (*time > best) {
+        if (!newest || *time > best) {
             best = *time;
             newest = infos;
         }
@@ -141,7 +146,7 @@ void KLSynchronisation::synchroniseFermeture(const QString &path)
         if (!isSynchronisedWithDisk(path, infos))
             continue;
         const std::optional<double> time = databaseTime(copyOnDisk(infos, path));
-        if (time && *time < local && !datesQuasiEgales(qint64(*time), qint64(local)))
+        if (time && KLSynchroDescription::isNewerDataFile(local, *time))
             older.append(infos);
     }
     if (older.isEmpty()) {

@@ -12,6 +12,7 @@
 #include "Synchronisation/KLSynchroDescription.h"
 #include "Synchronisation/KLSynchroMessages.h"
 #include "Synchronisation/KLSynchroNames.h"
+#include "Synchronisation/KLSynchroPayloadQueue.h"
 #include "Synchronisation/KLSynchroPeers.h"
 #include "Synchronisation/KLSynchroRecords.h"
 
@@ -38,6 +39,13 @@ QString klText(const char *key)
 QString receivedValue(const QVariantMap &tags, const char *name)
 {
     return KLSynchroNames::receivedName(tags.value(QLatin1String(name)).toString());
+}
+
+// A description with nothing of a family file that is there: the peer has
+// all of it already.
+bool rienAEnvoyer(const QString &package, const QString &block)
+{
+    return block.isEmpty() && QFileInfo(KLVTL_URL::pathDatabaseFromPathFile(package)).isFile();
 }
 
 } // namespace
@@ -70,10 +78,10 @@ void KLSynchronisation::questionRepondue()
     if (--m_questionsPosees > 0)
         return;
     m_questionsPosees = 0;
-    while (m_questionsPosees == 0 && !m_payloadsEnAttente.isEmpty()) {
-        const auto [data, key] = m_payloadsEnAttente.takeFirst();
-        traitePayload(data, key);
-    }
+    m_adresseQuestion.clear();
+    // What waited is handed on in order, until a question comes up again.
+    if (m_payloads)
+        m_payloads->resume();
 }
 
 void KLSynchronisation::setDelaiAttentePair(int milliseconds)
@@ -82,6 +90,20 @@ void KLSynchronisation::setDelaiAttentePair(int milliseconds)
     m_attentePair->setInterval(milliseconds);
 }
 
+// A pass waits on its network peer in every state but idle: for the answer
+// and the descriptions, for the next request or the end while sending, for
+// the file asked for while receiving. A disk's copy runs here, keyed by the
+// disk's mount point, and has no peer to wait on.
+bool KLSynchronisation::attentePairEnCours() const
+{
+    const bool waits
+        = m_etatSynchro == kEtatDemande || m_etatSynchro == kEtatEmission || m_etatSynchro == kEtatReception;
+    return waits && !m_ipMachineEnCoursSynchro.isEmpty()
+        && !m_ipMachineEnCoursSynchro.startsWith(QLatin1Char('/')) && !isVolumeKey(m_ipMachineEnCoursSynchro);
+}
+
+// Every sign of life of the running peer (a message, a file, the progress
+// of a frame either way) and every change of state starts the wait again.
 void KLSynchronisation::restartAttentePair()
 {
     if (!m_attentePair) {
@@ -90,7 +112,7 @@ void KLSynchronisation::restartAttentePair()
         m_attentePair->setInterval(kDelaiAttentePair);
         connect(m_attentePair, &QTimer::timeout, this, &KLSynchronisation::attentePairExpiree);
     }
-    if (m_etatSynchro == kEtatDemande)
+    if (attentePairEnCours())
         m_attentePair->start();
     else
         m_attentePair->stop();
@@ -98,9 +120,10 @@ void KLSynchronisation::restartAttentePair()
 
 void KLSynchronisation::attentePairExpiree()
 {
-    if (m_etatSynchro != kEtatDemande || isVolumeKey(m_ipMachineEnCoursSynchro))
+    if (!attentePairEnCours())
         return;
-    // The user's own time to answer does not count against the peer.
+    // The user's own time to answer does not count against the peer: the
+    // wait starts again, and once more from the answer.
     if (m_questionsPosees > 0) {
         restartAttentePair();
         return;
@@ -270,6 +293,7 @@ void KLSynchronisation::demandeSynchroForClientReponse(
         termineSynchro(kCauseErreur);
         return;
     }
+    m_issueAttestee = rienAEnvoyer(local, block.value()) ? kCauseDejaSynchro : 0;
     sendXml(xmlForReponseDemandeSynchro(local, kCauseOk, false, guid, block.value()), serverKey);
 }
 
@@ -298,6 +322,8 @@ void KLSynchronisation::envoieInfoToSynchroWithClient(const QString &clientKey)
         termineSynchro(kCauseErreur);
         return;
     }
+    // Nothing to send: the peer's end of cause 6 is then the truth.
+    m_issueAttestee = rienAEnvoyer(m_cheminLocalFile, block.value()) ? kCauseDejaSynchro : 0;
     sendXml(xmlForInformationSynchro(m_cheminLocalFile,
                 KLSynchroDescription::guidForFile(m_cheminLocalFile, m_defaults), block.value()),
         serverKeyForClientIP(m_ipMachineEnCoursSynchro));

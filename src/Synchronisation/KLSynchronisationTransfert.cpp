@@ -7,7 +7,6 @@
 
 #include "Database/Moteur SQL/KLDatabase.h"
 #include "Database/Moteur SQL/KLFileCopy.h"
-#include "Database/Moteur SQL/KLIntegrityCheck.h"
 #include "Database/Moteur SQL/KLResultSet.h"
 #include "Outils/Categories/KLDateCat.h"
 #include "Outils/Categories/KLStringCatEncodings.h"
@@ -62,16 +61,17 @@ void setTime(const QString &path, const QVariantMap &entry)
         KLFileCopy::setModificationTime(path, qint64(seconds * 1000.0));
 }
 
-// The tables a family database cannot go without.
+// The tables a family database cannot go without, each a table, as the
+// catalogue tells (nothing of the file runs).
 bool hasFamilyTables(const std::shared_ptr<KLDatabase> &db)
 {
     static const char *const tables[] = { "Preferences", "Individus", "Unions", "Evenements", "Medias" };
     for (const char *table : tables) {
-        auto rows
-            = db->executeQuery(QStringLiteral("SELECT * FROM \"%1\" LIMIT 1").arg(QLatin1String(table)));
-        if (!rows)
+        const std::optional<qint64> found = db->int64ForQuery(
+            QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = ?"),
+            { QString::fromLatin1(table) });
+        if (found.value_or(0) != 1)
             return false;
-        rows->close();
     }
     return true;
 }
@@ -185,6 +185,7 @@ void KLSynchronisation::receptionInfoToSynchroSuite()
         KLSynchroNames::receivedName(m_dicoSynchro.value(QStringLiteral("nomFichier")).toString()));
     m_xmlDataWithFileToAsk.insert(QStringLiteral("timeIntervalModif"), KLSynchroRecords::kNoSynchroTime);
     QDir(m_cheminSynchroTemporaire).removeRecursively();
+    m_issueAttestee = kCauseDejaSynchro;
     termineSynchro(kCauseDejaSynchro);
 }
 
@@ -199,6 +200,7 @@ void KLSynchronisation::demandeFichierToClient(const QString &key)
             termineSynchro(kCauseErreur);
             return;
         }
+        m_issueAttestee = kCauseOk;
         m_xmlDataWithFileToAsk.insert(QStringLiteral("dateSynchro"), KLDateCat::currentSqlDateTime());
         m_xmlDataWithFileToAsk.insert(QStringLiteral("localPath"), m_cheminSynchro);
         m_xmlDataWithFileToAsk.insert(QStringLiteral("distantPath"), nomFichier);
@@ -299,10 +301,17 @@ void KLSynchronisation::receiveFichierDonnees(const QString &path, const QString
 bool KLSynchronisation::termineReception()
 {
     const QString database = KLVTL_URL::pathDatabaseFromPathFile(m_cheminSynchroTemporaire);
-    if (!QFileInfo(database).isFile())
+    // The received database takes the target's place only once it is known
+    // to open as a family file: checked as an open checks one (its program
+    // tables tables, a version not above this program's, sound), within the
+    // bounds of a check, and holding the family tables.
+    const KLSynchroDescription::CheckBounds bounds { m_delaiVerification, {} };
+    if (const KLResult<qint64> checked = KLSynchroDescription::checkFamilyDatabase(database, bounds);
+        !checked) {
+        qWarning(
+            "Synchronisation: the received family file is refused (%s)", qPrintable(checked.error().detail));
         return false;
-    // The received database: readable, sound, a family file of this
-    // program's version or older.
+    }
     {
         auto db = KLDatabase::databaseWithPath(database);
         if (!db->openReadOnly())
@@ -312,9 +321,6 @@ bool KLSynchronisation::termineReception()
         if (!tables)
             return false;
     }
-    const KLIntegrityCheck::Outcome outcome = KLIntegrityCheck::checkFile(database);
-    if (!outcome.completed || !outcome.sound || !KLSynchroDescription::IsCompatibleVersion(database))
-        return false;
     // A media that came under its reduced name takes the full name the
     // database gives it.
     const QMap<QString, QString> names = mediaNames(database);
@@ -464,7 +470,14 @@ void KLSynchronisation::sendFichierDonnees(const QString &clientKey)
         termineSynchro(kCauseErreur);
         return;
     }
-    sendFileAtPath(echappeXMLFromString(path), serverKeyForClientIP(m_ipMachineEnCoursSynchro));
+    const quint64 passe = m_passe;
+    const QString serverKey = serverKeyForClientIP(m_ipMachineEnCoursSynchro);
+    sendFileAtPath(echappeXMLFromString(path), serverKey);
+    // The peer's word that it placed the copy stands once it has had the
+    // data file.
+    if (passe == m_passe && m_etatSynchro == kEtatEmission && QFileInfo(path).isFile()
+        && connectedServers().contains(serverKey))
+        m_issueAttestee = kCauseOk;
 }
 
 void KLSynchronisation::sendFichierMedia(const QString &clientKey)

@@ -14,7 +14,11 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+
+#include <functional>
+#include <optional>
 
 namespace
 {
@@ -312,6 +316,116 @@ TEST_F(KLSynchroSummaryTest, CompatibleVersionsOpenReadOnly)
     EXPECT_FALSE(QFileInfo::exists(root.filePath(QStringLiteral("absent.kinloom"))));
     writeFile(root.filePath(QStringLiteral("junk.kinloom")), QByteArray(100, 'j'));
     EXPECT_FALSE(IsCompatibleVersion(root.filePath(QStringLiteral("junk.kinloom"))));
+}
+
+// A family database from elsewhere, the program's own schema changed in
+// one way; runs the SQL on a copy of the sound one, at the path given.
+void alteredCopy(const QString &sound, const QString &path, const QString &sql)
+{
+    QFile::remove(path);
+    ASSERT_TRUE(QFile::copy(sound, path));
+    if (sql.isEmpty())
+        return;
+    auto db = KLDatabase::databaseWithPath(path);
+    ASSERT_TRUE(db->open());
+    KLFamilyFileFixture::seed(db, sql);
+    db->close();
+}
+
+const QString kEndlessSettings = QStringLiteral(
+    "ALTER TABLE Preferences RENAME TO Reglages;"
+    "CREATE VIEW Preferences AS WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) "
+    "SELECT Reglages.* FROM c, Reglages WHERE x < 0;");
+
+// A family database from elsewhere is taken only as an open would take it:
+// its program tables tables, of this program's version or older, sound;
+// it is only read.
+TEST_F(KLSynchroSummaryTest, AFileFromElsewhereIsCheckedAsAnOpenChecksIt)
+{
+    ASSERT_TRUE(createFamilyDocument());
+    familyDocument().close();
+    const QString sound = packagePath(QStringLiteral("Famille")) + QStringLiteral("/Famille.kinloom");
+    const QString received = root.filePath(QStringLiteral("Recu.kinloom"));
+    struct Case {
+        const char *what;
+        std::function<void()> make;
+        std::optional<KLErrorCode> refused;
+    } cases[] = {
+        { "a sound family file", [&] { alteredCopy(sound, received, {}); }, std::nullopt },
+        { "persons that are a view",
+            [&] {
+                alteredCopy(sound, received,
+                    QStringLiteral("DROP TABLE Individus; CREATE VIEW Individus AS SELECT 1 AS CodeID;"));
+            },
+            KLErrorCode::FileOpenFailed },
+        { "settings that are a view without end", [&] { alteredCopy(sound, received, kEndlessSettings); },
+            KLErrorCode::FileOpenFailed },
+        { "a newer version",
+            [&] {
+                alteredCopy(sound, received,
+                    QStringLiteral("UPDATE Preferences SET DatabaseVersion = %1;")
+                        .arg(KLDatabaseFiler::GetDatabaseVersion(nullptr) + 1));
+            },
+            KLErrorCode::FileNewerVersion },
+        { "a damaged file",
+            [&] {
+                alteredCopy(sound, received, {});
+                QByteArray bytes = readFile(received);
+                for (qsizetype i = 4096; i < bytes.size(); i += 4096)
+                    bytes.replace(i + 8, 64, QByteArray(64, '\xA5'));
+                writeFile(received, bytes);
+            },
+            KLErrorCode::FileDamaged },
+        { "a link to a sound family file",
+            [&] {
+                QFile::remove(received);
+                QFile::link(sound, received);
+            },
+            KLErrorCode::FileOpenFailed },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        c.make();
+        const QByteArray before = readFile(received);
+        const KLResult<qint64> checked = checkFamilyDatabase(received);
+        if (!c.refused) {
+            EXPECT_TRUE(checked.ok()) << checked.error().detail.toStdString();
+            EXPECT_EQ(checked.value(), KLDatabaseFiler::GetDatabaseVersion(nullptr));
+        } else if (*c.refused == KLErrorCode::FileDamaged) {
+            // The damage may show already when the catalogue is read.
+            EXPECT_FALSE(checked.ok());
+        } else {
+            EXPECT_EQ(checked.code(), *c.refused) << checked.error().detail.toStdString();
+        }
+        EXPECT_EQ(readFile(received), before);
+    }
+}
+
+// The checks of a file from elsewhere end within their bounds: the version
+// check of a database whose settings never end gives way to its time and
+// to a stop, and the summary of a copy whose persons never end is empty.
+TEST_F(KLSynchroSummaryTest, ChecksOfAFileFromElsewhereEndWithinTheirBounds)
+{
+    ASSERT_TRUE(createFamilyDocument());
+    familyDocument().close();
+    const QString sound = packagePath(QStringLiteral("Famille")) + QStringLiteral("/Famille.kinloom");
+    const QString endless = root.filePath(QStringLiteral("Endless.kinloom"));
+    alteredCopy(sound, endless, kEndlessSettings);
+
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(IsCompatibleVersion(endless, { 100, {} }));
+    EXPECT_FALSE(IsCompatibleVersion(endless, { 60'000, [] { return true; } }));
+    EXPECT_FALSE(checkFamilyDatabase(endless, { 60'000, [] { return true; } }).ok());
+    EXPECT_LT(clock.elapsed(), 30'000) << "the stop, not the time, ended the second and third";
+    EXPECT_TRUE(IsCompatibleVersion(sound, { 60'000, [] { return false; } }));
+
+    const QString copy = root.filePath(QStringLiteral("Copie.kmw"));
+    ASSERT_TRUE(QDir().mkpath(copy));
+    alteredCopy(sound, copy + QStringLiteral("/Copie.kinloom"),
+        QStringLiteral("DROP TABLE Individus; CREATE VIEW Individus AS WITH RECURSIVE c(x) AS (SELECT 1 "
+                       "UNION ALL SELECT x + 1 FROM c) SELECT x AS CodeID, x AS DateModification FROM c;"));
+    EXPECT_TRUE(dicoDescriptionForFile(copy).isEmpty());
 }
 
 } // namespace

@@ -18,7 +18,9 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QTimer>
 
+#include <functional>
 #include <optional>
 
 namespace
@@ -362,6 +364,215 @@ TEST_F(KLSynchroDiskTest, AnEndFromOutsideStopsTheCopy)
     EXPECT_EQ(pass(local, true), 3);
 }
 
+// Every file under a folder with what a write through a link would change:
+// its bytes, its permissions and its modification time.
+QStringList stateOf(const QString &folder)
+{
+    QStringList state;
+    for (const QString &file : filesUnder(folder)) {
+        const QFileInfo info(folder + QLatin1Char('/') + file);
+        QFile content(info.filePath());
+        const QByteArray bytes = content.open(QIODevice::ReadOnly) ? content.readAll() : QByteArray("?");
+        state.append(QStringLiteral("%1 %2 %3 %4")
+                         .arg(file)
+                         .arg(qHash(bytes))
+                         .arg(int(info.permissions()), 0, 16)
+                         .arg(info.lastModified().toMSecsSinceEpoch()));
+    }
+    return state;
+}
+
+// A copy of the folder's files (and folders) at the destination.
+void copyTree(const QString &from, const QString &to)
+{
+    QDirIterator it(
+        from, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    QDir().mkpath(to);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(path);
+        if (it.fileInfo().isDir())
+            QDir().mkpath(target);
+        else if (QFile::copy(path, target))
+            KLFileCopy::setModificationTime(target, it.fileInfo().lastModified().toMSecsSinceEpoch());
+    }
+}
+
+// A disk database whose settings are a view over a query without end: the
+// version check of the disk's copy gives way to a cancel (cause 2) and to
+// its time limit (cause 4, with the alert), both ways, and nothing is
+// written.
+TEST_F(KLSynchroDiskTest, AnEndlessDiskDatabaseGivesWayToACancelAndToTime)
+{
+    sentOnceThenChanged();
+    const QString endless = makePackage(QStringLiteral("Endless"),
+        QStringLiteral("CREATE TABLE Individus (CodeID integer PRIMARY KEY, Nom text, Prenoms text);"
+                       "CREATE TABLE Journal (CodeID integer, Texte text);"
+                       "CREATE VIEW Preferences AS WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL "
+                       "SELECT x + 1 FROM c) SELECT 22 AS DatabaseVersion, '23' AS UserField "
+                       "FROM c WHERE x < 0;"));
+    writeFile(
+        KLVTL_URL::pathDatabaseFromPathFile(onDisk), readFile(KLVTL_URL::pathDatabaseFromPathFile(endless)));
+    setTime(KLVTL_URL::pathDatabaseFromPathFile(onDisk), 1'700'000'900);
+    const QMap<QString, QByteArray> disk = snapshot(onDisk);
+    const QMap<QString, QByteArray> here = snapshot(local);
+
+    struct Case {
+        const char *what;
+        bool toDisk;
+        bool cancel;
+        int cause;
+    } cases[] = {
+        { "sending, cancelled", true, true, 2 },
+        { "receiving, cancelled", false, true, 2 },
+        { "sending, out of time", true, false, 4 },
+        { "receiving, out of time", false, false, 4 },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        alerts.requests.clear();
+        // The cancel comes while the copy is in the check; the time limit
+        // is then far off.
+        service->setDelaiVerification(c.cancel ? 60'000 : 200);
+        notices.onAvance = [&](const QVariantMap &info) {
+            if (c.cancel && info.value(QStringLiteral("nombreFichierEnCours")).toInt() == 0)
+                QTimer::singleShot(100, service.get(), [&] { service->stoppeSynchroWithEtat(2); });
+        };
+        EXPECT_EQ(pass(local, c.toDisk), c.cause);
+        notices.onAvance = {};
+        EXPECT_EQ(service->etatSynchro(), 1);
+        EXPECT_EQ(snapshot(onDisk), disk);
+        EXPECT_EQ(snapshot(local), here);
+        if (c.cancel) {
+            EXPECT_TRUE(alerts.requests.isEmpty());
+        } else {
+            ASSERT_EQ(alerts.requests.size(), 1);
+            EXPECT_EQ(alerts.requests[0].style, KLAlertRequest::Style::Critical);
+            EXPECT_TRUE(alerts.requests[0].messageText.contains(QStringLiteral("Disk")));
+        }
+    }
+}
+
+// A copy from the disk takes the local file's place only once it would
+// open as a family file: one whose persons are a view is refused with the
+// alert, and the local file stays byte for byte, into an existing package
+// as into a new one.
+TEST_F(KLSynchroDiskTest, ACopyFromTheDiskThatWouldNotOpenIsRefused)
+{
+    ASSERT_EQ(pass(local, true), 3);
+    const QString viewed = makePackage(QStringLiteral("Viewed"),
+        QStringLiteral("CREATE TABLE Preferences (DatabaseVersion integer, UserField text, GUID text);"
+                       "INSERT INTO Preferences VALUES (22, '23', 'G');"
+                       "CREATE TABLE Journal (CodeID integer, Texte text);"
+                       "CREATE VIEW Individus AS SELECT 1 AS CodeID, 'Martin' AS Nom, 'Paul' AS Prenoms;"));
+    writeFile(
+        KLVTL_URL::pathDatabaseFromPathFile(onDisk), readFile(KLVTL_URL::pathDatabaseFromPathFile(viewed)));
+    setTime(KLVTL_URL::pathDatabaseFromPathFile(onDisk), 1'700'000'900);
+    const QMap<QString, QByteArray> kept = snapshot(local);
+    EXPECT_EQ(pass(local, false), 4);
+    EXPECT_EQ(snapshot(local), kept);
+    EXPECT_TRUE(workingFiles(local).isEmpty());
+    ASSERT_EQ(alerts.requests.size(), 1);
+    EXPECT_EQ(alerts.requests[0].style, KLAlertRequest::Style::Critical);
+
+    QDir(local).removeRecursively();
+    EXPECT_EQ(pass(local, false), 4);
+    EXPECT_FALSE(QFileInfo::exists(local));
+}
+
+// A link on the disk side, on the way to any file of the pass, refuses the
+// pass with the alert that says so (cause 4): nothing outside the disk's
+// folder changes, in either direction, and the disk's own files and the
+// local file stay.
+TEST_F(KLSynchroDiskTest, APassNeverFollowsALinkOnTheDisk)
+{
+    sentOnceThenChanged();
+    const QString sync = diskRoot + QStringLiteral("/KinloomSync");
+    const QString pristine = root.filePath(QStringLiteral("Pristine"));
+    ASSERT_TRUE(QDir().rename(sync, pristine));
+    // Outside the disk: another family file of the same name, a media
+    // folder, a file nobody may write.
+    const QString elsewhere = root.filePath(QStringLiteral("Elsewhere"));
+    ASSERT_TRUE(QDir().mkpath(elsewhere + QStringLiteral("/Sync")));
+    ASSERT_TRUE(QDir().rename(
+        makeFamilyPackage(QStringLiteral("Other")), elsewhere + QStringLiteral("/Sync/Famille.kmw")));
+    ASSERT_TRUE(QFile::rename(elsewhere + QStringLiteral("/Sync/Famille.kmw/Other.kinloom"),
+        elsewhere + QStringLiteral("/Sync/Famille.kmw/Famille.kinloom")));
+    addMedia(elsewhere + QStringLiteral("/Sync/Famille.kmw"), QStringLiteral("#1"),
+        QStringLiteral("photo.jpg"), "someone else's photo");
+    addMedia(elsewhere, QStringLiteral("#1"), QStringLiteral("photo.jpg"), "a photo of elsewhere");
+    writeFile(elsewhere + QStringLiteral("/locked.jpg"), "a file nobody may write");
+    ASSERT_TRUE(QFile::setPermissions(elsewhere + QStringLiteral("/locked.jpg"), QFileDevice::ReadOwner));
+    const QString outsidePackage = elsewhere + QStringLiteral("/Sync/Famille.kmw");
+
+    struct Case {
+        const char *what;
+        bool toDisk;
+        std::function<void()> link;
+        bool failFirstMediaCopy = false;
+    } cases[] = {
+        { "the disk's folder is a link", true,
+            [&] {
+                QDir(sync).removeRecursively();
+                QFile::link(elsewhere + QStringLiteral("/Sync"), sync);
+            } },
+        { "the package is a link to a folder outside", true,
+            [&] {
+                QDir(onDisk).removeRecursively();
+                QFile::link(outsidePackage, onDisk);
+            } },
+        { "a media folder is a link", true,
+            [&] {
+                QDir(onDisk + QStringLiteral("/Media/#1")).removeRecursively();
+                QFile::link(elsewhere + QStringLiteral("/Media/#1"), onDisk + QStringLiteral("/Media/#1"));
+            } },
+        { "a working file is a link to a locked file", true,
+            [&] {
+                QFile::link(elsewhere + QStringLiteral("/locked.jpg"),
+                    onDisk + QStringLiteral("/Media/#1/~~photo.jpg"));
+            },
+            true },
+        { "receiving from a package that is a link to one outside", false,
+            [&] {
+                QDir(onDisk).removeRecursively();
+                QFile::link(outsidePackage, onDisk);
+            } },
+        { "receiving a media file that is a link to a file outside", false,
+            [&] {
+                const QString file = media(onDisk, QStringLiteral("#2"), QStringLiteral("Łódź.png"));
+                QFile::remove(file);
+                QFile::link(elsewhere + QStringLiteral("/locked.jpg"), file);
+            } },
+    };
+    const QStringList outside = stateOf(elsewhere);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        // The disk as the first pass left it, then the link.
+        if (QFileInfo(sync).isSymLink())
+            QFile::remove(sync);
+        QDir(sync).removeRecursively();
+        copyTree(pristine, sync);
+        c.link();
+        const QStringList disk = stateOf(sync);
+        const QStringList here = stateOf(local);
+        int copies = 0;
+        if (c.failFirstMediaCopy)
+            KLFileCopy::setBeforeRenameHook([&] { return ++copies != 2; });
+        alerts.requests.clear();
+        EXPECT_EQ(pass(local, c.toDisk), 4);
+        KLFileCopy::setBeforeRenameHook({});
+        EXPECT_EQ(stateOf(elsewhere), outside);
+        EXPECT_EQ(stateOf(sync), disk);
+        EXPECT_EQ(stateOf(local), here);
+        ASSERT_FALSE(alerts.requests.isEmpty());
+        EXPECT_EQ(alerts.requests[0].style, KLAlertRequest::Style::Critical);
+        EXPECT_TRUE(alerts.requests[0].messageText.contains(QStringLiteral("holds a link")))
+            << alerts.requests[0].messageText.toStdString();
+        EXPECT_TRUE(alerts.requests[0].messageText.contains(QStringLiteral("“Disk”")))
+            << alerts.requests[0].messageText.toStdString();
+    }
+}
+
 // The offers on open, close and mount, with two disks; the copies on the
 // disks are recorded as synchronised with the local file unless told.
 class KLSynchroDiskOffersTest : public KLSynchroDiskTest
@@ -417,10 +628,10 @@ protected:
     KLScriptedFileChooser chooser;
 };
 
-// On open the newest synchronised copy is offered: newer by one second is
-// enough, the first listed wins a tie, a copy of the PC edition or of a
-// disk never synchronised with the file is passed over. "No" opens the
-// file, which then asks nothing.
+// On open the newest synchronised copy is offered, newer by the rule the
+// copy follows (5 seconds or more): the latest of two, the first listed on a
+// tie; a copy of the PC edition or of a disk never synchronised with the
+// file is passed over. "No" opens the file, which then asks nothing.
 TEST_F(KLSynchroDiskOffersTest, OpenOffersTheNewestDiskCopy)
 {
     copiesOnBothDisks();
@@ -433,13 +644,15 @@ TEST_F(KLSynchroDiskOffersTest, OpenOffersTheNewestDiskCopy)
         QString offered;
     };
     const QList<Case> cases {
-        { "one second newer", t + 1, t, false, true, QStringLiteral("USB Stick") },
+        { "four seconds newer is the same", t + 4, t, false, true, QString() },
+        { "five seconds newer", t + 5, t, false, true, QStringLiteral("USB Stick") },
         { "the same time", t, t, false, true, QString() },
         { "older", t - 1, t - 10, false, true, QString() },
-        { "the latest of two", t + 1, t + 3, false, true, QStringLiteral("Backup") },
-        { "a tie goes to the first listed", t + 2, t + 2, false, true, QStringLiteral("USB Stick") },
-        { "the PC edition is passed over", t + 1, t + 3, true, true, QStringLiteral("USB Stick") },
-        { "a disk never synchronised is passed over", t + 1, t + 3, false, false,
+        { "the latest of two", t + 5, t + 8, false, true, QStringLiteral("Backup") },
+        { "the only one newer by the rule", t + 9, t + 3, false, true, QStringLiteral("USB Stick") },
+        { "a tie goes to the first listed", t + 6, t + 6, false, true, QStringLiteral("USB Stick") },
+        { "the PC edition is passed over", t + 5, t + 8, true, true, QStringLiteral("USB Stick") },
+        { "a disk never synchronised is passed over", t + 5, t + 8, false, false,
             QStringLiteral("USB Stick") },
     };
     const QVariantMap records = defaults->dictionaryForKey(QStringLiteral("KLPrefsSynchronisation"));
@@ -507,6 +720,39 @@ TEST_F(KLSynchroDiskOffersTest, OpenTakesTheNewerCopy)
     EXPECT_EQ(readFile(media(local, QStringLiteral("#1"), QStringLiteral("photo.jpg"))),
         QByteArray("photo from the disk"));
     EXPECT_TRUE(opened.isEmpty());
+}
+
+// What the open offers is what the copy takes: a disk copy 2 seconds newer
+// counts as the same file, is not offered and a pass finds nothing to copy;
+// one 6 seconds newer is offered, copied when taken, and the next open asks
+// nothing.
+TEST_F(KLSynchroDiskOffersTest, WhatOpenOffersIsWhatTheCopyTakes)
+{
+    copiesOnBothDisks();
+    QDir(onDisk2).removeRecursively();
+    const qint64 t = 1'700'000'000;
+    {
+        auto db = KLDatabase::databaseWithPath(KLVTL_URL::pathDatabaseFromPathFile(onDisk));
+        ASSERT_TRUE(db->open());
+        seed(db, QStringLiteral("INSERT INTO Individus VALUES (3, 'Disque', 'Seul');"));
+        db->close();
+    }
+    setDatabaseTime(onDisk, t + 2);
+    EXPECT_FALSE(service->synchroniseOuverture(local));
+    EXPECT_TRUE(alerts.requests.isEmpty());
+    EXPECT_EQ(pass(local, false), 6);
+
+    setDatabaseTime(onDisk, t + 6);
+    alerts.answer(KLAlertButton::Default);
+    const int before = ends();
+    EXPECT_TRUE(service->synchroniseOuverture(local));
+    ASSERT_TRUE(klWaitFor([&] { return ends() > before && !service->isDiskCopyRunning(); }));
+    EXPECT_EQ(notices.all(KLSynchroFinished).last().value(QStringLiteral("cause")).toInt(), 3);
+    EXPECT_EQ(readFile(KLVTL_URL::pathDatabaseFromPathFile(local)),
+        readFile(KLVTL_URL::pathDatabaseFromPathFile(onDisk)));
+    alerts.requests.clear();
+    EXPECT_FALSE(service->synchroniseOuverture(local));
+    EXPECT_TRUE(alerts.requests.isEmpty());
 }
 
 // On close a disk copy is offered for update only when it is older by 5

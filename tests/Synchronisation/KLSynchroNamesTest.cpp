@@ -167,4 +167,47 @@ TEST(KLSynchroNames, PathsAreComparedByWholeComponents)
         EXPECT_EQ(isPathInside(QString::fromUtf8(c.path), QString::fromUtf8(c.folder)), c.inside) << c.path;
 }
 
+// Links are looked at themselves, from just below the folder down: a
+// link anywhere on the way (to a folder, to a file, broken) or inside a
+// folder's tree counts; the folder itself, parts not made yet and a path
+// outside the folder do not pass for free of links unless they are.
+TEST(KLSynchroNames, LinksOnTheWayAndInsideATree)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString disk = dir.filePath(QStringLiteral("Disk"));
+    const QString outside = dir.filePath(QStringLiteral("Outside"));
+    ASSERT_TRUE(QDir().mkpath(disk + QStringLiteral("/KinloomSync/A.kmw/Media/#1")));
+    ASSERT_TRUE(QDir().mkpath(outside + QStringLiteral("/B.kmw/Media")));
+    touch(disk + QStringLiteral("/KinloomSync/A.kmw/A.kinloom"));
+    touch(outside + QStringLiteral("/file"));
+    ASSERT_TRUE(QFile::link(outside + QStringLiteral("/B.kmw"), disk + QStringLiteral("/KinloomSync/B.kmw")));
+    ASSERT_TRUE(QFile::link(
+        outside + QStringLiteral("/file"), disk + QStringLiteral("/KinloomSync/A.kmw/Media/#1/~~p.jpg")));
+    ASSERT_TRUE(QFile::link(outside + QStringLiteral("/gone"), disk + QStringLiteral("/KinloomSync/C.kmw")));
+
+    const struct {
+        const char *path;
+        bool free;
+        bool treeFree;
+    } cases[] = {
+        { "", true, false },
+        { "/KinloomSync/A.kmw/A.kinloom", true, true },
+        { "/KinloomSync/A.kmw", true, false },
+        { "/KinloomSync/A.kmw/Media/#1/p.jpg", true, true },
+        { "/KinloomSync/A.kmw/Media/#1/~~p.jpg", false, false },
+        { "/KinloomSync/A.kmw/Media/#2/not/made/yet.jpg", true, true },
+        { "/KinloomSync/B.kmw", false, false },
+        { "/KinloomSync/B.kmw/Media/#1/x.jpg", false, false },
+        { "/KinloomSync/C.kmw", false, false },
+        { "/KinloomSync/C.kmw/C.kinloom", false, false },
+        { "/../Outside/file", false, false },
+    };
+    for (const auto &c : cases) {
+        const QString path = disk + QString::fromUtf8(c.path);
+        EXPECT_EQ(isFreeOfLinks(path, disk), c.free) << c.path;
+        EXPECT_EQ(isTreeFreeOfLinks(path, disk), c.treeFree) << c.path;
+    }
+}
+
 } // namespace

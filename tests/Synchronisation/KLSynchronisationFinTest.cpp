@@ -59,9 +59,11 @@ protected:
     QString local;
 };
 
-// Every cause the peer ends a pass with puts every field back to idle; only
-// a completed pass (3) or one with nothing to transfer (6) is recorded, under
-// this side's own file, never under the path the peer calls its own.
+// Every cause the peer ends a pass with puts every field back to idle. Here
+// the peer ends before anything was exchanged: its claim of a completed pass
+// (3) or of nothing to transfer (6) is not borne out, so it ends as an
+// error and nothing is recorded (the ends that are true are recorded, see
+// KLSynchronisationEndsTest).
 TEST_F(KLSynchronisationFinTest, EveryCauseResetsAndOnlyCompletedPassesAreRecorded)
 {
     startPeer();
@@ -75,23 +77,11 @@ TEST_F(KLSynchronisationFinTest, EveryCauseResetsAndOnlyCompletedPassesAreRecord
         ASSERT_TRUE(klWaitFor([&] { return notices.count(KLSynchroFinished) == 1; }));
         expectIdle();
 
-        const bool completed = cause == 3 || cause == 6;
         const QVariantMap info = *notices.last(KLSynchroFinished);
-        EXPECT_EQ(info.value(QStringLiteral("cause")).toInt(), cause);
-        EXPECT_EQ(info.value(QStringLiteral("localPath")).toString(), completed ? local : QString());
-        EXPECT_EQ(notices.count(KLSynchroAvance), cause == 3 ? 1 : 0);
-        if (!completed) {
-            EXPECT_TRUE(records().isEmpty());
-            continue;
-        }
-        EXPECT_EQ(records().keys(), QStringList { local });
-        const QVariantMap record = records().value(local).toMap().value(QStringLiteral("Phone")).toMap();
-        EXPECT_EQ(record.value(QStringLiteral("pathDistant")).toString(), kPeerPath);
-        EXPECT_DOUBLE_EQ(
-            record.value(QStringLiteral("timeIntervalModifLastSynchro")).toDouble(), 1798700000.0);
-        EXPECT_EQ(record.value(QStringLiteral("dateLastSynchro")).toString(),
-            QStringLiteral("2026-12-31 10:00:00 +0100"));
-        EXPECT_EQ(service->receiveFolder(), root.path()) << "the end alert may open the file";
+        EXPECT_EQ(info.value(QStringLiteral("cause")).toInt(), cause == 3 || cause == 6 ? 4 : cause);
+        EXPECT_EQ(info.value(QStringLiteral("localPath")).toString(), QString());
+        EXPECT_EQ(notices.count(KLSynchroAvance), 0);
+        EXPECT_TRUE(records().isEmpty());
     }
 }
 
@@ -105,8 +95,8 @@ TEST_F(KLSynchronisationFinTest, AForeignEndIsIgnored)
     ASSERT_TRUE(intruder);
     Notices notices({ KLSynchroFinished });
     startSending();
-    peer->sendMessage(KLScriptedPeer::message(12, { { "marque", "pair" } }), toService);
-    ASSERT_TRUE(klWaitFor([&] { return service->dicoSynchro().value(QStringLiteral("marque")).isValid(); }));
+    peer->sendMessage(KLScriptedPeer::message(12, { { "guid", "pair" } }), toService);
+    ASSERT_TRUE(klWaitFor([&] { return service->dicoSynchro().value(QStringLiteral("guid")).isValid(); }));
 
     intruder->sendMessage(endMessage(3), intruder->serverKeyAt(QStringLiteral("127.0.0.1")));
     intruder->sendMessage(KLScriptedPeer::message(9, { { "pathFile", "/x/Sentinelle.kmw" } }),
@@ -115,7 +105,7 @@ TEST_F(KLSynchronisationFinTest, AForeignEndIsIgnored)
     EXPECT_EQ(notices.count(KLSynchroFinished), 0);
     EXPECT_EQ(service->etatSynchro(), 3);
     EXPECT_EQ(service->ipMachineEnCoursSynchro(), QStringLiteral("127.0.0.2"));
-    EXPECT_EQ(service->dicoSynchro().value(QStringLiteral("marque")).toString(), QStringLiteral("pair"));
+    EXPECT_EQ(service->dicoSynchro().value(QStringLiteral("guid")).toString(), QStringLiteral("pair"));
     EXPECT_TRUE(records().isEmpty());
 
     peer->sendMessage(endMessage(2), toService);

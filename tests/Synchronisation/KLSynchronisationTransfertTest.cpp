@@ -125,8 +125,10 @@ TEST_F(KLSynchronisationTransfertTest, AnEmptyDescriptionEndsAsAlreadySynchronis
     EXPECT_EQ(contentOf(local), before);
 }
 
-// A received copy that is not whole, not sound or too new, and names that
-// leave their folder, end with 4 and leave the target as it was.
+// A received copy that is not whole, not sound, too new or that would not
+// open (a view in a family table's place, one without end included), and
+// names that leave their folder, end with 4 and leave the target byte for
+// byte as it was.
 TEST_F(KLSynchronisationTransfertTest, ABadCopyPlacesNothing)
 {
     const QString database = KLVTL_URL::pathDatabaseFromPathFile(phone);
@@ -160,6 +162,29 @@ TEST_F(KLSynchronisationTransfertTest, ABadCopyPlacesNothing)
                 auto db = KLDatabase::databaseWithPath(database);
                 ASSERT_TRUE(db->open());
                 seed(db, QStringLiteral("UPDATE Preferences SET DatabaseVersion = 9999;"));
+                db->close();
+            },
+            [&] { return KLSynchroDescription::descFileForFichier(phone).value(); }, { 6, 7, 7, 8 } },
+        { "a database whose persons are a view",
+            [&] {
+                writeFile(database, sound);
+                auto db = KLDatabase::databaseWithPath(database);
+                ASSERT_TRUE(db->open());
+                seed(db,
+                    QStringLiteral("DROP TABLE Individus;"
+                                   "CREATE VIEW Individus AS SELECT 900 AS CodeID, 'Phone' AS Prenoms;"));
+                db->close();
+            },
+            [&] { return KLSynchroDescription::descFileForFichier(phone).value(); }, { 6, 7, 7, 8 } },
+        { "a database whose settings are a view without end",
+            [&] {
+                writeFile(database, sound);
+                auto db = KLDatabase::databaseWithPath(database);
+                ASSERT_TRUE(db->open());
+                seed(db,
+                    QStringLiteral("ALTER TABLE Preferences RENAME TO Reglages;"
+                                   "CREATE VIEW Preferences AS WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL "
+                                   "SELECT x + 1 FROM c) SELECT Reglages.* FROM c, Reglages WHERE x < 0;"));
                 db->close();
             },
             [&] { return KLSynchroDescription::descFileForFichier(phone).value(); }, { 6, 7, 7, 8 } },

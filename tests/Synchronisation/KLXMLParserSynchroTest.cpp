@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QIODevice>
 #include <QTemporaryDir>
+
+#include <atomic>
 
 namespace
 {
@@ -128,6 +131,138 @@ TEST(KLXMLParserSynchro, PayloadFilesToldApartAndRead)
     ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("message")), dir.filePath(QStringLiteral("link"))));
     EXPECT_EQ(
         KLXMLParserSynchro::readPayloadFile(dir.filePath(QStringLiteral("link"))).kind, Payload::Discard);
+}
+
+// A device that gives one byte at a time, as a slow peer's file might come
+// in pieces: every state of the reading crosses a boundary somewhere.
+class BytewiseDevice : public QIODevice
+{
+public:
+    explicit BytewiseDevice(QByteArray bytes)
+        : m_bytes(std::move(bytes))
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    bool isSequential() const override { return true; }
+    bool atEnd() const override { return m_position >= m_bytes.size(); }
+    qint64 bytesAvailable() const override { return m_bytes.size() - m_position; }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        if (m_position >= m_bytes.size() || maxSize <= 0)
+            return 0;
+        *data = m_bytes.at(m_position++);
+        return 1;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray m_bytes;
+    qsizetype m_position = 0;
+};
+
+// What a message of the protocol can hold: four attributes on an element,
+// counted where the reader would count them (not inside values, comments,
+// instructions or character data), whole or read a byte at a time; the
+// names no message has are left out.
+TEST(KLXMLParserSynchro, MessagesBeyondTheProtocolsShapeAreRefusedWhole)
+{
+    QByteArray many = "<nomFichier";
+    for (int i = 0; i < 60'000; ++i)
+        many += " a" + QByteArray::number(i) + "='1'";
+    many += "/>";
+    struct Case {
+        const char *what;
+        QByteArray params;
+        bool accepted;
+    } cases[] = {
+        { "four attributes", "<media value='#1' timeIntervalModif='1.0' name='a.jpg' size='3'/>", true },
+        { "five", "<media value='#1' timeIntervalModif='1.0' name='a.jpg' size='3' extra='x'/>", false },
+        { "five on an element no message has", "<x a='1' b='2' c='3' d='4' e='5'/>", false },
+        { "five, after a value that holds a closing bracket",
+            "<dicoDataFile value='>' timeIntervalModif='1' size='2' b='3' c='4'/>", false },
+        { "five, the last one spaced out", "<x a='1' b='2' c='3' d='4' e\n = '5'/>", false },
+        { "sixty thousand", many, false },
+        { "signs of equality in values, quoted either way",
+            "<media value='#1=2=3' timeIntervalModif=\"1=0\" name='a=b=c=d=e.jpg' size='3'/>", true },
+        { "and in a comment, an instruction and character data",
+            "<!-- a=1 b=2 c=3 d=4 e=5 'x --><?note a=1 b=2 c=3 d=4 e=5 '?><![CDATA[a=1 b=2 c=3 d=4 e=5 ' "
+            "<x>]]>"
+            "<commande value='1'/>",
+            true },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray bytes = msg(c.params.constData());
+        KLXMLParserSynchro whole(bytes);
+        EXPECT_EQ(whole.parse(), c.accepted);
+        EXPECT_EQ(whole.dicoTag().isEmpty(), !c.accepted);
+        EXPECT_EQ(whole.refus().isEmpty(), c.accepted) << whole.refus().toStdString();
+        if (!c.accepted)
+            EXPECT_TRUE(whole.refus().contains(QStringLiteral("attributes"))) << whole.refus().toStdString();
+        BytewiseDevice device(bytes);
+        KLXMLParserSynchro pieces { QByteArray() };
+        EXPECT_EQ(pieces.parse(device), c.accepted);
+        EXPECT_EQ(pieces.dicoTag(), whole.dicoTag());
+    }
+
+    // The largest shape: every element of the protocol, with its most
+    // attributes, in one message.
+    const QByteArray largest = msg(
+        "<version value='1.000000'/><commande value='5'/><nomFichier value='/a/F.kmw'/><guid value='G'/>"
+        "<reponse value='3'/><dicoDataFile value='F.kinloom' timeIntervalModif='1.000000' size='10'/>"
+        "<media value='#1' timeIntervalModif='1.000000' name='a.jpg' size='3'/>"
+        "<sizeFileTotale value='13'/><nombreFichierEnCours value='0'/><nombreFichierTotal value='2'/>"
+        "<tailleFichierEnCours value='10'/><tailleDone value='0'/><tailleTotaleFichierSynchro value='13'/>"
+        "<folderMedia value='#1/a.jpg'/><causeFin value='3'/><dateSynchro value='d'/><localPath value='/l'/>"
+        "<distantPath value='/d'/><timeIntervalModif value='1.000000'/><pathFile value='/p'/>"
+        "<fichierTrouve value='1'/><dateModif value='m'/><nombreIndividus value='4'/>"
+        "<lstIndividus value='x'/><commandeDemande value='9'/><versionDistante value='1.000000'/>"
+        "<marque value='not of the protocol'/><autre a='1' b='2'/>");
+    KLXMLParserSynchro parser(largest);
+    ASSERT_TRUE(parser.parse()) << parser.refus().toStdString();
+    const QVariantMap tags = parser.dicoTag();
+    EXPECT_EQ(tags.size(), 26) << "every element of the protocol but media, and dicoMedia";
+    EXPECT_EQ(tags.value(QStringLiteral("dicoMedia")).toMap().value(QStringLiteral("#1")).toMap().size(), 4);
+    EXPECT_EQ(tags.value(QStringLiteral("dicoDataFile")).toMap().size(), 3);
+    EXPECT_FALSE(tags.contains(QStringLiteral("marque")));
+    EXPECT_FALSE(tags.contains(QStringLiteral("autre")));
+}
+
+// The references a peer may write are read as before: the named ones, the
+// decimal and the hexadecimal, also across pieces; the quote of the
+// companion's own reference comes back as it wrote it.
+TEST(KLXMLParserSynchro, ReferencesAreDecodedWholeOrInPieces)
+{
+    const QByteArray bytes
+        = msg("<nomFichier value='&apos;&amp;&lt;&gt;&quot; &#65;&#x42; &#130; &#38;#60;'/>");
+    KLXMLParserSynchro whole(bytes);
+    ASSERT_TRUE(whole.parse());
+    const QString expected = QStringLiteral("'&<>\" AB ’ &#60;");
+    EXPECT_EQ(whole.dicoTag().value(QStringLiteral("nomFichier")).toString(), expected);
+    BytewiseDevice device(bytes);
+    KLXMLParserSynchro pieces { QByteArray() };
+    ASSERT_TRUE(pieces.parse(device));
+    EXPECT_EQ(pieces.dicoTag().value(QStringLiteral("nomFichier")).toString(), expected);
+}
+
+// A reading abandoned (the service gone) is a message discarded.
+TEST(KLXMLParserSynchro, AnAbandonedReadingDiscardsTheMessage)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("message"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(KLSynchroMessages::xmlForDemandeInformationForFile(QStringLiteral("/a.kmw")).toUtf8());
+    file.close();
+    const std::atomic<bool> abandoned { true };
+    const auto read = KLXMLParserSynchro::readPayloadFile(path, &abandoned);
+    EXPECT_EQ(read.kind, KLSynchroMessages::Payload::Message);
+    EXPECT_TRUE(read.dicoTag.isEmpty());
+    EXPECT_FALSE(read.refus.isEmpty());
+    const std::atomic<bool> kept { false };
+    EXPECT_FALSE(KLXMLParserSynchro::readPayloadFile(path, &kept).dicoTag.isEmpty());
 }
 
 } // namespace

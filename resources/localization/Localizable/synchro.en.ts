@@ -200,6 +200,10 @@
         <translation>The disk “%2” holds a newer copy of “%1”. Do you want to take it?</translation>
     </message>
     <message>
+        <source>KLLOC_SYNCHRONISATION_USB_LIEN</source>
+        <translation>The folder “KinloomSync” on the disk “%1” holds a link, which a synchronisation never follows: nothing was copied. Remove the link from the disk, then synchronise again.</translation>
+    </message>
+    <message>
         <source>KLLOC_SYNCHRONISATION_USB_VERSION_FICHIER_INCOMPATIBLE</source>
         <translation>The family file on the disk “%1” was made by a newer version of Kinloom, or cannot be read: it is left as it is.</translation>
     </message>

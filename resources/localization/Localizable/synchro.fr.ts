@@ -200,6 +200,10 @@
         <translation>Le disque « %2 » contient une copie plus récente de « %1 ». Voulez-vous la récupérer ?</translation>
     </message>
     <message>
+        <source>KLLOC_SYNCHRONISATION_USB_LIEN</source>
+        <translation>Le dossier « KinloomSync » du disque « %1 » contient un lien, qu’une synchronisation ne suit jamais : rien n’a été copié. Supprimez ce lien du disque, puis synchronisez à nouveau.</translation>
+    </message>
+    <message>
         <source>KLLOC_SYNCHRONISATION_USB_VERSION_FICHIER_INCOMPATIBLE</source>
         <translation>Le fichier familial du disque « %1 » a été créé par une version plus récente de Kinloom, ou ne peut être lu : il reste tel quel.</translation>
     </message>

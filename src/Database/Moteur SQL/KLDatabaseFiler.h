@@ -160,6 +160,15 @@ public:
     // Empties and restores the connection's page cache.
     static void clearSqlCache(const Database &db);
 
+    // The checks an open makes of a family database before it reads it (its
+    // program tables are tables, it has a settings row with a version), for
+    // a file from elsewhere on a connection the caller opened: every
+    // statement bounded in time, and stopped once stop, when given, gives
+    // true. Gives the file's version; FileOpenFailed with the reason
+    // otherwise. The file is only read.
+    static KLResult<qint64> checkFamilyDatabase(
+        const Database &db, const QString &path, const std::function<bool()> &stop = {});
+
     // --- Versions --------------------------------------------------------------------
     // Version of a family database (0 when unreadable), read in 64 bits so
     // that no stored number passes for another; with no database, the
@@ -212,7 +221,8 @@ private:
     // Checks, with every statement bounded in time, that the file is a
     // family database whose program tables are tables, and gives its
     // version; FileOpenFailed with the reason otherwise.
-    static KLResult<qint64> _checkFamilyDatabase(const Database &db, const QString &workingPath);
+    static KLResult<qint64> _checkFamilyDatabase(
+        const Database &db, const QString &workingPath, const std::function<bool()> &stop = {});
     // The names of the tables of the reference schema.
     static QStringList referenceTableNames();
     // The statements that made the tables of the reference schema, by name.

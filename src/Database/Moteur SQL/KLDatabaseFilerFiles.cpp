@@ -137,11 +137,19 @@ constexpr qint64 uncheckedStatementMilliseconds = 10000;
 
 } // namespace
 
-KLResult<qint64> KLDatabaseFiler::_checkFamilyDatabase(const Database &db, const QString &workingPath)
+KLResult<qint64> KLDatabaseFiler::checkFamilyDatabase(
+    const Database &db, const QString &path, const std::function<bool()> &stop)
+{
+    return _checkFamilyDatabase(db, path, stop);
+}
+
+KLResult<qint64> KLDatabaseFiler::_checkFamilyDatabase(
+    const Database &db, const QString &workingPath, const std::function<bool()> &stop)
 {
     if (QFileInfo(workingPath).size() == 0)
         return openFailure("KLLOC_DATABASE_FICHIER_VIDE");
-    KLStatementTimeLimit limit(db, uncheckedStatementMilliseconds);
+    KLStatementTimeLimit limit(
+        db, uncheckedStatementMilliseconds, KLStatementTimeLimit::Interruption::Logged, stop);
     // The program reads its tables as tables: one that is a view (or any
     // other kind of object) in this file is not the program's.
     QStringList notTables;
@@ -163,12 +171,12 @@ KLResult<qint64> KLDatabaseFiler::_checkFamilyDatabase(const Database &db, const
     const bool hasSettings = settings && settings->next() && settings->longLongIntForColumnIndex(0) >= 1;
     settings.reset();
     if (!hasSettings)
-        return openFailure(
-            limit.expired() ? "KLLOC_DATABASE_FICHIER_ILLISIBLE" : "KLLOC_DATABASE_FICHIER_PAS_FAMILLE");
+        return openFailure(limit.expired() || limit.stopped() ? "KLLOC_DATABASE_FICHIER_ILLISIBLE"
+                                                              : "KLLOC_DATABASE_FICHIER_PAS_FAMILLE");
     // A settings row without a version that reads as a number is another
     // program's: it is refused, never taken for the oldest family file.
     const std::optional<qint64> version = readDatabaseVersion(db);
-    if (limit.expired())
+    if (limit.expired() || limit.stopped())
         return openFailure("KLLOC_DATABASE_FICHIER_ILLISIBLE");
     if (!version)
         return openFailure("KLLOC_DATABASE_FICHIER_PAS_FAMILLE", QStringLiteral("no version"));

@@ -12,10 +12,11 @@ constexpr int stepsBetweenChecks = 10000;
 
 } // namespace
 
-KLStatementTimeLimit::KLStatementTimeLimit(
-    const std::shared_ptr<KLDatabase> &db, qint64 milliseconds, Interruption interruption)
+KLStatementTimeLimit::KLStatementTimeLimit(const std::shared_ptr<KLDatabase> &db, qint64 milliseconds,
+    Interruption interruption, std::function<bool()> stop)
     : m_db(db)
     , m_milliseconds(milliseconds)
+    , m_stop(std::move(stop))
 {
     m_clock.start();
     if (m_db && m_db->sqliteHandle()) {
@@ -40,6 +41,10 @@ KLStatementTimeLimit::~KLStatementTimeLimit()
 int KLStatementTimeLimit::progress(void *context)
 {
     auto *limit = static_cast<KLStatementTimeLimit *>(context);
+    if (limit->m_stop && limit->m_stop()) {
+        limit->m_stopped = true;
+        return 1;
+    }
     if (limit->m_clock.elapsed() < limit->m_milliseconds)
         return 0;
     limit->m_expired = true;

@@ -1,0 +1,3 @@
+#include "Synchronisation/KLSynchroLog.h"
+
+Q_LOGGING_CATEGORY(klSynchroLog, "kinloom.synchronisation")
