@@ -255,6 +255,13 @@ public:
     void finSynchronisation(const KLNotification &notification);
     // The progress window's cancel button: the pass stops, cancelled.
     void annuleSynchroEnCours();
+    // The program quits: a running pass stops, cancelled, and its end shows
+    // no alert and opens nothing.
+    void stopSynchronisationForQuit();
+    // The family file the running pass closed when it began (the one of the
+    // synchronisation window), reopened when the pass ends; empty when the
+    // pass closed none.
+    QString fichierFermeParSynchro() const { return m_fichierFermeParSynchro; }
     // A volume was mounted (and once when launching has finished): the
     // service looks for a pass with an external disk.
     void didReceiveVolumeMountNotification();
@@ -580,6 +587,8 @@ private:
     std::unique_ptr<KLProgressBarWindowHandle> m_progressBarSychro;
     MyDocument *m_documentEnCoursDEdition = nullptr;
     bool m_synchroWindowUp = false;
+    QString m_fichierFermeParSynchro;
+    bool m_synchroStoppedForQuit = false;
     std::unique_ptr<KLVolumeMountWatcher> m_volumeWatcher;
     std::function<void(MyDocument *)> m_palettesReloader;
 

@@ -266,6 +266,7 @@ void KLAppController::endReview(bool terminate, const std::function<void(bool)> 
 {
     m_reviewingTermination = false;
     if (terminate) {
+        stopSynchronisationForQuit();
         if (KLAppSupport *support = appSupport())
             support->saveVersion(support->currentVersionApplication());
     }

@@ -18,7 +18,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 KLSynchronisationService::~KLSynchronisationService() = default;
 
@@ -102,7 +104,12 @@ void KLAppController::synchroniseDocuments(const QString &path, QList<MyDocument
         if (!m_synchro)
             return;
         m_synchroWindowUp = true;
-        m_synchro->openSynchronisationWindow(path, [this] { m_synchroWindowUp = false; });
+        m_synchro->openSynchronisationWindow(path, [this] {
+            // A window that ends without a pass leaves its document as it is:
+            // a pass that starts later closes none.
+            m_synchroWindowUp = false;
+            m_documentEnCoursDEdition = nullptr;
+        });
         return;
     }
     MyDocument *document = documents.takeFirst();
@@ -111,7 +118,8 @@ void KLAppController::synchroniseDocuments(const QString &path, QList<MyDocument
             m_documentEnCoursDEdition = document;
         synchroniseDocuments(path, documents);
     };
-    if (!document->undoManager() || document->undoManager()->compteur() == 0) {
+    // The document's own test of unsaved changes, as closing it asks.
+    if (!document->isDocumentEdited()) {
         next();
         return;
     }
@@ -130,15 +138,18 @@ void KLAppController::synchroniseDocuments(const QString &path, QList<MyDocument
 
 void KLAppController::startSynchronisation(const KLNotification &notification)
 {
+    // The document of the synchronisation window, taken before the window
+    // goes (its end forgets it). It closes for the pass, and its file
+    // opens again when the pass ends, whatever the end.
+    MyDocument *document = std::exchange(m_documentEnCoursDEdition, nullptr);
     if (m_synchroWindowUp && m_synchro) {
         m_synchroWindowUp = false;
         m_synchro->cancelSynchronisationWindow();
     }
-    if (m_documentEnCoursDEdition) {
-        MyDocument *document = m_documentEnCoursDEdition;
-        m_documentEnCoursDEdition = nullptr;
-        if (m_registry.contains(document))
-            m_registry.removeDocument(document);
+    m_fichierFermeParSynchro.clear();
+    if (document && m_registry.contains(document)) {
+        m_fichierFermeParSynchro = document->documentUrl().toLocalFile();
+        m_registry.removeDocument(document);
     }
     const QVariantMap &info = notification.userInfo;
     if (isDocumentOpenedAtPath(info.value(QStringLiteral("pathFile")).toString())) {
@@ -158,10 +169,14 @@ void KLAppController::startSynchronisation(const KLNotification &notification)
             ? klText("KLLOC_SYNCHRONISATION_WINDOWAVANCEMENT_MSG_PARCOURSFICHIER")
             : klText("KLLOC_SYNCHRONISATION_WINDOWAVANCEMENT_MSG_ATTENTEVALIDATION").arg(serviceName));
     state.setModeIndeterminate();
+    // The user can end the pass from its first moment, in either mode.
+    state.showCancelWithAction([this] { annuleSynchroEnCours(); });
     state.beginNow();
     // A pass that a peer started only asks for attention briefly: the user
     // did not ask for it and may be away.
     m_services.requestUserAttention(serviceName.isEmpty());
+    // The panel has no menu bar: the quit is heard on it all the same.
+    m_progressBarSychro->takesQuitCommand();
     m_progressBarSychro->orderFront();
 }
 
@@ -177,25 +192,35 @@ void KLAppController::avanceSynchronisation(const KLNotification &notification)
         m_progressBarSychro->orderFront();
         return;
     }
+    // Files done (the data file first, then the media) of the files of the pass.
     const qint64 enCours = info.value(QStringLiteral("nombreFichierEnCours")).toLongLong();
     const qint64 total = info.value(QStringLiteral("nombreFichierTotal")).toLongLong();
-    if (enCours == 0)
-        state.setModeDeterminateWithMaxValue(1000, [this] { annuleSynchroEnCours(); });
+    constexpr double kPerMille = 1000.0;
+    // The bar turns determinate with the first progress, whichever file it
+    // tells of; the cancel stays.
+    if (state.indeterminate() || state.maximum() != kPerMille)
+        state.setModeDeterminateWithMaxValue(kPerMille, [this] { annuleSynchroEnCours(); });
     const quint64 size = info.value(QStringLiteral("tailleTotaleFichierSynchro")).toULongLong();
     const quint64 done = info.value(QStringLiteral("tailleDone")).toULongLong();
     // Per mille of the bytes; nothing to send counts as nothing done.
-    const qint64 perMille = size == 0 ? 0 : qint64(double(done) / double(size) * 1000.0);
+    const qint64 perMille = size == 0 ? 0 : qint64(double(done) / double(size) * kPerMille);
     if (perMille != qint64(state.value()))
         state.setProgress(double(perMille));
+    // Once the data file is done, the media in transfer is the one after the
+    // media done: media 1 of 1 while the only media comes, and so on; the
+    // last one stays shown once it is done. A pass without media tells of
+    // the data file throughout.
+    const qint64 medias = total - 1;
+    const bool donnees = enCours <= 0 || medias <= 0;
     const auto media = [&](const char *key) {
-        return klText(key).arg(QString::number(enCours - 1), QString::number(total - 1));
+        return klText(key).arg(QString::number(std::min(enCours, medias)), QString::number(medias));
     };
     if (etat == KLSynchronisationService::kEtatEmission) {
-        state.setMessage(enCours == 0
+        state.setMessage(donnees
                 ? klText("KLLOC_SYNCHRONISATION_WINDOWAVANCEMENT_MSG_AVANCEMENTFICHIER_DONNEES_EMISSION")
                 : media("KLLOC_SYNCHRONISATION_WINDOWAVANCEMENT_MSG_AVANCEMENTFICHIER_MEDIA_EMISSION"));
     } else if (etat == KLSynchronisationService::kEtatReception) {
-        state.setMessage(enCours == 0
+        state.setMessage(donnees
                 ? klText("KLLOC_SYNCHRONISATION_WINDOWAVANCEMENT_MSG_AVANCEMENTFICHIER_DONNEES_RECEPTION")
                 : media("KLLOC_SYNCHRONISATION_WINDOWAVANCEMENT_MSG_AVANCEMENTFICHIER_MEDIA_RECEPTION"));
     }
@@ -209,6 +234,10 @@ void KLAppController::finSynchronisation(const KLNotification &notification)
         m_progressBarSychro->close();
         m_progressBarSychro.reset();
     }
+    const QString ferme = std::exchange(m_fichierFermeParSynchro, QString());
+    // A pass the quit stopped: the program is going, nothing to tell or open.
+    if (m_synchroStoppedForQuit)
+        return;
     const QVariantMap &info = notification.userInfo;
     const auto [title, message] = endTexts(info.value(QStringLiteral("cause")).toInt());
     // A received file is opened only from the service's own folder.
@@ -219,9 +248,15 @@ void KLAppController::finSynchronisation(const KLNotification &notification)
     request.style = KLAlertRequest::Style::Informational;
     request.messageText = title;
     request.informativeText = message;
-    KLAlertService::open(request, [this, localPath](KLAlertButton) {
-        if (!localPath.isEmpty())
-            openKinloomURL(QUrl::fromLocalFile(localPath));
+    // After the alert the user is back at a family file: the one received,
+    // else the one the pass closed, as it is now on disk; with neither, or
+    // when neither opens, at the home page.
+    KLAlertService::open(request, [this, localPath, ferme](KLAlertButton) {
+        const bool opened = !localPath.isEmpty() && openKinloomURL(QUrl::fromLocalFile(localPath));
+        if (!opened && !ferme.isEmpty() && ferme != localPath && QFileInfo::exists(ferme))
+            openKinloomURL(QUrl::fromLocalFile(ferme));
+        if (m_registry.documents().isEmpty())
+            m_services.showHomePage();
     });
 }
 
@@ -229,6 +264,12 @@ void KLAppController::annuleSynchroEnCours()
 {
     if (m_synchro)
         m_synchro->stoppeSynchroWithEtat(KLSynchronisationService::kCauseAnnule);
+}
+
+void KLAppController::stopSynchronisationForQuit()
+{
+    m_synchroStoppedForQuit = true;
+    annuleSynchroEnCours();
 }
 
 void KLAppController::didReceiveVolumeMountNotification()

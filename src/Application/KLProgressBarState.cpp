@@ -54,6 +54,17 @@ void KLProgressBarState::setModeDeterminateWithMaxValue(double maximum, std::fun
     emit changed();
 }
 
+void KLProgressBarState::showCancelWithAction(std::function<void()> cancelAction)
+{
+    if (!cancelAction)
+        return;
+    m_cancelAction = std::move(cancelAction);
+    m_cancelEnabled = true;
+    m_cancelShown = true;
+    m_barWidth = kBarWidthWithCancel;
+    emit changed();
+}
+
 void KLProgressBarState::cancel()
 {
     if (m_cancelAction)

@@ -38,6 +38,10 @@ public:
     // without one bar and button stay as they were.
     void setModeDeterminateWithMaxValue(double maximum, std::function<void()> cancelAction);
     void setCancelAction(std::function<void()> action) { m_cancelAction = std::move(action); }
+    // Shows the enabled cancel button with that action, the bar narrowed to
+    // kBarWidthWithCancel, whatever the mode; a later change of mode keeps
+    // it. Without an action nothing changes.
+    void showCancelWithAction(std::function<void()> cancelAction);
 
     int barWidth() const { return m_barWidth; }
     bool cancelShown() const { return m_cancelShown; }
@@ -94,6 +98,9 @@ public:
     // Hides or shows the window again; a window is shown once made.
     virtual void setVisible(bool visible) { (void)visible; }
     virtual bool isVisible() const { return true; }
+    // The application's quit command is heard while this window is in
+    // front, as from a menu (a panel without a menu bar of its own).
+    virtual void takesQuitCommand() { }
 };
 
 class KLSilentProgressBarWindow : public KLProgressBarWindowHandle

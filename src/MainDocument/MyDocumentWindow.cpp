@@ -58,8 +58,12 @@ void MyDocument::buildMainWindow()
     }
     m_mainWindowBuilt = true;
     // Nothing done while the window was built is undone or counted: the
-    // count is cleared after every step that could count a change.
+    // count is cleared after every step that could count a change, the
+    // undo manager's own counter with it (the sort keys' rewrite of a file
+    // made in another language, an import or a reception, counts one change
+    // and saves it at once).
     m_undoManager->removeAllActions();
+    m_undoManager->resetCompteur();
     updateChangeCount(ChangeKind::Cleared);
     enableAutoSave();
     // The working copy and the package's database hold the same data now.

@@ -34,6 +34,34 @@ qint64 seconds(double time)
     return qint64(std::trunc(time));
 }
 
+// What a description shows of its persons, whatever a peer sends: the five
+// changed last, as the description of a local file holds them, each cut to
+// a line's length.
+constexpr int kIndividusMontres = 5;
+constexpr int kLongueurIndividu = 100;
+
+QStringList individusMontres(const QString &liste)
+{
+    QStringList entries;
+    const QLatin1String sep(kSep);
+    qsizetype from = 0;
+    while (entries.size() < kIndividusMontres) {
+        const qsizetype at = liste.indexOf(sep, from);
+        QString entry = liste.mid(from, at < 0 ? -1 : at - from);
+        if (entry.size() > kLongueurIndividu) {
+            qsizetype cut = kLongueurIndividu - 1;
+            if (entry.at(cut - 1).isHighSurrogate())
+                --cut;
+            entry = entry.left(cut) + QChar(0x2026);
+        }
+        entries.append(entry);
+        if (at < 0)
+            break;
+        from = at + sep.size();
+    }
+    return entries;
+}
+
 } // namespace
 
 KLSynchronisationFenetre::KLSynchronisationFenetre(
@@ -275,7 +303,10 @@ void KLSynchronisationFenetre::receiveDescription(const QVariantMap &userInfo)
         return;
     }
     m_descriptionDistant = descriptionStrForDico(userInfo);
-    const double last = KLSynchroRecords::timeIntervalForLastSynchro(m_defaults, m_pathFile, server);
+    // Passes are recorded under the peer's service name (a disk's key is its
+    // name), not under the key of the connection that reaches it now.
+    const double last = KLSynchroRecords::timeIntervalForLastSynchro(
+        m_defaults, m_pathFile, m_service.serviceNameForServerKey(server));
     const bool distantChanged = !datesQuasiEgales(seconds(last), seconds(distant));
     const bool localChanged = !datesQuasiEgales(seconds(last), seconds(m_timeIntervalModifFichierEnCours));
     const int etat = distantChanged && localChanged ? kChoisir : localChanged ? kEnvoyer : kRecevoir;
@@ -330,8 +361,7 @@ QString KLSynchronisationFenetre::descriptionStrForDico(const QVariantMap &dico)
         text += klText("KLLOC_SYNCHRONISATION_DESC_NB_INDIVIDU")
                     .arg(dico.value(QStringLiteral("nombreIndividus")).toInt())
             + QLatin1Char('\n') + klText("KLLOC_SYNCHRONISATION_DESC_DERNIER_INDI_MODIFIES");
-        for (const QString &entry :
-            dico.value(QStringLiteral("lstIndividus")).toString().split(QLatin1String(kSep)))
+        for (const QString &entry : individusMontres(dico.value(QStringLiteral("lstIndividus")).toString()))
             text += QStringLiteral("\n   - ") + entry;
     }
     return text;

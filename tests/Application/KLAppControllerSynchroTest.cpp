@@ -1,8 +1,10 @@
 // The user's side of a synchronisation pass, driven by the three notices
-// of a fake service: the progress window at the start (or the pass stopped
-// when its file is open), the progress messages and bar, the end alert of
-// each cause, the received file opened only from the service's folder, the
-// synchronise command's question, and a disk pass on a volume mount.
+// of a fake service: the progress window at the start with its cancel (or
+// the pass stopped when its file is open), the progress messages and bar,
+// the end alert of each cause, the received file opened only from the
+// service's folder, the family file the pass closed opened again, the
+// synchronise command's question, a quit during a pass, and a disk pass on
+// a volume mount.
 #include "Application/KLAppController.h"
 #include "Application/KLProgressBarState.h"
 #include "Application/KLSynchronisationService.h"
@@ -17,6 +19,8 @@
 
 #include <QDir>
 #include <QFile>
+
+#include <optional>
 
 namespace
 {
@@ -81,6 +85,7 @@ public:
     void orderFront() override { m_log << QStringLiteral("front"); }
     void fermeFenetreModale() override { m_log << QStringLiteral("modal ended"); }
     void close() override { m_log << QStringLiteral("closed"); }
+    void takesQuitCommand() override { m_log << QStringLiteral("quit command"); }
 
 private:
     QStringList &m_log;
@@ -133,8 +138,16 @@ TEST_F(KLAppControllerSynchroTest, APassShowsItsProgressWindowUnlessItsFileIsOpe
     EXPECT_TRUE(progress()->indeterminate());
     EXPECT_EQ(synchroServices.log,
         (QStringList { QStringLiteral("progress window"), QStringLiteral("borderless"),
-            QStringLiteral("attention informational"), QStringLiteral("front") }))
-        << "a pass a peer started asks attention briefly";
+            QStringLiteral("attention informational"), QStringLiteral("quit command"),
+            QStringLiteral("front") }))
+        << "a pass a peer started asks attention briefly; the panel hears the quit";
+    // While it waits for the peer, before any progress, the pass can be cancelled.
+    EXPECT_TRUE(progress()->cancelShown());
+    EXPECT_TRUE(progress()->cancelEnabled());
+    EXPECT_EQ(progress()->barWidth(), KLProgressBarState::kBarWidthWithCancel);
+    progress()->cancel();
+    EXPECT_EQ(service.stops, (QList<int> { KLSynchronisationService::kCauseAnnule }));
+    service.stops.clear();
 
     // A pass of this side, receiving.
     service.finish(KLSynchronisationService::kCauseOk);
@@ -169,13 +182,18 @@ TEST_F(KLAppControllerSynchroTest, ProgressTurnsTheBarDeterminateWithACancelAndN
         = text("KLLOC_SYNCHRONISATION_WINDOWAVANCEMENT_MSG_AVANCEMENTFICHIER_DONNEES_EMISSION");
     const QString receivingData
         = text("KLLOC_SYNCHRONISATION_WINDOWAVANCEMENT_MSG_AVANCEMENTFICHIER_DONNEES_RECEPTION");
+    // The counts are of the files done: the data file first, then the media.
     const QList<Step> steps {
+        { "a first notice of the one media", 6, 2, 1, 100, 10, 100,
+            QStringLiteral("Receiving media 1 of 1…") },
+        { "the one media done", 6, 2, 2, 100, 100, 1000, QStringLiteral("Receiving media 1 of 1…") },
         { "nothing to send yet shows 0", 5, 3, 0, 0, 0, 0, sendingData },
         { "per mille truncated", 5, 3, 0, 3000, 1999, 666, sendingData },
-        { "second media of three", 5, 3, 2, 3000, 2400, 800, QStringLiteral("Sending media 1 of 2…") },
+        { "second media of two", 5, 3, 2, 3000, 2400, 800, QStringLiteral("Sending media 2 of 2…") },
         { "beyond 32 bits", 6, 3, 1, Q_INT64_C(8000000000), Q_INT64_C(6000000000), 750,
-            QStringLiteral("Receiving media 0 of 2…") },
+            QStringLiteral("Receiving media 1 of 2…") },
         { "receiving the data", 6, 1, 0, 100, 100, 1000, receivingData },
+        { "the data file done, no media", 6, 1, 1, 100, 100, 1000, receivingData },
         { "going through the file", 4, 1, 0, 100, 0, 1000,
             text("KLLOC_SYNCHRONISATION_WINDOWAVANCEMENT_MSG_PARCOURSFICHIER") },
         { "another state keeps the message", 7, 1, 1, 100, 50, 500,
@@ -198,7 +216,10 @@ TEST_F(KLAppControllerSynchroTest, ProgressTurnsTheBarDeterminateWithACancelAndN
     synchroServices.log.clear();
     service.finish(KLSynchronisationService::kCauseAnnule);
     EXPECT_FALSE(progress());
-    EXPECT_EQ(synchroServices.log, (QStringList { QStringLiteral("modal ended"), QStringLiteral("closed") }));
+    // No family file open, none to open again: the user is at the home page.
+    EXPECT_EQ(synchroServices.log,
+        (QStringList { QStringLiteral("modal ended"), QStringLiteral("closed"),
+            QStringLiteral("home page brought forward") }));
     ASSERT_EQ(alerts.requests.size(), 1);
     EXPECT_EQ(
         alerts.requests.last().informativeText, text("KLLOC_SYNCHRONISATION_NOTIFICATIONFIN_MESSAGE_ANNULE"));
@@ -296,6 +317,40 @@ TEST_F(KLAppControllerSynchroTest, TheSynchroniseCommandSavesAnEditedFileFirstAn
     EXPECT_TRUE(controller->documents().documents().isEmpty());
     EXPECT_TRUE(service.stops.isEmpty());
     EXPECT_TRUE(progress());
+    EXPECT_EQ(controller->fichierFermeParSynchro(), filePath);
+
+    // It fails: after the alert the family file is open again.
+    service.finish(KLSynchronisationService::kCauseErreur);
+    ASSERT_EQ(controller->documents().documents().size(), 1);
+    MyDocument *back = controller->documents().documents().first();
+    EXPECT_EQ(back->documentUrl().toLocalFile(), filePath);
+
+    // A window that ends without a pass: a pass a peer starts later closes
+    // nothing, and its end opens nothing.
+    controller->synchroniseFileAtPath(filePath);
+    ASSERT_TRUE(service.windowEnded);
+    service.windowEnded();
+    EXPECT_FALSE(controller->documentEnCoursDEdition());
+    service.start({ { QStringLiteral("pathFile"), path(QStringLiteral("Autre.kmw")) } });
+    EXPECT_EQ(controller->documents().documents(), (QList<MyDocument *> { back }));
+    service.finish(KLSynchronisationService::kCauseAnnule);
+    EXPECT_EQ(controller->documents().documents(), (QList<MyDocument *> { back }));
+}
+
+// The program quits while a pass runs: the pass stops, cancelled, and its
+// end shows no alert and opens nothing.
+TEST_F(KLAppControllerSynchroTest, AQuitStopsThePassWithoutAnAlert)
+{
+    service.start({ { QStringLiteral("pathFile"), path(QStringLiteral("Famille.kmw")) } });
+    ASSERT_TRUE(progress());
+    std::optional<bool> quits;
+    controller->reviewAndTerminate([&quits](bool terminate) { quits = terminate; });
+    EXPECT_EQ(quits, true);
+    EXPECT_EQ(service.stops, (QList<int> { KLSynchronisationService::kCauseAnnule }));
+    service.finish(KLSynchronisationService::kCauseAnnule);
+    EXPECT_FALSE(progress());
+    EXPECT_TRUE(alerts.requests.isEmpty());
+    EXPECT_TRUE(synchroServices.entries(QStringLiteral("home page")).isEmpty());
 }
 
 TEST_F(KLAppControllerSynchroTest, AVolumeMountStartsADiskPass)

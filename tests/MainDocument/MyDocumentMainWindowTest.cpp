@@ -1,3 +1,4 @@
+#include "Application/KLUndoManager.h"
 #include "Database/Moteur SQL/KLDatabase.h"
 #include "Database/Requetes/KLRequeteEvenements.h"
 #include "MainDocument/MyDocument.h"
@@ -43,6 +44,7 @@ TEST_F(MyDocumentMainWindowTest, OpeningRewritesTheSortKeysSavedAndLeavesNoChang
     ASSERT_TRUE(document.mainWindowBuilt());
     EXPECT_EQ(KLRequeteEvenements(&document).loadPrefLocalisationEvent(), language);
     EXPECT_FALSE(document.isDocumentEdited());
+    EXPECT_EQ(document.undoManager()->compteur(), 0) << "nothing counted, as after a save";
     EXPECT_FALSE(document.undoManager()->canUndo());
     // The rewrite is in the package too: the file was saved.
     auto saved = KLDatabase::databaseWithPath(document.databasePath());

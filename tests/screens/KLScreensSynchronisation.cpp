@@ -1,10 +1,17 @@
 // The picture of the synchronisation window of a family file with two
 // companions on the network and an external disk, the disk selected: both
-// descriptions, and the direction (receive the disk's newer copy).
+// descriptions, and the direction (receive the disk's newer copy). Then the
+// progress panel of a pass as the application controller shows it: waiting
+// for the companion to accept, then receiving its one media, with its
+// Cancel throughout.
 #include "KLScreensSupport.h"
 
+#include "Application/Fenetres/KLProgressBarWindowController.h"
 #include "Application/Fenetres/KLWindow.h"
+#include "Application/KLSynchronisationService.h"
 #include "Database/Moteur SQL/KLFileCopy.h"
+#include "Outils/Plateforme/KLNotificationCenter.h"
+#include "Outils/Plateforme/KLNotificationNames.h"
 #include "Outils/Plateforme/KLUserDefaults.h"
 #include "Outils/Plateforme/KLVTL_URL.h"
 #include "Synchronisation/Fenetres/KLSynchronisationWindowController.h"
@@ -20,6 +27,7 @@
 
 #include <QDir>
 #include <QListWidget>
+#include <QPushButton>
 #include <QWindow>
 
 namespace
@@ -98,6 +106,49 @@ TEST_F(KLScreens, Synchronisation)
         ASSERT_EQ(window.etat().etatBoutons(), KLSynchronisationFenetre::kRecevoir);
         writeScreen(window.window(), screensFolder(language), QStringLiteral("synchronisation"));
         window.close();
+    }
+}
+
+// The windows target's progress windows, for the controller's panel.
+class PanelServices : public KLAppControllerServices
+{
+public:
+    std::unique_ptr<KLProgressBarWindowHandle> makeProgressBarWindow() override
+    {
+        return std::make_unique<KLProgressBarWindowController>();
+    }
+};
+
+TEST_F(KLScreens, SynchronisationProgress)
+{
+    if (screensFolder("en").isEmpty())
+        GTEST_SKIP() << "KINLOOM_SCREENS_DIR names the folder of the pictures";
+    KLUserDefaults defaults(root.filePath(QStringLiteral("progress.ini")));
+    PanelServices services;
+    KLAppController controller(services, defaults);
+    KLNotificationCenter &center = KLNotificationCenter::defaultCenter();
+    for (const char *language : { "en", "fr" }) {
+        SCOPED_TRACE(language);
+        KLScopedLanguage scoped(QString::fromLatin1(language));
+        center.post(KLSynchroStart, nullptr,
+            { { QStringLiteral("pathFile"), root.filePath(QStringLiteral("Famille Martin.kmw")) },
+                { QStringLiteral("serviceName"), QStringLiteral("iPhone de Marie") } });
+        auto *panel = dynamic_cast<KLProgressBarWindowController *>(controller.progressBarSychroController());
+        ASSERT_TRUE(panel);
+        ASSERT_TRUE(klWaitFor([&] { return panel->window()->windowHandle()->isExposed(); }));
+        ASSERT_TRUE(panel->cancelButton()->isVisible());
+        writeScreen(panel->window(), screensFolder(language), QStringLiteral("synchronisationAttente"));
+        // The data file done, its one media coming.
+        center.post(KLSynchroAvance, nullptr,
+            { { QStringLiteral("etat"), int(KLSynchronisationService::kEtatReception) },
+                { QStringLiteral("nombreFichierTotal"), 2 }, { QStringLiteral("nombreFichierEnCours"), 1 },
+                { QStringLiteral("tailleTotaleFichierSynchro"), 5000 },
+                { QStringLiteral("tailleDone"), 3000 } });
+        ASSERT_TRUE(panel->cancelButton()->isVisible());
+        klEndTurn();
+        writeScreen(panel->window(), screensFolder(language), QStringLiteral("synchronisationReception"));
+        center.post(KLSynchroFinished, nullptr, { { QStringLiteral("cause"), 2 } });
+        ASSERT_FALSE(controller.progressBarSychroController());
     }
 }
 

@@ -1,9 +1,11 @@
 #include "Application/Fenetres/KLProgressBarWindowController.h"
 
+#include "Application/Fenetres/KLMenuFactory.h"
 #include "Application/Fenetres/KLWindow.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Plateforme/KLUserInputHold.h"
 
+#include <QAction>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -112,6 +114,15 @@ void KLProgressBarWindowController::orderFront()
         win->raise();
         win->activateWindow();
     }
+}
+
+void KLProgressBarWindowController::takesQuitCommand()
+{
+    KLWindow *win = window();
+    KLMenuFactory *menus = KLMenuFactory::current();
+    QAction *quit = menus ? menus->actions().action(QStringLiteral("terminate")) : nullptr;
+    if (win && quit && !win->actions().contains(quit))
+        win->addAction(quit);
 }
 
 void KLProgressBarWindowController::setVisible(bool visible)

@@ -30,6 +30,8 @@ public:
     void close() override { KLWindowController::close(); }
     void setVisible(bool visible) override;
     bool isVisible() const override;
+    // The shared quit command of the menus, with its shortcut, on this window.
+    void takesQuitCommand() override;
 
     // The layout "KLProgressBar".
     void buildKLProgressBar();

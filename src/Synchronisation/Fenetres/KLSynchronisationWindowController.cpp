@@ -99,9 +99,13 @@ KLSynchronisationWindowController::KLSynchronisationWindowController(
         if (row != m_etat.selection())
             m_etat.select(row);
     });
-    connect(m_btnEnvoyer, &QToolButton::clicked, this,
+    // A direction button chooses its direction however it is pressed: a
+    // click, the keyboard, or an accessibility action (whose "Toggle" only
+    // changes the checked state). The window sets that state back to the
+    // direction chosen.
+    connect(m_btnEnvoyer, &QToolButton::toggled, this,
         [this] { m_etat.changeSens(KLSynchronisationFenetre::kEnvoyer); });
-    connect(m_btnRecevoir, &QToolButton::clicked, this,
+    connect(m_btnRecevoir, &QToolButton::toggled, this,
         [this] { m_etat.changeSens(KLSynchronisationFenetre::kRecevoir); });
     connect(m_btnSynchroniser, &QPushButton::clicked, this,
         &KLSynchronisationWindowController::processusSynchronisation);
@@ -165,8 +169,12 @@ void KLSynchronisationWindowController::refresh()
     m_btnRecevoir->setEnabled(m_etat.recevoirActif());
     m_btnSynchroniser->setEnabled(m_etat.synchroniserActif());
     // The direction chosen shows as the pressed button.
-    m_btnEnvoyer->setChecked(m_etat.etatBoutons() == KLSynchronisationFenetre::kEnvoyer);
-    m_btnRecevoir->setChecked(m_etat.etatBoutons() == KLSynchronisationFenetre::kRecevoir);
+    {
+        const QSignalBlocker envoyer(m_btnEnvoyer);
+        const QSignalBlocker recevoir(m_btnRecevoir);
+        m_btnEnvoyer->setChecked(m_etat.etatBoutons() == KLSynchronisationFenetre::kEnvoyer);
+        m_btnRecevoir->setChecked(m_etat.etatBoutons() == KLSynchronisationFenetre::kRecevoir);
+    }
     m_btnSynchroniser->setText(m_etat.titreSynchroniser());
 }
 

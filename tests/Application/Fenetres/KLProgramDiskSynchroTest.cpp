@@ -3,12 +3,19 @@
 // and mounting the disk ask their questions (alerts and the folder panel
 // scripted), and the copies made end in the end alert and, for a file
 // received, in its main window. The File menu's synchronise item opens the
-// synchronisation window, from which a pass with a scripted companion runs.
+// synchronisation window, from which a pass with a scripted companion runs:
+// its progress panel can be cancelled or quit from its first moment, and
+// every end brings the family file's window back (or the home page). A
+// file just imported or received opens with no change counted.
 #include "Application/Fenetres/KLProgramServices.h"
 
+#include "Application/Fenetres/KLAppWindows.h"
+#include "Application/Fenetres/KLHomePageController.h"
+#include "Application/Fenetres/KLProgressBarWindowController.h"
 #include "Application/Fenetres/KLWindow.h"
 #include "Application/Fenetres/KLWindowController.h"
 #include "Application/KLAppController.h"
+#include "Application/KLUndoManager.h"
 #include "Database/Moteur SQL/KLFileCopy.h"
 #include "MainDocument/KLDocumentWindow.h"
 #include "MainDocument/MyDocument.h"
@@ -26,13 +33,20 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
+
+#include <optional>
+#include <utility>
 
 namespace
 {
@@ -65,6 +79,7 @@ protected:
     }
     void TearDown() override
     {
+        peer.reset();
         program.reset();
         KLUserDefaults::standardUserDefaults().removeObjectForKey(QStringLiteral("KLPrefsSynchronisation"));
         KLShippedFamilyFileFixture::TearDown();
@@ -164,7 +179,83 @@ protected:
         return false;
     }
 
+    // A scripted companion on 127.0.0.2 that the program lists as its one
+    // peer, connected both ways.
+    void startPeer()
+    {
+        KLSynchronisation &service = program->synchronisation();
+        ASSERT_TRUE(klWaitFor(
+            [&] {
+                return service.serverStub() && !service.serverStub()->publishedName().isEmpty()
+                    && service.adressesIPPerso().contains(QStringLiteral("127.0.0.1"));
+            },
+            kPatienceMs));
+        network->setAddress(QHostAddress(QStringLiteral("127.0.0.2")));
+        peer = std::make_unique<KLScriptedPeer>(
+            network->factory(QStringLiteral("Phone")), QHostAddress(QStringLiteral("127.0.0.2")));
+        peer->start();
+        ASSERT_TRUE(klWaitFor(
+            [&] {
+                return service.listeOfServer().size() == 1
+                    && !peer->serverKeyAt(QStringLiteral("127.0.0.1")).isEmpty();
+            },
+            kPatienceMs));
+        toService = peer->serverKeyAt(QStringLiteral("127.0.0.1"));
+    }
+    // The next message the companion got; its tags (empty when none came).
+    QVariantMap nextMessage()
+    {
+        if (!peer->waitForMessages(seen + 1, kPatienceMs))
+            return {};
+        return peer->messages().at(seen++).tags;
+    }
+    static int commandOf(const QVariantMap &tags) { return tags.value(QStringLiteral("commande")).toInt(); }
+    // The synchronisation window of the family file, from the synchronise command.
+    KLSynchronisationWindowController *openWindow(const QString &package)
+    {
+        controller().synchroniseFileAtPath(package);
+        KLSynchronisationWindowController *window = nullptr;
+        klWaitFor(
+            [&] {
+                for (KLWindowController *open : KLWindowController::openControllers())
+                    if (auto *found = qobject_cast<KLSynchronisationWindowController *>(open))
+                        window = found;
+                return window && window->window()->isVisible();
+            },
+            kPatienceMs);
+        return window;
+    }
+    // From the window, the family file is sent to the companion, which has
+    // no copy: the pass starts and asks the companion.
+    void sendFromWindow(const QString &package)
+    {
+        KLSynchronisationWindowController *window = openWindow(package);
+        ASSERT_TRUE(window);
+        window->tableViewServer()->setCurrentRow(1);
+        ASSERT_EQ(commandOf(nextMessage()), 9);
+        peer->sendMessage(KLScriptedPeer::message(10, { { "fichierTrouve", "0" } }), toService);
+        ASSERT_TRUE(klWaitFor([&] { return window->etat().etatBoutons() == 1; }, kPatienceMs));
+        window->btnSynchroniser()->click();
+        ASSERT_EQ(commandOf(nextMessage()), 1);
+    }
+    KLProgressBarWindowController *panel()
+    {
+        return dynamic_cast<KLProgressBarWindowController *>(controller().progressBarSychroController());
+    }
+    // The last end alert: its title and its message.
+    std::optional<std::pair<QString, QString>> endAlert() const
+    {
+        for (auto it = alerts.requests.crbegin(); it != alerts.requests.crend(); ++it)
+            if (it->messageText == text("KLLOC_SYNCHRONISATION_NOTIFICATIONFIN_TITLE_OK")
+                || it->messageText == text("KLLOC_SYNCHRONISATION_NOTIFICATIONFIN_TITLE_PASOK"))
+                return std::make_pair(it->messageText, it->informativeText);
+        return std::nullopt;
+    }
+
     std::shared_ptr<KLServiceDiscoveryFakeNetwork> network = KLServiceDiscoveryFakeNetwork::create();
+    std::unique_ptr<KLScriptedPeer> peer;
+    QString toService;
+    int seen = 0;
     QString diskRoot;
     KLSynchroVolumes::Volume disk;
     bool mounted = true;
@@ -345,6 +436,242 @@ TEST_F(KLProgramDiskSynchroTest, TheFileMenuSynchronisesWithTheCompanionChosenIn
     EXPECT_FALSE(KLSynchroRecords::localPathFromDistantPath(KLUserDefaults::standardUserDefaults(),
         QStringLiteral("/var/mobile/Famille.kmw"), QStringLiteral("Phone"), {}, false)
                      .isEmpty());
+}
+
+// A pass started from the window closes the family file; the progress
+// panel has its Cancel from its first moment, and whatever the end (the
+// user's cancel, the companion's error, a completed send, the companion
+// gone), the family file's window comes back after the end alert.
+TEST_F(KLProgramDiskSynchroTest, EveryEndOfAPassFromTheWindowBringsTheFamilyFileBack)
+{
+    const QString package = familyFile(QStringLiteral("Famille"));
+    mounted = false;
+    start({ package });
+    ASSERT_TRUE(shownDocument());
+    startPeer();
+    KLSynchronisation &service = program->synchronisation();
+    struct Case {
+        const char *name;
+        int cause;
+        const char *messageKey;
+    };
+    // The companion leaving comes last: it is gone afterwards.
+    const Case cases[] = {
+        { "cancelled from the panel", 2, "KLLOC_SYNCHRONISATION_NOTIFICATIONFIN_MESSAGE_ANNULE" },
+        { "the companion's error", 4, "KLLOC_SYNCHRONISATION_NOTIFICATIONFIN_MESSAGE_ERREUR" },
+        { "a send that completed", 3, "KLLOC_SYNCHRONISATION_NOTIFICATIONFIN_MESSAGE_OK" },
+        { "the companion gone", 8, "KLLOC_SYNCHRONISATION_NOTIFICATIONFIN_MESSAGE_CONNEXIONPERDUE" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        alerts.requests.clear();
+        sendFromWindow(package);
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_TRUE(documents().isEmpty()) << "the pass closed the family file";
+        // Waiting for the companion to accept: the panel can be cancelled already.
+        KLProgressBarWindowController *progress = panel();
+        ASSERT_TRUE(progress);
+        EXPECT_TRUE(progress->cancelButton()->isVisibleTo(progress->window()));
+        EXPECT_TRUE(progress->cancelButton()->isEnabled());
+        switch (c.cause) {
+        case 2:
+            progress->cancelButton()->click();
+            {
+                const QVariantMap end = nextMessage();
+                EXPECT_EQ(commandOf(end), 8);
+                EXPECT_EQ(end.value(QStringLiteral("causeFin")).toInt(), 2);
+            }
+            break;
+        case 4:
+            peer->sendMessage(KLScriptedPeer::message(8, { { "causeFin", "4" } }), toService);
+            break;
+        case 3: {
+            peer->sendMessage(
+                KLScriptedPeer::message(2, { { "reponse", "3" }, { "nomFichier", package } }), toService);
+            ASSERT_FALSE(nextMessage().isEmpty()) << "the answer to the acceptance";
+            const int before = peer->received().size();
+            peer->sendMessage(KLScriptedPeer::message(6,
+                                  { { "nomFichier", package }, { "nombreFichierEnCours", "0" },
+                                      { "nombreFichierTotal", "1" } }),
+                toService);
+            ASSERT_TRUE(klWaitFor([&] { return peer->received().size() == before + 2; }, kPatienceMs));
+            EXPECT_TRUE(progress->cancelButton()->isVisibleTo(progress->window())) << "sending";
+            peer->sendMessage(
+                KLScriptedPeer::message(8,
+                    { { "causeFin", "3" }, { "localPath", "/var/mobile/Famille.kmw" },
+                        { "distantPath", package }, { "dateSynchro", "2027-01-01 10:00:00 +0000" },
+                        { "timeIntervalModif", "5.0" } }),
+                toService);
+            break;
+        }
+        case 8:
+            peer.reset();
+            break;
+        }
+        ASSERT_TRUE(klWaitFor([&] { return service.etatSynchro() == 1 && endAlert(); }, kPatienceMs));
+        EXPECT_FALSE(panel());
+        EXPECT_EQ(endAlert()->second, text(c.messageKey));
+        MyDocument *back = shownDocument();
+        ASSERT_TRUE(back) << "the family file's window again";
+        EXPECT_EQ(back->packagePath(), package);
+    }
+}
+
+// The family file gone while its pass ran: the end leaves the user at the
+// home page.
+TEST_F(KLProgramDiskSynchroTest, AFamilyFileGoneDuringItsPassLeavesTheHomePage)
+{
+    const QString package = familyFile(QStringLiteral("Famille"));
+    mounted = false;
+    start({ package });
+    ASSERT_TRUE(shownDocument());
+    startPeer();
+    sendFromWindow(package);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(documents().isEmpty());
+    ASSERT_TRUE(QDir(package).removeRecursively());
+    ASSERT_TRUE(panel());
+    panel()->cancelButton()->click();
+    ASSERT_TRUE(
+        klWaitFor([&] { return program->synchronisation().etatSynchro() == 1 && endAlert(); }, kPatienceMs));
+    klEndTurn();
+    EXPECT_TRUE(documents().isEmpty());
+    ASSERT_TRUE(program->windows().homePage());
+    EXPECT_TRUE(program->windows().homePage()->isVisible());
+}
+
+// The quit shortcut on the progress panel, which has no menu bar, quits:
+// the pass ends cancelled for the companion, with no alert.
+TEST_F(KLProgramDiskSynchroTest, QuitWhileThePanelIsUpStopsThePassAndQuits)
+{
+    const QString package = familyFile(QStringLiteral("Famille"));
+    mounted = false;
+    start({ package });
+    ASSERT_TRUE(shownDocument());
+    startPeer();
+    alerts.requests.clear();
+    sendFromWindow(package);
+    ASSERT_FALSE(HasFatalFailure());
+    KLProgressBarWindowController *progress = panel();
+    ASSERT_TRUE(progress);
+    // The File menu's own quit command is on the panel, so that its
+    // shortcut works while the panel is in front.
+    QWidget *panelWindow = progress->window();
+    QAction *quit = nullptr;
+    for (QAction *action : panelWindow->actions())
+        if (action->objectName() == QLatin1String("terminate"))
+            quit = action;
+    ASSERT_TRUE(quit);
+    ASSERT_TRUE(quit->isEnabled());
+    panelWindow->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(panelWindow));
+    // The platform of the tests may bind no key to quitting; the desktop's
+    // binds Ctrl+Q.
+    if (!quit->shortcut().isEmpty())
+        QTest::keySequence(panelWindow, quit->shortcut());
+    else
+        quit->trigger();
+    ASSERT_TRUE(klWaitFor([&] { return program->windows().isQuitting(); }, kPatienceMs));
+    const QVariantMap end = nextMessage();
+    EXPECT_EQ(commandOf(end), 8);
+    EXPECT_EQ(end.value(QStringLiteral("causeFin")).toInt(), 2);
+    EXPECT_EQ(program->synchronisation().etatSynchro(), 1);
+    EXPECT_FALSE(endAlert()) << "the program is going: no end alert";
+}
+
+// A family file just imported from GEDCOM, and the same file opened again
+// as one received in another language, count no change: File > Synchronise
+// opens the window at once.
+TEST_F(KLProgramDiskSynchroTest, AFreshlyImportedFileSynchronisesWithoutTheSaveQuestion)
+{
+    mounted = false;
+    start();
+    const QString ged = root.filePath(QStringLiteral("Cousins.ged"));
+    writeFile(ged, "0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Jeanne /Roux/\n1 SEX F\n0 TRLR\n");
+    const QString package = root.filePath(QStringLiteral("Cousins.kmw"));
+    chooser.answer(package);
+    controller().applicationOpenFile(ged);
+    QPushButton *launch = nullptr;
+    ASSERT_TRUE(klWaitFor(
+        [&] {
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                auto *button = top->findChild<QPushButton *>(QStringLiteral("btnLancerImport"));
+                if (button && button->isVisible() && button->isEnabled())
+                    launch = button;
+            }
+            return launch != nullptr;
+        },
+        kPatienceMs));
+    launch->click();
+    for (const char *step : { "just imported", "opened again" }) {
+        SCOPED_TRACE(step);
+        MyDocument *document = shownDocument();
+        ASSERT_TRUE(document);
+        klEndTurn();
+        EXPECT_FALSE(document->isDocumentEdited());
+        alerts.requests.clear();
+        KLSynchronisationWindowController *window = openWindow(document->packagePath());
+        ASSERT_TRUE(window);
+        for (const KLAlertRequest &request : alerts.requests)
+            EXPECT_NE(
+                request.messageText, text("KLLOC_SYNCHRONISATION_FICHIEROUVERT_DEMANDESAUVEGARDE_TITLE"));
+        window->btnAnnuler()->click();
+        QPointer<MyDocument> guard(document);
+        mainWindow(document)->close();
+        ASSERT_TRUE(klWaitFor([&] { return guard.isNull(); }, kPatienceMs));
+        klEndTurn();
+        // Opened again as a file received from a companion in another
+        // language: its sort keys are rewritten and saved on opening.
+        {
+            const auto db = KLDatabase::databaseWithPath(KLVTL_URL::pathDatabaseFromPathFile(package));
+            ASSERT_TRUE(db->open());
+            seed(db, QStringLiteral("UPDATE Preferences SET LocalisationEvent = 'xx'"));
+            db->close();
+        }
+        controller().applicationOpenFile(package);
+    }
+    MyDocument *document = shownDocument();
+    ASSERT_TRUE(document);
+    klEndTurn();
+    EXPECT_EQ(document->undoManager()->compteur(), 0) << "opening counts no change";
+}
+
+// The disk's copy holds a media folder that is a link to a folder
+// elsewhere: the update offered when the window closes is refused with
+// the alert that tells of the link, then the end alert of a failure; the
+// folder elsewhere and the disk's copy stay as they were.
+TEST_F(KLProgramDiskSynchroTest, AnUpdateThroughALinkOnTheDiskIsRefused)
+{
+    const QString package = familyFile(QStringLiteral("Famille"));
+    const QString copy = copyOnDisk(package, databaseTime(package) - 60);
+    ASSERT_TRUE(QDir().mkpath(package + QStringLiteral("/Media/#1")));
+    writeFile(package + QStringLiteral("/Media/#1/photo.jpg"), "the photo of the family file");
+    const QString elsewhere = root.filePath(QStringLiteral("Elsewhere"));
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    writeFile(elsewhere + QStringLiteral("/photo.jpg"), "a photo that is not the disk's");
+    ASSERT_TRUE(QFile::link(elsewhere, copy + QStringLiteral("/Media/#1")));
+    const QByteArray database = readFile(KLVTL_URL::pathDatabaseFromPathFile(copy));
+
+    start({ package });
+    MyDocument *document = shownDocument();
+    ASSERT_TRUE(document);
+    mainWindow(document)->close();
+    ASSERT_TRUE(klWaitFor(
+        [&] { return endAlertShown("KLLOC_SYNCHRONISATION_NOTIFICATIONFIN_TITLE_PASOK"); }, kPatienceMs));
+    EXPECT_EQ(asked("KLLOC_SYNCHRONISATION_USB_FICHIER_PLUS_ANCIEN_MESSAGE", QStringLiteral("Famille")), 1);
+    bool told = false;
+    for (const KLAlertRequest &request : std::as_const(alerts.requests))
+        told = told
+            || (request.style == KLAlertRequest::Style::Critical
+                && request.messageText.contains(QStringLiteral("holds a link"))
+                && request.messageText.contains(QStringLiteral("“Stick”")));
+    EXPECT_TRUE(told) << "the alert names the disk and the link";
+    EXPECT_EQ(endAlert()->second, text("KLLOC_SYNCHRONISATION_NOTIFICATIONFIN_MESSAGE_ERREUR"));
+    EXPECT_EQ(
+        QDir(elsewhere).entryList(QDir::Files | QDir::Hidden), QStringList { QStringLiteral("photo.jpg") });
+    EXPECT_EQ(
+        readFile(elsewhere + QStringLiteral("/photo.jpg")), QByteArray("a photo that is not the disk's"));
+    EXPECT_EQ(readFile(KLVTL_URL::pathDatabaseFromPathFile(copy)), database);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "Application/Fenetres/KLWindow.h"
 #include "Outils/Categories/KLStringCat.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
@@ -272,6 +273,126 @@ TEST_F(KLSynchronisationWindowTest, ARefusalAllowsNothing)
         { { "serverKey", diskRoot }, { "badVersion", true }, { "versionDistante", 0.5 } });
     EXPECT_EQ(window->textFieldDescriptionDistant()->text(),
         KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_SYNCHRONISATION_MAUVAISE_VERSION_ANCIEN")));
+}
+
+// With a network peer the last synchronisation is the one recorded under
+// the peer's service name, whatever key reaches the peer now.
+TEST_F(KLSynchronisationWindowTest, TheDirectionWithAPeerFollowsTheLastSynchronisationUnderItsName)
+{
+    struct Case {
+        const char *name;
+        QString recordedUnder;
+        qint64 lastSynchro;
+        qint64 peerTime;
+        int etat;
+    };
+    startPeer();
+    const QString name = QStringLiteral("Phone");
+    ASSERT_EQ(service->serviceNameForServerKey(toPeer), name);
+    const Case cases[] = {
+        { "only the peer's copy changed", name, kLocalTime, kLocalTime + 500, 2 },
+        { "only the local file changed", name, kLocalTime - 500, kLocalTime - 500, 1 },
+        { "both changed", name, kLocalTime - 1000, kLocalTime + 500, 3 },
+        { "a record under the connection's key is no record of the peer", toPeer, kLocalTime,
+            kLocalTime + 500, 3 },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        defaults->setObject(QVariantMap(), QStringLiteral("KLPrefsSynchronisation"));
+        KLSynchroRecords::recordSynchronisation(*defaults, local, c.recordedUnder,
+            QStringLiteral("/var/mobile/Famille.kmw"), double(c.lastSynchro), QString());
+        open(local);
+        window->tableViewServer()->setCurrentRow(rowOf(toPeer));
+        ASSERT_EQ(commandOf(nextMessage()), 9);
+        peer->sendMessage(
+            KLScriptedPeer::message(10,
+                { { "fichierTrouve", "1" }, { "timeIntervalModif", QString::number(c.peerTime) },
+                    { "nombreIndividus", "1" },
+                    { "dateModif", "5|VTL_SEP|3|VTL_SEP|2024|VTL_SEP|14|VTL_SEP|7" },
+                    { "lstIndividus", "Phone" } }),
+            toService);
+        ASSERT_TRUE(klWaitFor([&] { return !window->etat().attenteDescription(); }));
+        EXPECT_EQ(window->etat().etatBoutons(), c.etat);
+        EXPECT_EQ(enabled(), std::make_tuple(true, true, true));
+        window.reset();
+    }
+}
+
+// A peer's description of 200,000 persons shows what a local file's does,
+// the five changed last, each of a line's length at most, and the window
+// keeps its height.
+TEST_F(KLSynchronisationWindowTest, AHugeDescriptionShowsFivePersonsAndKeepsTheWindowsSize)
+{
+    startPeer();
+    open(local);
+    window->window()->show();
+    window->tableViewServer()->setCurrentRow(rowOf(toPeer));
+    ASSERT_EQ(commandOf(nextMessage()), 9);
+    klEndTurn();
+    const int height = window->window()->height();
+    QStringList persons;
+    persons.reserve(200000);
+    persons << QStringLiteral("MARTIN %1").arg(QString(5000, QLatin1Char('J')));
+    for (int i = 1; i < 200000; ++i)
+        persons << QStringLiteral("DURAND Person%1 (1900-1980)").arg(i);
+    window->etat().receiveDescription({ { "serverKey", toPeer }, { "fichierTrouve", "1" },
+        { "timeIntervalModif", QString::number(kLocalTime + 500) }, { "nombreIndividus", "200000" },
+        { "dateModif", "5|VTL_SEP|3|VTL_SEP|2024|VTL_SEP|14|VTL_SEP|7" },
+        { "lstIndividus", persons.join(QStringLiteral("|VTL_SEP|")) } });
+    klEndTurn();
+    const QString shown = window->textFieldDescriptionDistant()->text();
+    EXPECT_EQ(shown.count(QStringLiteral("\n   - ")), 5);
+    EXPECT_TRUE(shown.contains(QStringLiteral("\n   - DURAND Person4 (1900-1980)")));
+    EXPECT_FALSE(shown.contains(QStringLiteral("Person5 ")));
+    for (const QString &line : shown.split(QLatin1Char('\n')))
+        EXPECT_LE(line.size(), 110) << qPrintable(line.left(40));
+    EXPECT_EQ(window->window()->height(), height);
+    EXPECT_EQ(window->window()->width(), KLSynchronisationWindowController::kLargeur);
+}
+
+// Every accessibility action of a direction button does what its click
+// does: "Toggle" chooses the direction too, and pressing the one chosen
+// keeps it.
+TEST_F(KLSynchronisationWindowTest, TheDirectionButtonsAccessibilityActionsChooseTheDirection)
+{
+    mountDisk();
+    copyOnDisk(kLocalTime + 500);
+    open(local);
+    selectDisk();
+    ASSERT_EQ(window->etat().etatBoutons(), 3);
+    const auto act = [](QToolButton *button, const QString &action) {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(button);
+        ASSERT_TRUE(accessible && accessible->actionInterface());
+        EXPECT_TRUE(accessible->actionInterface()->actionNames().contains(action)
+            || action == QAccessibleActionInterface::pressAction());
+        accessible->actionInterface()->doAction(action);
+    };
+    struct Step {
+        const char *name;
+        bool envoyer;
+        QString action;
+        int etat;
+    };
+    const QString toggle = QAccessibleActionInterface::toggleAction();
+    const QString press = QAccessibleActionInterface::pressAction();
+    const Step steps[] = {
+        { "receive toggled", false, toggle, 2 },
+        { "send toggled", true, toggle, 1 },
+        { "send toggled again stays chosen", true, toggle, 1 },
+        { "receive pressed", false, press, 2 },
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.name);
+        act(step.envoyer ? window->btnEnvoyer() : window->btnRecevoir(), step.action);
+        klEndTurn();
+        EXPECT_EQ(window->etat().etatBoutons(), step.etat);
+        EXPECT_EQ(window->btnEnvoyer()->isChecked(), step.etat == 1);
+        EXPECT_EQ(window->btnRecevoir()->isChecked(), step.etat == 2);
+        EXPECT_EQ(window->btnSynchroniser()->text(),
+            KLStringCat::localizedStringForKey(
+                QLatin1String(step.etat == 1 ? "KLLOC_SYNCHRONISATION_BOUTON_ENVOYER"
+                                             : "KLLOC_SYNCHRONISATION_BOUTON_RECEVOIR")));
+    }
 }
 
 } // namespace
