@@ -5,6 +5,7 @@
 
 #include "Outils/Plateforme/KLNotificationCenter.h"
 #include "Outils/Plateforme/KLNotificationNames.h"
+#include "Synchronisation/KLSynchroLog.h"
 #include "Synchronisation/KLSynchroMessages.h"
 #include "Synchronisation/KLSynchroNames.h"
 #include "Synchronisation/KLSynchroPeers.h"
@@ -101,7 +102,7 @@ void KLSynchronisation::finSynchro(const QString &key, int cause)
     const bool disk = isUsbDrive(m_ipMachineEnCoursSynchro);
     const int told = causeAttestee(cause, disk || m_ipMachineEnCoursSynchro.startsWith(QLatin1Char('/')));
     if (told != cause) {
-        qWarning("Synchronisation: the end of cause %d from %s is not borne out by the pass; it ends with %d",
+        qCWarning(klSynchroLog, "The end of cause %d from %s is not borne out by the pass; it ends with %d",
             cause, qPrintable(m_ipMachineEnCoursSynchro), told);
     }
     cause = told;
@@ -146,6 +147,9 @@ void KLSynchronisation::finSynchro(const QString &key, int cause)
 
     // Every field goes back to idle before any observer runs: an observer
     // that stops or starts a pass finds this one over, and it ends once.
+    // A large file asked of the peer and not come by now is no longer let in.
+    if (m_serverStub && !disk)
+        m_serverStub->forgetExpectedPayloadsFrom(m_ipMachineEnCoursSynchro);
     m_ipMachineEnCoursSynchro.clear();
     m_dicoTagXML.clear();
     m_dicoSynchro.clear();

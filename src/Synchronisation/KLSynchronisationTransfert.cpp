@@ -15,6 +15,7 @@
 #include "Outils/Plateforme/KLUserDefaults.h"
 #include "Outils/Plateforme/KLVTL_URL.h"
 #include "Synchronisation/KLSynchroDescription.h"
+#include "Synchronisation/KLSynchroLog.h"
 #include "Synchronisation/KLSynchroMessages.h"
 #include "Synchronisation/KLSynchroNames.h"
 #include "Synchronisation/KLSynchroPeers.h"
@@ -308,8 +309,8 @@ bool KLSynchronisation::termineReception()
     const KLSynchroDescription::CheckBounds bounds { m_delaiVerification, {} };
     if (const KLResult<qint64> checked = KLSynchroDescription::checkFamilyDatabase(database, bounds);
         !checked) {
-        qWarning(
-            "Synchronisation: the received family file is refused (%s)", qPrintable(checked.error().detail));
+        qCWarning(klSynchroLog, "The received family file from %s is refused (%s)",
+            qPrintable(m_ipMachineEnCoursSynchro), qPrintable(checked.error().detail));
         return false;
     }
     {
