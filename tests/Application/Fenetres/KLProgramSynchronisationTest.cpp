@@ -75,6 +75,8 @@ TEST_F(KLProgramSynchronisationTest, TheLaunchPublishesTheServiceAndAnotherInsta
     ASSERT_TRUE(klWaitFor([&] { return service.listeOfServer().size() == 1; }, kPatienceMs));
     const QString toOther = service.listeOfServer().at(0).serverName();
     EXPECT_TRUE(toOther.startsWith(QStringLiteral("127.0.0.2:"))) << toOther.toStdString();
+    // The other's own word that it is published can come after its peer saw it.
+    ASSERT_TRUE(klWaitFor([&] { return !other->serverStub()->publishedName().isEmpty(); }, kPatienceMs));
     EXPECT_EQ(service.serviceNameForServerKey(toOther), other->serverStub()->publishedName());
     EXPECT_EQ(service.localServiceName(), service.serverStub()->publishedName());
 
