@@ -51,5 +51,13 @@
         <source>KLLOC_XVERS_ERR_WRITE</source>
         <translation>The converted family file “%1” could not be written.</translation>
     </message>
+    <message>
+        <source>KLLOC_XVERS_LOG_NOTES_TEXTE</source>
+        <translation>Formatted notes kept as plain text: %1.</translation>
+    </message>
+    <message>
+        <source>KLLOC_XVERS_LOG_NOTE_TEXTE</source>
+        <translation>Note %1 (record %2 of the file): its formatting could not be read; its text was kept as plain text.</translation>
+    </message>
 </context>
 </TS>

@@ -51,5 +51,13 @@
         <source>KLLOC_XVERS_ERR_WRITE</source>
         <translation>Le fichier familial converti « %1 » n’a pas pu être écrit.</translation>
     </message>
+    <message>
+        <source>KLLOC_XVERS_LOG_NOTES_TEXTE</source>
+        <translation>Notes mises en forme gardées en texte simple : %1.</translation>
+    </message>
+    <message>
+        <source>KLLOC_XVERS_LOG_NOTE_TEXTE</source>
+        <translation>Note %1 (fiche %2 du fichier) : sa mise en forme n’a pas pu être lue ; son texte a été gardé en texte simple.</translation>
+    </message>
 </context>
 </TS>

@@ -16,6 +16,10 @@
         <translation>The file could not be converted: no family file was written.</translation>
     </message>
     <message>
+        <source>KLLOC_XVERS_FIN_NOTES_TEXTE</source>
+        <translation>The file was converted. Notes whose formatting could not be read, kept as plain text: %1.</translation>
+    </message>
+    <message>
         <source>KLLOC_XVERS_TITRE</source>
         <translation>Conversion of an older file</translation>
     </message>

@@ -16,6 +16,10 @@
         <translation>Le fichier n'a pas pu être converti : aucun fichier familial n'a été écrit.</translation>
     </message>
     <message>
+        <source>KLLOC_XVERS_FIN_NOTES_TEXTE</source>
+        <translation>Le fichier a été converti. Notes dont la mise en forme n’a pas pu être lue, gardées en texte simple : %1.</translation>
+    </message>
+    <message>
         <source>KLLOC_XVERS_TITRE</source>
         <translation>Conversion d'un ancien fichier</translation>
     </message>

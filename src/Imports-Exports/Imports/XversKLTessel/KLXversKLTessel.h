@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Imports-Exports/Imports/XversKLTessel/KLXversKLTesselFile.h"
-#include "Imports-Exports/Imports/XversKLTessel/KLXversKLTesselProgress.h"
 #include "Imports-Exports/Imports/XversKLTessel/KLXversKLTesselRecords.h"
 
 #include <QHash>
@@ -9,10 +8,23 @@
 #include <QMap>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
+#include <array>
 #include <utility>
 
+class KLProgressMonitor;
 class MyDocument;
+
+// What a run did that its end tells the user.
+struct KLXversKLTesselReport {
+    // Formatted notes that the note reader could not read, kept as plain
+    // text.
+    qint64 notesKeptAsText = 0;
+    // The conversion's log: one line for each note kept as plain text, then
+    // their count; empty when there was none.
+    QStringList log;
+};
 
 // The converter of one file of the older format into a new family file: the
 // older file mapped and checked (KLXversKLTesselFile), and the working
@@ -37,7 +49,18 @@ public:
     // holds destFilePath. Gives destFilePath; on a fault (ImportCancelled for
     // a cancel) nothing is left at the destination and a package already
     // there is kept.
-    KLResult<QString> lanceConversion(KLXversKLTesselProgress &progress);
+    //
+    // The progress is one range over the whole run, begun once the file is
+    // checked: a step for each union and repository of the first pass, for
+    // each other block of a converted kind in the second, for each union and
+    // person written after them, then the final update (the derived columns
+    // row by row, the completion, the clean-up and the save). Its label is
+    // empty until the final update, which has the text of the key
+    // "KLLOC_KINLOOM_FICHIER_MAJ"; the count reaches the total only once the
+    // new package is in place. The run asks isCancelled() between blocks.
+    KLResult<QString> lanceConversion(KLProgressMonitor &progress);
+    // What the last run did.
+    const KLXversKLTesselReport &report() const { return m_report; }
 
     // The older file; open() maps and checks it.
     KLResult<void> open() { return m_file.open(m_url); }
@@ -74,11 +97,15 @@ private:
     // block claimed before anything is written, the two passes, the
     // completion of what the passes leave open.
     KLResult<void> claimIdentifiers();
-    KLResult<void> runPasses(KLXversKLTesselProgress &progress);
-    KLResult<void> decodeEnteteInitial(const KLXversKLTesselBlock &block, KLXversKLTesselProgress &progress);
-    KLResult<void> decodeEntete(const KLXversKLTesselBlock &block, KLXversKLTesselProgress &progress);
-    void countStep(KLXversKLTesselProgress &progress);
-    KLResult<void> majFinale();
+    KLResult<void> runPasses(KLProgressMonitor &progress);
+    KLResult<void> decodeEnteteInitial(const KLXversKLTesselBlock &block, KLProgressMonitor &progress);
+    KLResult<void> decodeEntete(const KLXversKLTesselBlock &block, KLProgressMonitor &progress);
+    // One step more, or the count moved on to a position of the range
+    // (never back, never past the total).
+    void countStep(KLProgressMonitor &progress);
+    void advanceTo(KLProgressMonitor &progress, qint64 position);
+    qint64 blocksOf(KLXversKLTesselKind kind) const { return m_kindCounts.at(size_t(kind)); }
+    KLResult<void> majFinale(KLProgressMonitor &progress, qint64 endPosition);
 
     // The writers of the decoded records into the new family file
     // (KLXversKLTesselWrite.cpp).
@@ -91,7 +118,7 @@ private:
     KLResult<void> writeRepository(const KLXversKLTesselRecords::Repository &record);
     KLResult<void> writeSource(const KLXversKLTesselRecords::Source &record);
     KLResult<void> writeLienSource(const KLXversKLTesselRecords::LienSource &record);
-    KLResult<void> writeNote(const KLXversKLTesselRecords::Note &record);
+    KLResult<void> writeNote(const KLXversKLTesselRecords::Note &record, const KLXversKLTesselBlock &block);
     KLResult<void> writeMedia(const KLXversKLTesselRecords::Media &record);
     // A note made from a text of another record, under a new identifier.
     KLResult<void> writeOwnedNote(const QString &text, qint64 owner, qint64 typeNote);
@@ -114,6 +141,9 @@ private:
     QSet<qint64> m_masterLieuxSet;
     qint64 m_maxStep = 0;
     qint64 m_currentStep = 0;
+    KLXversKLTesselReport m_report;
+    // The blocks of the file by kind, counted with the identifiers.
+    std::array<qint64, size_t(KLXversKLTesselKind::Unknown) + 1> m_kindCounts {};
 
     // During a run: the new family file, the folder that holds it (where the
     // media files are looked for), the spouses of each union of the file, the

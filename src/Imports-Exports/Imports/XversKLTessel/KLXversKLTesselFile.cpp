@@ -99,7 +99,8 @@ void KLXversKLTesselFile::close()
         m_file.unmap(m_map);
     m_map = nullptr;
     m_file.close();
-    m_arrayOffset.clear();
+    m_index = {};
+    m_entryCount = 0;
     m_dataArea = {};
 }
 
@@ -158,47 +159,58 @@ KLResult<void> KLXversKLTesselFile::readLayout(QByteArrayView file)
                 .arg(dataStart)
                 .arg(dataSize)
                 .arg(file.size()));
-    m_dataArea = file.sliced(dataStart, dataSize);
-
+    const QByteArrayView dataArea = file.sliced(dataStart, dataSize);
     const QByteArrayView index = file.sliced(m_debutMasterIndex, indexSize);
-    QList<qint64> entries;
-    entries.reserve(indexSize / 4);
-    for (qint64 offset = 0; offset < indexSize; offset += 4) {
-        const qint64 entry = readInt32WithRange(offset, index);
-        const qsizetype number = entries.size();
+
+    // Each entry is checked as it is read, against the data area and the
+    // entry before it; the first fault stops the reading. Nothing is kept
+    // but the index's place in the file.
+    const qsizetype entries = qsizetype(indexSize / 4);
+    qint64 previous = 0;
+    for (qsizetype number = 0; number < entries; ++number) {
+        const qint64 entry = readInt32WithRange(qint64(number) * 4, index);
         if (entry > dataSize)
             return fileError("KLLOC_XVERS_ERR_ENTRY",
                 QStringLiteral("entry %1 is %2, data area of %3").arg(number + 1).arg(entry).arg(dataSize),
                 number);
-        if (!entries.isEmpty() && entry < entries.constLast())
+        if (number > 0 && entry < previous)
             return fileError("KLLOC_XVERS_ERR_ORDER",
-                QStringLiteral("entry %1 is %2, after %3")
-                    .arg(number + 1)
-                    .arg(entry)
-                    .arg(entries.constLast()),
-                number);
-        entries.append(entry);
-    }
-    m_arrayOffset = std::move(entries);
-    // Every block holds at least its type code.
-    for (qsizetype k = 0; k < blockCount(); ++k) {
-        const KLXversKLTesselBlock each = block(k);
-        if (each.size() < kCodeSize) {
-            const KLError error = KLXversKLTesselErrors::blockError(
-                "KLLOC_XVERS_ERR_BLOCK", each, QStringLiteral("block of %1 bytes").arg(each.size()));
-            m_arrayOffset.clear();
-            return error;
+                QStringLiteral("entry %1 is %2, after %3").arg(number + 1).arg(entry).arg(previous), number);
+        // Every block holds at least its type code.
+        if (number > 0 && entry - previous < kCodeSize) {
+            const KLXversKLTesselBlock empty { number - 1, dataArea.sliced(previous, entry - previous) };
+            return KLXversKLTesselErrors::blockError(
+                "KLLOC_XVERS_ERR_BLOCK", empty, QStringLiteral("block of %1 bytes").arg(empty.size()));
         }
+        previous = entry;
     }
+    m_index = index;
+    m_entryCount = entries;
+    m_dataArea = dataArea;
     return {};
+}
+
+qint64 KLXversKLTesselFile::entry(qsizetype k) const
+{
+    if (k < 0 || k >= m_entryCount)
+        return 0;
+    return readInt32WithRange(qint64(k) * 4, m_index);
+}
+
+QList<qint64> KLXversKLTesselFile::arrayOffset() const
+{
+    QList<qint64> entries;
+    for (qsizetype k = 0; k < m_entryCount; ++k)
+        entries.append(entry(k));
+    return entries;
 }
 
 KLXversKLTesselBlock KLXversKLTesselFile::block(qsizetype k) const
 {
     if (k < 0 || k >= blockCount())
         return { k, {} };
-    const qint64 start = m_arrayOffset.at(k);
-    return { k, m_dataArea.sliced(start, m_arrayOffset.at(k + 1) - start) };
+    const qint64 start = entry(k);
+    return { k, m_dataArea.sliced(start, entry(k + 1) - start) };
 }
 
 KLError KLXversKLTesselFile::fileError(const char *messageKey, const QString &detail, qsizetype entry) const

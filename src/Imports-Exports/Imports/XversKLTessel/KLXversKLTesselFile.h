@@ -58,6 +58,12 @@ struct KLXversKLTesselBlock {
 // area, and every block must hold its type code; any other case is a
 // KLErrorCode::OlderFormatDamaged error naming the fault, and no block is
 // offered. The record fields of each block are checked by its decoder.
+//
+// The sizes the header declares are compared with the file's own size
+// before anything is read, and the index is checked entry by entry as it is
+// read, stopping at its first fault: nothing is built from a declared count,
+// and the entries are read where they lie in the mapped file, so opening
+// costs no memory beyond the mapping whatever the index says.
 class KLXversKLTesselFile
 {
 public:
@@ -82,13 +88,19 @@ public:
     qint64 sosaRoot() const { return m_sosaRoot; }
     // Header field 28: the offset of the block index in the file.
     qint64 debutMasterIndex() const { return m_debutMasterIndex; }
-    // The entries of the block index, in file order.
-    const QList<qint64> &arrayOffset() const { return m_arrayOffset; }
+    // The number of entries of the block index (0 until a file is open).
+    qsizetype entryCount() const { return m_entryCount; }
+    // Entry k of the block index (0 <= k < entryCount()), an offset in the
+    // data area.
+    qint64 entry(qsizetype k) const;
+    // The entries of the block index, in file order (a list as long as the
+    // index: for tests and small files only).
+    QList<qint64> arrayOffset() const;
     // The data area.
     QByteArrayView dataArea() const { return m_dataArea; }
 
     // One block less than the index has entries (none for one entry).
-    qsizetype blockCount() const { return m_arrayOffset.isEmpty() ? 0 : m_arrayOffset.size() - 1; }
+    qsizetype blockCount() const { return m_entryCount == 0 ? 0 : m_entryCount - 1; }
     // Block k, from entry k to entry k + 1 (0 <= k < blockCount()).
     KLXversKLTesselBlock block(qsizetype k) const;
 
@@ -102,7 +114,9 @@ private:
     qint64 m_highestID = 0;
     qint64 m_sosaRoot = 0;
     qint64 m_debutMasterIndex = 0;
-    QList<qint64> m_arrayOffset;
+    // The index as it lies in the mapped file, and its number of entries.
+    QByteArrayView m_index;
+    qsizetype m_entryCount = 0;
     QByteArrayView m_dataArea;
 };
 

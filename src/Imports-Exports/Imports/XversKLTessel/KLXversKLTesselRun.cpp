@@ -24,6 +24,7 @@
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Plateforme/KLGuiThread.h"
+#include "Outils/Plateforme/KLProgressMonitor.h"
 #include "Outils/Plateforme/KLVTL_URL.h"
 
 #include <QDir>
@@ -195,7 +196,7 @@ private:
 
 } // namespace
 
-KLResult<QString> KLXversKLTessel::lanceConversion(KLXversKLTesselProgress &progress)
+KLResult<QString> KLXversKLTessel::lanceConversion(KLProgressMonitor &progress)
 {
     const QString destination = QDir::cleanPath(QFileInfo(m_destFilePath).absolutePath());
     // An open family file is never replaced, nor a folder that holds one.
@@ -246,9 +247,31 @@ KLResult<QString> KLXversKLTessel::lanceConversion(KLXversKLTesselProgress &prog
     const qint64 firstFree = qMax(m_file.highestID(), m_identifiers.highest()) + 1;
     if (requete.setNextID(firstFree) != firstFree)
         return failed(QStringLiteral("counter"));
-    setMaxStep(m_file.arrayOffset().size());
-    progress.setProgressbarMaxValue(double(maxStep()));
+
+    // One range over the whole run: the two passes, the owners written
+    // after them, then the final update.
+    const qint64 unions = blocksOf(KLXversKLTesselKind::Union);
+    const qint64 persons = blocksOf(KLXversKLTesselKind::Individu);
+    qint64 secondPass = 0;
+    for (size_t kind = 0; kind < m_kindCounts.size(); ++kind) {
+        const auto each = KLXversKLTesselKind(kind);
+        if (each != KLXversKLTesselKind::Union && each != KLXversKLTesselKind::Individu
+            && each != KLXversKLTesselKind::Unknown)
+            secondPass += m_kindCounts.at(kind);
+    }
+    const qint64 passesEnd
+        = unions + blocksOf(KLXversKLTesselKind::Repository) + secondPass + unions + persons;
+    const qint64 derivedEnd = passesEnd + persons + blocksOf(KLXversKLTesselKind::Evenement) + unions;
+    const qint64 completionEnd = derivedEnd + blocksOf(KLXversKLTesselKind::Source)
+        + blocksOf(KLXversKLTesselKind::Nom) + blocksOf(KLXversKLTesselKind::Lieu) + 1;
+    const qint64 committedEnd = completionEnd + 1;
+    setMaxStep(committedEnd + 1);
     setCurrentStep(0);
+    progress.begin(QString(), maxStep());
+    struct Ended {
+        KLProgressMonitor &progress;
+        ~Ended() { progress.end(); }
+    } ended { progress };
 
     {
         KLTransaction tx(db);
@@ -264,14 +287,24 @@ KLResult<QString> KLXversKLTessel::lanceConversion(KLXversKLTesselProgress &prog
             return failed(QStringLiteral("indexes"));
         if (auto passes = runPasses(progress); !passes)
             return stopped(passes.error());
+        advanceTo(progress, passesEnd);
+        progress.setLabel(KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_KINLOOM_FICHIER_MAJ")));
         if (!deferredIndexes.rebuild())
             return failed(QStringLiteral("indexes"));
-
-        progress.showWaiting(KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_KINLOOM_FICHIER_MAJ")));
-        if (auto derived = KLRequeteMaintenance(document).nettoyageChampsCalcules(nullptr); !derived)
+        // The derived columns of the persons, the events and the unions, a
+        // step for each row.
+        const auto rowsDone
+            = [&](qint64 processed) { advanceTo(progress, qMin(derivedEnd, m_currentStep + processed)); };
+        if (auto derived = KLRequeteMaintenance(document).nettoyageChampsCalcules(
+                nullptr, std::nullopt, std::nullopt, std::nullopt, rowsDone);
+            !derived)
             return stopped(derived.error());
-        if (auto completed = majFinale(); !completed)
+        advanceTo(progress, derivedEnd);
+        if (progress.isCancelled())
+            return klError(KLErrorCode::ImportCancelled);
+        if (auto completed = majFinale(progress, completionEnd - 1); !completed)
             return stopped(completed.error());
+        advanceTo(progress, completionEnd);
         if (auto cleaned = KLRequeteMaintenance(document).nettoyageUnions(); !cleaned)
             return stopped(cleaned.error());
         if (m_file.sosaRoot() > 0 && !requete.setNum1Sosa(m_file.sosaRoot()))
@@ -291,6 +324,7 @@ KLResult<QString> KLXversKLTessel::lanceConversion(KLXversKLTesselProgress &prog
         if (!tx.commit())
             return failed(QStringLiteral("commit"));
     }
+    advanceTo(progress, committedEnd);
     if (auto saved = file.save(); !saved)
         return destinationError(
             KLErrorCode::FileCopyFailed, "KLLOC_XVERS_ERR_WRITE", destination, saved.error().detail);
@@ -299,6 +333,10 @@ KLResult<QString> KLXversKLTessel::lanceConversion(KLXversKLTesselProgress &prog
     if (!file.handOver(destination))
         return destinationError(KLErrorCode::FileCopyFailed, "KLLOC_XVERS_ERR_WRITE", destination,
             QStringLiteral("the new package could not take the destination's place"));
+    if (m_report.notesKeptAsText > 0)
+        m_report.log.append(KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_XVERS_LOG_NOTES_TEXTE"))
+                                .arg(m_report.notesKeptAsText));
+    advanceTo(progress, maxStep());
     return m_destFilePath;
 }
 
@@ -306,6 +344,7 @@ KLResult<void> KLXversKLTessel::claimIdentifiers()
 {
     for (qsizetype k = 0; k < m_file.blockCount(); ++k) {
         const KLXversKLTesselBlock block = m_file.block(k);
+        ++m_kindCounts.at(size_t(block.kind()));
         const std::optional<IdentifierField> field = identifierField(block.kind());
         if (!field)
             continue;
@@ -323,13 +362,21 @@ KLResult<void> KLXversKLTessel::claimIdentifiers()
     return {};
 }
 
-void KLXversKLTessel::countStep(KLXversKLTesselProgress &progress)
+void KLXversKLTessel::countStep(KLProgressMonitor &progress)
 {
-    progress.setProgressbarCurrentValue(double(m_currentStep));
-    ++m_currentStep;
+    advanceTo(progress, m_currentStep + 1);
 }
 
-KLResult<void> KLXversKLTessel::runPasses(KLXversKLTesselProgress &progress)
+void KLXversKLTessel::advanceTo(KLProgressMonitor &progress, qint64 position)
+{
+    position = qMin(position, m_maxStep);
+    if (position <= m_currentStep)
+        return;
+    progress.step(position - m_currentStep);
+    m_currentStep = position;
+}
+
+KLResult<void> KLXversKLTessel::runPasses(KLProgressMonitor &progress)
 {
     const qsizetype blocks = m_file.blockCount();
     // Unions and repositories first, so that a person finds its parents and
@@ -355,9 +402,12 @@ KLResult<void> KLXversKLTessel::runPasses(KLXversKLTesselProgress &progress)
     // The owners last, each written once after everything that hangs on it:
     // its save takes its main events from the events written, its sort
     // name from its surname entry, and no event writes it again.
-    for (const Union &union_ : std::as_const(m_unions)) {
-        if (auto written = writeUnion(union_); !written)
+    for (qsizetype n = 0; n < m_unions.size(); ++n) {
+        if (auto written = writeUnion(m_unions.at(n)); !written)
             return written;
+        countStep(progress);
+        if (n % kCancelEvery == 0 && progress.isCancelled())
+            return klError(KLErrorCode::ImportCancelled);
     }
     m_unions.clear();
     for (qsizetype n = 0; n < m_personBlocks.size(); ++n) {
@@ -365,6 +415,7 @@ KLResult<void> KLXversKLTessel::runPasses(KLXversKLTesselProgress &progress)
                 [this](const Individu &r) { return writeIndividu(r); });
             !done)
             return done;
+        countStep(progress);
         if (n % kCancelEvery == 0 && progress.isCancelled())
             return klError(KLErrorCode::ImportCancelled);
     }
@@ -373,7 +424,7 @@ KLResult<void> KLXversKLTessel::runPasses(KLXversKLTesselProgress &progress)
 }
 
 KLResult<void> KLXversKLTessel::decodeEnteteInitial(
-    const KLXversKLTesselBlock &block, KLXversKLTesselProgress &progress)
+    const KLXversKLTesselBlock &block, KLProgressMonitor &progress)
 {
     switch (block.kind()) {
     case KLXversKLTesselKind::Union:
@@ -394,21 +445,23 @@ KLResult<void> KLXversKLTessel::decodeEnteteInitial(
     }
 }
 
-KLResult<void> KLXversKLTessel::decodeEntete(
-    const KLXversKLTesselBlock &block, KLXversKLTesselProgress &progress)
+KLResult<void> KLXversKLTessel::decodeEntete(const KLXversKLTesselBlock &block, KLProgressMonitor &progress)
 {
     const KLXversKLTesselKind kind = block.kind();
-    // Unions were written in the first pass and are not counted again;
-    // repositories were written too, but count again.
+    // Unions were decoded in the first pass and count when they are
+    // written; repositories were written too, but count again; persons
+    // count when they are written, after the blocks that hang on them.
     if (kind == KLXversKLTesselKind::Union || kind == KLXversKLTesselKind::Unknown)
         return {};
+    if (kind == KLXversKLTesselKind::Individu) {
+        m_personBlocks.append(block.number);
+        return {};
+    }
     countStep(progress);
     switch (kind) {
     case KLXversKLTesselKind::Nom:
         return decodeAndWrite(decodeNom(block), [this](const Nom &r) { return writeNom(r); });
     case KLXversKLTesselKind::Individu:
-        // Written after the blocks that hang on it.
-        m_personBlocks.append(block.number);
         return {};
     case KLXversKLTesselKind::Lieu:
         return decodeAndWrite(decodeLieu(block), [this](const Lieu &r) { return writeLieu(r); });
@@ -428,7 +481,8 @@ KLResult<void> KLXversKLTessel::decodeEntete(
         return decodeAndWrite(
             decodeLienEvt(block), [this](const LienIndividu &r) { return writeLienIndividu(r); });
     case KLXversKLTesselKind::Note:
-        return decodeAndWrite(decodeNote(block), [this](const Note &r) { return writeNote(r); });
+        return decodeAndWrite(
+            decodeNote(block), [this, &block](const Note &r) { return writeNote(r, block); });
     case KLXversKLTesselKind::Media:
         return decodeAndWrite(decodeMedia(block), [this](const Media &r) { return writeMedia(r); });
     case KLXversKLTesselKind::Repository: // written in the first pass
@@ -442,8 +496,9 @@ KLResult<void> KLXversKLTessel::decodeEntete(
     return {};
 }
 
-KLResult<void> KLXversKLTessel::majFinale()
+KLResult<void> KLXversKLTessel::majFinale(KLProgressMonitor &progress, qint64 endPosition)
 {
+    const auto stepped = [&] { advanceTo(progress, qMin(endPosition, m_currentStep + 1)); };
     // Each source's comment before the note it had.
     for (auto it = m_commentairesSources.cbegin(); it != m_commentairesSources.cend(); ++it) {
         KLSource source(it.key(), m_mainDocument);
@@ -453,12 +508,14 @@ KLResult<void> KLXversKLTessel::majFinale()
             former.isEmpty() ? it.value() : QStringLiteral("%1\n------\n%2").arg(it.value(), former));
         if (auto saved = note.saveNote(); !saved)
             return saved;
+        stepped();
     }
     // The head of every variant group points to itself.
-    const auto heads = [this]<typename Record>(
+    const auto heads = [this, &stepped]<typename Record>(
                            const QList<qint64> &codeIDs, KLResult<void> (Record::*save)()) -> KLResult<void> {
         for (const qint64 codeID : codeIDs) {
             Record record(codeID, m_mainDocument);
+            stepped();
             if (!record.isStored())
                 continue;
             record.setRattachement(codeID);
@@ -485,6 +542,7 @@ KLResult<void> KLXversKLTessel::majFinale()
         // The older file's stamps stay.
         if (!requete.updateDateCreation(creation, modification, codeID))
             return klError(KLErrorCode::RecordWriteFailed, {}, QStringLiteral("stamps of a person"));
+        stepped();
     }
     return {};
 }

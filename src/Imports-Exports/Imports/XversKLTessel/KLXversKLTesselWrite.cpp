@@ -3,6 +3,8 @@
 // file's; the notes made from texts of other records take new ones.
 #include "Imports-Exports/Imports/XversKLTessel/KLXversKLTessel.h"
 
+#include "Imports-Exports/Imports/XversKLTessel/KLXversKLTesselRtfText.h"
+
 #include "Database/Moteur SQL/KLDatabase.h"
 #include "Database/Objets DB/KLAdresse.h"
 #include "Database/Objets DB/KLEvenement.h"
@@ -256,13 +258,22 @@ KLResult<void> KLXversKLTessel::writeLienSource(const LienSource &record)
     return lien.saveLienSource();
 }
 
-KLResult<void> KLXversKLTessel::writeNote(const Note &record)
+KLResult<void> KLXversKLTessel::writeNote(const Note &record, const KLXversKLTesselBlock &block)
 {
     KLNote note(m_mainDocument, KLNote::kTypeNoteLibre);
     note.setCodeProprietaire(record.codeProprietaire);
     note.setCodeID(record.codeID);
     note.setNotePrivee(record.notePrivee);
-    note.decodeGedcom(record.texte, false);
+    if (!note.decodeGedcom(record.texte, false)) {
+        // A formatted text that the note reader refuses keeps its
+        // characters, as plain text, and the log says so.
+        note.setNote(KLXversKLTesselRtfText::plainText(record.texte));
+        note.setNoteRTF(QString());
+        ++m_report.notesKeptAsText;
+        m_report.log.append(KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_XVERS_LOG_NOTE_TEXTE"))
+                                .arg(record.codeID)
+                                .arg(block.number + 1));
+    }
     // The owner's kind, among the records of the file: a person or a union,
     // else a source; any other owner (an event among them) leaves the
     // free-standing kind.

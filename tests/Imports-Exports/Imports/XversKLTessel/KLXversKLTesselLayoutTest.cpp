@@ -231,6 +231,11 @@ TEST_F(KLXversKLTesselFileTest, RefusesDamagedFiles)
     put32(dataPast, 766, 93);
     QByteArray shortBlock = good;
     put32(shortBlock, indexStart + 4, 2); // a first block of two bytes
+    // An empty first block is refused where it stands, before the entry
+    // past the data area that comes after it is read.
+    QByteArray emptyThenPast = good;
+    put32(emptyThenPast, indexStart + 4, 0);
+    put32(emptyThenPast, indexStart + 8, 93);
     const QString fileName = QStringLiteral("Famille");
     const Case cases[] = {
         { "empty", QByteArray(), KLErrorCode::OlderFormatDamaged, "KLLOC_XVERS_ERR_HEADER", { fileName } },
@@ -256,6 +261,8 @@ TEST_F(KLXversKLTesselFileTest, RefusesDamagedFiles)
             { fileName, QStringLiteral("3") } },
         { "block shorter than its code", shortBlock, KLErrorCode::OlderFormatDamaged, "KLLOC_XVERS_ERR_BLOCK",
             { QStringLiteral("1"), QStringLiteral("") } },
+        { "empty block, then an entry past the data area", emptyThenPast, KLErrorCode::OlderFormatDamaged,
+            "KLLOC_XVERS_ERR_BLOCK", { QStringLiteral("1"), QStringLiteral("") } },
     };
     ASSERT_TRUE(KLXversKLTesselFile().open(writeBytes(good)).ok());
     for (const Case &each : cases) {
@@ -268,6 +275,31 @@ TEST_F(KLXversKLTesselFileTest, RefusesDamagedFiles)
         EXPECT_FALSE(opened.error().detail.isEmpty()) << each.name;
         EXPECT_EQ(file.blockCount(), 0) << each.name;
     }
+}
+
+// A file whose header declares an index of 2^31 bytes of zeros, the file
+// being as long as that says but holding 8 KB (the rest a hole): refused at
+// its first empty block, without a list of its half a billion entries.
+TEST_F(KLXversKLTesselFileTest, RefusesAHugeIndexOfEmptyBlocksAtItsFirstEntries)
+{
+    const qint64 indexSize = qint64(1) << 31;
+    QByteArray header(8192, '\0');
+    put32(header, 28, quint32(KLXversKLTesselFile::kHeaderSize));
+    put32(header, 762, quint32(indexSize));
+    put32(header, 766, 0);
+    const QString path = writeBytes(header, QStringLiteral("Creux"));
+    {
+        QFile grown(path);
+        ASSERT_TRUE(grown.resize(KLXversKLTesselFile::kHeaderSize + indexSize));
+    }
+    KLXversKLTesselFile file;
+    const KLResult<void> opened = file.open(path);
+    ASSERT_FALSE(opened.ok());
+    EXPECT_EQ(opened.code(), KLErrorCode::OlderFormatDamaged);
+    EXPECT_EQ(opened.error().messageKey, QStringLiteral("KLLOC_XVERS_ERR_BLOCK"));
+    EXPECT_EQ(opened.error().arguments, (QStringList { QStringLiteral("1"), QString() }));
+    EXPECT_EQ(file.blockCount(), 0);
+    EXPECT_EQ(file.entryCount(), 0);
 }
 
 TEST_F(KLXversKLTesselFileTest, OpensOnlyRegularFiles)

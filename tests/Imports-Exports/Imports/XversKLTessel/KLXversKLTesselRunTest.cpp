@@ -10,6 +10,7 @@
 #include "Imports-Exports/Imports/GEDCOM/KLGedcomImportDump.h"
 #include "Imports-Exports/Imports/XversKLTessel/KLXversKLTessel.h"
 #include "Outils/Categories/KLStringCat.h"
+#include "Outils/Plateforme/KLProgressMonitor.h"
 #include "support/KLFamilyFileFixture.h"
 #include "support/KLXversKLTesselWriter.h"
 
@@ -27,33 +28,32 @@ using Writer = KLXversKLTesselWriter;
 const QString kExpected = QStringLiteral(
     KINLOOM_TEST_DATA_DIR "/Imports-Exports/Imports/XversKLTessel/golden/converted.expected");
 
-// What a window hears of a run; cancels at the check that the test names.
-class Recorder : public KLXversKLTesselProgress
+// What a window hears of a run: the totals it begins with, the count after
+// each step, the labels and how many steps came before each; cancels once
+// the count reaches the step that the test names.
+class Recorder : public KLProgressMonitor
 {
 public:
-    void setProgressbarMaxValue(double value) override { maxima << value; }
-    void setProgressbarCurrentValue(double value) override { steps << value; }
-    void showWaiting(const QString &label) override { waits << label; }
-    bool isCancelled() const override
+    QList<qint64> totals;
+    QList<qint64> steps;
+    QStringList labels;
+    QList<qsizetype> stepsBeforeLabel;
+    qint64 cancelAtStep = -1;
+
+protected:
+    void didBegin() override { totals << totalSteps(); }
+    void didStep() override
     {
-        ++checks;
-        return cancelAtCheck >= 0 && checks > cancelAtCheck;
+        steps << stepsDone();
+        if (cancelAtStep >= 0 && stepsDone() >= cancelAtStep)
+            cancel();
     }
-
-    QList<double> maxima;
-    QList<double> steps;
-    QStringList waits;
-    int cancelAtCheck = -1;
-    mutable int checks = 0;
+    void didChangeLabel() override
+    {
+        labels << label();
+        stepsBeforeLabel << steps.size();
+    }
 };
-
-QList<double> countTo(int n)
-{
-    QList<double> values;
-    for (int i = 0; i < n; ++i)
-        values << i;
-    return values;
-}
 
 class KLXversKLTesselRunTest : public KLShippedFamilyFileFixture
 {
@@ -122,34 +122,96 @@ TEST_F(KLXversKLTesselRunTest, OneEntryGivesAnEmptyFileWithItsCounterAndRoot)
     EXPECT_EQ(scalar(db, QStringLiteral("SELECT Num1Sosa FROM Preferences")), QStringLiteral("12"));
     EXPECT_EQ(scalar(db, QStringLiteral("SELECT count(*) FROM Individus")), QStringLiteral("0"));
     EXPECT_TRUE(QFileInfo(destinationPackage() + QStringLiteral("/Media")).isDir());
-    // The maximum once, no step, the waiting text while the file is completed.
-    EXPECT_EQ(recorder.maxima, QList<double> { 1 });
-    EXPECT_TRUE(recorder.steps.isEmpty());
-    EXPECT_EQ(recorder.waits,
+    // No block, but the final update has its steps, under its text.
+    ASSERT_EQ(recorder.totals.size(), 1);
+    EXPECT_GT(recorder.totals.first(), 0);
+    ASSERT_FALSE(recorder.steps.isEmpty());
+    EXPECT_EQ(recorder.steps.last(), recorder.totals.first());
+    EXPECT_EQ(recorder.labels,
         QStringList { KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_KINLOOM_FICHIER_MAJ")) });
     // Nothing is left beside the new package.
     EXPECT_EQ(destinationEntries(), QStringList { QStringLiteral("Famille.kmw") });
     EXPECT_TRUE(alerts.requests.isEmpty());
 }
 
-TEST_F(KLXversKLTesselRunTest, CountsUnionsOnceAndRepositoriesTwice)
+// One range covers the whole run: the passes, the unions and persons
+// written after them, and the final update; the count only rises and
+// reaches the total once the new package is in place.
+TEST_F(KLXversKLTesselRunTest, TheProgressCoversEveryStepAndEndsAtItsTotal)
 {
     Writer writer;
     for (quint32 k = 0; k < 10; ++k)
-        writer.add(Writer::union_({ .codeID = 100 + k }));
+        writer.add(Writer::union_({ .codeID = 100 + k, .epouxID = 400 + 2 * k, .epouseID = 401 + 2 * k }));
     for (quint32 k = 0; k < 3; ++k)
         writer.add(Writer::repository({ .codeID = 200 + k, .nom = QStringLiteral("Archives %1").arg(k) }));
     writer.add(Writer::nom({ .codeID = 300, .nomSeul = QStringLiteral("Aubry") }));
+    for (quint32 k = 0; k < 20; ++k) {
+        writer.add(
+            Writer::individu({ .codeID = 400 + k, .codeNom = 300, .prenoms = QStringLiteral("P%1").arg(k) }));
+        writer.add(Writer::evenement({ .typePlusUn = 2, .codeProprietaire = 400 + k, .codeID = 600 + k }));
+    }
     writer.add(Writer::Block("xxxx", 8).bytes()); // skipped, not counted
     writer.add(Writer::Block("\xBDtac", 8).bytes()); // not converted, counted
     Recorder recorder;
     ASSERT_TRUE(convert(writer, recorder).ok());
-    // Sixteen blocks, seventeen entries; 13 steps in the first pass, then 3
-    // repositories, the surname and the task.
-    EXPECT_EQ(recorder.maxima, QList<double> { 17 });
-    EXPECT_EQ(recorder.steps, countTo(13 + 3 + 1 + 1));
+
+    ASSERT_EQ(recorder.totals.size(), 1);
+    const qint64 total = recorder.totals.first();
+    ASSERT_FALSE(recorder.steps.isEmpty());
+    for (qsizetype k = 1; k < recorder.steps.size(); ++k)
+        ASSERT_GT(recorder.steps.at(k), recorder.steps.at(k - 1)) << k;
+    EXPECT_EQ(recorder.steps.last(), total);
+    EXPECT_LT(recorder.steps.at(recorder.steps.size() - 2), total);
+    // Before the final update: the 10 unions and 3 repositories of the
+    // first pass; the repositories again, the surname, the 20 events and
+    // the task in the second; then the 10 unions and the 20 persons as they
+    // are written, a step each.
+    ASSERT_EQ(recorder.labels,
+        QStringList { KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_KINLOOM_FICHIER_MAJ")) });
+    const qsizetype before = recorder.stepsBeforeLabel.first();
+    EXPECT_EQ(before, 13 + 3 + 1 + 20 + 1 + 10 + 20);
+    EXPECT_EQ(recorder.steps.at(before - 1), before);
+    // The final update moves on in steps of its own up to the total.
+    EXPECT_GE(recorder.steps.size() - before, 4);
+    EXPECT_GE(total - recorder.steps.at(before - 1), 20 + 20 + 10);
     // Repositories that hold only their name are no addresses.
     EXPECT_EQ(scalar(converted(), QStringLiteral("SELECT count(*) FROM Adresses")), QStringLiteral("0"));
+}
+
+// A formatted note that the note reader refuses (its groups nest too deep)
+// keeps its characters as plain text, and the log counts it; one it reads
+// stays formatted.
+TEST_F(KLXversKLTesselRunTest, AFormattedNoteTheReaderRefusesIsKeptAsPlainTextAndCounted)
+{
+    const QByteArray deep = "{\\rtf1\\mac{\\fonttbl{\\f0 Geneva;}}{\\*\\generator Ecrit;}Premi\\'8fre "
+        + QByteArray(300, '{') + "ligne" + QByteArray(300, '}') + "\\par seconde}";
+    Writer writer;
+    writer.add(Writer::individu({ .codeID = 10, .prenoms = QStringLiteral("Jean") }));
+    writer.add(Writer::note({ .codeProprietaire = 10, .codeID = 50, .texte = deep }));
+    writer.add(Writer::note({ .codeProprietaire = 10, .codeID = 51, .texte = "{\\rtf1\\ansi Lisible}" }));
+    const QString older = writeOlderFile(writer.bytes());
+    KLXversKLTessel converter(older, 1, destinationDatabase());
+    Recorder recorder;
+    const KLResult<QString> result = converter.lanceConversion(recorder);
+    ASSERT_TRUE(result.ok()) << result.error().detail.toStdString();
+    const Database db = converted();
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT Note FROM Notes WHERE CodeID = 50")),
+        QStringLiteral("Première ligne\nseconde"));
+    EXPECT_EQ(
+        scalar(db, QStringLiteral("SELECT ifnull(NoteRTF, '') FROM Notes WHERE CodeID = 50")), QString());
+    EXPECT_EQ(
+        scalar(db, QStringLiteral("SELECT Note FROM Notes WHERE CodeID = 51")), QStringLiteral("Lisible"));
+    EXPECT_FALSE(scalar(db, QStringLiteral("SELECT NoteRTF FROM Notes WHERE CodeID = 51")).isEmpty());
+
+    EXPECT_EQ(converter.report().notesKeptAsText, 1);
+    const QStringList log = converter.report().log;
+    ASSERT_EQ(log.size(), 2);
+    // The note by its number and its record of the file (the second block),
+    // then the count.
+    EXPECT_TRUE(log.at(0).contains(QStringLiteral("50"))) << log.at(0).toStdString();
+    EXPECT_TRUE(log.at(0).contains(QStringLiteral("2"))) << log.at(0).toStdString();
+    EXPECT_TRUE(log.at(0).contains(QStringLiteral("plain text"))) << log.at(0).toStdString();
+    EXPECT_TRUE(log.at(1).endsWith(QStringLiteral(": 1."))) << log.at(1).toStdString();
 }
 
 TEST_F(KLXversKLTesselRunTest, CompletesWhatThePassesLeaveOpen)
@@ -513,24 +575,32 @@ TEST_F(KLXversKLTesselRunTest, CancelStopsAtTheNextBlockLeavingNothing)
         writer.add(Writer::nom({ .codeID = 10 + k, .nomSeul = QStringLiteral("Nom %1").arg(k) }));
     QDir().mkpath(destinationPackage());
     writeFile(destinationDatabase(), "kept");
-    // Three checks a pass (after blocks 0, 250 and 500), one before the
-    // commit and one after the save: cancelled at the first of the first
-    // pass, of the second, and at the last two.
-    for (const int check : { 0, 3, 6, 7 }) {
-        SCOPED_TRACE(check);
+    // Cancelled early in the second pass, at its end, in the final update
+    // and at the commit: stopped at the next test, nothing replaced.
+    qint64 total = 0;
+    {
+        Recorder measured;
+        ASSERT_TRUE(convert(writer, measured).ok());
+        total = measured.totals.value(0);
+        ASSERT_GT(total, 602);
+        QDir(destinationPackage()).removeRecursively();
+        QDir().mkpath(destinationPackage());
+        writeFile(destinationDatabase(), "kept");
+    }
+    for (const qint64 step : { qint64(1), qint64(300), qint64(600), total - 2, total - 1 }) {
+        SCOPED_TRACE(step);
         Recorder recorder;
-        recorder.cancelAtCheck = check;
+        recorder.cancelAtStep = step;
         const KLResult<QString> result = convert(writer, recorder);
         ASSERT_FALSE(result.ok());
         EXPECT_EQ(result.code(), KLErrorCode::ImportCancelled);
-        EXPECT_EQ(recorder.checks, check + 1);
+        EXPECT_LT(recorder.steps.last(), total);
         EXPECT_EQ(destinationEntries(), QStringList { QStringLiteral("Famille.kmw") });
         EXPECT_EQ(readFile(destinationDatabase()), QByteArray("kept"));
     }
     // Left alone, the run replaces the package that was there.
     Recorder recorder;
     ASSERT_TRUE(convert(writer, recorder).ok());
-    EXPECT_EQ(recorder.checks, 3 + 3 + 1 + 1);
     EXPECT_EQ(scalar(converted(), QStringLiteral("SELECT count(*) FROM Noms WHERE Nom LIKE 'Nom %'")),
         QStringLiteral("600"));
     EXPECT_EQ(destinationEntries(), QStringList { QStringLiteral("Famille.kmw") });

@@ -5,6 +5,7 @@
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Plateforme/Fenetres/KLFormLocalizer.h"
 #include "Outils/Plateforme/KLAlertService.h"
+#include "Outils/Plateforme/KLProgressMonitor.h"
 
 #include "ui_ImportKMX.h"
 
@@ -88,8 +89,9 @@ struct KLXversKLTesselController::Private {
 // it outlives a window that goes while the run is under way, so that the GUI
 // thread never waits for the worker (which itself may wait for the GUI
 // thread). The window pointer is read and cleared on the GUI thread only.
-class KLXversKLTesselController::Relay : public KLXversKLTesselProgress,
-                                         public std::enable_shared_from_this<Relay>
+// The window begins the report before the run starts, so that a cancel
+// made before the run's own begin is kept.
+class KLXversKLTesselController::Relay : public KLProgressMonitor, public std::enable_shared_from_this<Relay>
 {
 public:
     explicit Relay(KLXversKLTesselController *window)
@@ -97,35 +99,28 @@ public:
     {
     }
 
-    void setProgressbarMaxValue(double value) override
+    void setProgressbarMaxValue(double value)
     {
         const int barMaximum = KLXversKLTesselWindowState::barMaximum(value);
         maximum = barMaximum;
+        lastShown = -1;
         toWindow([barMaximum](Private &p) {
             p.form.progressBar->setRange(0, barMaximum);
             p.form.progressBar->repaint();
         });
     }
-    void setProgressbarCurrentValue(double value) override
+    void setProgressbarCurrentValue(double value)
     {
-        if (!KLXversKLTesselWindowState::movesBar(value))
+        const int barMaximum = maximum;
+        if (!KLXversKLTesselWindowState::movesBar(value, lastShown, barMaximum))
             return;
-        const int shown = KLXversKLTesselWindowState::barValue(value, maximum);
+        lastShown = value;
+        const int shown = KLXversKLTesselWindowState::barValue(value, barMaximum);
         toWindow([shown](Private &p) {
-            if (p.form.progressBar->maximum() == 0)
-                return; // already waiting for the end
             p.form.progressBar->setValue(qMin(shown, p.form.progressBar->maximum()));
             p.form.progressBar->repaint();
         });
     }
-    void showWaiting(const QString &label) override
-    {
-        toWindow([label](Private &p) {
-            p.form.progressBar->setRange(0, 0);
-            p.form.label->setText(label);
-        });
-    }
-    bool isCancelled() const override { return cancelled; }
 
     // Runs f on the GUI thread with the window, unless it has closed or gone.
     template <class F> void toWindow(F f)
@@ -142,9 +137,38 @@ public:
     }
 
     QPointer<KLXversKLTesselController> window;
-    std::atomic<bool> cancelled { false };
-    // The bar's maximum as the run last gave it, for clamping its steps.
+
+protected:
+    void didBegin() override { reportCount(); }
+    void didStep() override { reportCount(); }
+    void didChangeLabel() override
+    {
+        // The run's label, once it has one; until then the line names the
+        // file.
+        const QString text = label();
+        if (text.isEmpty())
+            return;
+        toWindow([text](Private &p) { p.form.label->setText(text); });
+    }
+
+private:
+    void reportCount()
+    {
+        const qint64 total = totalSteps();
+        if (total <= 0)
+            return;
+        if (total != reportedTotal) {
+            reportedTotal = total;
+            setProgressbarMaxValue(double(total));
+        }
+        setProgressbarCurrentValue(double(stepsDone()));
+    }
+
+    // The bar's maximum as the run last gave it, for clamping its steps, and
+    // the last value shown.
     std::atomic<int> maximum { 1 };
+    std::atomic<double> lastShown { -1 };
+    std::atomic<qint64> reportedTotal { 0 };
 };
 
 KLXversKLTesselController::KLXversKLTesselController(
@@ -175,7 +199,7 @@ KLXversKLTesselController::~KLXversKLTesselController()
 {
     // A run under way stops at its next block and leaves nothing; what it
     // reports from now on, and its end, reach no window.
-    d->relay->cancelled = true;
+    d->relay->cancel();
     d->relay->window = nullptr;
     if (d->dialog) {
         d->dialog->detach();
@@ -227,12 +251,20 @@ void KLXversKLTesselController::lanceImportX()
     d->form.label->setText(KLXversKLTesselWindowState::labelText(d->convertisseur->fileName()));
     d->form.progressBar->setRange(0, 1);
     d->form.progressBar->setValue(0);
+    // Begun here, on the GUI thread: the run's own begin nests in it, and a
+    // cancel from now on reaches the run.
+    d->relay->begin(QString());
     // The worker holds the converter and the relay until the run returns,
     // whatever becomes of the window meanwhile.
     QThreadPool::globalInstance()->start([relay = d->relay, converter = d->convertisseur] {
         const KLResult<QString> result = converter->lanceConversion(*relay);
+        relay->end();
         const bool converted = result.ok();
         const QString path = converted ? result.value() : QString();
+        const KLXversKLTesselReport report = converter->report();
+        for (const QString &line : report.log)
+            qInfo().noquote() << "Conversion of an older file:" << line;
+        const QString ending = converted ? KLXversKLTesselWindowState::endText(report) : QString();
         const QString failure
             = converted ? QString() : KLXversKLTesselWindowState::failureText(result.error());
         const bool cancelled = !converted && KLXversKLTesselWindowState::isCancel(result.error());
@@ -242,28 +274,29 @@ void KLXversKLTesselController::lanceImportX()
         // gone by then gets nothing.
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [relay, converted, path, failure, cancelled] {
+            [relay, converted, path, failure, cancelled, ending] {
                 if (KLXversKLTesselController *window = relay->window.data())
-                    window->runReturned(converted, path, failure, cancelled);
+                    window->runReturned(converted, path, converted ? ending : failure, cancelled);
             },
             Qt::QueuedConnection);
     });
 }
 
 void KLXversKLTesselController::runReturned(
-    bool converted, const QString &path, const QString &failure, bool cancelled)
+    bool converted, const QString &path, const QString &message, bool cancelled)
 {
     d->convertisseur.reset();
     d->filePath = converted ? path : QString();
     emit runEnded();
-    if (converted) {
+    // A conversion that went as it should ends without a word.
+    if (converted && message.isEmpty()) {
         end();
         return;
     }
     QPointer<KLXversKLTesselController> self(this);
-    KLAlertService::open(
-        KLAlertRequest { cancelled ? KLAlertRequest::Style::Informational : KLAlertRequest::Style::Critical,
-            text("KLLOC_XVERS_TITRE"), failure, {}, {}, {}, {} },
+    KLAlertService::open(KLAlertRequest { converted || cancelled ? KLAlertRequest::Style::Informational
+                                                                 : KLAlertRequest::Style::Critical,
+                             text("KLLOC_XVERS_TITRE"), message, {}, {}, {}, {} },
         [self](KLAlertButton) {
             if (self)
                 self->end();
@@ -274,7 +307,7 @@ void KLXversKLTesselController::cancelImport()
 {
     if (d->convertisseur) {
         // The run stops at its next block and leaves nothing behind.
-        d->relay->cancelled = true;
+        d->relay->cancel();
         d->form.btnAnnuler->setEnabled(false);
         return;
     }
@@ -301,11 +334,6 @@ void KLXversKLTesselController::setProgressbarMaxValue(double value)
 void KLXversKLTesselController::setProgressbarCurrentValue(double value)
 {
     d->relay->setProgressbarCurrentValue(value);
-}
-
-void KLXversKLTesselController::showWaiting(const QString &label)
-{
-    d->relay->showWaiting(label);
 }
 
 bool KLXversKLTesselController::isCancelled() const

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Imports-Exports/Imports/XversKLTessel/KLXversKLTesselProgress.h"
-
 #include <QObject>
 #include <QString>
 
@@ -20,15 +18,20 @@ class QWidget;
 //
 // It is a fake-modal dialog: open() shows it and returns at once; the one
 // run starts when the window is first shown and goes on a worker, which
-// reports here (from its thread) and reads the cancel flag between blocks.
+// reports to the window's progress report (a KLProgressMonitor, from its
+// thread) and reads its cancel between blocks. The bar covers the whole run,
+// the final update included; the label names the file until the final
+// update, then takes its text.
 // Every value reaches the widgets on the GUI thread, queued, and a window
 // that has closed gets nothing. Nothing on the GUI thread waits for the
 // worker: a window that goes during its run stops the run, which ends on its
 // own and reaches no window. When the run has returned, the completion
 // gets the path of the converted database file, or an empty path once the
 // alert of a failure or a cancel has been answered; nothing is then left at
-// the destination.
-class KLXversKLTesselController : public QObject, public KLXversKLTesselProgress
+// the destination. A conversion that kept formatted notes as plain text
+// says how many in an alert before its completion, and writes its log to
+// the program's log.
+class KLXversKLTesselController : public QObject
 {
     Q_OBJECT
 public:
@@ -54,11 +57,12 @@ public:
     // next block; before the run, the window ends at once.
     void cancelImport();
 
-    // What the run reports, from its thread.
-    void setProgressbarMaxValue(double value) override;
-    void setProgressbarCurrentValue(double value) override;
-    void showWaiting(const QString &label) override;
-    bool isCancelled() const override;
+    // The bar, from any thread: the maximum always applies; a value moves
+    // the bar at the steps 0, 20, 40 …, when it passes one of them since
+    // the last value shown, and at the maximum.
+    void setProgressbarMaxValue(double value);
+    void setProgressbarCurrentValue(double value);
+    bool isCancelled() const;
 
     // The converted database file, once the run has given it; empty before
     // and when it gave none.
@@ -83,6 +87,8 @@ private:
     std::unique_ptr<Private> d;
 
     void lanceImportX();
-    void runReturned(bool converted, const QString &path, const QString &failure, bool cancelled);
+    // The message is the failure's, or the end's of a conversion (empty when
+    // there is nothing to tell).
+    void runReturned(bool converted, const QString &path, const QString &message, bool cancelled);
     void end();
 };

@@ -1,5 +1,6 @@
 #include "Imports-Exports/Imports/XversKLTessel/Fenetres/KLXversKLTesselWindowState.h"
 
+#include "Imports-Exports/Imports/XversKLTessel/KLXversKLTessel.h"
 #include "MainDocument/KLFamilyFileAlerts.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Plateforme/KLError.h"
@@ -36,6 +37,18 @@ bool KLXversKLTesselWindowState::movesBar(double step)
     return std::fmod(whole, 20.0) == 0.0;
 }
 
+bool KLXversKLTesselWindowState::movesBar(double step, double lastShown, int maximum)
+{
+    if (!std::isfinite(step))
+        return false;
+    if (movesBar(step) || step >= maximum)
+        return true;
+    // The first value after a new maximum.
+    if (!std::isfinite(lastShown) || lastShown < 0)
+        return true;
+    return std::floor(std::trunc(step) / 20.0) > std::floor(std::trunc(lastShown) / 20.0);
+}
+
 int KLXversKLTesselWindowState::barValue(double step, int maximum)
 {
     if (!std::isfinite(step) || step < 0)
@@ -64,4 +77,13 @@ QString KLXversKLTesselWindowState::failureText(const KLError &error)
     }
     return KLStringCat::localizedStringForKey(
         isCancel(error) ? QStringLiteral("KLLOC_XVERS_ANNULEE") : QStringLiteral("KLLOC_XVERS_ECHEC"));
+}
+
+QString KLXversKLTesselWindowState::endText(const KLXversKLTesselReport &report)
+{
+    if (report.notesKeptAsText <= 0)
+        return {};
+    return KLFamilyFileAlerts::withArguments(
+        KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_XVERS_FIN_NOTES_TEXTE")),
+        { QString::number(report.notesKeptAsText) });
 }

@@ -3,6 +3,7 @@
 #include <QString>
 
 struct KLError;
+struct KLXversKLTesselReport;
 
 // What the conversion window shows, decided without the window: the line
 // that names the file, which reported steps move the bar, and the alert
@@ -21,6 +22,11 @@ public:
     // The bar moves only at the steps 0, 20, 40 … (the step truncated to a
     // whole number); the others leave it where it is.
     static bool movesBar(double step);
+    // The same for a run whose count may jump: a step moves the bar also
+    // when it has passed a multiple of 20 since the value last shown
+    // (negative before any: the first value after a new maximum moves it),
+    // and when it reaches the maximum.
+    static bool movesBar(double step, double lastShown, int maximum);
     // The bar's value for a step: never beyond the maximum, which the count
     // of a run may pass.
     static int barValue(double step, int maximum);
@@ -31,4 +37,8 @@ public:
     // message when it names one, else the cancel's or the failure's.
     static QString failureText(const KLError &error);
     static bool isCancel(const KLError &error);
+    // The message at the end of a conversion that has something to tell
+    // (formatted notes kept as plain text, with their count); empty when
+    // there is nothing.
+    static QString endText(const KLXversKLTesselReport &report);
 };

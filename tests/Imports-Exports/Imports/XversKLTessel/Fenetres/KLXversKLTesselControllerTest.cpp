@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -90,9 +91,9 @@ TEST_F(KLXversKLTesselControllerTest, TheLineNamesTheFileWithTheKeysTextOrTheBui
 }
 
 // What the run reports from its worker reaches the bar on the GUI thread:
-// the maximum always, a step only at 0, 20, 40 …, never past the maximum;
-// the waiting text turns the bar busy.
-TEST_F(KLXversKLTesselControllerTest, TheBarMovesAtEveryTwentiethStepAndWaitsBusyAtTheEnd)
+// the maximum always, a step at 0, 20, 40 … or when it has passed one of
+// them since the last shown, and at the maximum, never past it.
+TEST_F(KLXversKLTesselControllerTest, TheBarMovesAtEveryTwentiethStepAndAtItsMaximum)
 {
     const auto shown = window(root.filePath(QStringLiteral("Famille")));
     QProgressBar *bar = shown->progressBar();
@@ -103,30 +104,86 @@ TEST_F(KLXversKLTesselControllerTest, TheBarMovesAtEveryTwentiethStepAndWaitsBus
         int shown;
     };
     const Step steps[] = { { 0, 0 }, { 1, 0 }, { 19, 0 }, { 20, 20 }, { 20.7, 20 }, { 39, 20 }, { 40, 40 },
-        { 59.9, 40 }, { 60, 60 }, { 80, 65 } };
+        { 59.9, 40 }, { 63, 63 }, { 64, 63 }, { 65, 65 } };
     for (const Step &step : steps) {
         SCOPED_TRACE(step.reported);
         reportFromWorker([&] { shown->setProgressbarCurrentValue(step.reported); });
         klEndTurn();
         EXPECT_EQ(bar->value(), step.shown);
     }
-    reportFromWorker([&] { shown->setProgressbarMaxValue(7); });
-    ASSERT_TRUE(klWaitFor([&] { return bar->maximum() == 7; }));
-
-    const QString waiting = text("KLLOC_KINLOOM_FICHIER_MAJ");
-    reportFromWorker([&] { shown->showWaiting(waiting); });
-    ASSERT_TRUE(klWaitFor([&] { return bar->maximum() == 0; }));
-    EXPECT_EQ(shown->label()->text(), waiting);
+    reportFromWorker([&] { shown->setProgressbarMaxValue(700); });
+    ASSERT_TRUE(klWaitFor([&] { return bar->maximum() == 700; }));
+    // A count that jumps past a multiple of 20 moves the bar.
+    const Step jumps[] = { { 3, 3 }, { 17, 3 }, { 45, 45 }, { 58, 45 }, { 61, 61 }, { 900, 700 } };
+    for (const Step &step : jumps) {
+        SCOPED_TRACE(step.reported);
+        reportFromWorker([&] { shown->setProgressbarCurrentValue(step.reported); });
+        klEndTurn();
+        EXPECT_EQ(bar->value(), step.shown);
+    }
 
     // A closed window gets nothing more.
     shown->close();
-    reportFromWorker([&] {
-        shown->setProgressbarMaxValue(100);
-        shown->showWaiting(QStringLiteral("Plus rien"));
-    });
+    reportFromWorker([&] { shown->setProgressbarMaxValue(100); });
     klEndTurn();
-    EXPECT_EQ(bar->maximum(), 0);
-    EXPECT_EQ(shown->label()->text(), waiting);
+    EXPECT_EQ(bar->maximum(), 700);
+}
+
+// A run through the window: the bar's count rises to its maximum, reached
+// at the end, and the line shows the final update's text once it comes.
+TEST_F(KLXversKLTesselControllerTest, TheBarIsFullOnlyOnceTheRunHasEnded)
+{
+    const QString older = olderFile(QStringLiteral("Famille"), 300);
+    const auto shown = window(older);
+    QProgressBar *bar = shown->progressBar();
+    QList<int> values;
+    QObject::connect(bar, &QProgressBar::valueChanged, [&values](int value) { values << value; });
+    std::optional<QString> converted;
+    shown->open([&converted](const QString &path) { converted = path; });
+    ASSERT_TRUE(klWaitFor([&] { return converted.has_value(); }, 60000));
+    EXPECT_EQ(*converted, destination());
+    klEndTurn();
+    ASSERT_FALSE(values.isEmpty());
+    for (qsizetype k = 1; k < values.size(); ++k)
+        EXPECT_GE(values.at(k), values.at(k - 1)) << k;
+    EXPECT_EQ(values.last(), bar->maximum());
+    EXPECT_GT(bar->maximum(), 300);
+    EXPECT_EQ(std::count(values.cbegin(), values.cend(), bar->maximum()), 1);
+    EXPECT_EQ(shown->label()->text(), text("KLLOC_KINLOOM_FICHIER_MAJ"));
+    EXPECT_TRUE(alerts.requests.isEmpty());
+}
+
+// A conversion that kept formatted notes as plain text says how many at its
+// end, then gives its file.
+TEST_F(KLXversKLTesselControllerTest, TheEndTellsHowManyFormattedNotesWereKeptAsPlainText)
+{
+    KLXversKLTesselWriter writer;
+    writer.add(KLXversKLTesselWriter::individu({ .codeID = 10, .prenoms = QStringLiteral("Jean") }));
+    const QByteArray deep = "{\\rtf1 " + QByteArray(250, '{') + "x" + QByteArray(250, '}') + "}";
+    for (quint32 k = 0; k < 3; ++k)
+        writer.add(KLXversKLTesselWriter::note({ .codeProprietaire = 10, .codeID = 50 + k, .texte = deep }));
+    const QString older = root.filePath(QStringLiteral("Famille"));
+    ASSERT_TRUE(writer.write(older));
+    struct Language {
+        const char *name;
+        QString words;
+    };
+    const Language languages[] = { { "en", QStringLiteral("kept as plain text: 3") },
+        { "fr", QStringLiteral("gardées en texte simple : 3") } };
+    for (const Language &language : languages) {
+        SCOPED_TRACE(language.name);
+        KLScopedLanguage scoped(QString::fromLatin1(language.name));
+        alerts.requests.clear();
+        const auto shown = window(older);
+        std::optional<QString> converted;
+        shown->open([&converted](const QString &path) { converted = path; });
+        ASSERT_TRUE(klWaitFor([&] { return converted.has_value(); }, 60000));
+        EXPECT_EQ(*converted, destination());
+        ASSERT_EQ(alerts.requests.size(), 1);
+        EXPECT_EQ(alerts.requests.first().style, KLAlertRequest::Style::Informational);
+        EXPECT_TRUE(alerts.requests.first().informativeText.contains(language.words))
+            << alerts.requests.first().informativeText.toStdString();
+    }
 }
 
 // Shown, the window starts its one run; being made active again starts no
