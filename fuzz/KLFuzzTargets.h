@@ -24,6 +24,8 @@ int klFuzzMediameta(const uint8_t *data, size_t size);
 int klFuzzDate(const uint8_t *data, size_t size);
 int klFuzzGedcom(const uint8_t *data, size_t size);
 int klFuzzSynchro(const uint8_t *data, size_t size);
+int klFuzzFamille(const uint8_t *data, size_t size);
+int klFuzzXvers(const uint8_t *data, size_t size);
 
 using KLFuzzBody = int (*)(const uint8_t *data, size_t size);
 
@@ -47,4 +49,6 @@ inline constexpr KLFuzzTarget kKLFuzzTargets[] = {
     { "date", klFuzzDate },
     { "gedcom", klFuzzGedcom },
     { "synchro", klFuzzSynchro },
+    { "famille", klFuzzFamille },
+    { "xvers", klFuzzXvers },
 };

@@ -10,7 +10,11 @@
 #include "Arbres/Cases/KLArbreCaseContenu.h"
 #include "Arbres/Cases/KLArbreTheme.h"
 #include "Arbres/Cases/KLArbreTraitView.h"
+#include "Database/Moteur SQL/KLDatabase.h"
 #include "Database/Requetes/Requester/KLPedigreeFixture.h"
+#include "Imports-Exports/Exports/GEDCOM/KLExportGedcomFamily.h"
+#include "Imports-Exports/Exports/Kinloom/KLExportKinloom.h"
+#include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLKeyedArchive.h"
 #include "Outils/Categories/KLPropertyList.h"
 #include "Outils/Plateforme/KLRtfWriter.h"
@@ -18,6 +22,7 @@
 #include "support/KLArbreFirstTheme.h"
 #include "support/KLArbreTestPersons.h"
 #include "support/KLRecordingArbreHost.h"
+#include "support/KLXversKLTesselWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +33,11 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QTextDocument>
+#include <QUrl>
+
+#include <sqlite3.h>
 
 namespace
 {
@@ -384,6 +393,168 @@ TEST(KLFuzzSeeds, GedcomFiles)
         "0 @I3@ INDI\n1 NAME Paul /Durand/\n1 FAMC @F1@\n2 PEDI adopted\n1 SOUR @S1@\n2 PAGE p. 3\n"
         "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 CHIL @I3@\n1 MARR\n2 DATE BET 1870 AND 1872\n"
         "0 @S1@ SOUR\n1 TITL Registre\n0 TRLR\n");
+}
+
+// The rows of an exported family file as SQL text that makes them again in
+// a new family file: one statement per row of its record tables, and its
+// counter and root person.
+QByteArray exportedRowsAsSql(const QString &database)
+{
+    auto db = KLDatabase::databaseWithPath(database);
+    EXPECT_TRUE(db->open());
+    QByteArray sql;
+    for (const char *table : { "Noms", "Prenoms", "Professions", "Lieux", "Sources", "Medias", "Adresses",
+             "Individus", "Unions", "Evenements", "LiensPrenoms", "LiensProfessionsIndi", "LiensIndividus",
+             "LiensSources", "LiensMedias", "LiensAdresses", "Notes", "Taches", "LiensTachesIndis",
+             "LiensTachesAdresses", "Favoris", "OrdreEnfants", "OrdreUnions", "DoublonsExclus" }) {
+        db->executeForEachRow(QStringLiteral("SELECT * FROM %1").arg(QLatin1String(table)), {},
+            [&sql, table](sqlite3_stmt *s) {
+                QByteArrayList names;
+                QByteArrayList values;
+                for (int i = 0; i < sqlite3_column_count(s); ++i) {
+                    names << sqlite3_column_name(s, i);
+                    switch (sqlite3_column_type(s, i)) {
+                    case SQLITE_INTEGER:
+                        values << QByteArray::number(sqlite3_column_int64(s, i));
+                        break;
+                    case SQLITE_FLOAT:
+                        values << QByteArray::number(sqlite3_column_double(s, i), 'g', 17);
+                        break;
+                    case SQLITE_NULL:
+                        values << "NULL";
+                        break;
+                    case SQLITE_BLOB:
+                        values << "X'"
+                                + QByteArray(static_cast<const char *>(sqlite3_column_blob(s, i)),
+                                    sqlite3_column_bytes(s, i))
+                                      .toHex()
+                                + "'";
+                        break;
+                    default:
+                        values << "'"
+                                + QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(s, i)),
+                                    sqlite3_column_bytes(s, i))
+                                      .replace('\'', "''")
+                                + "'";
+                    }
+                }
+                sql += "INSERT OR REPLACE INTO " + QByteArray(table) + " (" + names.join(", ") + ") VALUES ("
+                    + values.join(", ") + ");\n";
+                return true;
+            });
+    }
+    db->executeForEachRow(QStringLiteral("SELECT NextID, Num1Sosa FROM Preferences"), {}, [&sql](sqlite3_stmt *s) {
+        sql += "UPDATE Preferences SET NextID = " + QByteArray::number(sqlite3_column_int64(s, 0))
+            + ", Num1Sosa = " + QByteArray::number(sqlite3_column_int64(s, 1)) + ";\n";
+        return false;
+    });
+    db->close();
+    return sql;
+}
+
+TEST(KLFuzzSeeds, FamilyFiles)
+{
+    KL_SEEDS_ASKED();
+    // Small exports to a new family file, as SQL text of their rows: the
+    // whole of a small family with everything, and the ancestors of a
+    // grandchild.
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    MyDocument document;
+    ASSERT_TRUE(document.createFamilyFile(QUrl::fromLocalFile(folder.filePath(QStringLiteral("Famille.kmw")))));
+    KLFamilyFileFixture::seed(document.connection(), KLExportGedcomFamily::sql());
+    struct Export {
+        const char *name;
+        int scope;
+        qint64 root;
+    };
+    for (const Export &e : { Export { "whole", 0, 1 }, Export { "ancestors", 1, 7 } }) {
+        KLExportKinloomPrefs prefs;
+        prefs.nbGenAsc = prefs.nbGenDesc = 99;
+        prefs.exporteTemoins = prefs.exporteIndisLies = true;
+        prefs.exporteNotes = prefs.exporteSources = prefs.exporteMinorEvents = prefs.exporteMedias
+            = prefs.exporteAdresses = true;
+        prefs.sourceDocument = &document;
+        const QString package = folder.filePath(QLatin1String(e.name) + QStringLiteral(".kmw"));
+        KLExportKinloom engine(prefs);
+        engine.setKinloomFilePath(package);
+        engine.setScope(e.scope, e.root);
+        engine.setOpenPackages({ document.packagePath() });
+        const auto exported = engine.exportKinloom();
+        ASSERT_TRUE(exported.ok()) << exported.error().detail.toStdString();
+        writeSeed("famille", QLatin1String(e.name) + QStringLiteral(".sql"),
+            exportedRowsAsSql(package + QLatin1Char('/') + QLatin1String(e.name) + QStringLiteral(".kinloom")));
+    }
+    document.close();
+}
+
+TEST(KLFuzzSeeds, OlderFormatFiles)
+{
+    KL_SEEDS_ASKED();
+    using Writer = KLXversKLTesselWriter;
+    // A block of every kind the conversion reads, and those it skips.
+    Writer every;
+    every.highestID = 100;
+    every.sosaRoot = 11;
+    every.add(Writer::repository(
+        { .codeID = 40, .nom = QStringLiteral("Archives"), .ville = QStringLiteral("Évreux") }));
+    every.add(
+        Writer::nom({ .codeID = 1, .nomSeul = QStringLiteral("Aubry"), .particule = QStringLiteral("d'") }));
+    every.add(Writer::nom({ .codeID = 2,
+        .principal = 1,
+        .nomSeul = QStringLiteral("Aubri"),
+        .note = QStringLiteral("Variante") }));
+    every.add(Writer::lieu({ .codeID = 20, .ville = QStringLiteral("Évreux"), .pays = QStringLiteral("France") }));
+    every.add(Writer::individu({ .codeID = 11,
+        .codeUnionParents = 30,
+        .sexe = 'M',
+        .codeNom = 1,
+        .prenoms = QStringLiteral("Jean"),
+        .champs = { QStringLiteral("Conscrit") } }));
+    every.add(Writer::individu({ .codeID = 12, .sexe = 'M', .codeNom = 2, .prenoms = QStringLiteral("Louis") }));
+    every.add(Writer::individu({ .codeID = 13, .sexe = 'F', .codeNom = 1, .prenoms = QStringLiteral("Anne") }));
+    every.add(Writer::evenement({ .typePlusUn = 5,
+        .codeProprietaire = 11,
+        .codeID = 50,
+        .codeLieu = 20,
+        .date = Writer::date(14, 7, 1850),
+        .titre = QStringLiteral("Naissance"),
+        .note = QStringLiteral("Acte 12") }));
+    every.add(Writer::union_({ .codeID = 30, .epouxID = 12, .epouseID = 13, .kind = 4 }));
+    every.add(Writer::source({ .codeID = 60,
+        .date = Writer::date(14, 7, 1850),
+        .type = 4,
+        .nature = 1,
+        .repositoryID = 40,
+        .titre = QStringLiteral("État civil"),
+        .commentaire = QStringLiteral("Voir registre") }));
+    every.add(Writer::lienSource(
+        { .codeID = 61, .xrefSource = 60, .xrefProprietaire = 50, .citation = QStringLiteral("f. 3") }));
+    every.add(Writer::lienIndi({ .code = 1, .codeID = 70, .xrefOrigine = 11, .xrefDestination = 12 }));
+    every.add(Writer::lienEvt({ .code = 3, .codeID = 71, .xrefOrigine = 50, .xrefDestination = 12 }));
+    every.add(Writer::note(
+        { .codeProprietaire = 11, .codeID = 80, .texte = QByteArray("Une note\0avec un octet nul", 26) }));
+    every.add(Writer::note(
+        { .codeProprietaire = 60, .codeID = 81, .texte = "{\\rtf1\\mac \\b Gras\\b0 \\'8et\\'8e}" }));
+    every.add(Writer::media({ .codeID = 90,
+        .xrefProprietaire = 11,
+        .attache = 3,
+        .commentaire = QStringLiteral("Portrait"),
+        .fileName = QStringLiteral("photos/jean.jpg") }));
+    every.add(Writer::Block("\xBDtac", 8).bytes());
+    every.add(Writer::Block("xxxx", 8).bytes());
+    writeSeed("xvers", QStringLiteral("every-kind"), every.bytes());
+    // A formatted note nested deeper than the note reader takes.
+    Writer deep;
+    deep.add(Writer::individu({ .codeID = 10, .prenoms = QStringLiteral("Jean") }));
+    deep.add(Writer::note({ .codeProprietaire = 10,
+        .codeID = 50,
+        .texte = "{\\rtf1{\\fonttbl{\\f0 Geneva;}}" + QByteArray(250, '{') + "texte" + QByteArray(250, '}') + "}" }));
+    writeSeed("xvers", QStringLiteral("deep-note"), deep.bytes());
+    // One entry: no block.
+    Writer empty;
+    empty.highestID = 5000;
+    writeSeed("xvers", QStringLiteral("no-block"), empty.bytes());
 }
 
 } // namespace

@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>KLLOC_EXPORT_KINLOOM_OPTIONS</source>
-        <translation>Data exported</translation>
+        <translation>Export</translation>
     </message>
     <message>
         <source>KLLOC_EXPORT_KINLOOM_OPT_ADRESSES</source>
@@ -78,6 +78,22 @@
     <message>
         <source>KLLOC_IMPORT_KINLOOM_OPERATION</source>
         <translation>The family file has been merged into the open one.</translation>
+    </message>
+    <message>
+        <source>KLLOC_IMPORT_KINLOOM_REFUS_IDENTIFIANT</source>
+        <translation>“%1” cannot be imported: an identifier of its table %2 is not a whole number from 1 to 9,007,199,254,740,992. The open family file has not been changed.</translation>
+    </message>
+    <message>
+        <source>KLLOC_IMPORT_KINLOOM_REFUS_LIEN</source>
+        <translation>“%1” cannot be imported: a link of its table %2 (column %3) is not one of its own identifiers. The open family file has not been changed.</translation>
+    </message>
+    <message>
+        <source>KLLOC_IMPORT_KINLOOM_REFUS_STRUCTURE</source>
+        <translation>“%1” cannot be imported: its table %2 is not laid out as a family file’s (a column, its type or a computed column differs). The open family file has not been changed.</translation>
+    </message>
+    <message>
+        <source>KLLOC_IMPORT_KINLOOM_REFUS_TAILLE</source>
+        <translation>“%1” cannot be imported: a value of its table %2 (column %3) is longer than the program writes (8 MB for a text, 16 MB for a picture). The open family file has not been changed.</translation>
     </message>
     <message>
         <source>KLLOC_IMPORT_KINLOOM_TITRE</source>

@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>KLLOC_EXPORT_KINLOOM_OPTIONS</source>
-        <translation>Données exportées</translation>
+        <translation>Exporter</translation>
     </message>
     <message>
         <source>KLLOC_EXPORT_KINLOOM_OPT_ADRESSES</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>KLLOC_EXPORT_KINLOOM_OPT_EVENEMENTS_MINEURS</source>
-        <translation>Événements secondaires</translation>
+        <translation>Événements mineurs</translation>
     </message>
     <message>
         <source>KLLOC_EXPORT_KINLOOM_OPT_MEDIAS</source>
@@ -78,6 +78,22 @@
     <message>
         <source>KLLOC_IMPORT_KINLOOM_OPERATION</source>
         <translation>Le fichier familial a été fusionné dans le fichier ouvert.</translation>
+    </message>
+    <message>
+        <source>KLLOC_IMPORT_KINLOOM_REFUS_IDENTIFIANT</source>
+        <translation>« %1 » ne peut pas être importé : un identifiant de sa table %2 n’est pas un nombre entier de 1 à 9 007 199 254 740 992. Le fichier familial ouvert n’a pas été modifié.</translation>
+    </message>
+    <message>
+        <source>KLLOC_IMPORT_KINLOOM_REFUS_LIEN</source>
+        <translation>« %1 » ne peut pas être importé : un lien de sa table %2 (colonne %3) n’est pas l’un de ses propres identifiants. Le fichier familial ouvert n’a pas été modifié.</translation>
+    </message>
+    <message>
+        <source>KLLOC_IMPORT_KINLOOM_REFUS_STRUCTURE</source>
+        <translation>« %1 » ne peut pas être importé : sa table %2 n’a pas la structure de celle d’un fichier familial (une colonne, son type ou une colonne calculée diffère). Le fichier familial ouvert n’a pas été modifié.</translation>
+    </message>
+    <message>
+        <source>KLLOC_IMPORT_KINLOOM_REFUS_TAILLE</source>
+        <translation>« %1 » ne peut pas être importé : une valeur de sa table %2 (colonne %3) est plus longue que ce qu’écrit le programme (8 Mo pour un texte, 16 Mo pour une image). Le fichier familial ouvert n’a pas été modifié.</translation>
     </message>
     <message>
         <source>KLLOC_IMPORT_KINLOOM_TITRE</source>

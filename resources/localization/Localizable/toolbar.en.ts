@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>KLLOC_TOOLBAR_RECH_QZ</source>
-        <translation>Person Search…</translation>
+        <translation>Search in the Publishing Application…</translation>
     </message>
     <message>
         <source>KLLOC_TOOLBAR_SUPPRIMER</source>

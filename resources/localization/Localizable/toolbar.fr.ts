@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>KLLOC_TOOLBAR_RECH_QZ</source>
-        <translation>Recherche de personnes…</translation>
+        <translation>Rechercher dans l’application de publication…</translation>
     </message>
     <message>
         <source>KLLOC_TOOLBAR_SUPPRIMER</source>

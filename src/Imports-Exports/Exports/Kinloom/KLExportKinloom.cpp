@@ -7,6 +7,7 @@
 #include "Database/Requetes/KLRequete.h"
 #include "Imports-Exports/Exports/KLExportSelection.h"
 #include "Imports-Exports/Exports/KLIndividusAExporter.h"
+#include "Imports-Exports/Exports/Kinloom/KLKinloomFullText.h"
 #include "Imports-Exports/Exports/Kinloom/KLKinloomRows.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCat.h"
@@ -335,7 +336,6 @@ KLResult<void> KLExportKinloom::copyRecords(
         { QStringLiteral("MediasVignette"), in("media") },
         { QStringLiteral("Adresses"), in("adr") },
         { QStringLiteral("Individus"), in("sel") },
-        { QStringLiteral("IndividusFullText"), QStringLiteral("XrefIndividu IN temp.sel") },
         { QStringLiteral("Unions"), in("un") },
         { QStringLiteral("Evenements"), in("ev") },
         { QStringLiteral("LiensPrenoms"), in("lienPrenom") },
@@ -370,6 +370,11 @@ KLResult<void> KLExportKinloom::copyRecords(
         else if (table == QLatin1String("Medias"))
             report.medias = copied.value();
     }
+    // The persons' full-text rows, under the persons' identifiers.
+    if (auto written = KLKinloomFullText::copyRows(*rows.source(), dst, in("sel"), {}, stop); !written)
+        return written.error();
+    if (isCancelled())
+        return klError(KLErrorCode::ExportCancelled);
     // The user-defined fields: the definitions in use, the others off.
     if (!dst.executeUpdate(QStringLiteral("UPDATE ChampsUtilisateur SET InUse = 0")))
         return klError(KLErrorCode::ExportWriteFailed, {}, dst.lastErrorMessage());

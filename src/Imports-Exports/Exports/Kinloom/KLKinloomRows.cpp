@@ -40,6 +40,26 @@ QString message(sqlite3 *db, const QString &table)
     return table + QStringLiteral(": ") + QString::fromUtf8(sqlite3_errmsg(db));
 }
 
+// Why a value of a source that is outside input cannot be copied (the key
+// of the message), or nothing.
+QString refusal(sqlite3_stmt *s, int i, int type, bool pointer, const KLKinloomRows::Copy &what)
+{
+    if (pointer) {
+        // Anything else would be bound as it is, and the destination's
+        // affinity could make of a text an identifier of its own records.
+        if (type == SQLITE_NULL)
+            return {};
+        const qint64 value = sqlite3_column_int64(s, i);
+        return type == SQLITE_INTEGER && value >= 0 && value <= what.highestId
+            ? QString()
+            : QStringLiteral("KLLOC_IMPORT_KINLOOM_REFUS_LIEN");
+    }
+    const qint64 bound = type == SQLITE_TEXT ? what.maxTextBytes : type == SQLITE_BLOB ? what.maxBlobBytes : 0;
+    if (bound > 0 && sqlite3_column_bytes(s, i) > bound)
+        return QStringLiteral("KLLOC_IMPORT_KINLOOM_REFUS_TAILLE");
+    return {};
+}
+
 } // namespace
 
 bool KLKinloomRows::isPlainFileName(const QString &name)
@@ -155,7 +175,15 @@ KLResult<qint64> KLKinloomRows::copy(
     int rc;
     while ((rc = sqlite3_step(reader.s)) == SQLITE_ROW) {
         for (int i = 0; i < n; ++i) {
-            if (translations.at(i) && sqlite3_column_type(reader.s, i) == SQLITE_INTEGER)
+            const int type = sqlite3_column_type(reader.s, i);
+            if (what.highestId > 0) {
+                if (const QString key = refusal(reader.s, i, type, bool(translations.at(i)), what);
+                    !key.isEmpty())
+                    return klError(KLErrorCode::FileOpenFailed, key,
+                        what.table + QLatin1Char('.') + columns.at(i),
+                        { what.table, columns.at(i) });
+            }
+            if (translations.at(i) && type == SQLITE_INTEGER)
                 sqlite3_bind_int64(writer.s, i + 1, translations.at(i)(sqlite3_column_int64(reader.s, i)));
             else
                 sqlite3_bind_value(writer.s, i + 1, sqlite3_column_value(reader.s, i));

@@ -50,6 +50,12 @@ public:
     // translation of its value; `stop` is asked every 4,096 rows. Gives the
     // number of rows written; an error names the table and the library's
     // message.
+    //
+    // With `highestId` set (a source that is outside input), a column named
+    // in `translate` holds NULL or an integer from 0 to `highestId`, and
+    // texts and blobs are at most `maxTextBytes` and `maxBlobBytes` long:
+    // any other value refuses the copy (FileOpenFailed with a message key,
+    // arguments the table and the column), before it is written.
     using Translate = std::function<qint64(qint64)>;
     struct Copy {
         QString table;
@@ -58,6 +64,9 @@ public:
         QHash<QString, Translate> translate;
         // Columns left to their default (an identifier SQLite gives).
         QStringList skip;
+        qint64 highestId = 0;
+        qint64 maxTextBytes = 0;
+        qint64 maxBlobBytes = 0;
     };
     KLResult<qint64> copy(KLDatabase &destination, const Copy &what, const std::function<bool()> &stop = {});
 

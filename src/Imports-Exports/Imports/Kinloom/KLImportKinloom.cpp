@@ -5,6 +5,7 @@
 #include "Database/Moteur SQL/KLTransaction.h"
 #include "Database/Requetes/KLRequete.h"
 #include "Dates/KLDate.h"
+#include "Imports-Exports/Exports/Kinloom/KLKinloomFullText.h"
 #include "Imports-Exports/Exports/Kinloom/KLKinloomRows.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCat.h"
@@ -101,6 +102,109 @@ KLResult<void> KLImportKinloom::beginConnection()
         m_source->close();
         m_source.reset();
         return klError(KLErrorCode::FileDamaged, {}, {}, { QFileInfo(m_sourcePackage).completeBaseName() });
+    }
+    std::shared_ptr<KLDatabase> target = m_target ? m_target->connection() : nullptr;
+    if (!target)
+        return klError(KLErrorCode::RecordNoDocument);
+    if (auto checked = checkSource(*target); !checked) {
+        m_source->close();
+        m_source.reset();
+        return checked.error();
+    }
+    return {};
+}
+
+KLError KLImportKinloom::refused(
+    const QString &messageKey, const QStringList &arguments, const QString &detail) const
+{
+    return klError(KLErrorCode::FileOpenFailed, messageKey, detail,
+        QStringList { QFileInfo(m_sourcePackage).fileName() } + arguments);
+}
+
+KLResult<void> KLImportKinloom::checkSource(KLDatabase &target)
+{
+    // No value the source gives, stored or computed, grows beyond what the
+    // program writes.
+    sqlite3_limit(m_source->sqliteHandle(), SQLITE_LIMIT_LENGTH, int(kMaxBlobBytes));
+    const QString schema = QStringLiteral("KLLOC_IMPORT_KINLOOM_REFUS_STRUCTURE");
+    struct Column {
+        QString type;
+        int pk = 0;
+        int hidden = 0;
+    };
+    const auto columnsOf = [](KLDatabase &db, const QString &table, bool *ok) {
+        QHash<QString, Column> columns;
+        *ok = db.executeForEachRow(
+            QStringLiteral("SELECT name, type, pk, hidden FROM pragma_table_xinfo(?)"), { table },
+            [&columns](sqlite3_stmt *s) {
+                columns.insert(columnText(s, 0).toLower(),
+                    { columnText(s, 1).trimmed().toUpper(), sqlite3_column_int(s, 2), sqlite3_column_int(s, 3) });
+                return true;
+            });
+        return columns;
+    };
+    const auto moduleOf = [](const QString &sql) {
+        const qsizetype using_ = sql.indexOf(QLatin1String(" USING "), 0, Qt::CaseInsensitive);
+        return using_ < 0 ? QString() : sql.mid(using_ + 7).section(QLatin1Char('('), 0, 0).trimmed().toLower();
+    };
+    QList<std::pair<QString, QString>> tables;
+    if (!target.executeForEachRow(
+            QStringLiteral("SELECT name, sql FROM main.sqlite_master WHERE type = 'table' AND name NOT LIKE "
+                           "'sqlite\\_%' ESCAPE '\\' ORDER BY name"),
+            {}, [&tables](sqlite3_stmt *s) {
+                tables << std::pair { columnText(s, 0), columnText(s, 1) };
+                return true;
+            }))
+        return klError(KLErrorCode::FileOpenFailed, {}, target.lastErrorMessage());
+    for (const auto &[table, sql] : std::as_const(tables)) {
+        QString type;
+        QString sourceSql;
+        if (!m_source->executeForEachRow(
+                QStringLiteral("SELECT type, sql FROM main.sqlite_master WHERE name = ? COLLATE NOCASE"),
+                { table }, [&](sqlite3_stmt *s) {
+                    type = columnText(s, 0);
+                    sourceSql = columnText(s, 1);
+                    return false;
+                }))
+            return klError(KLErrorCode::FileOpenFailed, {}, m_source->lastErrorMessage());
+        if (type.isEmpty())
+            continue;
+        // A view, an index or a virtual table of another module in place of
+        // one of our tables.
+        if (type != QLatin1String("table") || moduleOf(sql) != moduleOf(sourceSql))
+            return refused(schema, { table }, type + QLatin1Char(' ') + table);
+        bool ok = false;
+        const QHash<QString, Column> ours = columnsOf(target, table, &ok);
+        if (!ok)
+            return klError(KLErrorCode::FileOpenFailed, {}, target.lastErrorMessage());
+        const QHash<QString, Column> theirs = columnsOf(*m_source, table, &ok);
+        if (!ok)
+            return refused(schema, { table }, m_source->lastErrorMessage());
+        for (auto it = theirs.cbegin(); it != theirs.cend(); ++it) {
+            const auto mine = ours.constFind(it.key());
+            // Generated columns (hidden 2 and 3) are computed as they are
+            // read, from anything the source declares. NOT NULL is not
+            // compared: older files have none, and the target's own
+            // constraints hold for what is written.
+            const bool same = mine == ours.cend()
+                ? it->hidden == 0
+                : mine->type == it->type && mine->pk == it->pk && mine->hidden == it->hidden;
+            if (!same)
+                return refused(schema, { table }, table + QLatin1Char('.') + it.key());
+        }
+        // Identifiers from 1 to 2^53, so that their translation stays an
+        // identifier above the target's.
+        if (ours.contains(QStringLiteral("codeid")) && theirs.contains(QStringLiteral("codeid"))) {
+            const auto outside = m_source->int64ForQuery(
+                QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM main.\"%1\" WHERE typeof(CodeID) != "
+                               "'integer' OR CodeID < 1 OR CodeID > ? LIMIT 1)")
+                    .arg(table),
+                { kHighestId });
+            if (!outside)
+                return refused(schema, { table }, m_source->lastErrorMessage());
+            if (*outside > 0)
+                return refused(QStringLiteral("KLLOC_IMPORT_KINLOOM_REFUS_IDENTIFIANT"), { table }, table);
+        }
     }
     return {};
 }
@@ -225,6 +329,10 @@ KLResult<KLImportKinloomReport> KLImportKinloom::run()
     const qint64 sourceHighest = KLRequete::maxCodeIDToutesTables(*m_source);
     if (sourceHighest < 0)
         return klError(KLErrorCode::FileOpenFailed, {}, m_source->lastErrorMessage());
+    // The translated range and the counter above it stay identifiers.
+    if (m_offset < 1 || m_offset > kHighestId || sourceHighest > kHighestId)
+        return refused(QStringLiteral("KLLOC_IMPORT_KINLOOM_REFUS_IDENTIFIANT"), { QStringLiteral("Preferences") },
+            QStringLiteral("offset %1, highest %2").arg(m_offset).arg(sourceHighest));
     qint64 counter = m_offset + sourceHighest + 1;
     if (!target->executeUpdate(QStringLiteral("UPDATE Preferences SET NextID = ?"), { counter })
         || target->changes() < 1)
@@ -280,11 +388,20 @@ KLResult<KLImportKinloomReport> KLImportKinloom::run()
     const QVariant created = stamps.value(QStringLiteral("DateCreation"));
     const QVariant modified = stamps.value(QStringLiteral("DateModification"));
     QList<std::pair<qint64, QString>> favoris;
+    bool favorisOk = true;
     m_source->executeForEachRow(QStringLiteral("SELECT XrefIndividu, Titre FROM Favoris ORDER BY rowid"), {},
-        [&favoris](sqlite3_stmt *s) {
-            favoris << std::pair { sqlite3_column_int64(s, 0), columnText(s, 1) };
-            return true;
+        [&favoris, &favorisOk](sqlite3_stmt *s) {
+            // A person, or a negative code that stays as it is.
+            const qint64 individu = sqlite3_column_int64(s, 0);
+            favorisOk = sqlite3_column_type(s, 0) == SQLITE_INTEGER && individu <= kHighestId
+                && sqlite3_column_bytes(s, 1) <= kMaxTextBytes;
+            if (favorisOk)
+                favoris << std::pair { individu, columnText(s, 1) };
+            return favorisOk;
         });
+    if (!favorisOk)
+        return refused(QStringLiteral("KLLOC_IMPORT_KINLOOM_REFUS_LIEN"),
+            { QStringLiteral("Favoris"), QStringLiteral("XrefIndividu") }, QStringLiteral("Favoris"));
     for (const auto &[individu, titre] : std::as_const(favoris)) {
         if (!target->executeUpdate(
                 QStringLiteral("INSERT INTO Favoris (CodeID, XrefIndividu, Titre) VALUES (?, ?, ?)"),
@@ -446,7 +563,6 @@ KLResult<void> KLImportKinloom::copyRows(KLKinloomRows &rows, KLDatabase &target
                 { QStringLiteral("CodeMere"), tr }, { QStringLiteral("CodeMainEventNaissance"), tr },
                 { QStringLiteral("CodeMainEventDeces"), tr }, { QStringLiteral("CodeNote"), tr },
                 { QStringLiteral("CodeNom"), map } } },
-        { QStringLiteral("IndividusFullText"), {}, { { QStringLiteral("XrefIndividu"), tr } } },
         { QStringLiteral("Unions"), {},
             { { id, tr }, { QStringLiteral("Epoux"), tr }, { QStringLiteral("Epouse"), tr },
                 { QStringLiteral("CodeMainEventMariage"), tr }, { QStringLiteral("CodeNote"), tr } } },
@@ -496,13 +612,22 @@ KLResult<void> KLImportKinloom::copyRows(KLKinloomRows &rows, KLDatabase &target
             > 0;
         if (!table.wanted || !present)
             continue;
-        auto copied
-            = rows.copy(target, { table.name, table.where, table.values, table.translate, table.skip }, stop);
+        auto copied = rows.copy(target,
+            { table.name, table.where, table.values, table.translate, table.skip, kHighestId, kMaxTextBytes,
+                kMaxBlobBytes },
+            stop);
+        if (!copied && !copied.error().messageKey.isEmpty())
+            return refused(copied.error().messageKey, copied.error().arguments, copied.error().detail);
         if (!copied)
             return writeFailed(copied.error().detail);
         if (isCancelled())
             return klError(KLErrorCode::ImportCancelled);
     }
+    // The persons' full-text rows, under the persons' new identifiers.
+    if (auto written = KLKinloomFullText::copyRows(*m_source, target, {}, tr, stop); !written)
+        return writeFailed(written.error().detail);
+    if (isCancelled())
+        return klError(KLErrorCode::ImportCancelled);
     // A reused media without a date takes the incoming one's.
     if (images) {
         QList<std::tuple<qint64, QString, double>> dates;
@@ -578,15 +703,21 @@ KLResult<void> KLImportKinloom::copyMediaFiles(KLKinloomRows &rows)
             files << std::pair { sqlite3_column_int64(s, 0), columnText(s, 1) };
             return true;
         });
+    // Media are read from regular files inside the package only: no link is
+    // followed, neither the media folder nor a "#" folder nor a file.
+    const QString package = QFileInfo(m_sourcePackage).canonicalFilePath();
+    const QFileInfo media(QDir(m_sourcePackage).filePath(QStringLiteral("Media")));
+    if (package.isEmpty() || media.isSymLink() || !media.isDir())
+        return {};
     for (const auto &[id, name] : std::as_const(files)) {
         if (isCancelled())
             return klError(KLErrorCode::ImportCancelled);
-        const QString folder = QStringLiteral("Media/#%1").arg(id);
-        const QFileInfo fromFolder(QDir(m_sourcePackage).filePath(folder));
+        const QFileInfo fromFolder(media.filePath() + QStringLiteral("/#%1").arg(id));
         const QFileInfo from(fromFolder.filePath() + QLatin1Char('/') + name);
         // Only a regular file of one base name inside the media folder.
         if (!KLKinloomRows::isPlainFileName(name) || fromFolder.isSymLink() || !fromFolder.isDir()
-            || from.isSymLink() || !from.isFile())
+            || from.isSymLink() || !from.isFile()
+            || !from.canonicalFilePath().startsWith(package + QLatin1Char('/')))
             continue;
         const QString to = QDir(m_targetPackage).filePath(QStringLiteral("Media/#%1").arg(translated(id)));
         if (!QFileInfo::exists(to)) {

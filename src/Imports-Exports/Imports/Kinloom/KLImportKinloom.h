@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
 #include <climits>
 #include <functional>
@@ -79,6 +80,16 @@ public:
     // Steps of the progress report: one per pass.
     static constexpr int passCount = 6;
 
+    // What a source may hold: identifiers from 1 to 2^53 (pointers from 0),
+    // texts up to 8 MiB (a long note's text or its formatted form; names and
+    // places are far shorter) and blobs up to 16 MiB (a media's thumbnail,
+    // which the program makes far smaller). Anything else refuses the file,
+    // as does a table, a column or a declared type other than ours, or a
+    // generated or hidden column.
+    static constexpr qint64 kHighestId = qint64(1) << 53;
+    static constexpr qint64 kMaxTextBytes = 8 * 1024 * 1024;
+    static constexpr qint64 kMaxBlobBytes = 16 * 1024 * 1024;
+
     // One run on the calling thread (after beginConnection).
     KLResult<KLImportKinloomReport> importKinloom();
     void startImport(std::function<void(const KLResult<KLImportKinloomReport> &)> done = {});
@@ -88,6 +99,11 @@ public:
 
 private:
     KLResult<KLImportKinloomReport> run();
+    // The source's tables, columns and identifiers checked against the
+    // target's before any of its rows is read.
+    KLResult<void> checkSource(KLDatabase &target);
+    // A refusal of the source, with the file's name as first argument.
+    KLError refused(const QString &messageKey, const QStringList &arguments, const QString &detail = {}) const;
     // Reuses the target's entries equal to the source's (keys of the
     // columns; `folded`: compared without regard to ASCII case) and lists
     // the others in the work table "temp.<table>New".
@@ -98,8 +114,10 @@ private:
     KLResult<void> copyMediaFiles(KLKinloomRows &rows);
     void removeCopiedMedia();
 
-    qint64 translated(qint64 id) const { return id > 0 ? id + m_offset : id; }
-    qint64 mapped(qint64 id) const { return id > 0 ? m_merged.value(id, id + m_offset) : id; }
+    // Identifiers of the source are checked to lie from 1 to kHighestId, and
+    // the offset to leave room above them, before anything is translated.
+    qint64 translated(qint64 id) const { return id > 0 && id <= kHighestId ? id + m_offset : std::min(id, qint64(0)); }
+    qint64 mapped(qint64 id) const { return id > 0 ? m_merged.value(id, translated(id)) : id; }
 
     QPointer<MyDocument> m_target;
     QString m_targetPackage;

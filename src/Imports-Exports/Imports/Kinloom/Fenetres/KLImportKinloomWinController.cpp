@@ -177,8 +177,14 @@ void KLImportKinloomWinController::importReturned(const KLResult<KLImportKinloom
     if (!result) {
         progressKinloom(-5);
         QPointer<KLImportKinloomWinController> self(this);
-        KLAlertService::open(KLAlertRequest::Style::Critical, text("KLLOC_IMPORT_KINLOOM_ECHEC"),
-            result.error().detail, [self](KLAlertButton) {
+        // A refused file says why; a failed write gives the library's words.
+        const KLError &error = result.error();
+        const QString why = error.messageKey.isEmpty()
+            ? error.detail
+            : KLFamilyFileAlerts::withArguments(
+                KLStringCat::localizedStringForKey(error.messageKey), error.arguments);
+        KLAlertService::open(KLAlertRequest::Style::Critical, text("KLLOC_IMPORT_KINLOOM_ECHEC"), why,
+            [self](KLAlertButton) {
                 if (self)
                     self->end(KLModalResponseAbort);
             });

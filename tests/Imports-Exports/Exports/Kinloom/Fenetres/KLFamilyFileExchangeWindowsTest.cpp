@@ -220,4 +220,30 @@ TEST_F(KLImportWindowTest, AFileThatCannotBeOpenedMakesNoWindow)
     EXPECT_FALSE(alerts.requests.isEmpty());
 }
 
+TEST_F(KLImportWindowTest, ARefusedFileIsSaidInTheAlertAndTheOpenFileStaysAsItWas)
+{
+    // A father's pointer that is none of the other file's identifiers.
+    {
+        auto db = KLDatabase::databaseWithPath(QDir(other).filePath(QStringLiteral("Autre.kinloom")));
+        ASSERT_TRUE(db->open());
+        seed(db, QStringLiteral("UPDATE Individus SET CodePere = -2 WHERE CodeID = 2"));
+        db->close();
+    }
+    const QStringList before = dump(familyConnection());
+    auto handle = make();
+    ASSERT_TRUE(handle);
+    auto &window = static_cast<KLImportKinloomWinController &>(*handle);
+    window.open([this](int response) { responses << response; });
+    window.startImport();
+    ASSERT_TRUE(klWaitFor([&] { return !responses.isEmpty(); }, kPatienceMs));
+    EXPECT_EQ(responses, QList<int> { KLModalResponseAbort });
+    EXPECT_EQ(ended, 0);
+    ASSERT_EQ(alerts.requests.size(), 1);
+    EXPECT_EQ(alerts.requests.first().messageText, QStringLiteral("The family file could not be imported."));
+    const QString why = alerts.requests.first().informativeText;
+    for (const char *words : { "Autre.kmw", "Individus", "CodePere", "not been changed" })
+        EXPECT_TRUE(why.contains(QLatin1String(words))) << why.toStdString();
+    EXPECT_EQ(dump(familyConnection()), before);
+}
+
 } // namespace

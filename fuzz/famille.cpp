@@ -1,0 +1,76 @@
+// Another family file, imported as the program imports one into a new family
+// file made as the user makes one. The bytes are either the database of the
+// other file's "kmw" package (they begin with the SQLite header), or SQL text
+// run on a new family file made by the program, which then is the other
+// file: its rows, and its schema through the schema table, are the input.
+// The SQL runs with no attached database (no file written outside), values
+// and run time bounded.
+
+#include "KLFuzzSupport.h"
+#include "KLFuzzTargets.h"
+
+#include "Database/Moteur SQL/KLDatabase.h"
+#include "Database/Moteur SQL/KLDatabaseFiler.h"
+#include "Imports-Exports/Imports/Kinloom/KLImportKinloom.h"
+#include "MainDocument/MyDocument.h"
+
+#include <QDir>
+#include <QFile>
+#include <QUrl>
+
+#include <sqlite3.h>
+
+namespace
+{
+
+// Writes the other file's package from SQL text; false when it could not be
+// made (the SQL failing part way still leaves a file to import).
+bool packageFromSql(const QString &package, const QString &working, const QByteArray &sql)
+{
+    auto created = KLDatabaseFiler::CreateNewFamilyFile(package, working);
+    if (!created)
+        return false;
+    std::shared_ptr<KLDatabase> db = created.takeValue();
+    sqlite3 *handle = db->sqliteHandle();
+    sqlite3_limit(handle, SQLITE_LIMIT_ATTACHED, 0);
+    sqlite3_limit(handle, SQLITE_LIMIT_LENGTH, 1 << 20);
+    int budget = 2000;
+    sqlite3_progress_handler(
+        handle, 1000, [](void *left) { return --*static_cast<int *>(left) < 0 ? 1 : 0; }, &budget);
+    const QByteArray text = sql + '\0';
+    (void)sqlite3_exec(handle, text.constData(), nullptr, nullptr, nullptr);
+    sqlite3_progress_handler(handle, 0, nullptr, nullptr);
+    const bool saved = KLDatabaseFiler::SaveFiler(package, working, db).ok();
+    db->close();
+    QFile::remove(working);
+    return saved;
+}
+
+} // namespace
+
+int klFuzzFamille(const uint8_t *data, size_t size)
+{
+    const QString folder = KLFuzzSupport::freshScratchFolder(QStringLiteral("Famille"));
+    if (folder.isEmpty())
+        return 0;
+    const QByteArray bytes = KLFuzzSupport::bytes(data, size);
+    const QString package = folder + QStringLiteral("/Autre.kmw");
+    if (bytes.startsWith(QByteArrayLiteral("SQLite format 3"))) {
+        if (!QDir().mkpath(package + QStringLiteral("/Media"))
+            || KLFuzzSupport::writeScratchFile(QStringLiteral("Famille/Autre.kmw/Autre.kinloom"), bytes)
+                   .isEmpty())
+            return 0;
+    } else if (!packageFromSql(package, folder + QStringLiteral("/Autre-working.kinloom"), bytes)) {
+        return 0;
+    }
+    MyDocument document;
+    if (!document.createFamilyFile(QUrl::fromLocalFile(folder + QStringLiteral("/Famille.kmw"))))
+        return 0;
+    {
+        KLImportKinloom importer(&document, package);
+        if (importer.beginConnection())
+            (void)importer.importKinloom();
+    }
+    document.close();
+    return 0;
+}

@@ -1,0 +1,4 @@
+INSERT INTO Noms (CodeID, Nom, NomTri) VALUES (1, 'LE GALL', 'LE GALL');
+INSERT INTO Individus (CodeID, CodeNom, Prenoms, Sexe, CodePere, CodeMere) VALUES (2, 1, 'Yann', 101, 9223372036854775807, -9223372036854775808);
+INSERT INTO Favoris (CodeID, XrefIndividu, Titre) VALUES (3, 9223372036854775807, 'Yann');
+UPDATE Preferences SET Num1Sosa = 9223372036854775807;
