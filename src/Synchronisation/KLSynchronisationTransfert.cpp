@@ -232,6 +232,8 @@ void KLSynchronisation::demandeFichierToClient(const QString &key)
     }
     m_etatSynchro = kEtatReception;
     restartAttentePair();
+    // The panel tells of the file awaited from the moment it is asked for.
+    relayAvancement(0, m_ipMachineEnCoursSynchro, m_etatSynchro);
     if (m_serverStub && m_tailleFichierEnCours > kFrameBound)
         m_serverStub->expectFileWithSizeFromClient(
             quint32(m_tailleFichierEnCours), m_ipMachineEnCoursSynchro);

@@ -313,3 +313,23 @@ TEST_F(KLSynchronisationEndsTest, OnlyASuccessThatHappenedIsToldAndRecorded)
 }
 
 } // namespace
+
+// Each file this side asks for is told to the progress panel as it is
+// asked, before any byte of it comes: a companion slow to send shows the
+// file awaited, not the wait for its consent.
+TEST_F(KLSynchronisationEndsTest, EachFileAskedForIsToldAsItIsAsked)
+{
+    Notices notices({ KLSynchroAvance });
+    receive();
+    ASSERT_GE(notices.count(KLSynchroAvance), 1) << "nothing told when the data file is asked for";
+    EXPECT_EQ(notices.last(KLSynchroAvance)->value("etat").toInt(), 6);
+    EXPECT_EQ(notices.last(KLSynchroAvance)->value("nombreFichierEnCours").toInt(), 0);
+    EXPECT_EQ(notices.last(KLSynchroAvance)->value("nombreFichierTotal").toLongLong(), service->nbFichierTotal());
+
+    peer->sendFile(readFile(KLVTL_URL::pathDatabaseFromPathFile(phone)), toService);
+    ASSERT_EQ(commandOf(nextMessage()), 7);
+    EXPECT_EQ(notices.last(KLSynchroAvance)->value("etat").toInt(), 6);
+    EXPECT_EQ(notices.last(KLSynchroAvance)->value("nombreFichierEnCours").toInt(), 1)
+        << "the media asked for comes after the data file";
+    service->stoppeSynchroWithEtat(2);
+}
