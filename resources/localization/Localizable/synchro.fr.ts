@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>KLLOC_SYNCHRONISATION_DEMANDE_SYNCHRO_INFO</source>
-        <translation>« %1 » (%2) demande à synchroniser le fichier familial « %3 » avec cet ordinateur.</translation>
+        <translation>« %1 » (%2) demande à synchroniser le fichier familial « %3 » avec cet ordinateur.</translation>
     </message>
     <message>
         <source>KLLOC_SYNCHRONISATION_DEMANDE_SYNCHRO_REFUSER</source>
@@ -61,11 +61,11 @@
     </message>
     <message>
         <source>KLLOC_SYNCHRONISATION_ESPACE_INSUFFISANT</source>
-        <translation>L'espace libre est insuffisant pour la synchronisation.</translation>
+        <translation>L’espace libre est insuffisant pour la synchronisation.</translation>
     </message>
     <message>
         <source>KLLOC_SYNCHRONISATION_FICHIEROUVERT_DEMANDESAUVEGARDE_MSG</source>
-        <translation>Il doit être enregistré et fermé avant d'être synchronisé. L'enregistrer maintenant ?</translation>
+        <translation>Il doit être enregistré et fermé avant d’être synchronisé. L’enregistrer maintenant ?</translation>
     </message>
     <message>
         <source>KLLOC_SYNCHRONISATION_FICHIEROUVERT_DEMANDESAUVEGARDE_TITLE</source>
@@ -77,11 +77,11 @@
     </message>
     <message>
         <source>KLLOC_SYNCHRONISATION_FICHIER_PC_NON_COMPATIBLE</source>
-        <translation>La copie de « %1 » sur ce disque a été écrite par le programme PC : elle peut seulement être remplacée.</translation>
+        <translation>La copie de « %1 » sur ce disque a été écrite par le programme PC : elle peut seulement être remplacée.</translation>
     </message>
     <message>
         <source>KLLOC_SYNCHRONISATION_FILE_ON_EXTERNAL_DISK</source>
-        <translation>« %1 » est sur un disque externe</translation>
+        <translation>« %1 » est sur un disque externe</translation>
     </message>
     <message>
         <source>KLLOC_SYNCHRONISATION_JAMAIS_SYNCHRO</source>
@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>KLLOC_SYNCHRONISATION_MAUVAISE_VERSION</source>
-        <translation>L'autre appareil utilise une version qui ne peut pas se synchroniser avec celle-ci.</translation>
+        <translation>L’autre appareil utilise une version qui ne peut pas se synchroniser avec celle-ci.</translation>
     </message>
     <message>
         <source>KLLOC_SYNCHRONISATION_MAUVAISE_VERSION_ANCIEN</source>
@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>KLLOC_SYNCHRONISATION_NOTIFICATIONFIN_MESSAGE_JAMAISSYNCHRO</source>
-        <translation>Ce fichier familial n'a jamais été synchronisé avec cet appareil.</translation>
+        <translation>Ce fichier familial n’a jamais été synchronisé avec cet appareil.</translation>
     </message>
     <message>
         <source>KLLOC_SYNCHRONISATION_NOTIFICATIONFIN_MESSAGE_OK</source>
@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>KLLOC_SYNCHRONISATION_REMPLACEMENT_FICHIER_MESSAGE</source>
-        <translation>Un fichier familial nommé « %1 » existe déjà dans ce dossier. Le remplacer ?</translation>
+        <translation>Un fichier familial nommé « %1 » existe déjà dans ce dossier. Le remplacer ?</translation>
     </message>
     <message>
         <source>KLLOC_SYNCHRONISATION_TITLE_DEMANDE_EMPLACEMENT_FICHIER</source>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>KLLOC_SYNCHRONISATION_USB_FICHIER_NON_SYNCHRONISE_MESSAGE</source>
-        <translation>Le disque « %2 » contient le fichier familial « %1 », jamais synchronisé avec cet ordinateur. Voulez-vous le copier ici ?</translation>
+        <translation>Le disque « %2 » contient le fichier familial « %1 », jamais synchronisé avec cet ordinateur. Voulez-vous le copier ici ?</translation>
     </message>
     <message>
         <source>KLLOC_SYNCHRONISATION_USB_FICHIER_PLUS_ANCIEN_INFOS</source>
@@ -189,7 +189,7 @@
     </message>
     <message>
         <source>KLLOC_SYNCHRONISATION_USB_FICHIER_PLUS_ANCIEN_MESSAGE</source>
-        <translation>Le disque « %2 » contient une copie plus ancienne de « %1 ». Voulez-vous la mettre à jour ?</translation>
+        <translation>Le disque « %2 » contient une copie plus ancienne de « %1 ». Voulez-vous la mettre à jour ?</translation>
     </message>
     <message>
         <source>KLLOC_SYNCHRONISATION_USB_FICHIER_PLUS_RECENT_INFOS</source>
@@ -197,19 +197,19 @@
     </message>
     <message>
         <source>KLLOC_SYNCHRONISATION_USB_FICHIER_PLUS_RECENT_MESSAGE</source>
-        <translation>Le disque « %2 » contient une copie plus récente de « %1 ». Voulez-vous la récupérer ?</translation>
+        <translation>Le disque « %2 » contient une copie plus récente de « %1 ». Voulez-vous la récupérer ?</translation>
     </message>
     <message>
         <source>KLLOC_SYNCHRONISATION_USB_LIEN</source>
-        <translation>Le dossier « KinloomSync » du disque « %1 » contient un lien, qu’une synchronisation ne suit jamais : rien n’a été copié. Supprimez ce lien du disque, puis synchronisez à nouveau.</translation>
+        <translation>Le dossier « KinloomSync » du disque « %1 » contient un lien, qu’une synchronisation ne suit jamais : rien n’a été copié. Supprimez ce lien du disque, puis synchronisez à nouveau.</translation>
     </message>
     <message>
         <source>KLLOC_SYNCHRONISATION_USB_VERSION_FICHIER_INCOMPATIBLE</source>
-        <translation>Le fichier familial du disque « %1 » a été créé par une version plus récente de Kinloom, ou ne peut être lu : il reste tel quel.</translation>
+        <translation>Le fichier familial du disque « %1 » a été créé par une version plus récente de Kinloom, ou ne peut être lu : il reste tel quel.</translation>
     </message>
     <message>
         <source>KLLOC_SYNCHRONISATION_WINDOWAVANCEMENT_MSG_ATTENTEVALIDATION</source>
-        <translation>En attente de l'acceptation par %1…</translation>
+        <translation>En attente de l’acceptation par %1…</translation>
     </message>
     <message>
         <source>KLLOC_SYNCHRONISATION_WINDOWAVANCEMENT_MSG_AVANCEMENTFICHIER_DONNEES_EMISSION</source>
@@ -237,7 +237,7 @@
     </message>
     <message>
         <source>KLLOC_SYNCHRONISATION_WINDOW_TITLE</source>
-        <translation>Synchroniser « %1 »</translation>
+        <translation>Synchroniser « %1 »</translation>
     </message>
 </context>
 </TS>
