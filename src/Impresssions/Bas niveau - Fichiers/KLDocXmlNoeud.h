@@ -57,13 +57,15 @@ public:
     static void *operator new(std::size_t size);
     static void operator delete(KLDocXmlNoeud *node, std::destroying_delete_t);
     static void operator delete(void *node, std::size_t size) noexcept;
+    // Public for the compilers that check it where a node is deleted through
+    // its base, which the destroying delete above does without calling it.
+    ~KLDocXmlNoeud() = default;
 
 protected:
     explicit KLDocXmlNoeud(bool isElement)
         : m_isElement(isElement)
     {
     }
-    ~KLDocXmlNoeud() = default;
 
 private:
     friend class KLDocXmlElement;
