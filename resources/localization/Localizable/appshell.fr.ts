@@ -17,11 +17,11 @@
     </message>
     <message>
         <source>KLLOC_KINLOOM_MAJ_OLD_FILE</source>
-        <translation>Ce fichier doit être converti en un nouveau fichier familial Kinloom. Choisissez le nom et l'emplacement du nouveau fichier familial.</translation>
+        <translation>Ce fichier doit être converti en un nouveau fichier familial Kinloom. Choisissez le nom et l’emplacement du nouveau fichier familial.</translation>
     </message>
     <message>
         <source>KLLOC_LIGNE_COMMANDE_RESET_PREFERENCES</source>
-        <translation>Propose de supprimer les préférences et la base de l'application avant de démarrer.</translation>
+        <translation>Propose de supprimer les préférences et la base de l’application avant de démarrer.</translation>
     </message>
     <message>
         <source>KLLOC_LOCALISATION_MEDIAS_TITLE</source>
@@ -53,11 +53,11 @@
     </message>
     <message>
         <source>KLLOC_REMPLACER_FICHIER_KINLOOM_CONVERSION_INFO</source>
-        <translation>Le fichier familial qui s'y trouve est remplacé avec son dossier de médias par le fichier converti une fois la conversion achevée ; jusque-là, il reste tel quel.</translation>
+        <translation>Le fichier familial qui s’y trouve est remplacé avec son dossier de médias par le fichier converti une fois la conversion achevée ; jusque-là, il reste tel quel.</translation>
     </message>
     <message>
         <source>KLLOC_REMPLACER_FICHIER_KINLOOM_INFO</source>
-        <translation>Le fichier familial qui s'y trouve est supprimé avec son dossier de médias, et un nouveau fichier familial vide prend sa place.</translation>
+        <translation>Le fichier familial qui s’y trouve est supprimé avec son dossier de médias, et un nouveau fichier familial vide prend sa place.</translation>
     </message>
     <message>
         <source>KLLOC_REMPLACER_FICHIER_KINLOOM_REMPLACER</source>
@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>KLLOC_SUPPRESSION_PREFERENCES_INFO</source>
-        <translation>Tous les réglages reprennent leur valeur par défaut, et la base de l'application (dispositions des palettes, options de saisie, options des arbres, listes de capitalisation) est remplacée par une base neuve. Vos fichiers familiaux ne sont pas modifiés.</translation>
+        <translation>Tous les réglages reprennent leur valeur par défaut, et la base de l’application (dispositions des palettes, options de saisie, options des arbres, listes de capitalisation) est remplacée par une base neuve. Vos fichiers familiaux ne sont pas modifiés.</translation>
     </message>
     <message>
         <source>KLLOC_SUPPRESSION_PREFERENCES_QUESTION</source>
@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>KL_LOC_ALERT_FICHIER_KINLOOM_PC</source>
-        <translation>Le fichier « %1 » a été créé par l'édition PC de Kinloom et ne peut pas être ouvert ici.</translation>
+        <translation>Le fichier « %1 » a été créé par l’édition PC de Kinloom et ne peut pas être ouvert ici.</translation>
     </message>
     <message>
         <source>KL_LOC_DEV_EN_COURS</source>

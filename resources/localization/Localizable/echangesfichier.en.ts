@@ -84,6 +84,10 @@
         <translation>“%1” cannot be imported: an identifier of its table %2 is not a whole number from 1 to 9,007,199,254,740,992. The open family file has not been changed.</translation>
     </message>
     <message>
+        <source>KLLOC_IMPORT_KINLOOM_REFUS_MEDIA</source>
+        <translation>“%1” cannot be imported: its %2 is a link, which an import never follows. The open family file has not been changed.</translation>
+    </message>
+    <message>
         <source>KLLOC_IMPORT_KINLOOM_REFUS_LIEN</source>
         <translation>“%1” cannot be imported: a link of its table %2 (column %3) is not one of its own identifiers. The open family file has not been changed.</translation>
     </message>

@@ -81,7 +81,11 @@
     </message>
     <message>
         <source>KLLOC_IMPORT_KINLOOM_REFUS_IDENTIFIANT</source>
-        <translation>« %1 » ne peut pas être importé : un identifiant de sa table %2 n’est pas un nombre entier de 1 à 9 007 199 254 740 992. Le fichier familial ouvert n’a pas été modifié.</translation>
+        <translation>« %1 » ne peut pas être importé : un identifiant de sa table %2 n’est pas un nombre entier de 1 à 9 007 199 254 740 992. Le fichier familial ouvert n’a pas été modifié.</translation>
+    </message>
+    <message>
+        <source>KLLOC_IMPORT_KINLOOM_REFUS_MEDIA</source>
+        <translation>« %1 » ne peut pas être importé : son élément %2 est un lien, qu’une importation ne suit jamais. Le fichier familial ouvert n’a pas été modifié.</translation>
     </message>
     <message>
         <source>KLLOC_IMPORT_KINLOOM_REFUS_LIEN</source>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>KLLOC_IMPORT_KINLOOM_IMPOSSIBLE</source>
-        <translation>Impossible d'importer ce fichier familial.</translation>
+        <translation>Impossible d’importer ce fichier familial.</translation>
     </message>
     <message>
         <source>KLLOC_IMPORT_KINLOOM_IMPOSSIBLE_MEME_FICHIER</source>
@@ -21,11 +21,11 @@
     </message>
     <message>
         <source>KLLOC_INFO_IMPORT_GEDCOM</source>
-        <translation>Les personnes du fichier importé sont ajoutées à ce fichier familial. Enregistrez-en d'abord une copie si vous souhaitez pouvoir revenir en arrière.</translation>
+        <translation>Les personnes du fichier importé sont ajoutées à ce fichier familial. Enregistrez-en d’abord une copie si vous souhaitez pouvoir revenir en arrière.</translation>
     </message>
     <message>
         <source>KLLOC_NOM_RECHERCHE_QZ</source>
-        <translation>Recherche dans l'application de publication</translation>
+        <translation>Recherche dans l’application de publication</translation>
     </message>
     <message>
         <source>KLLOC_QZ_NOT_INSTALLED_INFO</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>KLLOC_QZ_NOT_INSTALLED_MESS</source>
-        <translation>L'application de publication n'est pas installée.</translation>
+        <translation>L’application de publication n’est pas installée.</translation>
     </message>
 </context>
 </TS>

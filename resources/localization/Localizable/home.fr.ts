@@ -5,7 +5,7 @@
     <name>Localizable</name>
     <message>
         <source>KLLOC_CHOISIR_ARBRE</source>
-        <translation>Choisir un fichier d'arbre Kinloom (.kax)</translation>
+        <translation>Choisir un fichier d’arbre Kinloom (.kax)</translation>
     </message>
     <message>
         <source>KLLOC_CHOISIR_GEDCOM</source>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>KLLOC_HOMEPAGE_FICHIERS_EXEMPLES</source>
-        <translation>Télécharger des fichiers d'exemple</translation>
+        <translation>Télécharger des fichiers d’exemple</translation>
     </message>
     <message>
         <source>KLLOC_HOMEPAGE_FICHIERS_RECENTS</source>
@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>KLLOC_HOMEPAGE_OUVRIR_ARBRE</source>
-        <translation>Ouvrir un fichier d'arbre…</translation>
+        <translation>Ouvrir un fichier d’arbre…</translation>
     </message>
     <message>
         <source>KLLOC_HOMEPAGE_OUVRIR_FICHIER_FAMILIAL</source>

@@ -20,6 +20,10 @@
         <translation>Record %1 (%2) of the file is damaged: its number %3 is already another record’s.</translation>
     </message>
     <message>
+        <source>KLLOC_XVERS_ERR_EMPTY</source>
+        <translation>Record %1 of the file is damaged: it is too short to hold its kind.</translation>
+    </message>
+    <message>
         <source>KLLOC_XVERS_ERR_ENTRY</source>
         <translation>“%1” is damaged: entry %2 of its index of records points past its records.</translation>
     </message>

@@ -20,6 +20,10 @@
         <translation>La fiche %1 (%2) du fichier est endommagée : son numéro %3 est déjà celui d’une autre fiche.</translation>
     </message>
     <message>
+        <source>KLLOC_XVERS_ERR_EMPTY</source>
+        <translation>La fiche %1 du fichier est endommagée : elle est trop courte pour contenir sa nature.</translation>
+    </message>
+    <message>
         <source>KLLOC_XVERS_ERR_ENTRY</source>
         <translation>« %1 » est endommagé : l’entrée %2 de son index des fiches pointe au-delà de ses fiches.</translation>
     </message>

@@ -9,11 +9,11 @@
     </message>
     <message>
         <source>KLLOC_XVERS_ANNULEE</source>
-        <translation>La conversion a été annulée : aucun fichier familial n'a été écrit.</translation>
+        <translation>La conversion a été annulée : aucun fichier familial n’a été écrit.</translation>
     </message>
     <message>
         <source>KLLOC_XVERS_ECHEC</source>
-        <translation>Le fichier n'a pas pu être converti : aucun fichier familial n'a été écrit.</translation>
+        <translation>Le fichier n’a pas pu être converti : aucun fichier familial n’a été écrit.</translation>
     </message>
     <message>
         <source>KLLOC_XVERS_FIN_NOTES_TEXTE</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>KLLOC_XVERS_TITRE</source>
-        <translation>Conversion d'un ancien fichier</translation>
+        <translation>Conversion d’un ancien fichier</translation>
     </message>
 </context>
 </TS>

@@ -703,21 +703,31 @@ KLResult<void> KLImportKinloom::copyMediaFiles(KLKinloomRows &rows)
             files << std::pair { sqlite3_column_int64(s, 0), columnText(s, 1) };
             return true;
         });
-    // Media are read from regular files inside the package only: no link is
-    // followed, neither the media folder nor a "#" folder nor a file.
+    // Media are read from regular files inside the package only: a link in
+    // their place (the media folder, a "#" folder or a file) points outside
+    // the file and refuses it whole; a file that is missing is passed over.
     const QString package = QFileInfo(m_sourcePackage).canonicalFilePath();
     const QFileInfo media(QDir(m_sourcePackage).filePath(QStringLiteral("Media")));
-    if (package.isEmpty() || media.isSymLink() || !media.isDir())
+    const auto linked = [this](const QString &where) {
+        return refused(QStringLiteral("KLLOC_IMPORT_KINLOOM_REFUS_MEDIA"), { where }, where);
+    };
+    if (media.isSymLink())
+        return linked(QStringLiteral("Media"));
+    if (package.isEmpty() || !media.isDir())
         return {};
     for (const auto &[id, name] : std::as_const(files)) {
         if (isCancelled())
             return klError(KLErrorCode::ImportCancelled);
+        const QString folder = QStringLiteral("Media/#%1").arg(id);
         const QFileInfo fromFolder(media.filePath() + QStringLiteral("/#%1").arg(id));
         const QFileInfo from(fromFolder.filePath() + QLatin1Char('/') + name);
+        if (fromFolder.isSymLink())
+            return linked(folder);
+        if (KLKinloomRows::isPlainFileName(name) && fromFolder.isDir()
+            && (from.isSymLink() || (from.exists() && !from.canonicalFilePath().startsWith(package + QLatin1Char('/')))))
+            return linked(folder + QLatin1Char('/') + name);
         // Only a regular file of one base name inside the media folder.
-        if (!KLKinloomRows::isPlainFileName(name) || fromFolder.isSymLink() || !fromFolder.isDir()
-            || from.isSymLink() || !from.isFile()
-            || !from.canonicalFilePath().startsWith(package + QLatin1Char('/')))
+        if (!KLKinloomRows::isPlainFileName(name) || !fromFolder.isDir() || !from.isFile())
             continue;
         const QString to = QDir(m_targetPackage).filePath(QStringLiteral("Media/#%1").arg(translated(id)));
         if (!QFileInfo::exists(to)) {

@@ -227,6 +227,10 @@ namespace KLXversKLTesselErrors
 KLError blockError(const char *messageKey, const KLXversKLTesselBlock &block, const QString &detail,
     const QString &extraArgument)
 {
+    // A block too short to hold its type code has no type to name.
+    if (block.code().isEmpty())
+        return klError(KLErrorCode::OlderFormatDamaged, QStringLiteral("KLLOC_XVERS_ERR_EMPTY"), detail,
+            { QString::number(block.number + 1) });
     QStringList arguments { QString::number(block.number + 1), block.code() };
     if (!extraArgument.isEmpty())
         arguments.append(extraArgument);

@@ -216,10 +216,14 @@ TEST_F(KLImportKinloomForeignFileTest, MediaComeOnlyFromRegularFilesInsideThePac
         ASSERT_TRUE(QFile::link(outside + QLatin1String(layout.to), package + QLatin1Char('/') + QLatin1String(layout.link)));
         const qint64 media = 5 + offset();
         const auto result = import(package);
-        ASSERT_TRUE(result.ok()) << result.error().detail.toStdString();
-        // The media record comes; no file from outside the package does.
-        EXPECT_EQ(scalar(familyConnection(), QStringLiteral("SELECT FileName FROM Medias WHERE CodeID = %1").arg(media)),
-            QStringLiteral("a.jpg"));
+        // A link in the package refuses the file: nothing of it comes, and
+        // no file from outside the package.
+        ASSERT_FALSE(result.ok());
+        EXPECT_EQ(result.error().code, KLErrorCode::FileOpenFailed);
+        EXPECT_EQ(result.error().messageKey, QStringLiteral("KLLOC_IMPORT_KINLOOM_REFUS_MEDIA"));
+        EXPECT_EQ(scalar(familyConnection(), QStringLiteral("SELECT COUNT(*) FROM Medias WHERE CodeID = %1").arg(media))
+                      .toLongLong(),
+            0);
         EXPECT_FALSE(QFileInfo::exists(targetPackage() + QStringLiteral("/Media/#%1").arg(media)));
     }
     EXPECT_EQ(readFile(outside + QStringLiteral("/a.jpg")), QByteArray("secret"));

@@ -259,10 +259,10 @@ TEST_F(KLXversKLTesselFileTest, RefusesDamagedFiles)
             { fileName, QStringLiteral("3") } },
         { "entry past the data area", entryPast, KLErrorCode::OlderFormatDamaged, "KLLOC_XVERS_ERR_ENTRY",
             { fileName, QStringLiteral("3") } },
-        { "block shorter than its code", shortBlock, KLErrorCode::OlderFormatDamaged, "KLLOC_XVERS_ERR_BLOCK",
-            { QStringLiteral("1"), QStringLiteral("") } },
+        { "block shorter than its code", shortBlock, KLErrorCode::OlderFormatDamaged, "KLLOC_XVERS_ERR_EMPTY",
+            { QStringLiteral("1") } },
         { "empty block, then an entry past the data area", emptyThenPast, KLErrorCode::OlderFormatDamaged,
-            "KLLOC_XVERS_ERR_BLOCK", { QStringLiteral("1"), QStringLiteral("") } },
+            "KLLOC_XVERS_ERR_EMPTY", { QStringLiteral("1") } },
     };
     ASSERT_TRUE(KLXversKLTesselFile().open(writeBytes(good)).ok());
     for (const Case &each : cases) {
@@ -296,8 +296,8 @@ TEST_F(KLXversKLTesselFileTest, RefusesAHugeIndexOfEmptyBlocksAtItsFirstEntries)
     const KLResult<void> opened = file.open(path);
     ASSERT_FALSE(opened.ok());
     EXPECT_EQ(opened.code(), KLErrorCode::OlderFormatDamaged);
-    EXPECT_EQ(opened.error().messageKey, QStringLiteral("KLLOC_XVERS_ERR_BLOCK"));
-    EXPECT_EQ(opened.error().arguments, (QStringList { QStringLiteral("1"), QString() }));
+    EXPECT_EQ(opened.error().messageKey, QStringLiteral("KLLOC_XVERS_ERR_EMPTY"));
+    EXPECT_EQ(opened.error().arguments, (QStringList { QStringLiteral("1") }));
     EXPECT_EQ(file.blockCount(), 0);
     EXPECT_EQ(file.entryCount(), 0);
 }

@@ -78,7 +78,17 @@ std::unique_ptr<KLImportKinloomController> KLImportKinloomWinController::Maker::
 {
     auto engine = std::make_unique<KLImportKinloom>(&document, kinloomPath);
     if (const auto opened = engine->beginConnection(); !opened) {
-        KLFamilyFileAlerts::show(opened.error());
+        // A file the import refuses says so as the import's failure does;
+        // a file that does not open is told as any family file's.
+        const KLError &error = opened.error();
+        if (error.messageKey.startsWith(QLatin1String("KLLOC_IMPORT_KINLOOM_REFUS_"))) {
+            KLAlertService::open(KLAlertRequest::Style::Critical, text("KLLOC_IMPORT_KINLOOM_ECHEC"),
+                KLFamilyFileAlerts::withArguments(
+                    KLStringCat::localizedStringForKey(error.messageKey), error.arguments),
+                [](KLAlertButton) {});
+        } else {
+            KLFamilyFileAlerts::show(error);
+        }
         return nullptr;
     }
     return std::make_unique<KLImportKinloomWinController>(document, std::move(engine));

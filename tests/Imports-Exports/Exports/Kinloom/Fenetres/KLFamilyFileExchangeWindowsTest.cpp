@@ -246,4 +246,25 @@ TEST_F(KLImportWindowTest, ARefusedFileIsSaidInTheAlertAndTheOpenFileStaysAsItWa
     EXPECT_EQ(dump(familyConnection()), before);
 }
 
+// A file whose very layout the import refuses makes no window, and its
+// alert is the import's failure, as a refusal during the run gives it.
+TEST_F(KLImportWindowTest, AFileRefusedBeforeItsWindowIsSaidAsTheImportsFailure)
+{
+    {
+        auto db = KLDatabase::databaseWithPath(QDir(other).filePath(QStringLiteral("Autre.kinloom")));
+        ASSERT_TRUE(db->open());
+        seed(db, QStringLiteral("UPDATE Individus SET CodeID = 9223372036854775800 WHERE CodeID = 2"));
+        db->close();
+    }
+    const QStringList before = dump(familyConnection());
+    EXPECT_FALSE(make());
+    ASSERT_EQ(alerts.requests.size(), 1);
+    EXPECT_EQ(alerts.requests.first().style, KLAlertRequest::Style::Critical);
+    EXPECT_EQ(alerts.requests.first().messageText, QStringLiteral("The family file could not be imported."));
+    const QString why = alerts.requests.first().informativeText;
+    for (const char *words : { "Autre.kmw", "Individus", "not been changed" })
+        EXPECT_TRUE(why.contains(QLatin1String(words))) << why.toStdString();
+    EXPECT_EQ(dump(familyConnection()), before);
+}
+
 } // namespace
