@@ -160,7 +160,7 @@ bool KLAppController::openKinloomURL(const QUrl &url, MyDocument *document)
             KLAlertService::open(KLAlertRequest { KLAlertRequest::Style::Critical,
                 KLFamilyFileAlerts::withArguments(
                     text("KL_LOC_ALERT_FICHIER_KINLOOM_PC"), { QFileInfo(database).fileName() }),
-                {}, QStringLiteral("OK") });
+                {}, QStringLiteral("OK"), {}, {}, {} });
             return false;
         }
         return openPackage(working, false, document);
@@ -197,7 +197,7 @@ bool KLAppController::openKinloomURL(const QUrl &url, MyDocument *document)
     if (KLDatabaseFiler::IsKinloomPCFile(working)) {
         KLAlertService::open(KLAlertRequest { KLAlertRequest::Style::Critical,
             KLFamilyFileAlerts::withArguments(text("KL_LOC_ALERT_FICHIER_KINLOOM_PC"), { info.fileName() }),
-            {}, QStringLiteral("OK") });
+            {}, QStringLiteral("OK"), {}, {}, {} });
         return false;
     }
     const QString package = askPackagePath(text("KLLOC_NOM_FICHIER_CONVERTI"),

@@ -306,17 +306,17 @@ private:
     // apart the criterion's.
     qint64 penaliteDates(double x, double y, double seuil, int penalite) const
     {
-        const bool connues = KLGestionDoublonsDescIndi::estDatee(x) & KLGestionDoublonsDescIndi::estDatee(y);
+        const bool connues = bool(int(KLGestionDoublonsDescIndi::estDatee(x)) & int(KLGestionDoublonsDescIndi::estDatee(y)));
         const bool loin = std::fabs(x - y) >= seuil;
         return si(connues, qint64(loin) * penalite, m_r.aucuneInformations);
     }
     qint64 penaliteCroisees(const KLGestionDoublonsColonnes &a, const KLGestionDoublonsColonnes &b) const
     {
         using D = KLGestionDoublonsDescIndi;
-        const bool x1 = D::estDatee(a.dateNaissanceTri) & D::estDatee(b.dateDecesTri);
+        const bool x1 = bool(int(D::estDatee(a.dateNaissanceTri)) & int(D::estDatee(b.dateDecesTri)));
         const bool c1 = a.dateNaissanceTri > b.dateDecesTri;
         const bool e1 = b.dateDecesTri - a.dateNaissanceTri > m_r.limiteDureeVie;
-        const bool x2 = D::estDatee(b.dateNaissanceTri) & D::estDatee(a.dateDecesTri);
+        const bool x2 = bool(int(D::estDatee(b.dateNaissanceTri)) & int(D::estDatee(a.dateDecesTri)));
         const bool c2 = b.dateNaissanceTri > a.dateDecesTri;
         const bool e2 = a.dateDecesTri - b.dateNaissanceTri > m_r.limiteDureeVie;
         const qint64 p1 = si(c1, m_r.debutVieCroiseFinVie, m_r.debutVieCroiseFinVieEcart);

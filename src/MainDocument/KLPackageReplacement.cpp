@@ -24,7 +24,7 @@ void alertWithName(const char *key, const QString &path)
 {
     KLAlertService::open(KLAlertRequest { KLAlertRequest::Style::Critical,
         KLFamilyFileAlerts::withArguments(text(key), { QFileInfo(path).fileName() }), {},
-        QStringLiteral("OK") });
+        QStringLiteral("OK"), {}, {}, {} });
 }
 
 // A document of this process works on the package, or on a package inside it.

@@ -204,7 +204,9 @@ struct KLProgramServices::Installed {
             KLArbreCreationGabaritController::setDelaiSecondAjustement(0);
         if (options.windowsWithoutDelays) {
             optionsFiches.maker.setDelais({ 0 });
-            optionsLivres.maker.setOptions({ { 0 } });
+            KLOptionsLivresOptions livres;
+            livres.delais = { 0 };
+            optionsLivres.maker.setOptions(livres);
         }
     }
     ~Installed()

@@ -13,7 +13,6 @@ namespace
 {
 
 constexpr QLatin1String surnameField("textFieldNom");
-constexpr QLatin1String parentsTable("tableViewParents");
 constexpr QLatin1String conjointsTable("tableViewConjoints");
 constexpr QLatin1String enfantsTable("tableViewEnfants");
 

@@ -200,8 +200,9 @@ TEST_F(KLGestionDoublonsWindowTest, SearchesFromTheSheetListThePairsWithTheirCou
         EXPECT_EQ(w->boutonFusionner()->isEnabled(), c.pairs > 0);
         EXPECT_EQ(w->itemMenuSearch()->text(),
             c.pairs ? QStringLiteral("%1/%1").arg(c.pairs) : text("KLLOC_DOUBLON_TROUVE_AUCUN"));
-        if (c.pairs)
+        if (c.pairs) {
             EXPECT_EQ(w->progressBar()->value(), w->progressBar()->maximum()) << "every comparison done";
+        }
     }
 
     // A limited search with an empty surname covers the whole file; the
