@@ -62,7 +62,7 @@ bool isControl(char16_t c)
 }
 
 // The destinations whose groups hold nothing of the note's text.
-bool isSkippedDestination(const QByteArray &word)
+bool skippedDestination(const QByteArray &word)
 {
     static const QList<QByteArray> words {
         "stylesheet",
@@ -392,7 +392,7 @@ void Parser::word(const QByteArray &name, bool hasParameter, int parameter)
     Group &g = group();
     const bool on = !hasParameter || parameter != 0;
 
-    if (isSkippedDestination(name)) {
+    if (skippedDestination(name)) {
         skipGroup();
         return;
     }
@@ -639,6 +639,11 @@ QTextCharFormat Parser::format(const CharState &state) const
 }
 
 } // namespace
+
+bool KLRtfReader::isSkippedDestination(const QByteArray &word)
+{
+    return skippedDestination(word);
+}
 
 KLRtfReader::Status KLRtfReader::read(const QByteArray &rtf, QTextDocument &document, const Limits &limits)
 {

@@ -63,4 +63,8 @@ public:
     // The characters and attributes of a document, paragraphs separated by
     // "\n" and line breaks inside a paragraph kept as U+2028.
     static KLAttributedString attributedStringOfDocument(const QTextDocument &document);
+
+    // True for a destination whose group holds nothing of a note's text
+    // (the font and colour tables aside, which are read for their runs).
+    static bool isSkippedDestination(const QByteArray &word);
 };

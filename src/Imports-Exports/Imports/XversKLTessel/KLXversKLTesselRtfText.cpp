@@ -1,8 +1,7 @@
 #include "Imports-Exports/Imports/XversKLTessel/KLXversKLTesselRtfText.h"
 
 #include "Outils/Categories/KLEightBitCharset.h"
-
-#include <QSet>
+#include "Outils/Plateforme/KLRtfReader.h"
 
 #include <algorithm>
 #include <vector>
@@ -10,43 +9,12 @@
 namespace
 {
 
-// The destinations whose groups hold no text of the note.
-const QSet<QString> &skippedDestinations()
+// The destinations whose groups hold no text of the note: the note
+// reader's, and its font and colour tables, of which only the text counts.
+bool isSkippedDestination(const QString &word)
 {
-    static const QSet<QString> names {
-        QStringLiteral("fonttbl"),
-        QStringLiteral("colortbl"),
-        QStringLiteral("stylesheet"),
-        QStringLiteral("info"),
-        QStringLiteral("pict"),
-        QStringLiteral("object"),
-        QStringLiteral("header"),
-        QStringLiteral("headerl"),
-        QStringLiteral("headerr"),
-        QStringLiteral("headerf"),
-        QStringLiteral("footer"),
-        QStringLiteral("footerl"),
-        QStringLiteral("footerr"),
-        QStringLiteral("footerf"),
-        QStringLiteral("fldinst"),
-        QStringLiteral("listtable"),
-        QStringLiteral("listoverridetable"),
-        QStringLiteral("rsidtbl"),
-        QStringLiteral("generator"),
-        QStringLiteral("themedata"),
-        QStringLiteral("colorschememapping"),
-        QStringLiteral("datastore"),
-        QStringLiteral("latentstyles"),
-        QStringLiteral("xmlnstbl"),
-        QStringLiteral("filetbl"),
-        QStringLiteral("revtbl"),
-        QStringLiteral("pgdsctbl"),
-        QStringLiteral("expandedcolortbl"),
-        QStringLiteral("footnote"),
-        QStringLiteral("nonshppict"),
-        QStringLiteral("private"),
-    };
-    return names;
+    return word == QLatin1String("fonttbl") || word == QLatin1String("colortbl")
+        || KLRtfReader::isSkippedDestination(word.toLatin1());
 }
 
 // The characters that control words stand for.
@@ -222,7 +190,7 @@ QString plainText(const QString &rtf)
         i = j;
         const bool first = groupStart;
         groupStart = false;
-        if (first && skippedDestinations().contains(word)) {
+        if (first && isSkippedDestination(word)) {
             skipGroup();
             continue;
         }
