@@ -9,6 +9,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+
+class KLDatabase;
+class MyDocument;
 
 namespace KLFuzzSupport
 {
@@ -28,5 +32,22 @@ QString writeScratchFile(const QString &name, const QByteArray &bytes);
 // A new empty folder under the scratch folder; the former one of the name
 // and everything in it removed first.
 QString freshScratchFolder(const QString &name);
+
+// A connection, in memory, on a copy of a new family file: the file is made
+// once per process as the program makes one (package, working copy, schema
+// and first rows), and each call copies it afresh, in a small part of the
+// time a new package takes. Null when it could not be made.
+std::shared_ptr<KLDatabase> newFamilyDatabase();
+// Delivers what the work of an input left for the event loop (posted
+// notifications, objects deleted later), which the fuzzing loop never turns:
+// each input then ends with what it made gone.
+void deliverPostedEvents();
+// Writes the whole database to a new file at that path (a former file
+// replaced); false when it could not be written.
+bool writeDatabaseFile(const std::shared_ptr<KLDatabase> &db, const QString &path);
+// The document an import writes into: a new one over newFamilyDatabase(),
+// its package the (empty) folder of that path. False when the database could
+// not be made.
+bool openNewFamilyFile(MyDocument &document, const QString &packagePath);
 
 } // namespace KLFuzzSupport

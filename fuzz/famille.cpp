@@ -1,8 +1,9 @@
 // Another family file, imported as the program imports one into a new family
-// file made as the user makes one. The bytes are either the database of the
-// other file's "kmw" package (they begin with the SQLite header), or SQL text
-// run on a new family file made by the program, which then is the other
-// file: its rows, and its schema through the schema table, are the input.
+// file (a copy, in memory, of one made once by the program). The bytes are
+// either the database of the other file's "kmw" package (they begin with the
+// SQLite header), or SQL text run on a new family file made by the program,
+// which then is the other file: its rows, and its schema through the schema
+// table, are the input.
 // The SQL runs with no attached database (no file written outside), values
 // and run time bounded.
 
@@ -16,21 +17,20 @@
 
 #include <QDir>
 #include <QFile>
-#include <QUrl>
 
 #include <sqlite3.h>
 
 namespace
 {
 
-// Writes the other file's package from SQL text; false when it could not be
-// made (the SQL failing part way still leaves a file to import).
-bool packageFromSql(const QString &package, const QString &working, const QByteArray &sql)
+// Writes the other file's package from SQL text run on a new family file;
+// false when it could not be made (the SQL failing part way still leaves a
+// file to import).
+bool packageFromSql(const QString &package, const QByteArray &sql)
 {
-    auto created = KLDatabaseFiler::CreateNewFamilyFile(package, working);
-    if (!created)
+    const std::shared_ptr<KLDatabase> db = KLFuzzSupport::newFamilyDatabase();
+    if (!db)
         return false;
-    std::shared_ptr<KLDatabase> db = created.takeValue();
     sqlite3 *handle = db->sqliteHandle();
     sqlite3_limit(handle, SQLITE_LIMIT_ATTACHED, 0);
     sqlite3_limit(handle, SQLITE_LIMIT_LENGTH, 1 << 20);
@@ -40,9 +40,10 @@ bool packageFromSql(const QString &package, const QString &working, const QByteA
     const QByteArray text = sql + '\0';
     (void)sqlite3_exec(handle, text.constData(), nullptr, nullptr, nullptr);
     sqlite3_progress_handler(handle, 0, nullptr, nullptr);
-    const bool saved = KLDatabaseFiler::SaveFiler(package, working, db).ok();
+    // As a save leaves it: signed, in its package.
+    const bool saved = KLDatabaseFiler::SignDatabaseWithBase(db) && QDir().mkpath(package + QStringLiteral("/Media"))
+        && KLFuzzSupport::writeDatabaseFile(db, package + QStringLiteral("/Autre.kinloom"));
     db->close();
-    QFile::remove(working);
     return saved;
 }
 
@@ -60,11 +61,11 @@ int klFuzzFamille(const uint8_t *data, size_t size)
             || KLFuzzSupport::writeScratchFile(QStringLiteral("Famille/Autre.kmw/Autre.kinloom"), bytes)
                    .isEmpty())
             return 0;
-    } else if (!packageFromSql(package, folder + QStringLiteral("/Autre-working.kinloom"), bytes)) {
+    } else if (!packageFromSql(package, bytes)) {
         return 0;
     }
     MyDocument document;
-    if (!document.createFamilyFile(QUrl::fromLocalFile(folder + QStringLiteral("/Famille.kmw"))))
+    if (!KLFuzzSupport::openNewFamilyFile(document, folder + QStringLiteral("/Famille.kmw")))
         return 0;
     {
         KLImportKinloom importer(&document, package);
@@ -72,5 +73,6 @@ int klFuzzFamille(const uint8_t *data, size_t size)
             (void)importer.importKinloom();
     }
     document.close();
+    KLFuzzSupport::deliverPostedEvents();
     return 0;
 }

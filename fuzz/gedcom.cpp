@@ -1,6 +1,7 @@
 // GEDCOM files, imported as the program imports one: the bytes are a ".ged"
 // file, prepared (decoded, split into lines, first pass over the records)
-// and imported into a new family file made as the user makes one.
+// and imported into a new family file as the user makes one (a copy, in
+// memory, of one made once by the program).
 
 #include "KLFuzzSupport.h"
 #include "KLFuzzTargets.h"
@@ -8,7 +9,6 @@
 #include "Imports-Exports/Imports/GEDCOM/KLImportGedcom.h"
 #include "MainDocument/MyDocument.h"
 
-#include <QUrl>
 
 int klFuzzGedcom(const uint8_t *data, size_t size)
 {
@@ -20,7 +20,7 @@ int klFuzzGedcom(const uint8_t *data, size_t size)
     if (ged.isEmpty())
         return 0;
     MyDocument document;
-    if (!document.createFamilyFile(QUrl::fromLocalFile(folder + QStringLiteral("/Famille.kmw"))))
+    if (!KLFuzzSupport::openNewFamilyFile(document, folder + QStringLiteral("/Famille.kmw")))
         return 0;
     {
         KLImportGedcom importer(ged, &document);
@@ -29,5 +29,6 @@ int klFuzzGedcom(const uint8_t *data, size_t size)
             (void)importer.import();
     }
     document.close();
+    KLFuzzSupport::deliverPostedEvents();
     return 0;
 }

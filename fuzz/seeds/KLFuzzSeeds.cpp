@@ -24,6 +24,8 @@
 #include "support/KLRecordingArbreHost.h"
 #include "support/KLXversKLTesselWriter.h"
 
+#include "KLFuzzSeedWriter.h"
+
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -41,25 +43,6 @@
 
 namespace
 {
-
-QString seedsFolder()
-{
-    return qEnvironmentVariable("KINLOOM_FUZZ_SEEDS");
-}
-
-#define KL_SEEDS_ASKED()                                                                                     \
-    if (seedsFolder().isEmpty())                                                                             \
-    GTEST_SKIP() << "KINLOOM_FUZZ_SEEDS names no folder"
-
-void writeSeed(const char *target, const QString &name, const QByteArray &bytes)
-{
-    const QString folder = seedsFolder() + QLatin1Char('/') + QLatin1String(target);
-    ASSERT_TRUE(QDir().mkpath(folder));
-    ASSERT_LE(bytes.size(), 100 * 1024) << name.toStdString();
-    QFile file(folder + QLatin1Char('/') + name);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
 
 QByteArray resource(const QString &path)
 {
@@ -103,7 +86,7 @@ QByteArray pictureData(const char *format)
 
 TEST(KLFuzzSeeds, PropertyLists)
 {
-    KL_SEEDS_ASKED();
+    KL_FUZZ_SEEDS_ASKED();
     KLPropertyListNode root;
     root.type = KLPropertyListNode::Type::Dictionary;
     KLPropertyListNode list;
@@ -124,8 +107,8 @@ TEST(KLFuzzSeeds, PropertyLists)
     list.items.push_back(data);
     root.entries.emplace_back(QStringLiteral("liste"), list);
     root.entries.emplace_back(QStringLiteral("ref"), KLPropertyListNode::uid(1));
-    writeSeed("plist", QStringLiteral("values.xml.plist"), KLPropertyList::write(root));
-    writeSeed("plist", QStringLiteral("values.bin.plist"),
+    klWriteFuzzSeed("plist", QStringLiteral("values.xml.plist"), KLPropertyList::write(root));
+    klWriteFuzzSeed("plist", QStringLiteral("values.bin.plist"),
         KLPropertyList::write(root, KLPropertyList::Format::Binary));
 
     KLKeyedArchive info;
@@ -143,7 +126,7 @@ TEST(KLFuzzSeeds, PropertyLists)
     for (KLKeyedArchive::Format format : { KLKeyedArchive::Format::Xml, KLKeyedArchive::Format::Binary }) {
         const KLResult<QByteArray> bytes = top.toData(KLKeyedArchive::Sharing::EqualValues, format);
         ASSERT_TRUE(bytes.ok());
-        writeSeed("plist",
+        klWriteFuzzSeed("plist",
             format == KLKeyedArchive::Format::Xml ? QStringLiteral("archive.xml.plist")
                                                   : QStringLiteral("archive.bin.plist"),
             bytes.value());
@@ -156,7 +139,7 @@ class KLFuzzTreeSeeds : public KLPedigreeFixture
 protected:
     void SetUp() override
     {
-        if (seedsFolder().isEmpty())
+        if (klFuzzSeedsFolder().isEmpty())
             GTEST_SKIP() << "KINLOOM_FUZZ_SEEDS names no folder";
         KLPedigreeFixture::SetUp();
         familyDocument().setCentrePersonNavigation(&centre);
@@ -169,7 +152,7 @@ protected:
     }
     void TearDown() override
     {
-        if (seedsFolder().isEmpty())
+        if (klFuzzSeedsFolder().isEmpty())
             return;
         familyDocument().setCentrePersonNavigation(nullptr);
         KLPedigreeFixture::TearDown();
@@ -220,28 +203,28 @@ TEST_F(KLFuzzTreeSeeds, TreeFiles)
     };
     for (const Kind &k :
         { Kind { 0, 140, 3, 0 }, Kind { 6, 130, 2, 1 }, Kind { 17, 100, 0, 3 }, Kind { 15, 140, 3, 0 } })
-        writeSeed("arbre", QStringLiteral("type-%1.kinloomtree").arg(k.type),
+        klWriteFuzzSeed("arbre", QStringLiteral("type-%1.kinloomtree").arg(k.type),
             treeFile(k.type, k.person, k.ascendance, k.descendance));
 }
 
 TEST(KLFuzzSeeds, ThemesModelsAndPresets)
 {
-    KL_SEEDS_ASKED();
+    KL_FUZZ_SEEDS_ASKED();
     const QString themes = QStringLiteral("Arbres/Modeles/plist/Themes/");
     for (const char *theme : { "Ascendance/Complet/KLLOC_ARBRE_THEME_CLASSIQUE",
              "Descendance/Groupe/KLLOC_ARBRE_THEME_MODERNE" }) {
         const QByteArray xml = resource(themes + QLatin1String(theme) + QStringLiteral(".plist"));
         const QString name = QFileInfo(QLatin1String(theme)).fileName();
-        writeSeed("theme", name + QStringLiteral(".xml.plist"), xml);
-        writeSeed(
+        klWriteFuzzSeed("theme", name + QStringLiteral(".xml.plist"), xml);
+        klWriteFuzzSeed(
             "theme", name + QStringLiteral(".bin.plist"), binaryForm(xml, KLArbreTheme::classesArchivees()));
     }
 
     // Reader 0: box contents; 1: links; 2: preview pictures.
     const QByteArray contenu = resource(
         QStringLiteral("Arbres/Modeles/plist/Contenus/Ascendance/Complet/KLLOC_ARBRE_CONTENU_NOMS.plist"));
-    writeSeed("modele", QStringLiteral("contenu.xml"), withSelector(0, contenu));
-    writeSeed("modele", QStringLiteral("contenu.bin"),
+    klWriteFuzzSeed("modele", QStringLiteral("contenu.xml"), withSelector(0, contenu));
+    klWriteFuzzSeed("modele", QStringLiteral("contenu.bin"),
         withSelector(0, binaryForm(contenu, KLArbreCaseContenu::classesArchivees())));
     KLArbreTraitView link;
     link.setTypeTrait(2);
@@ -252,10 +235,10 @@ TEST(KLFuzzSeeds, ThemesModelsAndPresets)
     link.encodeWithCoder(object);
     KLKeyedArchive root;
     root.encodeObject(QStringLiteral("root"), object);
-    writeSeed("modele", QStringLiteral("trait.xml"), withSelector(1, root.toXml().value()));
-    writeSeed("modele", QStringLiteral("trait.bin"),
+    klWriteFuzzSeed("modele", QStringLiteral("trait.xml"), withSelector(1, root.toXml().value()));
+    klWriteFuzzSeed("modele", QStringLiteral("trait.bin"),
         withSelector(1, root.toData(KLKeyedArchive::Sharing::None, KLKeyedArchive::Format::Binary).value()));
-    writeSeed("modele", QStringLiteral("preview.png"), withSelector(2, pictureData("PNG")));
+    klWriteFuzzSeed("modele", QStringLiteral("preview.png"), withSelector(2, pictureData("PNG")));
 
     // Card and book models: the first byte is the index of the kind.
     const char *fiches[] = { "Indi/detail", "Indi/synthese", "Indi/redaction", "Indi/livreAsc",
@@ -265,9 +248,9 @@ TEST(KLFuzzSeeds, ThemesModelsAndPresets)
             + QLatin1String(fiches[int(index)]) + QStringLiteral("/KLLOC_DOC_MODELE_CLASSIQUE.plist"));
         const QString name
             = QString::fromLatin1(fiches[int(index)]).replace(QLatin1Char('/'), QLatin1Char('-'));
-        writeSeed("fiche", name + QStringLiteral(".plist"), withSelector(index, xml));
+        klWriteFuzzSeed("fiche", name + QStringLiteral(".plist"), withSelector(index, xml));
     }
-    writeSeed("fiche", QStringLiteral("Couple-synthese.bin.plist"),
+    klWriteFuzzSeed("fiche", QStringLiteral("Couple-synthese.bin.plist"),
         withSelector(6,
             binaryForm(
                 resource(QStringLiteral("Documents/Fiches/Couple/synthese/KLLOC_DOC_MODELE_CLASSIQUE.plist")),
@@ -278,44 +261,44 @@ TEST(KLFuzzSeeds, ThemesModelsAndPresets)
             "Liste eclair/EclairNoms", "Liste de descendance/Descendance" }) {
         const QByteArray xml
             = resource(QStringLiteral("Documents/") + QLatin1String(preset) + QStringLiteral(".kdx"));
-        writeSeed("preset", QFileInfo(QLatin1String(preset)).fileName() + QStringLiteral(".kdx"), xml);
+        klWriteFuzzSeed("preset", QFileInfo(QLatin1String(preset)).fileName() + QStringLiteral(".kdx"), xml);
     }
-    writeSeed("preset", QStringLiteral("Unions.bin.kdx"),
+    klWriteFuzzSeed("preset", QStringLiteral("Unions.bin.kdx"),
         binaryForm(resource(QStringLiteral("Documents/Liste d'unions/Unions.kdx")), {}));
 }
 
 TEST(KLFuzzSeeds, VectorFramesTextsAndPictures)
 {
-    KL_SEEDS_ASKED();
+    KL_FUZZ_SEEDS_ASKED();
     for (const char *part :
         { "Vert/HautGauche", "Vert/Haut", "Ficelle/BasDroite", "Bleu/Fond", "Gabarit/Haut" })
-        writeSeed("svg",
+        klWriteFuzzSeed("svg",
             QString::fromLatin1(part).replace(QLatin1Char('/'), QLatin1Char('-')) + QStringLiteral(".svg"),
             resource(QStringLiteral("Vectoriel/Cadres/") + QLatin1String(part) + QStringLiteral(".svg")));
-    writeSeed(
+    klWriteFuzzSeed(
         "svg", QStringLiteral("Params.xml"), resource(QStringLiteral("Vectoriel/Cadres/Vert/Params.xml")));
 
     QTextDocument document;
     document.setHtml(QStringLiteral("<p>Né le <b>12 mars 1850</b> à <i>Saint-Étienne</i>, "
                                     "<span style='color:#a02030'>acte n° 3</span>.</p><p>Témoins : "
                                     "<u>Jean</u> et <s>Marie</s> — « vus »</p>"));
-    writeSeed("rtf", QStringLiteral("note.rtf"), KLRtfWriter::write(document));
-    writeSeed("rtf", QStringLiteral("plain.rtf"),
+    klWriteFuzzSeed("rtf", QStringLiteral("note.rtf"), KLRtfWriter::write(document));
+    klWriteFuzzSeed("rtf", QStringLiteral("plain.rtf"),
         KLRtfWriter::write(KLAttributedString(QStringLiteral("Une ligne\nDeux lignes"))));
 
     // The selectors are the indexes of the extensions in image.cpp and mediameta.cpp.
-    writeSeed("image", QStringLiteral("photo.jpg"), withSelector(0, pictureData("JPEG")));
-    writeSeed("image", QStringLiteral("photo.png"), withSelector(1, pictureData("PNG")));
-    writeSeed("image", QStringLiteral("photo.tif"), withSelector(2, pictureData("TIFF")));
-    writeSeed("image", QStringLiteral("photo.bmp"), withSelector(4, pictureData("BMP")));
-    writeSeed("mediameta", QStringLiteral("media.jpg"), withSelector(0, pictureData("JPEG")));
-    writeSeed("mediameta", QStringLiteral("media.tif"), withSelector(2, pictureData("TIFF")));
-    writeSeed("mediameta", QStringLiteral("media.png"), withSelector(4, pictureData("PNG")));
+    klWriteFuzzSeed("image", QStringLiteral("photo.jpg"), withSelector(0, pictureData("JPEG")));
+    klWriteFuzzSeed("image", QStringLiteral("photo.png"), withSelector(1, pictureData("PNG")));
+    klWriteFuzzSeed("image", QStringLiteral("photo.tif"), withSelector(2, pictureData("TIFF")));
+    klWriteFuzzSeed("image", QStringLiteral("photo.bmp"), withSelector(4, pictureData("BMP")));
+    klWriteFuzzSeed("mediameta", QStringLiteral("media.jpg"), withSelector(0, pictureData("JPEG")));
+    klWriteFuzzSeed("mediameta", QStringLiteral("media.tif"), withSelector(2, pictureData("TIFF")));
+    klWriteFuzzSeed("mediameta", QStringLiteral("media.png"), withSelector(4, pictureData("PNG")));
 }
 
 TEST(KLFuzzSeeds, TypedDates)
 {
-    KL_SEEDS_ASKED();
+    KL_FUZZ_SEEDS_ASKED();
     // Bit 0 of the first byte: French; bit 1: the other day/month order.
     const char *const english[] = { "12 Mar 1850", "March 12, 1850", "3/12/1850", "abt 1850", "before 1900",
         "after 12 May 1901", "between 1850 and 1860", "from 1 Mar to Oct 1901", "1731/32", "50 B.C.", "/1850",
@@ -326,23 +309,23 @@ TEST(KLFuzzSeeds, TypedDates)
         "15 août 1944\t9", "le 3 févr. 1780", "ca 1700", "12 mars 1850 (acte n° 3)", "29 févr 1900" };
     int n = 0;
     for (const char *date : english) {
-        writeSeed("date", QStringLiteral("en-%1").arg(++n, 2, 10, QLatin1Char('0')), withSelector(0, date));
+        klWriteFuzzSeed("date", QStringLiteral("en-%1").arg(++n, 2, 10, QLatin1Char('0')), withSelector(0, date));
         if (n % 3 == 0)
-            writeSeed("date", QStringLiteral("en-%1-other-order").arg(n, 2, 10, QLatin1Char('0')),
+            klWriteFuzzSeed("date", QStringLiteral("en-%1-other-order").arg(n, 2, 10, QLatin1Char('0')),
                 withSelector(2, date));
     }
     n = 0;
     for (const char *date : french) {
-        writeSeed("date", QStringLiteral("fr-%1").arg(++n, 2, 10, QLatin1Char('0')), withSelector(1, date));
+        klWriteFuzzSeed("date", QStringLiteral("fr-%1").arg(++n, 2, 10, QLatin1Char('0')), withSelector(1, date));
         if (n % 3 == 0)
-            writeSeed("date", QStringLiteral("fr-%1-other-order").arg(n, 2, 10, QLatin1Char('0')),
+            klWriteFuzzSeed("date", QStringLiteral("fr-%1-other-order").arg(n, 2, 10, QLatin1Char('0')),
                 withSelector(3, date));
     }
 }
 
 TEST(KLFuzzSeeds, SynchroMessages)
 {
-    KL_SEEDS_ASKED();
+    KL_FUZZ_SEEDS_ASKED();
     using namespace KLSynchroMessages;
     const QString block = QStringLiteral(
         "<dicoDataFile value='Famille.kinloom' timeIntervalModif='1700000000.000000' size='4096'/>"
@@ -370,21 +353,21 @@ TEST(KLFuzzSeeds, SynchroMessages)
     };
     int n = 0;
     for (const QString &message : messages)
-        writeSeed(
+        klWriteFuzzSeed(
             "synchro", QStringLiteral("message-%1").arg(++n, 2, 10, QLatin1Char('0')), message.toUtf8());
 }
 
 TEST(KLFuzzSeeds, GedcomFiles)
 {
-    KL_SEEDS_ASKED();
+    KL_FUZZ_SEEDS_ASKED();
     // Files written by the export (the golden files of its tests).
     for (const char *name : { "full", "descendants-of-anne", "republican", "formatted-notes" }) {
         QFile file(QStringLiteral(KINLOOM_TEST_DATA_DIR "/Imports-Exports/Exports/GEDCOM/golden/")
             + QLatin1String(name) + QStringLiteral(".ged"));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
-        writeSeed("gedcom", QLatin1String(name) + QStringLiteral(".ged"), file.readAll());
+        klWriteFuzzSeed("gedcom", QLatin1String(name) + QStringLiteral(".ged"), file.readAll());
     }
-    writeSeed("gedcom", QStringLiteral("short.ged"),
+    klWriteFuzzSeed("gedcom", QStringLiteral("short.ged"),
         "0 HEAD\n1 SOUR Fuzz\n1 GEDC\n2 VERS 5.5.1\n2 FORM LINEAGE-LINKED\n1 CHAR UTF-8\n"
         "0 @I1@ INDI\n1 NAME Jean /Durand/\n1 SEX M\n1 BIRT\n2 DATE ABT 12 MAR 1850\n2 PLAC Lyon, Rhône, "
         "France\n"
@@ -454,7 +437,7 @@ QByteArray exportedRowsAsSql(const QString &database)
 
 TEST(KLFuzzSeeds, FamilyFiles)
 {
-    KL_SEEDS_ASKED();
+    KL_FUZZ_SEEDS_ASKED();
     // Small exports to a new family file, as SQL text of their rows: the
     // whole of a small family with everything, and the ancestors of a
     // grandchild.
@@ -482,7 +465,7 @@ TEST(KLFuzzSeeds, FamilyFiles)
         engine.setOpenPackages({ document.packagePath() });
         const auto exported = engine.exportKinloom();
         ASSERT_TRUE(exported.ok()) << exported.error().detail.toStdString();
-        writeSeed("famille", QLatin1String(e.name) + QStringLiteral(".sql"),
+        klWriteFuzzSeed("famille", QLatin1String(e.name) + QStringLiteral(".sql"),
             exportedRowsAsSql(package + QLatin1Char('/') + QLatin1String(e.name) + QStringLiteral(".kinloom")));
     }
     document.close();
@@ -490,7 +473,7 @@ TEST(KLFuzzSeeds, FamilyFiles)
 
 TEST(KLFuzzSeeds, OlderFormatFiles)
 {
-    KL_SEEDS_ASKED();
+    KL_FUZZ_SEEDS_ASKED();
     using Writer = KLXversKLTesselWriter;
     // A block of every kind the conversion reads, and those it skips.
     Writer every;
@@ -543,18 +526,18 @@ TEST(KLFuzzSeeds, OlderFormatFiles)
         .fileName = QStringLiteral("photos/jean.jpg") }));
     every.add(Writer::Block("\xBDtac", 8).bytes());
     every.add(Writer::Block("xxxx", 8).bytes());
-    writeSeed("xvers", QStringLiteral("every-kind"), every.bytes());
+    klWriteFuzzSeed("xvers", QStringLiteral("every-kind"), every.bytes());
     // A formatted note nested deeper than the note reader takes.
     Writer deep;
     deep.add(Writer::individu({ .codeID = 10, .prenoms = QStringLiteral("Jean") }));
     deep.add(Writer::note({ .codeProprietaire = 10,
         .codeID = 50,
         .texte = "{\\rtf1{\\fonttbl{\\f0 Geneva;}}" + QByteArray(250, '{') + "texte" + QByteArray(250, '}') + "}" }));
-    writeSeed("xvers", QStringLiteral("deep-note"), deep.bytes());
+    klWriteFuzzSeed("xvers", QStringLiteral("deep-note"), deep.bytes());
     // One entry: no block.
     Writer empty;
     empty.highestID = 5000;
-    writeSeed("xvers", QStringLiteral("no-block"), empty.bytes());
+    klWriteFuzzSeed("xvers", QStringLiteral("no-block"), empty.bytes());
 }
 
 } // namespace
