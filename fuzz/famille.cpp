@@ -73,6 +73,5 @@ int klFuzzFamille(const uint8_t *data, size_t size)
             (void)importer.importKinloom();
     }
     document.close();
-    KLFuzzSupport::deliverPostedEvents();
     return 0;
 }

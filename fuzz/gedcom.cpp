@@ -29,6 +29,5 @@ int klFuzzGedcom(const uint8_t *data, size_t size)
             (void)importer.import();
     }
     document.close();
-    KLFuzzSupport::deliverPostedEvents();
     return 0;
 }

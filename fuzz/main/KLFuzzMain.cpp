@@ -3,6 +3,7 @@
 // data, cache and temporary folders), then each input goes to the body named
 // by KL_FUZZ_BODY.
 
+#include "KLFuzzSupport.h"
 #include "KLFuzzTargets.h"
 
 #include "support/KLPrivateHome.h"
@@ -61,5 +62,9 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    return KL_FUZZ_BODY(data, size);
+    const int result = KL_FUZZ_BODY(data, size);
+    // What the input left for an event loop that never turns here goes with
+    // it, so that one input's objects do not look like another's leak.
+    KLFuzzSupport::deliverPostedEvents();
+    return result;
 }
