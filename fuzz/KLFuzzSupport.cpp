@@ -99,6 +99,19 @@ void deliverPostedEvents()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+void runBoundedSql(const std::shared_ptr<KLDatabase> &db, const QByteArray &sql)
+{
+    sqlite3 *handle = db->sqliteHandle();
+    sqlite3_limit(handle, SQLITE_LIMIT_ATTACHED, 0);
+    sqlite3_limit(handle, SQLITE_LIMIT_LENGTH, 1 << 20);
+    int budget = 2000;
+    sqlite3_progress_handler(
+        handle, 1000, [](void *left) { return --*static_cast<int *>(left) < 0 ? 1 : 0; }, &budget);
+    const QByteArray text = sql + '\0';
+    (void)sqlite3_exec(handle, text.constData(), nullptr, nullptr, nullptr);
+    sqlite3_progress_handler(handle, 0, nullptr, nullptr);
+}
+
 bool writeDatabaseFile(const std::shared_ptr<KLDatabase> &db, const QString &path)
 {
     QFile::remove(path);

@@ -42,6 +42,10 @@ std::shared_ptr<KLDatabase> newFamilyDatabase();
 // notifications, objects deleted later), which the fuzzing loop never turns:
 // each input then ends with what it made gone.
 void deliverPostedEvents();
+// Runs SQL text of an input on a database, as a crafted file's text is
+// run: no database may be attached (no file written elsewhere), values and
+// run time bounded; a failing statement ends the text.
+void runBoundedSql(const std::shared_ptr<KLDatabase> &db, const QByteArray &sql);
 // Writes the whole database to a new file at that path (a former file
 // replaced); false when it could not be written.
 bool writeDatabaseFile(const std::shared_ptr<KLDatabase> &db, const QString &path);

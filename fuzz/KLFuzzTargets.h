@@ -26,6 +26,8 @@ int klFuzzGedcom(const uint8_t *data, size_t size);
 int klFuzzSynchro(const uint8_t *data, size_t size);
 int klFuzzFamille(const uint8_t *data, size_t size);
 int klFuzzXvers(const uint8_t *data, size_t size);
+int klFuzzPasse(const uint8_t *data, size_t size);
+int klFuzzDisque(const uint8_t *data, size_t size);
 
 using KLFuzzBody = int (*)(const uint8_t *data, size_t size);
 
@@ -51,4 +53,6 @@ inline constexpr KLFuzzTarget kKLFuzzTargets[] = {
     { "synchro", klFuzzSynchro },
     { "famille", klFuzzFamille },
     { "xvers", klFuzzXvers },
+    { "passe", klFuzzPasse },
+    { "disque", klFuzzDisque },
 };

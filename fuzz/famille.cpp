@@ -31,15 +31,7 @@ bool packageFromSql(const QString &package, const QByteArray &sql)
     const std::shared_ptr<KLDatabase> db = KLFuzzSupport::newFamilyDatabase();
     if (!db)
         return false;
-    sqlite3 *handle = db->sqliteHandle();
-    sqlite3_limit(handle, SQLITE_LIMIT_ATTACHED, 0);
-    sqlite3_limit(handle, SQLITE_LIMIT_LENGTH, 1 << 20);
-    int budget = 2000;
-    sqlite3_progress_handler(
-        handle, 1000, [](void *left) { return --*static_cast<int *>(left) < 0 ? 1 : 0; }, &budget);
-    const QByteArray text = sql + '\0';
-    (void)sqlite3_exec(handle, text.constData(), nullptr, nullptr, nullptr);
-    sqlite3_progress_handler(handle, 0, nullptr, nullptr);
+    KLFuzzSupport::runBoundedSql(db, sql);
     // As a save leaves it: signed, in its package.
     const bool saved = KLDatabaseFiler::SignDatabaseWithBase(db) && QDir().mkpath(package + QStringLiteral("/Media"))
         && KLFuzzSupport::writeDatabaseFile(db, package + QStringLiteral("/Autre.kinloom"));

@@ -16,5 +16,11 @@ QString klFuzzSeedsFolder();
     if (klFuzzSeedsFolder().isEmpty())                                                                       \
     GTEST_SKIP() << "KINLOOM_FUZZ_SEEDS names no folder"
 
+struct sqlite3_stmt;
+
+// The row the statement stands on as an SQL statement that makes it again
+// in the table ("INSERT OR REPLACE", every value a literal).
+QByteArray klFuzzRowAsInsert(sqlite3_stmt *row, const QByteArray &table);
+
 // Writes one seed, of at most 100 KiB, as <folder>/<target>/<name>.
 void klWriteFuzzSeed(const char *target, const QString &name, const QByteArray &bytes);

@@ -392,37 +392,7 @@ QByteArray exportedRowsAsSql(const QString &database)
              "LiensTachesAdresses", "Favoris", "OrdreEnfants", "OrdreUnions", "DoublonsExclus" }) {
         db->executeForEachRow(QStringLiteral("SELECT * FROM %1").arg(QLatin1String(table)), {},
             [&sql, table](sqlite3_stmt *s) {
-                QByteArrayList names;
-                QByteArrayList values;
-                for (int i = 0; i < sqlite3_column_count(s); ++i) {
-                    names << sqlite3_column_name(s, i);
-                    switch (sqlite3_column_type(s, i)) {
-                    case SQLITE_INTEGER:
-                        values << QByteArray::number(sqlite3_column_int64(s, i));
-                        break;
-                    case SQLITE_FLOAT:
-                        values << QByteArray::number(sqlite3_column_double(s, i), 'g', 17);
-                        break;
-                    case SQLITE_NULL:
-                        values << "NULL";
-                        break;
-                    case SQLITE_BLOB:
-                        values << "X'"
-                                + QByteArray(static_cast<const char *>(sqlite3_column_blob(s, i)),
-                                    sqlite3_column_bytes(s, i))
-                                      .toHex()
-                                + "'";
-                        break;
-                    default:
-                        values << "'"
-                                + QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(s, i)),
-                                    sqlite3_column_bytes(s, i))
-                                      .replace('\'', "''")
-                                + "'";
-                    }
-                }
-                sql += "INSERT OR REPLACE INTO " + QByteArray(table) + " (" + names.join(", ") + ") VALUES ("
-                    + values.join(", ") + ");\n";
+                sql += klFuzzRowAsInsert(s, QByteArray(table));
                 return true;
             });
     }

@@ -68,13 +68,45 @@ Payload payloadKind(const QByteArray &firstBytes)
 
 QString echappeXMLFromString(const QString &text)
 {
-    QString escaped = text;
-    escaped.replace(QLatin1Char('&'), QStringLiteral("&#38;"));
-    escaped.replace(QLatin1Char('\''), QStringLiteral("&#39;"));
-    escaped.replace(QChar(0x2019), QStringLiteral("&#130;"));
-    escaped.replace(QLatin1Char('"'), QStringLiteral("&#34;"));
-    escaped.replace(QLatin1Char('<'), QStringLiteral("&#60;"));
-    escaped.replace(QLatin1Char('>'), QStringLiteral("&#62;"));
+    QString escaped;
+    escaped.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            escaped += c;
+            escaped += text.at(++i);
+            continue;
+        }
+        switch (c.unicode()) {
+        case u'&':
+            escaped += QStringLiteral("&#38;");
+            break;
+        case u'\'':
+            escaped += QStringLiteral("&#39;");
+            break;
+        case 0x2019:
+            escaped += QStringLiteral("&#130;");
+            break;
+        case u'"':
+            escaped += QStringLiteral("&#34;");
+            break;
+        case u'<':
+            escaped += QStringLiteral("&#60;");
+            break;
+        case u'>':
+            escaped += QStringLiteral("&#62;");
+            break;
+        default:
+            // What XML cannot hold, even as a reference, would make the
+            // whole message unreadable: it goes out as the replacement
+            // character.
+            if ((c.unicode() < 0x20 && c.unicode() != u'\t' && c.unicode() != u'\n' && c.unicode() != u'\r')
+                || c.unicode() == 0xFFFE || c.unicode() == 0xFFFF || c.isSurrogate())
+                escaped += QChar(QChar::ReplacementCharacter);
+            else
+                escaped += c;
+        }
+    }
     return escaped;
 }
 
@@ -110,14 +142,14 @@ bool isAcceptedVersion(const QVariantMap &dicoTag)
 QString xmlForDemandeEnvoieSynchroForFichier(const QString &path, const QString &guid)
 {
     return message(opening(ecsCanReceptionSynchro) + element("nomFichier", echappeXMLFromFileName(path))
-        + element("guid", guid));
+        + element("guid", echappeXMLFromString(guid)));
 }
 
 QString xmlForDemandeReceptionSynchroForFichier(
     const QString &path, const QString &guid, const QString &block)
 {
     return message(opening(ecsCanSendSynchro) + element("nomFichier", echappeXMLFromFileName(path))
-        + element("guid", guid) + block);
+        + element("guid", echappeXMLFromString(guid)) + block);
 }
 
 QString xmlForReponseDemandeSynchro(
@@ -125,13 +157,14 @@ QString xmlForReponseDemandeSynchro(
 {
     return message(opening(isEmission ? ecsReponseCanReceptionSynchro : ecsReponseCanSendSynchro)
         + element("nomFichier", echappeXMLFromFileName(name)) + element("reponse", d(reponse))
-        + element("guid", guid) + block);
+        + element("guid", echappeXMLFromString(guid)) + block);
 }
 
 QString xmlForInformationSynchro(const QString &name, const QString &guid, const QString &block)
 {
     return message(opening(ecsInformationsSynchronisation)
-        + element("nomFichier", echappeXMLFromFileName(name)) + element("guid", guid) + block);
+        + element("nomFichier", echappeXMLFromFileName(name)) + element("guid", echappeXMLFromString(guid))
+        + block);
 }
 
 QString xmlForDemandeEnvoieFichier(

@@ -45,10 +45,13 @@ enum class Payload { Discard, Message, DataFile };
 Payload payloadKind(const QByteArray &firstBytes);
 
 // Escaping of values: "&", "'", "’", the double quote, "<" and ">" become
-// character references, in that order ("’" as "&#130;", which the
-// companion reads as its own quote). The file-name form first reduces the
-// text to the 8-bit set. Unescaping undoes it ("&#38;" last), so that an
-// escaped text comes back whole.
+// character references ("’" as "&#130;", which the companion reads as its
+// own quote); the characters XML cannot hold (the control characters but
+// tab, line feed and carriage return, U+FFFE, U+FFFF, a surrogate without
+// its pair) become U+FFFD, so that any text leaves the message readable.
+// The file-name form first reduces the text to the 8-bit set. Unescaping
+// undoes the references ("&#38;" last), so that an escaped text comes back
+// whole.
 QString echappeXMLFromString(const QString &text);
 QString echappeXMLFromFileName(const QString &text);
 QString dechappeXMLFromString(const QString &text);

@@ -274,7 +274,11 @@ void KLSynchronisation::traitePayload(const KLSynchroPayload &payload)
                 restartAttentePair();
             }
             const int commande = m_dicoTagXML.value(QStringLiteral("commande")).toInt();
-            if (!isAcceptedVersion(m_dicoTagXML))
+            // A refusal carries the version its sender received, not its
+            // own: it is taken whatever that version, never refused in turn
+            // (two sides would refuse each other's refusals without end; a
+            // disk, whose messages are handled here, would nest them).
+            if (commande != ecsErreurVersion && !isAcceptedVersion(m_dicoTagXML))
                 mauvaiseVersionSynchro(key, commande);
             else
                 dispatch(commande, key);

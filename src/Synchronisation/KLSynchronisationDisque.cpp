@@ -109,7 +109,9 @@ void KLSynchronisation::demarreSynchroDisque(const QString &path, const QString 
     }
     const QString source = envoieServer ? path : disk;
     const QString destination = envoieServer ? disk : path;
-    if (disk.isEmpty() || !QFileInfo::exists(KLVTL_URL::pathDatabaseFromPathFile(source))) {
+    // A pipe or a folder in the place of the source's database is no copy:
+    // there is nothing to compare or to copy.
+    if (disk.isEmpty() || !QFileInfo(KLVTL_URL::pathDatabaseFromPathFile(source)).isFile()) {
         finSynchro(volumeKey, KLSynchronisationService::kCauseFichierManquant);
         return;
     }

@@ -20,6 +20,8 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include <sys/stat.h>
+
 #include <functional>
 #include <optional>
 
@@ -344,6 +346,28 @@ TEST_F(KLSynchroDiskTest, ADiskGoneGetsNothing)
     volumes.clear();
     EXPECT_EQ(pass(local, true), 4);
     EXPECT_FALSE(QFileInfo::exists(diskRoot + QStringLiteral("/KinloomSync")));
+}
+
+// A disk package whose database is a pipe or a folder holds no copy to
+// receive: the pass ends with the source missing (7), not as in step, and
+// records nothing.
+TEST_F(KLSynchroDiskTest, ADatabaseThatIsNoFileIsMissing)
+{
+    ASSERT_EQ(pass(local, true), 3);
+    const QString database = KLVTL_URL::pathDatabaseFromPathFile(onDisk);
+    const QVariantMap records = defaults->dictionaryForKey(QStringLiteral("KLPrefsSynchronisation"));
+    const QMap<QString, QByteArray> kept = snapshot(local);
+    for (const bool pipe : { true, false }) {
+        SCOPED_TRACE(pipe ? "a pipe" : "a folder");
+        ASSERT_TRUE(QFile::remove(database) || QDir(database).removeRecursively());
+        if (pipe)
+            ASSERT_EQ(::mkfifo(QFile::encodeName(database).constData(), 0600), 0);
+        else
+            ASSERT_TRUE(QDir().mkdir(database));
+        EXPECT_EQ(pass(local, false), 7);
+        EXPECT_EQ(snapshot(local), kept);
+        EXPECT_EQ(defaults->dictionaryForKey(QStringLiteral("KLPrefsSynchronisation")), records);
+    }
 }
 
 // An end from outside (the disk unmounted) in the middle of a copy ends the

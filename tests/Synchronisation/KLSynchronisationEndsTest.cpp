@@ -70,8 +70,9 @@ protected:
         ASSERT_EQ(commandOf(nextMessage()), 3);
         peer->sendMessage(
             companionMessage(4, { { "reponse", "3" }, { "nomFichier", kPeerPath } }, description), toService);
-        if (waitForTheRequest)
+        if (waitForTheRequest) {
             ASSERT_EQ(commandOf(nextMessage()), 6);
+        }
     }
 
     // Flow A: this side sends; the companion's answer says what it holds,

@@ -75,8 +75,9 @@ TEST_F(KLSynchronisationTest, TheDispatchTable)
         ASSERT_TRUE(peer->waitForMessages(expected));
         const KLScriptedPeer::Payload reply = peer->messages().at(expected - 1);
         EXPECT_EQ(reply.tags.value(QStringLiteral("commande")).toInt(), answer);
-        if (c.tag)
+        if (c.tag) {
             EXPECT_EQ(reply.tags.value(QString::fromUtf8(c.tag)).toString(), QString::fromUtf8(c.value));
+        }
         EXPECT_EQ(reply.key.section(':', 0, 0), QStringLiteral("127.0.0.1"));
     }
     expectLengthFrames();

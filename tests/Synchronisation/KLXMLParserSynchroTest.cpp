@@ -66,8 +66,8 @@ TEST(KLXMLParserSynchro, HostileOrBrokenXmlIsDiscardedWhole)
         "<!DOCTYPE params><params><commande value='1'/></params>",
         "<!DOCTYPE params [<!ENTITY a 'aaaa'>]><params><commande value='&a;'/></params>",
         "<!DOCTYPE params [<!ENTITY x SYSTEM 'file:///etc/passwd'>]><params><commande value='&x;'/></params>",
-        "<!DOCTYPE params [<!ENTITY a 'x'><!ENTITY b '&a;&a;&a;&a;&a;&a;&a;&a;'>]><params><c "
-        "value='&b;'/></params>",
+        ("<!DOCTYPE params [<!ENTITY a 'x'><!ENTITY b '&a;&a;&a;&a;&a;&a;&a;&a;'>]><params><c "
+         "value='&b;'/></params>"),
         // Entities never declared, errors of form, a cut message.
         "<params><commande value='1'/><nomFichier value='&unknown;'/></params>",
         "<params><commande value='1'/><nomFichier value='a'></params>",
@@ -199,8 +199,9 @@ TEST(KLXMLParserSynchro, MessagesBeyondTheProtocolsShapeAreRefusedWhole)
         EXPECT_EQ(whole.parse(), c.accepted);
         EXPECT_EQ(whole.dicoTag().isEmpty(), !c.accepted);
         EXPECT_EQ(whole.refus().isEmpty(), c.accepted) << whole.refus().toStdString();
-        if (!c.accepted)
+        if (!c.accepted) {
             EXPECT_TRUE(whole.refus().contains(QStringLiteral("attributes"))) << whole.refus().toStdString();
+        }
         BytewiseDevice device(bytes);
         KLXMLParserSynchro pieces { QByteArray() };
         EXPECT_EQ(pieces.parse(device), c.accepted);

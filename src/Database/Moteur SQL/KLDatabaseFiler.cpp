@@ -17,6 +17,10 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
 
 namespace
@@ -72,11 +76,18 @@ void KLDatabaseFiler::clearSqlCache(const Database &db)
 
 bool KLDatabaseFiler::IsKinloomPCFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // The path may come from elsewhere (a disk's copy): it is opened without
+    // waiting, as a pipe or a device would have the open wait for a writer,
+    // and read only when it is a regular file.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
         return false;
-    const QByteArray head = file.read(8);
-    return head.size() == 8 && head == QByteArray("KINLOOM\0", 8);
+    struct stat st;
+    char head[8];
+    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    const bool whole = regular && ::pread(fd, head, sizeof head, 0) == ssize_t(sizeof head);
+    ::close(fd);
+    return whole && QByteArrayView(head, sizeof head) == QByteArrayView("KINLOOM\0", 8);
 }
 
 namespace

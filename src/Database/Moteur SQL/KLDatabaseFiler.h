@@ -155,7 +155,8 @@ public:
     static bool CloseFiler(const Database &db);
     // True when the working copy is larger than the database file.
     static bool DBfileSize(const QString &path);
-    // True for a file of the PC edition: "KINLOOM" and a zero byte first.
+    // True for a file of the PC edition: a regular file with "KINLOOM" and a
+    // zero byte first. Never waits on a pipe or a device at the path.
     static bool IsKinloomPCFile(const QString &path);
     // Empties and restores the connection's page cache.
     static void clearSqlCache(const Database &db);

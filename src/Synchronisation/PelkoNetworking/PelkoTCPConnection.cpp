@@ -3,6 +3,7 @@
 #include "Outils/Plateforme/KLVTL_URL.h"
 
 #include <QTcpSocket>
+#include <QThread>
 #include <QTimer>
 #include <QUuid>
 #include <QtEndian>
@@ -95,6 +96,9 @@ void PelkoTCPConnection::close()
     if (socket->state() == QAbstractSocket::ConnectedState) {
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QTcpSocket::errorOccurred, socket, &QObject::deleteLater);
+        // A stop ends the socket's thread before what waits has gone out:
+        // the socket then goes with its thread, its connection closed.
+        connect(socket->thread(), &QThread::finished, socket, &QObject::deleteLater);
         socket->disconnectFromHost();
         if (socket->state() == QAbstractSocket::UnconnectedState)
             socket->deleteLater();

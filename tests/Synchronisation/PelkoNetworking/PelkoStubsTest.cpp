@@ -395,6 +395,39 @@ TEST_F(PelkoStubsTest, StopClosesConnectionsWithoutLossRelaysAndRelaysTheShutdow
     EXPECT_TRUE(network->services().isEmpty());
 }
 
+// A stop while a connection still has bytes to write (its peer reads
+// slowly) closes that connection too: the peer, reading on, comes to its
+// end, where a socket left closing on the ended thread would hold it open.
+TEST_F(PelkoStubsTest, AStopWhileBytesWaitToGoClosesTheConnection)
+{
+    offerRawPeer();
+    auto client = makeClient();
+    client->start();
+    std::unique_ptr<QTcpSocket> peer(nextRawConnection());
+    ASSERT_NE(peer, nullptr);
+    ASSERT_TRUE(klWaitFor([&] { return clientSide.connected.size() == 1; }));
+    // The peer takes little at a time: what is sent fills the way and waits.
+    peer->setReadBufferSize(1024);
+    const QByteArray payload(32 * 1024 * 1024, 'w');
+    client->sendBytesToServer(payload, clientSide.connected.first());
+    qint64 read = 0;
+    ASSERT_TRUE(klWaitFor([&] {
+        read += peer->readAll().size();
+        return read > 0;
+    }));
+
+    client->stopAndWait();
+    peer->setReadBufferSize(0);
+    EXPECT_TRUE(klWaitFor(
+        [&] {
+            read += peer->readAll().size();
+            return peer->state() == QAbstractSocket::UnconnectedState;
+        },
+        10000))
+        << read << " bytes read";
+    EXPECT_LT(read, qint64(payload.size()) + 4);
+}
+
 // --- Silent peers ---------------------------------------------------------------
 
 QByteArray rawHeader(quint32 length)
