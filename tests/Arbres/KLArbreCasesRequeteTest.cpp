@@ -166,8 +166,9 @@ TEST(KLArbreCasesRequeteTest, TitlesPlacesAndDatesGoBackToTheItemsThatChoseThem)
         const R::AffichageFeuilles affichage = R::affichageFeuilles(valeurs);
         EXPECT_EQ(affichage.formatIntitules, index);
         // The places menu holds a separator at position 3.
-        if (index < 3)
+        if (index < 3) {
             EXPECT_EQ(affichage.formatLieux, index);
+        }
         EXPECT_EQ(affichage.formatDates, index);
     }
     EXPECT_EQ(

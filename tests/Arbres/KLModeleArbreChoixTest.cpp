@@ -150,8 +150,9 @@ TEST_F(KLModeleArbreChoixTest, ArrowsSkipTheDescendancyHeadingAndStopAtTheTop)
         SCOPED_TRACE(testing::Message() << c.selected << (c.up ? " up" : " down"));
         const F fleche = KLModeleArbreChoix::flecheListeTypes(c.selected, c.up);
         EXPECT_EQ(fleche.action, c.action);
-        if (c.action != F::Rien)
+        if (c.action != F::Rien) {
             EXPECT_EQ(fleche.ligne, c.row);
+        }
     }
 }
 

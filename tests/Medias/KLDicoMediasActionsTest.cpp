@@ -297,8 +297,9 @@ TEST_F(KLDicoMediasActionsTest, UnusedAndMissingRemovalsAreOneUndoWithTheirLinks
     const qint64 owner = klNewPerson(doc(), QStringLiteral("Anne"));
     const QList<qint64> shipped = unusedMedias(&doc());
     const QList<qint64> shippedMissing = missingMedias(&doc());
-    if (!shippedMissing.isEmpty())
+    if (!shippedMissing.isEmpty()) {
         ASSERT_EQ(removeMedias(&doc(), shippedMissing, true), shippedMissing.size());
+    }
     for (const qint64 id : unusedMedias(&doc()))
         link(owner, id);
     klEndTurn();

@@ -109,9 +109,10 @@ TEST_F(KLScreens, ThemeDesigners)
             QKeyEvent event(QEvent::KeyPress, key, Qt::ControlModifier | Qt::ShiftModifier);
             QApplication::sendEvent(view, &event);
             KLArbreCreationBaseController *designer = nullptr;
+            const QString name = QString::fromLatin1(window);
             ASSERT_TRUE(klWaitFor(
                 [&] {
-                    designer = designerNamed(QString::fromLatin1(window));
+                    designer = designerNamed(name);
                     return designer && designer->window()->windowHandle()
                         && designer->window()->windowHandle()->isExposed();
                 },

@@ -88,7 +88,7 @@ TEST_F(KLScreens, Synchronisation)
         peers.push_back(std::make_unique<KLScriptedPeer>(
             network->factory(QString::fromUtf8(host)), QHostAddress(QLatin1String(address))));
         peers.back()->start();
-        ASSERT_TRUE(klWaitFor([&] { return service.listeOfServer().size() == peers.size(); }));
+        ASSERT_TRUE(klWaitFor([&] { return service.listeOfServer().size() == qsizetype(peers.size()); }));
     }
 
     for (const char *language : { "en", "fr" }) {

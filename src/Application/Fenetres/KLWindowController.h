@@ -25,11 +25,11 @@ class QWidget;
 // One undoable change of a control: exactly one of the controls, and the
 // value to give it (a text, a button state, a pop-up index, a slider value).
 struct KLSaisie {
-    QPointer<QLineEdit> textField;
-    QPointer<QAbstractButton> button;
-    QPointer<QComboBox> popUp;
-    QPointer<QAbstractSlider> slider;
-    QVariant value;
+    QPointer<QLineEdit> textField {};
+    QPointer<QAbstractButton> button {};
+    QPointer<QComboBox> popUp {};
+    QPointer<QAbstractSlider> slider {};
+    QVariant value {};
 };
 
 // The base of the program's window controllers: it owns its KLWindow, keeps

@@ -111,9 +111,9 @@ public:
     void largeurTraitPlus();
     void largeurTraitMoins();
     void changeCouleurTrait();
-    // Text edits and double clicks do nothing.
+    // Text edits and double clicks in its image views do nothing.
     void controlTextDidChange() { }
-    void didDoubleClick() { }
+    void didDoubleClick(KLImageView *view) override { (void)view; }
 
 private:
     void awakeFromNib();

@@ -70,8 +70,8 @@ public:
     void changeShadowOpacityFromStepper();
     void changeHasSilhouette();
     void centrerArbre();
-    // A double click does nothing.
-    void didDoubleClick() { }
+    // A double click in its image views does nothing.
+    void didDoubleClick(KLImageView *view) override { (void)view; }
 
 private:
     void awakeFromNib();

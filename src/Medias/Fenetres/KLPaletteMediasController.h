@@ -16,7 +16,7 @@
 
 class KLGestionPalettes;
 class KLImageBrowserModel;
-class KLNotification;
+struct KLNotification;
 class KLPaletteMediasModel;
 class KLTableView;
 class MyDocument;

@@ -111,8 +111,10 @@ public:
     void viewDidZoom(KLView *view, float scale) override;
 
     // --- Preview and slideshow ---
-    // Shows or hides the preview of the current media.
+    // Shows or hides the preview of the current media. The browser's space
+    // bar does not reach it (takesTogglePreviewPanel stays false).
     void togglePreviewPanel();
+    using KLImageBrowserViewDelegate::togglePreviewPanel;
     // Starts the slideshow of every media at the selected one, or closes the
     // panel when it is shown.
     void clickDiaporama();

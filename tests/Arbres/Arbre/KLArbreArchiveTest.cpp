@@ -624,8 +624,9 @@ TEST_F(KLArbreArchiveTest, HostileFilesAreRefused)
         EXPECT_FALSE(lu.arbre);
         EXPECT_EQ(lu.erreur.code, KLErrorCode::FileOpenFailed);
         EXPECT_EQ(lu.erreur.messageKey, QStringLiteral("KLLOC_ARBRE_FICHIER_ILLISIBLE"));
-        if (*c.detail)
+        if (*c.detail) {
             EXPECT_EQ(lu.erreur.detail, QString::fromUtf8(c.detail));
+        }
     }
 
     // A file of an old numbering read by this version: the old-version message.

@@ -383,8 +383,9 @@ TEST(KLArbreInfo, OnlyTemplateAndFanChartsArchiveTheIllustratedModel)
         EXPECT_EQ(
             archive.value(QStringLiteral("KLArchiver_Arbre_NomTheme")).toString(), QStringLiteral("Sobre"));
         EXPECT_EQ(archive.contains(key), written);
-        if (written)
+        if (written) {
             EXPECT_EQ(archive.value(key).toString(), QStringLiteral("Chene"));
+        }
     }
     // A theme that can no longer be found reads back as none.
     KLArbreInfo info;

@@ -419,8 +419,9 @@ TEST_F(ContenuFichiersTest, AFailedSaveIsReportedAndKeepsTheFormerFiles)
         EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
         for (const char *name : { "Famille.plist", "Famille.pdf" }) {
             const QString path = folder + QLatin1Char('/') + QString::fromLatin1(name);
-            if (QFileInfo(path).isFile())
+            if (QFileInfo(path).isFile()) {
                 EXPECT_TRUE(bytesOf(path).startsWith("former")) << name;
+            }
         }
     }
 }

@@ -19,16 +19,6 @@
 namespace
 {
 
-// The number of pixels of the image that are darker than mid-grey.
-int darkPixels(const QImage &image, const QRect &area)
-{
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            count += qGray(image.pixel(x, y)) < 128;
-    return count;
-}
-
 std::shared_ptr<KLIndividuArbre> person(const QString &surname, const QString &prenoms)
 {
     auto made = std::make_shared<KLIndividuArbre>();

@@ -72,11 +72,12 @@ TEST(KLArbreModelesIntegres, EveryModelNameHasATextInBothLanguages)
     EXPECT_GE(names.size(), 26);
     for (const QString &name : std::as_const(names)) {
         SCOPED_TRACE(name.toStdString());
-        for (const QString language : { QStringLiteral("en"), QStringLiteral("fr") }) {
+        for (const QString &language : { QStringLiteral("en"), QStringLiteral("fr") }) {
             const QString text = KLLocalizer::textInLanguage(KLLocalizer::tableLocalizable(), name, language);
             EXPECT_FALSE(text.isEmpty()) << language.toStdString();
-            if (name.startsWith(QLatin1String("KLLOC_")))
+            if (name.startsWith(QLatin1String("KLLOC_"))) {
                 EXPECT_NE(text, name) << language.toStdString();
+            }
         }
     }
     for (const QString &frame : { QStringLiteral("Test"), QStringLiteral("Gabarit") }) {

@@ -78,7 +78,7 @@ TEST(KLArbreThemesIntegres, EveryThemeIsListedReadTitledAndPreviewedInBothLangua
             count += modele.type == type;
         EXPECT_GE(count, 1) << type;
     }
-    for (const QString language : { QStringLiteral("en"), QStringLiteral("fr") }) {
+    for (const QString &language : { QStringLiteral("en"), QStringLiteral("fr") }) {
         const KLScopedLanguage scoped(language);
         for (const KLThemeIntegre &modele : themesIntegres()) {
             SCOPED_TRACE(language.toStdString() + " " + modele.nom.toStdString() + " of kind "
@@ -122,7 +122,7 @@ TEST(KLArbreThemesIntegres, DeclinationsHaveTheGenerationsOfTheirNames)
 
         for (const KLDeclinaisonIntegree &declinaison : modele.declinaisons) {
             SCOPED_TRACE(declinaison.nom.toStdString());
-            for (const QString language : { QStringLiteral("en"), QStringLiteral("fr") }) {
+            for (const QString &language : { QStringLiteral("en"), QStringLiteral("fr") }) {
                 const KLScopedLanguage scoped(language);
                 EXPECT_NE(KLStringCat::localizedStringForKey(declinaison.nom), declinaison.nom);
             }

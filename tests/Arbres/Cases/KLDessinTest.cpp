@@ -252,8 +252,9 @@ TEST(KLDessinFit, SizesFitIntoRectanglesAndPhotosAreNeverCut)
     for (const Case &c : crops) {
         const QRectF source = KLDessin::drawingRectForCroppedPhotoOfSize(c.size, c.rect);
         EXPECT_EQ(source, c.expected) << c.size.width() << "x" << c.size.height();
-        if (!source.isNull())
+        if (!source.isNull()) {
             EXPECT_TRUE(source.contains(QRectF(QPointF(0, 0), c.size)));
+        }
     }
 }
 

@@ -59,8 +59,9 @@ TEST(KLArbreCreationEventailTest, EachValueGoesToItsOwnThemePropertyAndOnlyThePa
         EXPECT_DOUBLE_EQ((theme.*c.lu)(), 41.5);
         // The other values stay.
         for (const Case &autre : cases)
-            if (autre.geometrie != c.geometrie)
+            if (autre.geometrie != c.geometrie) {
                 EXPECT_DOUBLE_EQ((theme.*autre.lu)(), (avant.*autre.lu)());
+            }
         EXPECT_EQ(theme.taillePapierArbresGraphiques(), avant.taillePapierArbresGraphiques());
         EXPECT_EQ(Eventail::suite(c.geometrie), Eventail::Suite::Reconstruire);
     }

@@ -42,8 +42,9 @@ protected:
             return nullptr;
         auto *found = qobject_cast<KLPaletteArbreController *>(window->paletteArbre());
         EXPECT_TRUE(found) << "no tree settings palette";
-        if (found)
+        if (found) {
             EXPECT_TRUE(klWaitFor([found] { return found->view()->isVisible(); }, kWaitMs));
+        }
         return found;
     }
 

@@ -121,8 +121,9 @@ TEST_F(KLGestionPalArbresTest, TheTreeKindLeavesOutThePalettesThatDoNotSuitIt)
         // A change of the layout keeps the row of the palette left out.
         window->gestionPalettes->didPalettesChanged();
         window->gestionPalettes->saveStateListes(true, true);
-        if (!c.leftOut.isEmpty())
+        if (!c.leftOut.isEmpty()) {
             EXPECT_EQ(rows(c.leftOut), stored);
+        }
         window.reset();
     }
 }

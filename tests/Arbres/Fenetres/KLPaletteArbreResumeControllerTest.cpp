@@ -74,8 +74,9 @@ protected:
             return nullptr;
         auto *found = qobject_cast<KLPaletteArbreResumeController *>(window->paletteResume());
         EXPECT_TRUE(found) << "no summary palette";
-        if (found)
+        if (found) {
             EXPECT_TRUE(klWaitFor([found] { return found->view()->isVisible(); }, kWaitMs));
+        }
         return found;
     }
 

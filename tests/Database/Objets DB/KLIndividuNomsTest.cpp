@@ -529,8 +529,9 @@ TEST_F(KLIndividuNoms, UsualFirstNamesAndSosaNumbersReadTogetherAreThoseReadApar
             seed(QStringLiteral("UPDATE Preferences SET Num1Sosa = 0;"));
         for (const auto &c : cases) {
             const QString apart = read(c.id, false);
-            if (root == 1)
+            if (root == 1) {
                 EXPECT_EQ(apart, QString::fromUtf8(c.expected)) << qPrintable(apart);
+            }
             for (const bool sosaFirst : { false, true }) {
                 const KLNameTextMemo memo;
                 EXPECT_EQ(read(c.id, sosaFirst), apart) << qPrintable(apart) << sosaFirst << root;

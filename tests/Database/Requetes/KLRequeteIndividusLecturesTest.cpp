@@ -260,8 +260,9 @@ TEST_F(KLRequeteIndividusLecturesTest, PersonsAreFoundByTheirProfessionText)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.first);
         const QString first = QString::fromUtf8(c.first);
-        if (!*c.second)
+        if (!*c.second) {
             EXPECT_EQ(requete.arrayCodeIDIndividusWithProfessionWording(first), c.found);
+        }
         EXPECT_EQ(
             requete.arrayCodeIDIndividusWithProfessionWithNewProfession(first, QString::fromUtf8(c.second)),
             c.found);

@@ -319,9 +319,6 @@ class KLFirstNamesRewriteProgramTest : public KLMediasProgramFixture
 {
 protected:
     static constexpr qint64 kJehan = 30;
-    static constexpr qint64 kLouis = 31;
-    static constexpr qint64 kPaul = 32;
-    static constexpr qint64 kMarie = 33;
     static constexpr qint64 kFirst = 100;
     static constexpr qint64 kLast = 103;
 

@@ -178,8 +178,9 @@ TEST_F(KLListeAscendanceTest, SosaNumberTexts)
     for (const auto &c : cases) {
         const KLAttributedString texte = KLListeAscendance::formateAffichageSosa(c.valeur, *prefs);
         EXPECT_EQ(texte.string(), c.texte);
-        if (!c.texte.isEmpty())
+        if (!c.texte.isEmpty()) {
             EXPECT_EQ(KLListe::styleIdAt(texte, 0), QLatin1String(c.style)) << qPrintable(c.texte);
+        }
     }
     const struct {
         QVariantMap valeur;

@@ -39,7 +39,7 @@ protected:
         KLAppControllerFixture::SetUp();
         ASSERT_TRUE(useAppSupport().connectDbPreferencesApplication(false));
         db = support->connexionAppBase();
-        for (const QString name : { QStringLiteral("KLLOC_PALETTE_INDIVIDUS"),
+        for (const QString &name : { QStringLiteral("KLLOC_PALETTE_INDIVIDUS"),
                  QStringLiteral("KLLOC_PALETTE_FAVORIS"), QStringLiteral("KLLOC_PALETTE_ARBRE_ARBRE") })
             makers.add(
                 name, [name](KLGestionPalettes *manager) { return new KLStubPalette(name, 100, manager); });

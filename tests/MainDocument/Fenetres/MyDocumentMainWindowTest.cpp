@@ -498,8 +498,9 @@ void expectInside(const QWidget *window, const QRect &area)
     EXPECT_LE(frame.bottom(), area.bottom());
     // Only a window whose own minimum is wider than the area goes past it
     // (the screen of the tests is narrower than the main window's minimum).
-    if (window->minimumWidth() + frame.width() - window->width() <= area.width())
+    if (window->minimumWidth() + frame.width() - window->width() <= area.width()) {
         EXPECT_LE(frame.right(), area.right());
+    }
 }
 
 QRect frameIn(const QWidget *widget, const QWidget *window)

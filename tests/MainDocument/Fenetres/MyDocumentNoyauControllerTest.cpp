@@ -490,9 +490,10 @@ TEST_F(MyDocumentNoyauControllerTest, BoxesShowWholeLinesShortenedAtTheirEndOnly
         ASSERT_TRUE(link->isVisible());
         EXPECT_LE(link->fontMetrics().horizontalAdvance(link->text()), link->contentsRect().width());
         EXPECT_TRUE(link->parentWidget()->rect().contains(link->geometry()));
-        if (!link->toolTip().isEmpty())
+        if (!link->toolTip().isEmpty()) {
             EXPECT_TRUE(keepsTheBeginning(
                 link->text().replace(QChar(0x2026), QStringLiteral("...")), link->toolTip()));
+        }
     }
 
     // The rows of the lists: each line as high as its font, inside the
@@ -550,8 +551,9 @@ TEST_F(MyDocumentNoyauControllerTest, DoubleClickingAChildOrASpouseOpensThatPers
         QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, row->mapTo(window, at), 1000);
         ASSERT_TRUE(klWaitFor([&] { return doc().selectedMainTabIndex() == 1; }));
         EXPECT_EQ(nav().indiCentralID(), c.centre);
-        if (c.type == 11)
+        if (c.type == 11) {
             EXPECT_EQ(nav().tabMilieu(), 0);
+        }
     }
 }
 

@@ -56,10 +56,11 @@ protected:
             const qint64 codeID = person(QString::fromUtf8(p.nom), QString::fromUtf8(p.prenoms), p.sexe);
             ASSERT_GT(codeID, 0);
             ids.insert(QString::fromUtf8(p.prenoms), codeID);
-            if (p.naissanceTri != 0)
+            if (p.naissanceTri != 0) {
                 ASSERT_TRUE(db()->executeUpdate(
                     QStringLiteral("UPDATE Individus SET MainEventNaissanceTri = ? WHERE CodeID = ?"),
                     { p.naissanceTri, QVariant::fromValue(codeID) }));
+            }
             ASSERT_TRUE(db()->executeUpdate(
                 QStringLiteral("UPDATE Individus SET DateModification = ? WHERE CodeID = ?"),
                 { QString::fromLatin1(p.modification), QVariant::fromValue(codeID) }));

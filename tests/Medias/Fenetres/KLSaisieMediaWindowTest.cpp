@@ -174,9 +174,10 @@ TEST_F(KLSaisieMediaWindowTest, AnUnchangedOkTellsFalseAndWritesNothingWithOrWit
         KLMedia media = newMedia(makePicture(QStringLiteral("scan.png")));
         media.setDateGed(QStringLiteral("12 MAR 1901"));
         ASSERT_TRUE(klShown(media.saveMedia()));
-        if (withNote)
+        if (withNote) {
             ASSERT_TRUE(
                 media.note().setBindAtStrNoteSave(KLAttributedString(QStringLiteral("Grand-père"))).ok());
+        }
         QCoreApplication::processEvents();
         const QStringList before = stored();
         const qint64 count = doc().undoManager()->compteur();

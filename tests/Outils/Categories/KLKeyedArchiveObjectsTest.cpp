@@ -54,15 +54,6 @@ KLKeyedArchive object(const QString &className)
     return archive;
 }
 
-KLKeyedArchive readBack(const KLKeyedArchive &archive, const QStringList &accepted)
-{
-    const KLResult<QByteArray> xml = archive.toXml();
-    EXPECT_TRUE(xml.ok()) << xml.error().detail.toStdString();
-    const KLResult<KLKeyedArchive> read = KLKeyedArchive::fromXml(xml.value(), accepted);
-    EXPECT_TRUE(read.ok()) << read.error().detail.toStdString();
-    return read.value();
-}
-
 QByteArray png(const QImage &image)
 {
     return KLHostilePictures::encoded(image, "PNG");

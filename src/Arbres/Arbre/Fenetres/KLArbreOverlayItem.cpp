@@ -32,9 +32,7 @@
 namespace
 {
 
-// The zoom steps of a click, and the page frame's inset on a template or
-// fan tree (20 mm).
-constexpr double kPasZoom = 1.2;
+// The page frame's inset on a template or fan tree (20 mm).
 constexpr double kInsetPages = 20 * 72 / 25.4;
 // The arrow keys move by 5 points, 20 with Shift.
 constexpr float kPasFleche = 5;

@@ -40,7 +40,7 @@ void KLArbreCreationBaseController::addControlesApparence(QFormLayout *form, boo
 {
     QWidget *page = form->parentWidget();
     KLArbreCreationControlesApparence &c = hommes ? m_apparenceHomme : m_apparenceFemme;
-    const auto popup = [this, page, hommes](const char *base, std::initializer_list<const char *> cles) {
+    const auto popup = [page, hommes](const char *base, std::initializer_list<const char *> cles) {
         auto *p = new QComboBox(page);
         p->setObjectName(nom(base, hommes));
         for (const char *cle : cles)

@@ -12,7 +12,7 @@
 #include <optional>
 
 class KLGestionPalettes;
-class KLNotification;
+struct KLNotification;
 class KLPaletteSourcesModel;
 class KLTableView;
 class MyDocument;

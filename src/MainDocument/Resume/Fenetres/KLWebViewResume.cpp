@@ -247,7 +247,7 @@ bool setSummaryPage(QTextEdit &view, const QString &html)
         }
         const qsizetype from = runs.isEmpty() ? 0 : runs.last().end;
         if (runs.isEmpty() || !QStringView(html).mid(from, match.capturedStart(0) - from).trimmed().isEmpty())
-            runs.append(Run { match.capturedStart(0), match.capturedEnd(0), {} });
+            runs.append(Run { match.capturedStart(0), match.capturedEnd(0), {}, {} });
         runs.last().end = match.capturedEnd(0);
         runs.last().lines.append(line);
         if (!runs.last().styles.contains(line.style))

@@ -1131,7 +1131,7 @@ void KLSaisieParenteController::openMenuPrenomUsuel(Table table, int row, const 
     QMenu *menu = KLDescribedMenu::menuForDescription(description, view);
     menu->setObjectName(QStringLiteral("menuPrenomUsuel"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    connect(menu, &QMenu::triggered, this, [this, tag, description](QAction *action) {
+    connect(menu, &QMenu::triggered, this, [this, description](QAction *action) {
         if (m_invalidated)
             return;
         const int chosen = action->data().toInt();

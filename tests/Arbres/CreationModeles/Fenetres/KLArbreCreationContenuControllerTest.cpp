@@ -330,8 +330,8 @@ TEST_F(KLArbreCreationContenuControllerTest, TypedSizesAndFactorsOutsideTheStepp
         const char *texte;
         double attendu; // the size the line then has
     };
-    for (const Case &c : { Case { "500", d.stepContenuTaille()->maximum() }, Case { "nan", 72 },
-             Case { "-50", d.stepContenuTaille()->minimum() }, Case { "1e300", 72 }, Case { "inf", 72 },
+    for (const Case &c : { Case { "500", double(d.stepContenuTaille()->maximum()) }, Case { "nan", 72 },
+             Case { "-50", double(d.stepContenuTaille()->minimum()) }, Case { "1e300", 72 }, Case { "inf", 72 },
              Case { "douze", 72 } }) {
         d.textContenuTaille()->setText(QString::fromLatin1(c.texte));
         emit d.textContenuTaille()->editingFinished();

@@ -615,8 +615,9 @@ TEST_F(KLArbreCreationReglagesTest, ALookActionChangesTheEditedSidesBoxesThemeMo
     EXPECT_EQ(theme().caseTraitFemme()->typeTrait(), 2);
     EXPECT_EQ(femmes.popTypeTrait->currentIndex(), 2);
     for (KLArbreCaseIndividuView *box : classique->arrCasesFemme())
-        if (box->caseTrait())
+        if (box->caseTrait()) {
             EXPECT_EQ(box->caseTrait()->typeTrait(), 2);
+        }
 
     // With the joint box a men's control changes both sides.
     classique->btnChangeParamsHommeEtFemme()->setChecked(true);
@@ -2017,8 +2018,9 @@ TEST_F(KLArbreCreationStyleProgramTest, AStyleCopiedInTheIllustratedDesignerPast
     EXPECT_DOUBLE_EQ(theme().apparenceForGeneration(2, 'm')->rotationAngle(), 60);
     EXPECT_EQ(theme().contenuForGeneration(2, 'f')->nomPolice(), QStringLiteral("Femmes"));
     for (const auto &box : eventail->arbre()->arrCasesIndi())
-        if (box->generation() == 2)
+        if (box->generation() == 2) {
             EXPECT_EQ(font(*box), box->sexe() == 'm' ? QStringLiteral("Hommes") : QStringLiteral("Femmes"));
+        }
 
     // The illustrated designer and its theme gone, the clipboard still
     // pastes their settings whole.

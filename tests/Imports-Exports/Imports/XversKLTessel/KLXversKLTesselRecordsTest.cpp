@@ -461,8 +461,9 @@ TEST(KLXversKLTesselRecords, RefusesAnIdentifierMetTwiceOrNone)
 
     // Large identifiers and those just below them are told apart all the same.
     for (const qint64 large : { 4294967295LL, (qint64(1) << 26) - 1, qint64(1) << 26 }) {
-        if (large != 4294967295LL)
+        if (large != 4294967295LL) {
             EXPECT_TRUE(identifiers.claim(large, blockOf(nom, 4)).ok()) << large;
+        }
         EXPECT_EQ(identifiers.claim(large, blockOf(nom, 4)).error().messageKey,
             QStringLiteral("KLLOC_XVERS_ERR_DUPLICATE"))
             << large;

@@ -239,7 +239,7 @@ TEST_F(KLBoxNoyauCaseTest, TheDraggedMotherCarriesHerIdentifierTheFileAndHerBoxT
 
 TEST_F(KLBoxNoyauCaseTest, NobodyAFrameOrAFakeModalWindowStartsNoDrag)
 {
-    auto tryDrag = [this](KLBoxNoyauCase &from) {
+    auto tryDrag = [](KLBoxNoyauCase &from) {
         mouse(from, QEvent::MouseButtonPress, { 10, 10 });
         for (int x = 20; x < 30; ++x)
             mouse(from, QEvent::MouseMove, { x, 10 });

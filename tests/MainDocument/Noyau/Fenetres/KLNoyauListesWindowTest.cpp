@@ -234,7 +234,7 @@ TEST_F(KLNoyauListesWindowTest, LinesJoinTheSelectedSpouseToItsChildrenAndFollow
     EXPECT_EQ(lines->mapTo(&window, QPoint()).y(),
         children->scrollView()->viewport()->mapTo(&window, QPoint()).y());
 
-    const auto middle = [this](const std::unique_ptr<KLNoyauListeInterface> &list, int index) {
+    const auto middle = [](const std::unique_ptr<KLNoyauListeInterface> &list, int index) {
         QWidget *r = row(list, index);
         return double(r->mapTo(widgets(list)->scrollView()->viewport(), QPoint()).y()) + r->height() / 2.0;
     };

@@ -224,7 +224,7 @@ TEST_F(KLSaisieParenteDropTest, AReorderWaitsForTheEditAndTouchesNoOtherTable)
 TEST_F(KLSaisieParenteDropTest, ASpouseRowBeingTypedIsCreatedThenPlaced)
 {
     const QList<qint64> before = unionsShown();
-    KLRequeteUnions(&doc()).saveOrdreUnions(before);
+    ASSERT_TRUE(KLRequeteUnions(&doc()).saveOrdreUnions(before).ok());
     settle();
     etat.creationUnionEnCours = true;
     etat.tempParams[Col::nom] = QStringLiteral("Morel");

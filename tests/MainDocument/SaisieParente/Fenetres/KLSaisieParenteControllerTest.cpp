@@ -385,9 +385,10 @@ TEST_F(KLSaisieParenteControllerTest, TheColumnsShareTheFreeWidthAndShowTheirWho
             for (int c = 0; c < header->count(); ++c) {
                 const QString title
                     = shown->model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
-                if (!title.isEmpty())
+                if (!title.isEmpty()) {
                     EXPECT_GE(header->sectionSize(c), header->fontMetrics().horizontalAdvance(title) + margin)
                         << title.toStdString();
+                }
             }
             EXPECT_GE(header->length(), shown->viewport()->width()) << "no width left over";
         }

@@ -56,8 +56,9 @@ TEST(OpenWithMenuTest, ChoiceReachesOnlyTheReceiverOfTheMenuBuiltLast)
     ASSERT_EQ(items.size(), 3); // the default, the other application, raw text
     EXPECT_EQ(items.at(0)->text(), QStringLiteral("Editor (default)"));
     for (QAction *action : menu->actions()) {
-        if (!action->isEnabled() && !action->isSeparator())
+        if (!action->isEnabled() && !action->isSeparator()) {
             EXPECT_EQ(action->text(), QStringLiteral("Applications found"));
+        }
     }
     for (QAction *item : items)
         item->trigger();

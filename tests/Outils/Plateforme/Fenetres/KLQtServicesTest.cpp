@@ -272,8 +272,9 @@ TEST(KLQtFileChooser, PanelsOpenWithoutWaitingAndAnswerThroughTheirCompletion)
         }
         ASSERT_EQ(answers.size(), 1);
         EXPECT_EQ(answers[0].isEmpty(), !accept);
-        if (accept)
+        if (accept) {
             EXPECT_EQ(QDir(answers[0].value(0)).canonicalPath(), QDir(folder.path()).canonicalPath());
+        }
         EXPECT_TRUE(klWaitFor([&] { return openPanel() == nullptr; }));
         EXPECT_EQ(answers.size(), 1) << "once";
     }

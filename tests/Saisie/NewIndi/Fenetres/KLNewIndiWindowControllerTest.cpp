@@ -161,8 +161,9 @@ TEST_F(KLNewIndiWindowControllerTest, EachRoleOpensWithItsTitleHeightAndCreateSt
         // The first names when a surname is given, else the surname.
         EXPECT_TRUE((c.create ? panel->textFieldPrenoms() : panel->textFieldNom())->hasFocus());
         EXPECT_EQ(!panel->textFieldSexe()->isEnabled(), c.sexe != nullptr);
-        if (c.sexe)
+        if (c.sexe) {
             EXPECT_EQ(panel->textFieldSexe()->text(), KLIndividu::stringBySexe(c.sexe[0] == 'M' ? 'm' : 'f'));
+        }
         EXPECT_EQ(panel->btnSansPosterite()->isEnabled(), c.type == 0 || c.type == 11 || unionZone);
         EXPECT_EQ(panel->btnSansAlliance()->isEnabled(), !unionZone);
         w->abortModalWindow();
