@@ -9,7 +9,8 @@
 // made in the same run: the same cells of the same rows read from the list
 // (their texts as the list gives them, group headings included), written
 // as a document.xml by a plain loop of byte appends of the table markup the
-// back end writes for them, and zipped by libzip. Time and peak memory,
+// back end writes for them (tables of 999 rows with their own borders,
+// separated by page breaks), and zipped by libzip. Time and peak memory,
 // goals 2 times the floor for both. Reading the cells from the list costs
 // far more than writing them, so (a') times the same table from cells read
 // beforehand (outside the time) through the back end's table, paragraph
@@ -49,6 +50,7 @@
 #include "Imports-Exports/Exports/KLIndividusAExporter.h"
 #include "Impresssions/Bas niveau - Fichiers/KLDocDocx.h"
 #include "Impresssions/Bas niveau - Fichiers/KLDocument.h"
+#include "Impresssions/Haut niveau - Docs Kinloom/KLDocListe.h"
 #include "Impresssions/Haut niveau - Docs Kinloom/KLDocListeIndividu.h"
 #include "Listes/KLListePreferences.h"
 #include "Listes/ListeIndividus/KLListeIndividus.h"
@@ -216,17 +218,29 @@ void writeFloor(const QString &path, const QStringList &titles, const RowSource 
     const QByteArray span = QByteArray::number(titles.size());
     QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
                      "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
-                     "<w:body><w:tbl><w:tblPr><w:tblStyle w:val=\"TableKinloom\"/>"
-                     "<w:tblW w:w=\"5000\" w:type=\"pct\"/><w:jc w:val=\"center\"/>"
-                     "<w:tblLayout w:type=\"fixed\"/></w:tblPr><w:tblGrid>";
-    for (qsizetype c = 0; c < titles.size(); ++c)
-        xml += "<w:gridCol w:w=\"1752\"/>";
-    xml += "</w:tblGrid><w:tr><w:trPr><w:tblHeader/></w:trPr>";
-    for (const QString &title : titles)
-        appendCell(xml, width, title);
-    xml += "</w:tr>";
+                     "<w:body>";
+    // A table with its own borders and its header row; every 999 rows a
+    // page break and a new one, as the list writes them for LibreOffice.
+    const auto beginTable = [&] {
+        xml += "<w:tbl><w:tblPr><w:tblW w:w=\"5000\" w:type=\"pct\"/><w:jc w:val=\"center\"/><w:tblBorders>";
+        for (const char *side : { "top", "left", "bottom", "right", "insideH", "insideV" })
+            xml += QByteArray("<w:") + side + " w:val=\"single\" w:sz=\"8\" w:color=\"000000\"/>";
+        xml += "</w:tblBorders><w:tblLayout w:type=\"fixed\"/></w:tblPr><w:tblGrid>";
+        for (qsizetype c = 0; c < titles.size(); ++c)
+            xml += "<w:gridCol w:w=\"1752\"/>";
+        xml += "</w:tblGrid><w:tr><w:trPr><w:tblHeader/></w:trPr>";
+        for (const QString &title : titles)
+            appendCell(xml, width, title);
+        xml += "</w:tr>";
+    };
+    beginTable();
     const qsizetype n = rows.count();
     for (qsizetype row = 0; row < n; ++row) {
+        if (row > 0 && row % KLDocListe::kRowsPerTable == 0) {
+            xml += "</w:tbl><w:p><w:pPr><w:rPr><w:sz w:val=\"2\"/></w:rPr></w:pPr>"
+                   "<w:r><w:br w:type=\"page\"/></w:r></w:p>";
+            beginTable();
+        }
         xml += "<w:tr>";
         if (rows.isGroup(row)) {
             appendCell(xml, {}, rows.cell(row, 0), span);
@@ -343,14 +357,23 @@ void measureTable(benchmark::State &bench)
             KLDocTarget body = docx.getDocPart(QStringLiteral("main"));
             docx.addNewSectionTo(body, QStringLiteral("header1"), QStringLiteral("footer1"));
             const QList<double> widths(cells.titles.size(), 100.0 / double(cells.titles.size()));
+            const auto addHeaderRow = [&](KLDocTarget table) {
+                KLDocTarget header = docx.addTblLineTo(table, true);
+                for (qsizetype c = 0; c < cells.titles.size(); ++c) {
+                    KLDocTarget paragraph = docx.addParagrapheTo(
+                        docx.addTblCellTo(header, widths.at(c)), KLDocImpression::kAlignCenter, true);
+                    docx.addText(cells.titles.at(c), paragraph, groupStyle);
+                }
+            };
             KLDocTarget table = docx.addTableTo(body, widths, QStringLiteral("TableKinloom"));
-            KLDocTarget line = docx.addTblLineTo(table, true);
-            for (qsizetype c = 0; c < cells.titles.size(); ++c) {
-                KLDocTarget paragraph = docx.addParagrapheTo(
-                    docx.addTblCellTo(line, widths.at(c)), KLDocImpression::kAlignCenter, true);
-                docx.addText(cells.titles.at(c), paragraph, groupStyle);
-            }
+            addHeaderRow(table);
+            KLDocTarget line = nullptr;
             for (size_t row = 0; row < cells.first.size(); ++row) {
+                if (row > 0 && qint64(row) % KLDocListe::kRowsPerTable == 0) {
+                    docx.addPageBreakTo(body);
+                    table = docx.addTableTo(body, widths, QStringLiteral("TableKinloom"));
+                    addHeaderRow(table);
+                }
                 line = docx.addTblLineTo(table, false);
                 const qsizetype first = cells.first[row];
                 if (cells.group[row]) {

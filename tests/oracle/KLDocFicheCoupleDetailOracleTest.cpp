@@ -100,7 +100,7 @@ QString squeezed(QString text)
 
 TEST_F(KLDocFicheCoupleDetailOracleTest, TheTextCardIsTheFixtureByteForByte)
 {
-    for (const QString language : { QStringLiteral("en"), QStringLiteral("fr") }) {
+    for (const QString &language : { QStringLiteral("en"), QStringLiteral("fr") }) {
         SCOPED_TRACE(str(language));
         const QString path = write(KLDocument::kFormatTexte, language);
         QFile written(path);
@@ -121,7 +121,7 @@ TEST_F(KLDocFicheCoupleDetailOracleTest, TheDocxCardIsSoundAndLibreOfficeShowsIt
     if (python.isEmpty() || soffice.isEmpty() || pdftotext.isEmpty())
         GTEST_SKIP() << "no python3 with lxml, LibreOffice or pdftotext";
     QHash<QString, QString> files;
-    for (const QString language : { QStringLiteral("en"), QStringLiteral("fr") }) {
+    for (const QString &language : { QStringLiteral("en"), QStringLiteral("fr") }) {
         SCOPED_TRACE(str(language));
         files[language] = write(KLDocument::kFormatDocx, language);
         const KLOracleRun check = klOracleRun(python, { klOracleDocxChecker(), files[language] }, 60000);
@@ -139,7 +139,7 @@ TEST_F(KLDocFicheCoupleDetailOracleTest, TheDocxCardIsSoundAndLibreOfficeShowsIt
             files.value(QStringLiteral("en")), files.value(QStringLiteral("fr")) },
         240000);
     ASSERT_TRUE(convert.finished) << convert.output.toStdString();
-    for (const QString language : { QStringLiteral("en"), QStringLiteral("fr") }) {
+    for (const QString &language : { QStringLiteral("en"), QStringLiteral("fr") }) {
         SCOPED_TRACE(str(language));
         const QString pdf = outDir + QStringLiteral("/Couple-%1.pdf").arg(language);
         ASSERT_TRUE(QFileInfo::exists(pdf)) << convert.output.toStdString();

@@ -1,10 +1,10 @@
 // Printed lists of each kind written to docx through the whole run of the
 // list printing, then read by outside readers: the structure check of the
 // package, python-docx (the header row repeated on each page, the group
-// rows spanning the table, the styles the rows use) and LibreOffice
-// converting the package to PDF (the paper and its orientation, the title,
-// the column titles and the page numbers on the pages). A reader that is
-// not installed skips its test.
+// rows spanning the table, its borders, the styles the rows use) and
+// LibreOffice converting the package to PDF (the paper and its orientation,
+// the title, the column titles and the page numbers on the pages). A reader
+// that is not installed skips its test.
 //
 // The back end gets its page setup and base font before the run, as the
 // list's option dialog gives them to the document's docx back end.
@@ -68,6 +68,8 @@ print(json.dumps({
     "headerCells": [cell.text for cell in first.rows[0].cells] if first is not None else [],
     "spans": [int(e.get(qn("w:val"))) for e in body.iter(qn("w:gridSpan"))],
     "tableStyle": first.style.style_id if first is not None and first.style is not None else "",
+    "tableBorders": [e.tag.split("}")[1] for e in first._tbl.tblPr.find(qn("w:tblBorders"))]
+                    if first is not None and first._tbl.tblPr.find(qn("w:tblBorders")) is not None else [],
     "styles": sorted(style.style_id for style in document.styles),
     "runStyles": sorted(set(e.get(qn("w:val")) for e in body.iter(qn("w:rStyle")))),
     "pageWidth": section.page_width.pt if section.page_width is not None else 0,
@@ -307,7 +309,12 @@ TEST_F(KLDocListeDocxOracleTest, PythonDocxFindsTheRepeatedHeaderRowTheGroupRows
         EXPECT_EQ(spans.size(), printed.groupRows);
         for (const QJsonValue &span : spans)
             EXPECT_EQ(span.toInt(), printed.columnTitles.size());
-        EXPECT_EQ(found.value("tableStyle").toString(), QStringLiteral("TableKinloom"));
+        // The table names no style (LibreOffice is slow to open a long table
+        // that does) and carries the grid of borders of the list style.
+        EXPECT_EQ(found.value("tableStyle").toString(), QString());
+        EXPECT_EQ(found.value("tableBorders").toVariant().toStringList(),
+            (QStringList { QStringLiteral("top"), QStringLiteral("left"), QStringLiteral("bottom"),
+                QStringLiteral("right"), QStringLiteral("insideH"), QStringLiteral("insideV") }));
         const QStringList styles = found.value("styles").toVariant().toStringList();
         for (const char *id : { "styleHomme", "styleFemme", "styleGroupRow", "TableKinloom" })
             EXPECT_TRUE(styles.contains(QString::fromLatin1(id)))

@@ -437,6 +437,23 @@ def gedcom_exchange(pyatspi, app, frame):
     done = wait_for("the export's end alert", lambda: alert_with(app, "written to the GEDCOM file"))
     press(wait_for("the end alert's OK button", lambda: next(
         (n for n in walk(done) if role(n) == "push button" and name(n).replace("&", "") == "OK"), None)))
+    # The written file is then opened with the desktop's application for
+    # it; a session without one says so, naming the file and its folder.
+    deadline = time.monotonic() + 15
+    nothing = None
+    while nothing is None and time.monotonic() < deadline:
+        try:
+            nothing = alert_with(app, "Nothing could open")
+        except Exception:  # objects come and go while the tree is read
+            nothing = None
+        time.sleep(0.2)
+    if nothing is not None:
+        texts = " ".join(name(n) + " " + text_of(n) for n in walk(nothing))
+        if "Export Martin.ged" not in texts or os.path.dirname(written) not in texts:
+            fail("the alert that nothing opened the export does not say where it is: %r" % texts)
+        press(wait_for("the alert's OK button", lambda: next(
+            (n for n in walk(nothing) if role(n) == "push button" and name(n).replace("&", "") == "OK"), None)))
+        print("smoke: nothing here opens a GEDCOM file, and the alert said where the export is", flush=True)
     with open(written, encoding="utf-8", errors="replace") as f:
         text = f.read()
     for wanted in ("0 HEAD", "Sam", "/Reed/", "/Martin/", "0 TRLR"):

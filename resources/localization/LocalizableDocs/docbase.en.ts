@@ -12,6 +12,10 @@
         <translation>the system’s default application</translation>
     </message>
     <message>
+        <source>KLLOC_DOC_OPEN_MSG_EMPLACEMENT</source>
+        <translation>“%1” is in the folder %2.</translation>
+    </message>
+    <message>
         <source>KLLOC_DOC_OPEN_MSG_FINDER</source>
         <translation>The document is ready: it will be shown in the file manager.</translation>
     </message>

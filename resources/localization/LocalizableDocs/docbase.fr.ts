@@ -12,6 +12,10 @@
         <translation>l’application par défaut du système</translation>
     </message>
     <message>
+        <source>KLLOC_DOC_OPEN_MSG_EMPLACEMENT</source>
+        <translation>« %1 » est dans le dossier %2.</translation>
+    </message>
+    <message>
         <source>KLLOC_DOC_OPEN_MSG_FINDER</source>
         <translation>Le document est prêt : il va être affiché dans le gestionnaire de fichiers.</translation>
     </message>

@@ -108,6 +108,10 @@
         <translation>SOURCES</translation>
     </message>
     <message>
+        <source>KLLOC_DOC_BLOC_SOMMAIRE</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
         <source>KLLOC_DOC_CONJOINT_NON_CITE</source>
         <translation>Spouse not named</translation>
     </message>

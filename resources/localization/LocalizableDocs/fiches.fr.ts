@@ -108,6 +108,10 @@
         <translation>SOURCES</translation>
     </message>
     <message>
+        <source>KLLOC_DOC_BLOC_SOMMAIRE</source>
+        <translation>Sommaire</translation>
+    </message>
+    <message>
         <source>KLLOC_DOC_CONJOINT_NON_CITE</source>
         <translation>Conjoint non cité</translation>
     </message>

@@ -388,7 +388,19 @@
         <translation>, written above.</translation>
     </message>
     <message>
+        <source>KLLOC_DOC_QUI_PRECEDE_F</source>
+        <translation>, written above.</translation>
+    </message>
+    <message>
         <source>KLLOC_DOC_QUI_PRECEDENT</source>
+        <translation>, written above</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_QUI_PRECEDENT_F</source>
+        <translation>, written above</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_QUI_PRECEDENT_M</source>
         <translation>, written above</translation>
     </message>
     <message>
@@ -468,12 +480,16 @@
         <translation>Sosa numbers count the ancestors of %1, who is number 1: the father of the person numbered n is 2n and the mother 2n + 1.</translation>
     </message>
     <message>
+        <source>KLLOC_DOC_SOSA_FICHIER_REDAC</source>
+        <translation>%1 bears the number %2 in the Sosa numbering of the file.</translation>
+    </message>
+    <message>
         <source>KLLOC_DOC_SOSA_REDAC</source>
         <translation>%1 bears the Sosa number %2.</translation>
     </message>
     <message>
         <source>KLLOC_DOC_SURLENDEMAIN</source>
-        <translation>the day after</translation>
+        <translation>two days later</translation>
     </message>
     <message>
         <source>KLLOC_DOC_S_UNIT</source>

@@ -388,8 +388,20 @@
         <translation>, cité plus haut.</translation>
     </message>
     <message>
+        <source>KLLOC_DOC_QUI_PRECEDE_F</source>
+        <translation>, citée plus haut.</translation>
+    </message>
+    <message>
         <source>KLLOC_DOC_QUI_PRECEDENT</source>
         <translation>, cités plus haut</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_QUI_PRECEDENT_F</source>
+        <translation>, citée plus haut</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_QUI_PRECEDENT_M</source>
+        <translation>, cité plus haut</translation>
     </message>
     <message>
         <source>KLLOC_DOC_SANG_GM</source>
@@ -466,6 +478,10 @@
     <message>
         <source>KLLOC_DOC_SOSA_NOTE</source>
         <translation>Les numéros Sosa comptent les ancêtres de %1, qui porte le numéro 1 : le père de la personne numéro n porte le numéro 2n et la mère 2n + 1.</translation>
+    </message>
+    <message>
+        <source>KLLOC_DOC_SOSA_FICHIER_REDAC</source>
+        <translation>%1 porte le numéro %2 dans la numérotation Sosa du fichier.</translation>
     </message>
     <message>
         <source>KLLOC_DOC_SOSA_REDAC</source>

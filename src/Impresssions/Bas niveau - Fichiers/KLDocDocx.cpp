@@ -456,34 +456,40 @@ KLDocXmlElement *KLDocDocx::stylesXml()
     table->setAttribute("w:styleId", QStringLiteral("TableKinloom"));
     table->appendElement("w:name")->setAttribute("w:val", styleName("KLLOC_DOC_STYLE_LISTE"));
     table->appendElement("w:qFormat");
-    KLDocXmlElement *tblPr = table->appendElement("w:tblPr");
-    if (m_epaisseurBordures > 0) {
-        const bool list = modeListe();
-        const bool atSides = m_bordureComplete || list;
-        const QString size = QString::number(m_epaisseurBordures * 8);
-        const QString color = hexColor(m_clrBordures, QStringLiteral("000000"));
-        KLDocXmlElement *borders = tblPr->appendElement("w:tblBorders");
-        const struct {
-            const char *name;
-            bool written;
-        } borderSides[] = {
-            { "w:top", true },
-            { "w:left", atSides },
-            { "w:bottom", true },
-            { "w:right", atSides },
-            { "w:insideH", list },
-            { "w:insideV", list },
-        };
-        for (const auto &side : borderSides) {
-            if (!side.written)
-                continue;
-            KLDocXmlElement *border = borders->appendElement(side.name);
-            border->setAttribute("w:val", QStringLiteral("single"));
-            border->setAttribute("w:sz", size);
-            border->setAttribute("w:color", color);
-        }
-    }
+    appendTableBorders(table->appendElement("w:tblPr"));
     return root;
+}
+
+// The borders of the table style ("w:tblBorders"), appended to the
+// properties of the style or of a table that carries them itself.
+void KLDocDocx::appendTableBorders(KLDocXmlElement *tblPr) const
+{
+    if (m_epaisseurBordures <= 0)
+        return;
+    const bool list = modeListe();
+    const bool atSides = m_bordureComplete || list;
+    const QString size = QString::number(m_epaisseurBordures * 8);
+    const QString color = hexColor(m_clrBordures, QStringLiteral("000000"));
+    KLDocXmlElement *borders = tblPr->appendElement("w:tblBorders");
+    const struct {
+        const char *name;
+        bool written;
+    } borderSides[] = {
+        { "w:top", true },
+        { "w:left", atSides },
+        { "w:bottom", true },
+        { "w:right", atSides },
+        { "w:insideH", list },
+        { "w:insideV", list },
+    };
+    for (const auto &side : borderSides) {
+        if (!side.written)
+            continue;
+        KLDocXmlElement *border = borders->appendElement(side.name);
+        border->setAttribute("w:val", QStringLiteral("single"));
+        border->setAttribute("w:sz", size);
+        border->setAttribute("w:color", color);
+    }
 }
 
 QString KLDocDocx::notesPosition() const

@@ -110,6 +110,11 @@ public:
     void setFontName(const QString &fontName, qint64 size);
     // The width of the text area, in twentieths of a point.
     double clientWidth() const { return m_clientWidth; }
+    // A length in twentieths of a point as the package writes it: whole,
+    // truncated, and bounded to what a page can hold (0 to kTwipsMax; a
+    // length that is no number gives 0, an infinite one kTwipsMax).
+    static constexpr qint64 kTwipsMax = 288000;
+    static qint64 twipsBornes(double twentieths);
 
     // --- Breaks, separators and sections ----------------------------------------------------
     void addLineBreakTo(KLDocTarget paragraph) override;
@@ -284,6 +289,9 @@ private:
     KLDocXmlElement *wordPart(const QString &name, const QString &rootName, const QString &idPrefix,
         const QString &kind, bool withOverride, QString *newId);
     void clearParts();
+
+    // The borders of the table style, appended to a "w:tblPr".
+    void appendTableBorders(KLDocXmlElement *tblPr) const;
 
     // Writes the header and footer references, the notes properties, the
     // section type, the page size and the margins into a "w:sectPr", in the

@@ -177,11 +177,13 @@ KLDocTarget KLDocDocx::addImage(const KLMedia &media, KLDocTarget target, int, d
     const qint64 height = pixels.height();
     qint64 cx = 0;
     qint64 cy = 0;
+    // The side asked, bounded as every length of the page (635 EMU a twip).
+    const qint64 cote = twipsBornes(size * 20) * (kEmuPerPoint / 20);
     if (width > height) {
-        cx = qint64(size * kEmuPerPoint);
+        cx = cote;
         cy = cx * height / width;
     } else {
-        cy = qint64(size * kEmuPerPoint);
+        cy = cote;
         cx = cy * width / height;
     }
 

@@ -1,5 +1,7 @@
 #include "Impresssions/Bas niveau - Fichiers/KLDocDocx.h"
 
+#include <cmath>
+
 // The page setup, the sections and the breaks.
 
 namespace
@@ -20,10 +22,11 @@ const KLDocXmlNom kType("w:type");
 const KLDocXmlNom kVal("w:val");
 const KLDocXmlNom kRId("r:id");
 
-// Twentieths of a point are written as whole numbers, truncated.
+// Twentieths of a point are written as whole numbers, truncated, within
+// what a page holds.
 QString twips(double value)
 {
-    return QString::number(qint64(value));
+    return QString::number(KLDocDocx::twipsBornes(value));
 }
 
 // The ornament between two blocks: three black diamonds minus white X.
@@ -45,6 +48,15 @@ double textWidth(
 } // namespace
 
 // --- Page setup ------------------------------------------------------------------------------
+
+qint64 KLDocDocx::twipsBornes(double twentieths)
+{
+    if (std::isnan(twentieths) || twentieths <= 0)
+        return 0;
+    if (twentieths >= double(kTwipsMax))
+        return kTwipsMax;
+    return qint64(twentieths);
+}
 
 void KLDocDocx::setPageWidth(double width, double height)
 {

@@ -6,16 +6,17 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <utility>
 
 // Tables, rows and cells, the spacer table and the photo album.
 //
 // Children are written in the order of the schema: in "w:tblPr" the style,
-// the width, the alignment, the layout and the cell margins; in "w:tcPr"
-// the width, the span, the borders, the shading, the margins and the
-// vertical alignment. A list prints one row per record, so the names are
-// kept in constants.
+// the width, the alignment, the borders, the layout and the cell margins;
+// in "w:tcPr" the width, the span, the borders, the shading, the margins
+// and the vertical alignment. A list prints one row per record, so the
+// names are kept in constants.
 
 namespace
 {
@@ -82,8 +83,10 @@ void appendCellMargins(KLDocXmlElement *tblPr, const QString &top, const QString
     appendDxa(margins, kRight, right);
 }
 
-// A full-width table with fixed column widths, aligned as asked.
-KLDocXmlElement *appendTable(KLDocXmlElement *parent, const QString &style, const QString &align)
+// A full-width table with fixed column widths, aligned as asked; the
+// borders, when given, go between the alignment and the layout.
+KLDocXmlElement *appendTable(KLDocXmlElement *parent, const QString &style, const QString &align,
+    const std::function<void(KLDocXmlElement *)> &borders = {})
 {
     KLDocXmlElement *table = parent->appendElement(kTbl);
     KLDocXmlElement *tblPr = table->appendElement(kTblPr);
@@ -91,6 +94,8 @@ KLDocXmlElement *appendTable(KLDocXmlElement *parent, const QString &style, cons
         tblPr->appendElement(kTblStyle)->setAttribute(kVal, style);
     appendPctWidth(tblPr, kTblW, QStringLiteral("5000"));
     tblPr->appendElement(kJc)->setAttribute(kVal, align);
+    if (borders)
+        borders(tblPr);
     tblPr->appendElement(kTblLayout)->setAttribute(kType, QStringLiteral("fixed"));
     return table;
 }
@@ -102,7 +107,7 @@ void appendGrid(KLDocXmlElement *table, const QList<double> &columns, double cli
 {
     KLDocXmlElement *grid = table->appendElement(kTblGrid);
     for (double width : columns) {
-        const qint64 twips = qint64(std::trunc(width * clientWidth / 99.5));
+        const qint64 twips = KLDocDocx::twipsBornes(width * clientWidth / 99.5);
         grid->appendElement(kGridCol)->setAttribute(kW, QString::number(twips));
     }
 }
@@ -181,7 +186,15 @@ KLDocTarget KLDocDocx::addTableTo(KLDocTarget target, const QList<double> &colum
     KLDocXmlElement *parent = KLDocXmlElement::fromTarget(target);
     if (!parent)
         return nullptr;
-    KLDocXmlElement *table = appendTable(parent, style, kCenter);
+    // A list's table carries the borders of its style itself and names no
+    // style: LibreOffice applies a named table style cell by cell as it
+    // reads the table, which makes a long list several times slower to open
+    // (the same table of 5,000 rows: 42 s with the style named, 12 s
+    // without). The table looks the same in every word processor.
+    const auto borders = [this](KLDocXmlElement *tblPr) { appendTableBorders(tblPr); };
+    KLDocXmlElement *table = modeListe() && !style.isEmpty()
+        ? appendTable(parent, QString(), kCenter, borders)
+        : appendTable(parent, style, kCenter);
     KLDocXmlElement *tblPr = table->firstChildElement(kTblPr);
     if (modeListe()) {
         const QString margin = QStringLiteral("10");
@@ -243,7 +256,7 @@ KLDocTarget KLDocDocx::addTblCellTo(KLDocTarget row, double width, qint64 span, 
         return nullptr;
     CellValues values;
     if (width > 0)
-        values.width = QString::number(qint64(std::trunc(width * 50)));
+        values.width = QString::number(KLDocDocx::twipsBornes(width * 50));
     if (span > 1)
         values.span = QString::number(span);
     values.topBorder = withTopBorder;

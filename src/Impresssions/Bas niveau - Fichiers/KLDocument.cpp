@@ -101,8 +101,8 @@ QString applicationName(const QString &preference)
     return name;
 }
 
-// The date as the locale writes a short numeric date with a full year (the
-// skeleton "yMMd"), at noon of that day in UTC so that no time zone moves
+// The date as the locale writes its own short numeric date with a full
+// year ("1/2/2027" in the United States, "02/01/2027" in France), at noon of that day in UTC so that no time zone moves
 // it; none when the library has no pattern for the locale. Making a
 // locale's pattern generator and formatter costs far more than a date:
 // each locale's formatter is made once and used under a lock.
@@ -119,7 +119,7 @@ std::optional<QString> icuShortDate(const QDate &date, const QString &localeName
             icu::DateTimePatternGenerator::createInstance(icuLocale, status));
         icu::UnicodeString pattern;
         if (U_SUCCESS(status))
-            pattern = generator->getBestPattern(icu::UnicodeString(u"yMMd"), status);
+            pattern = generator->getBestPattern(icu::UnicodeString(u"yMd"), status);
         std::shared_ptr<icu::SimpleDateFormat> format;
         if (U_SUCCESS(status)) {
             format = std::make_shared<icu::SimpleDateFormat>(pattern, icuLocale, status);
@@ -189,7 +189,7 @@ QString KLDocument::fileBaseNameForDocName(const QString &docName)
 {
     QString name = docName.trimmed();
     if (!name.isEmpty())
-        name = KLStringCat::escapeCaracteresInterditsFichiersWindows(name);
+        name = KLStringCat::escapeNomFichierLinux(name);
     qsizetype start = 0;
     while (start < name.size() && (name.at(start) == u'.' || name.at(start) == u'-'))
         ++start;
@@ -325,6 +325,11 @@ void KLDocument::presentCompletionNotice() const
         title = docText("KLLOC_DOC_OPEN_TITLE_EXPORT");
         break;
     }
+    // Where the document went, should nothing show it.
+    const QFileInfo written(m_fileURL.toLocalFile());
+    if (!written.fileName().isEmpty())
+        message += QLatin1Char('\n')
+            + docText("KLLOC_DOC_OPEN_MSG_EMPLACEMENT").arg(written.fileName(), written.absolutePath());
     KLWarningPresenter::present(message, title);
 }
 
@@ -376,7 +381,13 @@ void KLDocument::pumpEvents()
 
 QString KLDocument::dateDuJour() const
 {
-    return dateInLocaleFormat(m_clock ? m_clock() : QDate::currentDate());
+    // The locale of the document's language: the system's when it speaks
+    // that language, else the language's own (a French document printed
+    // under an English locale still reads day before month).
+    const QString langue = docText("KLLOC_DOC_LANG").section(u'-', 0, 0);
+    const QLocale systeme;
+    const QLocale locale = langue.isEmpty() || systeme.name().startsWith(langue + u'_') ? systeme : QLocale(langue);
+    return dateInLocaleFormat(m_clock ? m_clock() : QDate::currentDate(), locale);
 }
 
 QString KLDocument::dateInLocaleFormat(const QDate &date, const QLocale &locale)

@@ -46,10 +46,10 @@ public:
 
     // "docx", "txt" or "csv".
     static QString extensionForFormat(int format);
-    // The file name a document name gives (without extension): the
-    // characters that file systems refuse become "_", leading "." and "-"
-    // go, and it holds at most 200 bytes of UTF-8; a default name when
-    // nothing is left.
+    // The file name a document name gives (without extension): every
+    // character a name can hold stays, "/" becomes "_" and control
+    // characters blanks, leading "." and "-" go, and it holds at most 200
+    // bytes of UTF-8; a default name when nothing is left.
     static QString fileBaseNameForDocName(const QString &docName);
 
     // Settles the output file in the print folder and stores it in
@@ -88,7 +88,8 @@ public:
     void pumpEvents();
 
     // Today's date (from the clock) as the locale writes a short numeric
-    // date with a full year (the skeleton "yMMd"), for page footers.
+    // date with a full year, for page footers; dateDuJour writes it in the
+    // locale of the document's language.
     QString dateDuJour() const;
     static QString dateInLocaleFormat(const QDate &date, const QLocale &locale = QLocale());
     // The clock that gives today's date; the system's by default.

@@ -132,15 +132,20 @@ KLDocTarget KLDocFicheCoupleSynth::blocCouple(KLDocTarget table)
     KLDocTarget cellule
         = doc->addTblCellTo(doc->addTblLineTo(tableChrono, false), 100, separee ? 1 : 4, false);
 
-    const QList<qint64> events
-        = KLRequeteEvenements(mMainDocument()).chronologieForUnion(*couple, m.eventsMineurs(), false, false);
+    // The heading only over events the card prints: none over a list whose
+    // every event is private and left out.
+    QList<KLEvenement> events;
+    for (const qint64 eventID :
+        KLRequeteEvenements(mMainDocument()).chronologieForUnion(*couple, m.eventsMineurs(), false, false)) {
+        KLEvenement event(eventID, mMainDocument());
+        if (m.donneesPrivees() || !event.prive())
+            events.append(std::move(event));
+    }
     if (!events.isEmpty()) {
         doc->addText(docText("KLLOC_DOC_EVENTS_COUPLE"), doc->addParagrapheTo(cellule, kLeft, true), 0,
             kStyleGroupe, txtSizeNormal(), false, true, false);
-        for (const qint64 eventID : events) {
-            KLEvenement event(eventID, mMainDocument());
+        for (KLEvenement &event : events)
             addInfosEvent(event, cellule);
-        }
     }
     addEspaceur(cellule, false);
     return cellule;

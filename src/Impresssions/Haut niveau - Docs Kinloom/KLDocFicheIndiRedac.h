@@ -120,6 +120,15 @@ protected:
     // occurrence at its very end (atEndOnly); unchanged in another language
     // or before any other name. Whether the word was elided goes to elided.
     static QString elision(const QString &text, const QString &nom, bool atEndOnly, bool *elided = nullptr);
+    // Whether "de" takes its elided form before the name in the document's
+    // language: in French before any vowel, accented or not, and before a
+    // mute h ("d’Élise", "d’Henri", but "de Hugues").
+    static bool elidesBefore(const QString &nom);
+    // The elided form of "de" ("d’", with the typographic apostrophe).
+    static QString elidedDe();
+    // A format filled with its arguments, each "de %n" elided when the
+    // argument n takes the elision ("Mariage d’Antoine et Élise").
+    static QString argsElided(const QString &format, const QStringList &args);
     // A heading key's text with a no-break space before each colon.
     static QString headingText(const char *key);
     // The subject pronoun of the person, capitalised.

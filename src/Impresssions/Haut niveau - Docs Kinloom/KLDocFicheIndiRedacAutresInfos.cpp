@@ -104,11 +104,17 @@ KLDocTarget KLDocFicheIndiRedac::addAutresInfos(KLIndividu &person, KLDocTarget 
     };
 
     if (m_modeLivre && m.withNumeros() && !person.strSosa().isEmpty()) {
-        item(docText("KLLOC_DOC_SOSA_REDAC").arg(pronoun, person.strSosa()), KLDocImpression::kAlignBoth);
+        // The ascendance book of the file's root numbers persons as the
+        // file does; any other book has its own numbers, so the sentence
+        // says that it gives the file's.
+        const bool memesNumeros = m.typeFiche() == 4 && idIndi() == document->deCujusID();
+        item(docText(memesNumeros ? "KLLOC_DOC_SOSA_REDAC" : "KLLOC_DOC_SOSA_FICHIER_REDAC")
+                 .arg(pronoun, person.strSosa()),
+            KLDocImpression::kAlignBoth);
         if (m_firstSosa) {
             const KLIndividu racine(document->deCujusID(), document);
-            doc->addFootnote(docText("KLLOC_DOC_SOSA_NOTE")
-                                 .arg(racine.isStored() ? strRedacNomPrenoms(racine) : QString()),
+            doc->addFootnote(argsElided(docText("KLLOC_DOC_SOSA_NOTE"),
+                                 { racine.isStored() ? strRedacNomPrenoms(racine) : QString() }),
                 current, true);
             m_firstSosa = false;
         }

@@ -232,12 +232,16 @@ void KLDocFicheIndiRedac::addTxtFiliation(
         doc->addText((agePere.isEmpty() ? QStringLiteral(" %1 ") : QStringLiteral(", %1 "))
                          .arg(docText("KLLOC_DOC_ET")),
             paragraph, QString());
-        doc->addText(KLStringCat::beginWithVowel(nomMere) ? docText("KLLOC_DOC_FILIATION_D_APOS")
-                                                          : docText("KLLOC_DOC_FILIATION_DE") + u' ',
+        doc->addText(elidesBefore(nomMere) ? docText("KLLOC_DOC_FILIATION_D_APOS").replace(u'\'', u'\u2019')
+                                         : docText("KLLOC_DOC_FILIATION_DE") + u' ',
             paragraph, QString());
     }
     if (mere)
         parent(*mere);
-    if (modeDesc)
-        doc->addText(docText("KLLOC_DOC_QUI_PRECEDENT"), paragraph, QString());
+    // "cited above" agrees with the parents written: both, or one of them.
+    if (modeDesc && (pere || mere))
+        doc->addText(docText(pere && mere ? "KLLOC_DOC_QUI_PRECEDENT"
+                                 : pere   ? "KLLOC_DOC_QUI_PRECEDENT_M"
+                                          : "KLLOC_DOC_QUI_PRECEDENT_F"),
+            paragraph, QString());
 }

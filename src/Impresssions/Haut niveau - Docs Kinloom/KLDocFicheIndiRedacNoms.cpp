@@ -5,6 +5,8 @@
 #include "Database/Objets DB/KLNom.h"
 #include "Outils/Categories/KLStringCat.h"
 
+#include <QRegularExpression>
+
 namespace
 {
 
@@ -111,7 +113,7 @@ QString KLDocFicheIndiRedac::elision(const QString &text, const QString &nom, bo
 {
     if (elided)
         *elided = false;
-    if (docText("KLLOC_DOC_LANG") != u"fr-FR" || !KLStringCat::beginWithVowel(nom))
+    if (!elidesBefore(nom))
         return text;
     const QString mot = docText("KLLOC_DOC_FILIATION_DE").trimmed();
     if (mot.isEmpty())
@@ -140,7 +142,68 @@ QString KLDocFicheIndiRedac::elision(const QString &text, const QString &nom, bo
     if (elided)
         *elided = true;
     QString out = text;
-    return out.replace(at, end - at, KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_D_APOS")));
+    QString apos = elidedDe();
+    if (text.at(at).isUpper())
+        apos[0] = apos.at(0).toUpper();
+    return out.replace(at, end - at, apos);
+}
+
+bool KLDocFicheIndiRedac::elidesBefore(const QString &nom)
+{
+    if (docText("KLLOC_DOC_LANG") != u"fr-FR")
+        return false;
+    const QString mot = nom.trimmed().section(u' ', 0, 0).toLower();
+    if (mot.isEmpty())
+        return false;
+    // The base letter of an accented one.
+    const QChar first = mot.left(1).normalized(QString::NormalizationForm_D).at(0);
+    if (QStringLiteral("aeiouy\u0153\u00E6").contains(first))
+        return true;
+    if (first != u'h')
+        return false;
+    // Names of an aspirated h keep "de".
+    static const QStringList aspires = { QStringLiteral("hugues"), QStringLiteral("hugo"),
+        QStringLiteral("huguette"), QStringLiteral("habsbourg"), QStringLiteral("hollande"),
+        QStringLiteral("hongrie"), QStringLiteral("hainaut"), QStringLiteral("hardy") };
+    return !aspires.contains(mot.section(u'-', 0, 0));
+}
+
+QString KLDocFicheIndiRedac::elidedDe()
+{
+    return KLStringCat::localizedStringForKey(QStringLiteral("KLLOC_D_APOS")).replace(u'\'', u'\u2019');
+}
+
+QString KLDocFicheIndiRedac::argsElided(const QString &format, const QStringList &args)
+{
+    QString text = format;
+    const QString mot = docText("KLLOC_DOC_FILIATION_DE").trimmed();
+    for (qsizetype i = 0; i < args.size() && !mot.isEmpty(); ++i) {
+        if (!elidesBefore(args.at(i)))
+            continue;
+        const QRegularExpression before(QStringLiteral("(^|\\s)(%1) %%2(?!\\d)")
+                                            .arg(QRegularExpression::escape(mot))
+                                            .arg(i + 1),
+            QRegularExpression::CaseInsensitiveOption);
+        for (auto m = before.match(text); m.hasMatch(); m = before.match(text, m.capturedStart(2) + 1)) {
+            QString apos = elidedDe();
+            if (m.captured(2).at(0).isUpper())
+                apos[0] = apos.at(0).toUpper();
+            text.replace(m.capturedStart(2), m.capturedLength(2) + 1, apos);
+        }
+    }
+    // Every placeholder in one pass, so that an argument's own "%1" stays.
+    static const QRegularExpression placeholder(QStringLiteral("%(\\d)"));
+    QString out;
+    qsizetype from = 0;
+    for (auto it = placeholder.globalMatch(text); it.hasNext();) {
+        const auto m = it.next();
+        const qsizetype n = m.captured(1).toInt();
+        if (n < 1 || n > args.size())
+            continue;
+        out += text.mid(from, m.capturedStart() - from) + args.at(n - 1);
+        from = m.capturedEnd();
+    }
+    return out + text.mid(from);
 }
 
 QString KLDocFicheIndiRedac::headingText(const char *key)

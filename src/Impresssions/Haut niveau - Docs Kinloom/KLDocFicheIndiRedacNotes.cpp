@@ -79,17 +79,24 @@ void KLDocFicheIndiRedac::addEventFootnotes(KLEvenement *event, KLDocTarget para
     }
 
     if (m.withSources()) {
-        const QList<qint64> citations = KLRequeteSources(document).arrayCodeIDLiensSources(event->codeID());
+        // Only the citations the document prints are counted and labelled:
+        // a private source left out leaves no empty "Source:" behind.
+        QList<QPair<qint64, QString>> citations; // source, its text
+        for (const qint64 lienID : KLRequeteSources(document).arrayCodeIDLiensSources(event->codeID())) {
+            const QString text = strSource(lienID);
+            if (!text.isEmpty())
+                citations.append({ KLLienSource(lienID, document).xrefSource(), text });
+        }
         if (citations.size() == 1) {
-            const qint64 source = KLLienSource(citations.first(), document).xrefSource();
+            const qint64 source = citations.first().first;
             footnote(source == m_prevSourceFootnote && source > 0
                     ? docText("KLLOC_DOC_IBIDEM")
-                    : docText("KLLOC_DOC_SOURCE").arg(strSource(citations.first())));
+                    : docText("KLLOC_DOC_SOURCE").arg(citations.first().second));
             m_prevSourceFootnote = source;
         } else if (citations.size() > 1) {
             QStringList sources;
-            for (const qint64 lienID : citations)
-                sources << strSource(lienID);
+            for (const auto &citation : std::as_const(citations))
+                sources << citation.second;
             footnote(docText("KLLOC_DOC_SOURCE_PL").arg(sources.join(QStringLiteral(" - "))));
             m_prevSourceFootnote = 0;
         }

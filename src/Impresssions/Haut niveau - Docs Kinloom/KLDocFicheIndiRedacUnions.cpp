@@ -114,7 +114,9 @@ QString KLDocFicheIndiRedac::_strVeuvageIndi(KLIndividu &person, KLUnion &famill
         return QString();
     const std::optional<KLEvenement> deces = ancien->mainEventForStrings(true);
     const KLEvenement mariage = famille.mainEventMariage();
-    if (!deces || deces->codeID() <= 0 || mariage.codeID() <= 0
+    // A private death or marriage left out of the document gives no duration.
+    const bool prive = modele().donneesPrivees();
+    if (!deces || deces->codeID() <= 0 || mariage.codeID() <= 0 || (!prive && (deces->prive() || mariage.prive()))
         || deces->date().EcartJourAvecLaDate(mariage.date()) <= 0)
         return QString();
     const QString duree
@@ -207,7 +209,7 @@ void KLDocFicheIndiRedac::addInfosUnion(
     } else {
         const char *key = deuxFemmes ? (estMariage ? "KLLOC_DOC_MARIAGE_F" : "KLLOC_DOC_UNION_F")
                                      : (estMariage ? "KLLOC_DOC_MARIAGE" : "KLLOC_DOC_UNION");
-        addStyled(docText(key).arg(prenom1, prenom2), paragraph, false, true);
+        addStyled(argsElided(docText(key), { prenom1, prenom2 }), paragraph, false, true);
         noteUnion();
     }
 
@@ -301,13 +303,15 @@ void KLDocFicheIndiRedac::addInfosUnion(
         }
     }
 
-    // How the union ended, and how long it lasted (the duration in the book).
+    // How the union ended, and how long it lasted (the duration in the book):
+    // a duration is counted only from a marriage the document shows.
     const bool durees = livre && livre->withDureeUnions();
+    const bool mariageMontre = aMariage && montre(mariage.prive());
     const std::optional<KLEvenement> fin = famille.eventFinUnion();
     if (fin && montre(fin->prive())) {
         if (const char *kind = cleFinUnion(fin->eventType())) {
             QString duree;
-            if (durees && aMariage) {
+            if (durees && mariageMontre) {
                 const QString l
                     = epoux->strAgeAtDate(fin->strDateWithoutComment(), mariage.strDateWithoutComment(), 8);
                 if (!l.isEmpty())
@@ -315,7 +319,8 @@ void KLDocFicheIndiRedac::addInfosUnion(
             }
             add(docText("KLLOC_DOC_FIN_UNION").arg(duree, docText(kind)), paragraph);
         }
-    } else if (durees) {
+    } else if (!fin && durees && mariageMontre) {
+        // (A hidden end of the union is no death's: no duration then.)
         const std::optional<KLEvenement> d1 = epoux->mainEventForStrings(true);
         const std::optional<KLEvenement> d2 = epouse->mainEventForStrings(true);
         const bool has1 = d1 && d1->codeID() > 0, has2 = d2 && d2->codeID() > 0;
@@ -407,7 +412,9 @@ void KLDocFicheIndiRedac::indiConjointsDesc(KLIndividu *person, KLDocTarget pare
         addTxtNumNom(person, paragraph, 1, false);
     }
     if (isIndiDejaVu(*person)) {
-        add(docText("KLLOC_DOC_QUI_PRECEDE"), paragraph);
+        add(docText(person->sexe() == KLIndividu::kSexeFeminin ? "KLLOC_DOC_QUI_PRECEDE_F"
+                                                              : "KLLOC_DOC_QUI_PRECEDE"),
+            paragraph);
         return;
     }
     if (isIndiInfosMasquees(*person)) {

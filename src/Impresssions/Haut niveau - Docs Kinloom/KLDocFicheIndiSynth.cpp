@@ -167,14 +167,19 @@ KLDocTarget KLDocFicheIndiSynth::blocIdentite(KLDocTarget table)
     // The events row: the person's own events; those of the unions come
     // with the family block.
     KLDocTarget events = doc->addTblCellTo(doc->addTblLineTo(table, false), 100, 2, false);
-    const QList<qint64> eventIDs = indi->orderedEventsIndiUnions(true);
-    if (!eventIDs.isEmpty()) {
+    // The heading only over events the card prints: none over a list whose
+    // every event is private and left out.
+    QList<KLEvenement> imprimes;
+    for (const qint64 eventID : indi->orderedEventsIndiUnions(true)) {
+        KLEvenement event(eventID, mMainDocument());
+        if (modele().donneesPrivees() || !event.prive())
+            imprimes.append(std::move(event));
+    }
+    if (!imprimes.isEmpty()) {
         doc->addText(docText("KLLOC_DOC_EVENTS_PERSO"), doc->addParagrapheTo(events, kLeft, true), 0,
             kStyleGroupe, txtSizeNormal(), false, true, false);
-        for (const qint64 eventID : eventIDs) {
-            KLEvenement event(eventID, mMainDocument());
+        for (KLEvenement &event : imprimes)
             addInfosEvent(event, events);
-        }
     }
     return events;
 }

@@ -67,7 +67,11 @@ void KLDocListe::contentDoc()
     KLProgressMonitor *monitor = progress();
     if (monitor)
         monitor->begin(mDocName(), n);
-    const bool splitTables = editApp() == kEditAppPages;
+    // Word lays out a table of any length; Pages holds at most 999 rows in
+    // a table, and LibreOffice lays out a long table in a time that grows
+    // with the square of its rows (100,000 rows in one table do not open
+    // within 10 minutes; in tables of 999 rows they open in 3 minutes).
+    const bool splitTables = editApp() != kEditAppWord;
     qint64 reported = 0;
     for (qint64 i = 0; i < n; ++i) {
         if (i % kRowsPerProgress == 0) {
@@ -84,7 +88,7 @@ void KLDocListe::contentDoc()
                 reported = i;
             }
         }
-        if (splitTables && i > 0 && i % kPagesRowsPerTable == 0) {
+        if (splitTables && i > 0 && i % kRowsPerTable == 0) {
             doc->addPageBreakTo(body);
             table = doc->addTableTo(body, m_colWidths, kTableStyle);
             writeHeaderRow(table);

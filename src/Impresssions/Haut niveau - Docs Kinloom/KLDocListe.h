@@ -26,17 +26,18 @@ class KLListePreferences;
 // Every tenth row the table lets waiting events through and reads the
 // progress object's cancel (no progress object: no cancel), or a
 // cancelDoc() that one of those events made; a cancel drops the output,
-// and the section is closed all the same. With Pages as
-// the expected word processor, a table holds at most 999 rows: the next
-// ones go into a new table on a new page, under the same header row.
+// and the section is closed all the same. Unless Word is the expected
+// word processor, a table holds at most 999 rows: the next ones go into a
+// new table on a new page, under the same header row.
 class KLDocListe : public KLDocument
 {
 public:
     explicit KLDocListe(int format = kFormatTexte);
     ~KLDocListe() override;
 
-    // Rows of one table when Pages opens the document.
-    static constexpr qint64 kPagesRowsPerTable = 999;
+    // Rows of one table when another word processor than Word opens the
+    // document.
+    static constexpr qint64 kRowsPerTable = 999;
     // Rows between two looks at the progress object.
     static constexpr qint64 kRowsPerProgress = 10;
 

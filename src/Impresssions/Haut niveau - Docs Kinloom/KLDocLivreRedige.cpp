@@ -187,7 +187,7 @@ void KLDocLivreRedige::contentHeader()
         return;
     const KLModeleFiche &m = modele();
     const QMap<QString, QString> texts {
-        { QStringLiteral("header1"), m.afficheTitre() ? m.titre() : QStringLiteral("  ") },
+        { QStringLiteral("header1"), m.afficheTitre() ? titreLivre() : QStringLiteral("  ") },
         { kHdrVide, QString() },
         { QStringLiteral("hdrSommaire"), docText("KLLOC_DOC_HEADER_SOMMAIRE") },
         { QStringLiteral("hdrAscendance"), docText("KLLOC_DOC_HEADER_ASCENDANCE") },
@@ -248,12 +248,22 @@ void KLDocLivreRedige::addPageTexte(KLDocTarget body, const char *titreKey, cons
         txtSizeNormal());
 }
 
+QString KLDocLivreRedige::titreLivre() const
+{
+    // A book left without a title takes the default one in the language it
+    // is written in.
+    const QString titre = modele().titre();
+    if (!titre.trimmed().isEmpty())
+        return titre;
+    return docText(m_modeAsc ? "KLLOC_DOC_TITRE_COUV_ASC" : "KLLOC_DOC_TITRE_COUV_DESC");
+}
+
 KLDocTarget KLDocLivreRedige::blocCouverture(KLDocTarget body)
 {
     KLDocImpression *doc = printDoc();
     const KLModeleLivre &m = modeleLivre();
     const KLModeleFiche &f = modele();
-    const bool titre = m.withCouvTitre() && !f.titre().isEmpty();
+    const bool titre = m.withCouvTitre() && !titreLivre().isEmpty();
     const bool ssTitre = m.withCouvSsTitre() && !m.couvSsTitre().isEmpty();
     const bool image = m.withCouvImage() && !m.couvImgPath().isEmpty();
     const bool auteur = m.withCouvAuteur() && !f.auteur().isEmpty();
@@ -270,7 +280,7 @@ KLDocTarget KLDocLivreRedige::blocCouverture(KLDocTarget body)
         for (int i = 0; i < 3; ++i)
             addParagrapheVide(body, centre);
         if (titre)
-            addTexteTaille(doc->addParagrapheTo(body, centre, false), f.titre(),
+            addTexteTaille(doc->addParagrapheTo(body, centre, false), titreLivre(),
                 QStringLiteral("styleGroupRow"), 250, true);
         if (ssTitre)
             addTexteTaille(doc->addParagrapheTo(body, centre, false), m.couvSsTitre(), QString(), 180);
@@ -330,7 +340,7 @@ KLDocTarget KLDocLivreRedige::bloc3emeCouv(KLDocTarget body)
     KLDocImpression *doc = printDoc();
     const QString centre = KLDocImpression::kAlignCenter;
     doc->addNewSectionTo(body, kHdrVide, kFtrVide);
-    addTexteTaille(doc->addParagrapheTo(body, centre, false), modele().titre(), QString(), txtSizeNormal());
+    addTexteTaille(doc->addParagrapheTo(body, centre, false), titreLivre(), QString(), txtSizeNormal());
     addParagrapheVide(body, centre);
     doc->addText(docText("KLLOC_DOC_DATE_EDITION").arg(dateDuJour()),
         doc->addParagrapheTo(body, centre, false), QString());

@@ -55,6 +55,9 @@ public:
     // oriented page less the binding, or two thirds of its text height when
     // smaller.
     double tailleImageCouverture() const;
+    // The title of the cover, page headers and back cover: the model's, or
+    // when it has none the default title of the book's kind.
+    QString titreLivre() const;
 
     // --- Name lines (KLDocLivreRedigeNoms.cpp) ----------------------------------------------
     // A person marked confidential is named by the book's level (1 surname
@@ -150,6 +153,7 @@ protected:
         KLDocTarget container = nullptr;
         KLDocTarget table = nullptr;
         qint64 rows = 0;
+        qint64 entetes = 0; // the heading rows among them
         bool retiree = false;
     };
     // The current row of a subject: pictures written and continuation rows.

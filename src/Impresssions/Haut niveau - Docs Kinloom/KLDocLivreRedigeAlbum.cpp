@@ -61,6 +61,7 @@ void KLDocLivreRedige::addEnteteAlbum(TableAlbum &table, const QString &titre, b
     KLDocImpression *doc = printDoc();
     KLDocTarget row = doc->addTblLineTo(table.table, true, cantSplit);
     table.rows += 1;
+    table.entetes += 1;
     KLDocTarget cell = doc->addTblCellTo(row, 100, 3, true);
     KLDocTarget paragraph = doc->addParagrapheTo(cell, KLDocImpression::kAlignCenter, true, 0, true, 0);
     const QString sousBranche = docText("KLLOC_DOC_SOUS_BRANCHE_L1");
@@ -121,7 +122,7 @@ void KLDocLivreRedige::completerLigneAlbum(LigneAlbum &ligne)
 
 QString KLDocLivreRedige::legendeCouple(const char *key, const QString &epoux, const QString &epouse) const
 {
-    return elision(docText(key), epoux.isEmpty() ? epouse : epoux, false).arg(epoux, epouse);
+    return argsElided(docText(key), { epoux, epouse });
 }
 
 void KLDocLivreRedige::nomsEpoux(const KLUnion &famille, QString &epoux, QString &epouse) const
@@ -350,11 +351,10 @@ KLDocTarget KLDocLivreRedige::blocPhotos(KLDocTarget body)
     m_nouvelleBranche = false;
     m_curUnionHasPhoto = false;
     doc->addNewSectionTo(body, QStringLiteral("hdrPhotos"), QStringLiteral("footer1"));
-    doc->addText(docText("KLLOC_DOC_TITRE_ALBUM"),
-        doc->addParagrapheTo(body, KLDocImpression::kAlignCenter, true, 0, true, 0), 0, kGroupRow,
-        txtSizeVeryBig(), false, true, false);
-    doc->addText(QString(), doc->addParagrapheTo(body, KLDocImpression::kAlignLeft, false), 0, QString(),
-        txtSizeNormal(), false, false, false);
+    KLDocTarget titreAlbum = doc->addParagrapheTo(body, KLDocImpression::kAlignCenter, true, 0, true, 0);
+    doc->addText(docText("KLLOC_DOC_TITRE_ALBUM"), titreAlbum, 0, kGroupRow, txtSizeVeryBig(), false, true, false);
+    KLDocTarget apresTitre = doc->addParagrapheTo(body, KLDocImpression::kAlignLeft, false);
+    doc->addText(QString(), apresTitre, 0, QString(), txtSizeNormal(), false, false, false);
     m_tablesAlbum.clear();
     TableAlbum &table = nouvelleTableAlbum(body);
 
@@ -391,13 +391,24 @@ KLDocTarget KLDocLivreRedige::blocPhotos(KLDocTarget body)
             && (derniere.rows < 1 || (derniere.rows < 3 && m_lastTitreAlbum != kBranchePrincipale)))
             retirerTableAlbum(derniere);
     }
-    for (TableAlbum &t : m_tablesAlbum)
-        if (t.retiree)
+    // A heading stands only over pictures: a table holding headings alone
+    // goes, and an album left without any picture is not written at all.
+    bool photos = false;
+    for (TableAlbum &t : m_tablesAlbum) {
+        if (t.retiree || t.rows <= t.entetes)
             detachTarget(t.table);
+        else
+            photos = true;
+    }
     m_tablesAlbum.clear();
     finProgression();
     if (isCancelled())
         return nullptr;
+    if (!photos) {
+        detachTarget(titreAlbum);
+        detachTarget(apresTitre);
+        return nullptr;
+    }
     return doc->addFinSectionTo(body, 1, 0, false, QStringLiteral("top"), false);
 }
 

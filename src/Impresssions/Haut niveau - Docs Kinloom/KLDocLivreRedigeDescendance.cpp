@@ -342,9 +342,9 @@ void KLDocLivreRedige::addEnfantsUnion(KLUnion &famille, KLDocTarget container, 
         const QString autrePrenom = autre && !famille.isMonoparentale()
             ? strPrenomConfidentiel(*autre)
             : docText("KLLOC_DOC_CONJOINT_INCONNU");
-        texte = docText(descendant.sexe() == KLIndividu::kSexeFeminin ? "KLLOC_DOC_ENFANTS_UNIONS_F"
-                                                                      : "KLLOC_DOC_ENFANTS_UNIONS_M")
-                    .arg(strPrenomConfidentiel(descendant), autrePrenom);
+        texte = argsElided(docText(descendant.sexe() == KLIndividu::kSexeFeminin ? "KLLOC_DOC_ENFANTS_UNIONS_F"
+                                                                                 : "KLLOC_DOC_ENFANTS_UNIONS_M"),
+            { strPrenomConfidentiel(descendant), autrePrenom });
     } else {
         texte = docText("KLLOC_DOC_ENFANTS_UNION");
     }

@@ -3,6 +3,7 @@
 #include "Impresssions/Haut niveau - Docs Kinloom/KLDocLivreRedige.h"
 
 #include "Database/Objets DB/KLLienIndividu.h"
+#include "Database/Objets DB/KLLieu.h"
 #include "Database/Objets DB/KLMedia.h"
 #include "Database/Objets DB/KLProfession.h"
 #include "Database/Requetes/KLRequeteNoms.h"
@@ -225,7 +226,7 @@ void KLDocLivreRedige::addAutresUnions(KLIndividu &person, KLUnion &mainUnion, K
     if (visibles <= 1)
         return;
     KLDocTarget heading = addParagrapheTab(container, KLDocImpression::kAlignBoth, false, 0, false);
-    printDoc()->addText(headingText("KLLOC_DOC_AUTRES_UNIONS").arg(person.strPrenomUsuel()), heading, 0,
+    printDoc()->addText(argsElided(headingText("KLLOC_DOC_AUTRES_UNIONS"), { person.strPrenomUsuel() }), heading, 0,
         QString(), txtSizeNormal(), true, false, false);
     for (KLUnion &u : unions)
         if (u.codeID() != mainUnion.codeID())
@@ -253,8 +254,15 @@ void KLDocLivreRedige::conjointEnfantsOfUnion(KLUnion &famille, qint64 indiID, K
         if (mariage.codeID() > 0 && (m.donneesPrivees() || !mariage.prive())) {
             const QString date
                 = mariage.strDateWithFormat(m.formatDates() + 1, false, m.datesGregorien(), 3, false);
-            const QString lieu = strLieuRedige(mariage);
-            const QString text = date.isEmpty() ? lieu : QStringLiteral("%1 - %2").arg(date, lieu);
+            // The place without its preposition, as the cards write it, and
+            // the separator only between a date and a place.
+            const QString lieu = mariage.strLieuWithFormat(
+                KLLieu::formatLieuByMenuIndex(m.formatLieux()), 0, m.withSubdivision());
+            QStringList parts;
+            for (const QString &part : { date, lieu })
+                if (!part.trimmed().isEmpty())
+                    parts << part.trimmed();
+            const QString text = parts.join(QStringLiteral(" - "));
             if (!text.isEmpty())
                 doc->addText(QStringLiteral(" (%1%2 %3)")
                                  .arg(KLEvenement::strTypeEvenement(mariage.eventType(), true),

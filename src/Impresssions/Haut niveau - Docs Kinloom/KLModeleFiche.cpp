@@ -11,6 +11,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 using namespace KLModeleFicheArchive;
@@ -298,7 +299,63 @@ void KLModeleFiche::unarchive(const KLKeyedArchive &a)
     m_withTitre = flag(a, QStringLiteral("withTitre"));
     m_withProfession = flag(a, QStringLiteral("withProfession"));
     m_posNotes = a.decodeString(QStringLiteral("posNotes")).value_or(QString());
-    borneValeurs();
+    KLModeleFiche::borneValeurs();
+}
+
+namespace
+{
+
+double longueurSure(double value)
+{
+    return std::isfinite(value) && value > 0 ? value : 0.0;
+}
+
+double coteSur(double value)
+{
+    if (!std::isfinite(value))
+        return KLModeleFiche::kPapierCoteMin;
+    return std::clamp(value, KLModeleFiche::kPapierCoteMin, KLModeleFiche::kPapierCoteMax);
+}
+
+qint64 formatSur(qint64 value, qint64 maximum)
+{
+    return value >= 0 && value <= maximum ? value : 0;
+}
+
+// Two opposite margins that leave less than the room are narrowed in
+// proportion so that they leave it exactly.
+void borneCouple(double &first, double &second, double extent)
+{
+    const double room = std::max(0.0, extent);
+    const double sum = first + second;
+    if (sum <= room)
+        return;
+    const double factor = sum > 0 ? room / sum : 0.0;
+    first *= factor;
+    second *= factor;
+}
+
+} // namespace
+
+bool KLModeleFiche::margesLaissentLeTexte(const QSizeF &papier, qint32 orientation, double top, double right,
+    double bottom, double left, double reliure)
+{
+    const double across = orientation != 0 ? papier.height() : papier.width();
+    const double down = orientation != 0 ? papier.width() : papier.height();
+    for (double value : { across, down, top, right, bottom, left, reliure }) {
+        if (!std::isfinite(value))
+            return false;
+    }
+    if (top < 0 || right < 0 || bottom < 0 || left < 0 || reliure < 0)
+        return false;
+    return across - left - right - reliure >= kTexteCoteMin && down - top - bottom >= kTexteCoteMin;
+}
+
+double KLModeleFiche::largeurTexteUnite(double reliure) const
+{
+    const double across
+        = pointsEnUniteLocale(m_orientationPapier != 0 ? m_taillePapier.height() : m_taillePapier.width());
+    return std::max(0.0, across - m_margeLeft - m_margeRight - reliure);
 }
 
 void KLModeleFiche::borneValeurs()
@@ -312,6 +369,22 @@ void KLModeleFiche::borneValeurs()
             epaisseur = offerte;
     }
     m_epaisseurBordures = epaisseur;
-    m_taillePapier = QSizeF(
-        std::max(m_taillePapier.width(), kPapierCoteMin), std::max(m_taillePapier.height(), kPapierCoteMin));
+    m_taillePapier = QSizeF(coteSur(m_taillePapier.width()), coteSur(m_taillePapier.height()));
+    m_orientationPapier = m_orientationPapier != 0 ? 1 : 0;
+    m_formatDates = formatSur(m_formatDates, kFormatDatesMax);
+    m_formatPrenoms = formatSur(m_formatPrenoms, kFormatPrenomsMax);
+    m_formatNomPrenom = formatSur(m_formatNomPrenom, kFormatNomPrenomMax);
+    m_formatLieux = formatSur(m_formatLieux, kFormatLieuxMax);
+
+    // Margins, in the user's unit, on the page as it is printed.
+    const bool paysage = m_orientationPapier != 0;
+    const double texte = pointsEnUniteLocale(kTexteCoteMin);
+    const double across = pointsEnUniteLocale(paysage ? m_taillePapier.height() : m_taillePapier.width());
+    const double down = pointsEnUniteLocale(paysage ? m_taillePapier.width() : m_taillePapier.height());
+    m_margeTop = longueurSure(m_margeTop);
+    m_margeBottom = longueurSure(m_margeBottom);
+    m_margeLeft = longueurSure(m_margeLeft);
+    m_margeRight = longueurSure(m_margeRight);
+    borneCouple(m_margeLeft, m_margeRight, across - texte);
+    borneCouple(m_margeTop, m_margeBottom, down - texte);
 }

@@ -48,6 +48,16 @@ public:
     static constexpr qint64 kFontSizeMin = 6;
     static constexpr qint64 kFontSizeMax = 72;
     static constexpr double kPapierCoteMin = 72.0;
+    static constexpr double kPapierCoteMax = 14400.0;
+    // The room a page keeps for its text across and down, in points,
+    // whatever its margins.
+    static constexpr double kTexteCoteMin = 72.0;
+    // The highest item index of the date, first-name, name-order and
+    // place pop-ups.
+    static constexpr qint64 kFormatDatesMax = 8;
+    static constexpr qint64 kFormatPrenomsMax = 3;
+    static constexpr qint64 kFormatNomPrenomMax = 3;
+    static constexpr qint64 kFormatLieuxMax = 10;
     static constexpr int kMaxBlocs = 64;
     static constexpr int kMaxTexteBloc = 256;
     // The border thicknesses the card dialog offers.
@@ -78,8 +88,23 @@ public:
 
     // The fields, in the order of the stored form.
     virtual void archive(KLKeyedArchive &archive) const;
-    // Reads every field from the archive (the kind and the name stay).
+    // Reads every field from the archive (the kind and the name stay),
+    // then brings the values into range (borneValeurs).
     virtual void unarchive(const KLKeyedArchive &archive);
+    // Brings what a file may hold back into what the writers accept: a
+    // finite paper of sides between kPapierCoteMin and kPapierCoteMax
+    // points, finite margins of at least 0 that leave the text
+    // kTexteCoteMin points across and down (two opposite margins too wide
+    // are narrowed in proportion), the font size, the border thickness and
+    // format codes the dialogs offer (an unknown one becomes the first).
+    virtual void borneValeurs();
+
+    // True when margins (top, right, bottom, left and the binding margin,
+    // in points) leave the text kTexteCoteMin points across and down on a
+    // paper (points, portrait form) in that orientation.
+    static bool margesLaissentLeTexte(
+        const QSizeF &papier, qint32 orientation, double top, double right, double bottom, double left,
+        double reliure = 0);
 
     // The user's copy and the shipped model of a name and kind; empty when
     // the kind has no folder or the name is not a plain file name.
@@ -213,10 +238,12 @@ public:
     const QString &posNotes() const { return m_posNotes; }
     void setPosNotes(const QString &v) { m_posNotes = v; }
 
-private:
-    // Brings the values a file may hold out of range back into it.
-    void borneValeurs();
+protected:
+    // The widest text across the page, in the user's unit, that the
+    // margins and a binding margin leave (borneValeurs has run).
+    double largeurTexteUnite(double reliure) const;
 
+private:
     qint32 m_catFiche = 0;
     qint32 m_typeFiche = 0;
     QString m_nomModele;

@@ -4,6 +4,9 @@
 #include "Outils/Categories/KLKeyedArchive.h"
 #include "Outils/Categories/KLUnites.h"
 
+#include <algorithm>
+#include <cmath>
+
 using namespace KLModeleFicheArchive;
 
 QList<KLModeleFicheBloc> KLModeleLivre::blocsLivreDescendance()
@@ -73,4 +76,16 @@ void KLModeleLivre::unarchive(const KLKeyedArchive &a)
     m_reliure = decodeLongueur(a, QStringLiteral("reliure"), cm);
     m_colSpace = decodeLongueur(a, QStringLiteral("colSpace"), cm);
     m_deuxColonnes = flag(a, QStringLiteral("deuxColonnes"));
+    KLModeleLivre::borneValeurs();
+}
+
+void KLModeleLivre::borneValeurs()
+{
+    KLModeleFiche::borneValeurs();
+    const auto sure = [](double value) { return std::isfinite(value) && value > 0 ? value : 0.0; };
+    m_reliure = std::min(sure(m_reliure),
+        std::max(0.0, largeurTexteUnite(0) - pointsEnUniteLocale(kTexteCoteMin)));
+    m_colSpace = std::min(sure(m_colSpace), largeurTexteUnite(m_reliure) / 2);
+    m_maxGenerations = std::clamp<qint64>(m_maxGenerations, 0, kMaxGenerationsMax);
+    m_degreConsanguinite = std::clamp<qint64>(m_degreConsanguinite, 0, kDegreConsanguiniteMax);
 }

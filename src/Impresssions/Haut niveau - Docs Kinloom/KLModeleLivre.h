@@ -18,6 +18,14 @@ public:
 
     void archive(KLKeyedArchive &archive) const override;
     void unarchive(const KLKeyedArchive &archive) override;
+    // The card model's bounds, then the book's: a binding margin that
+    // keeps the text's room beside the margins, a column space of at most
+    // half the text's width, and generations and a consanguinity degree
+    // within what the dialog offers.
+    void borneValeurs() override;
+
+    static constexpr qint64 kMaxGenerationsMax = 99;
+    static constexpr qint64 kDegreConsanguiniteMax = 20;
 
     // The block list every descendance book loads with.
     static QList<KLModeleFicheBloc> blocsLivreDescendance();

@@ -11,7 +11,9 @@
 #include "Impresssions/Haut niveau - Docs Kinloom/KLDocFicheIndiSynth.h"
 #include "Impresssions/Haut niveau - Docs Kinloom/KLDocLivreRedige.h"
 #include "Impresssions/Haut niveau - Docs Kinloom/KLModeleLivre.h"
+#include "Outils/Categories/KLLocaleCat.h"
 #include "Outils/Categories/KLStringCat.h"
+#include "Outils/Categories/KLUnites.h"
 #include "Outils/Plateforme/KLVTL_URL.h"
 
 #include <QDir>
@@ -344,11 +346,10 @@ QString nomUtilisateurComplet()
     if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found) {
         const QString gecos
             = QString::fromLocal8Bit(found->pw_gecos).section(QLatin1Char(','), 0, 0).trimmed();
-        if (!gecos.isEmpty())
-            return gecos;
-        return QString::fromLocal8Bit(found->pw_name);
+        // A login name is no author's name: none when no full name is known.
+        return gecos;
     }
-    return qEnvironmentVariable("USER");
+    return QString();
 }
 
 // --- Books ------------------------------------------------------------------------------------
@@ -395,6 +396,60 @@ QImage lireCouverture(const QString &path, qint64 maxSide)
     if (maxSide > 0 && size.isValid() && std::max(size.width(), size.height()) > maxSide)
         reader.setScaledSize(size.scaled(int(maxSide), int(maxSide), Qt::KeepAspectRatio));
     return reader.read();
+}
+
+QLocale localeNombres()
+{
+    const bool francais = KLLocaleCat::currentAppLanguage() == QLatin1String("fr");
+    QLocale locale;
+    const bool memeLangue = francais ? locale.language() == QLocale::French
+                                     : locale.language() != QLocale::French && locale.language() != QLocale::C;
+    if (!memeLangue)
+        locale = francais ? QLocale(QLocale::French, QLocale::France)
+                          : QLocale(QLocale::English, QLocale::UnitedStates);
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
+}
+
+QString texteLongueur(double valeur, bool centimetres, int decimales)
+{
+    return doc(centimetres ? "KLLOC_DOC_LONGUEUR_CM" : "KLLOC_DOC_LONGUEUR_INCH")
+        .arg(localeNombres().toString(valeur, 'f', decimales));
+}
+
+QString libellePapier(const QString &nomPapier, const QSizeF &papierPoints, bool centimetres, bool paysage,
+    const QString &separateur)
+{
+    const QLocale locale = localeNombres();
+    const auto enUnite = [centimetres](double points) {
+        return centimetres ? points * 2.54 / 72.0 : points / 72.0;
+    };
+    const QString taille = doc(centimetres ? "KLLOC_DOC_TAILLE_PAPIER_CM" : "KLLOC_DOC_TAILLE_PAPIER_INCH")
+                               .arg(locale.toString(enUnite(papierPoints.width()), 'f', 1),
+                                   locale.toString(enUnite(papierPoints.height()), 'f', 1));
+    QString texte = nomPapier.isEmpty() ? taille : nomPapier + QLatin1Char(' ') + taille;
+    return texte + separateur + doc(paysage ? "KLLOC_DOC_PAPER_PAYSAGE" : "KLLOC_DOC_PAPER_PORTRAIT");
+}
+
+std::optional<AlerteMarges> refusMarges(const KLModeleFiche &modele, double reliure)
+{
+    if (KLModeleFiche::margesLaissentLeTexte(modele.taillePapier(), modele.orientationPapier(),
+            uniteLocaleEnPoints(modele.margeTop()), uniteLocaleEnPoints(modele.margeRight()),
+            uniteLocaleEnPoints(modele.margeBottom()), uniteLocaleEnPoints(modele.margeLeft()),
+            uniteLocaleEnPoints(reliure)))
+        return std::nullopt;
+    const bool cm = uniteLocaleEstCentimetre();
+    const bool paysage = modele.orientationPapier() != 0;
+    const QSizeF papier = modele.taillePapier();
+    const double across = paysage ? papier.height() : papier.width();
+    const double down = paysage ? papier.width() : papier.height();
+    AlerteMarges alerte;
+    alerte.message = doc("KLLOC_DOC_MARGES_SANS_TEXTE");
+    alerte.informations = doc("KLLOC_DOC_MARGES_SANS_TEXTE_INFOS")
+                              .arg(texteLongueur(pointsEnUniteLocale(across), cm),
+                                  texteLongueur(pointsEnUniteLocale(down), cm),
+                                  texteLongueur(pointsEnUniteLocale(KLModeleFiche::kTexteCoteMin), cm));
+    return alerte;
 }
 
 } // namespace KLOptionsFichesChoix

@@ -4,6 +4,8 @@
 #include "Outils/Plateforme/KLError.h"
 
 #include <QImage>
+#include <QLocale>
+#include <QSizeF>
 #include <QList>
 #include <QString>
 #include <QVariantMap>
@@ -113,8 +115,28 @@ struct AlerteEchec {
 };
 std::optional<AlerteEchec> alerteEchec(const KLError &error);
 
-// The user's full name (the account's real name, else its login name).
+// The user's full name (the account's real name), empty when the account has
+// none: a login name is not written as an author.
 QString nomUtilisateurComplet();
+
+// --- Lengths and the page ---------------------------------------------------------------------
+// The locale numbers are shown and read in: the system's when it speaks
+// the application's language, else that language's own (French, or
+// English), without group separators.
+QLocale localeNombres();
+// A length in the user's unit with its unit ("1,50 cm", "0.59 in").
+QString texteLongueur(double valeur, bool centimetres, int decimales = 1);
+// The paper label: the paper's name, its sides in the user's unit, then
+// the orientation after the separator.
+QString libellePapier(const QString &nomPapier, const QSizeF &papierPoints, bool centimetres, bool paysage,
+    const QString &separateur);
+// The alert that refuses margins leaving no room for the text on the
+// model's paper (binding margin in the user's unit); none when they leave it.
+struct AlerteMarges {
+    QString message;
+    QString informations;
+};
+std::optional<AlerteMarges> refusMarges(const KLModeleFiche &modele, double reliure = 0);
 
 // --- Books ------------------------------------------------------------------------------------
 // Why the main person cannot head the book, the reasons joined by ", ";

@@ -28,6 +28,18 @@ QString escapeCaracteresInterditsFichiersWindows(const QString &name)
     return guardedFileName(result);
 }
 
+QString escapeNomFichierLinux(const QString &name)
+{
+    QString result = name;
+    for (QChar &c : result) {
+        if (c == u'/')
+            c = u'_';
+        else if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            c = u' ';
+    }
+    return guardedFileName(result);
+}
+
 QString escapeNomFichier(const QString &name)
 {
     QString result = name;

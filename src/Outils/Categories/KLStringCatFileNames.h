@@ -12,6 +12,11 @@ namespace KLStringCat
 // / \ : * ? " < > | ` ’ ' & (and the NUL character).
 QString escapeCaracteresInterditsFichiersWindows(const QString &name);
 
+// A text as a name of this system's file systems, every character they
+// hold kept (apostrophes, "&", ":", "?" and the like): "/" becomes "_", the
+// NUL and the other control characters (a line break, a tab) a blank.
+QString escapeNomFichierLinux(const QString &name);
+
 // A preset name as a file name: every "/" becomes ":".
 QString escapeNomFichier(const QString &name);
 

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTextStream>
@@ -164,6 +165,49 @@ QStringList splitExec(const QString &exec)
 
 } // namespace
 
+QString KLDesktopEntryApplications::programOnPath(const QString &name, const QProcessEnvironment &environment)
+{
+    const auto runnable = [](const QString &path) {
+        const QFileInfo info(path);
+        return info.isFile() && info.isExecutable();
+    };
+    if (name.isEmpty())
+        return {};
+    if (name.contains(QLatin1Char('/')))
+        return runnable(name) ? name : QString();
+    for (const QString &dir :
+        environment.value(QStringLiteral("PATH")).split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+        const QString path = QDir(dir).filePath(name);
+        if (runnable(path))
+            return path;
+    }
+    return {};
+}
+
+namespace
+{
+
+// The terminals tried when neither $TERMINAL nor x-terminal-emulator is
+// there, with the word after which each takes the command to run.
+struct KnownTerminal {
+    const char *program;
+    const char *option;
+};
+constexpr KnownTerminal kKnownTerminals[] = {
+    { "gnome-terminal", "--" },
+    { "konsole", "-e" },
+    { "xfce4-terminal", "-x" },
+    { "mate-terminal", "-x" },
+    { "lxterminal", "-e" },
+    { "qterminal", "-e" },
+    { "terminator", "-x" },
+    { "tilix", "-e" },
+    { "alacritty", "-e" },
+    { "xterm", "-e" },
+};
+
+} // namespace
+
 bool KLDesktopEntryApplications::readEntry(const QString &path, Entry &entry)
 {
     const QFileInfo info(path);
@@ -205,6 +249,8 @@ bool KLDesktopEntryApplications::readEntry(const QString &path, Entry &entry)
             entry.mimeTypes = value.split(QLatin1Char(';'), Qt::SkipEmptyParts);
         else if (key == QStringLiteral("Hidden"))
             hidden = value == QStringLiteral("true");
+        else if (key == QStringLiteral("Terminal"))
+            entry.terminal = value == QStringLiteral("true");
     }
     return isApplication && !hidden && !entry.exec.isEmpty();
 }
@@ -242,7 +288,10 @@ QStringList KLDesktopEntryApplications::applicationsForFile(const QString &fileP
     const QMimeType type = database.mimeTypeForFile(filePath);
     QStringList types { type.name() };
     types << type.aliases() << type.allAncestors();
-    const QList<Entry> all = entries();
+    // An application that needs a terminal is offered only where one is.
+    QList<Entry> all = entries();
+    if (terminalCommand().isEmpty())
+        all.removeIf([](const Entry &entry) { return entry.terminal; });
     QHash<QString, QString> pathForId;
     for (const Entry &entry : all)
         pathForId.insert(entry.id, entry.path);
@@ -286,6 +335,11 @@ OpenWithApplicationInfo KLDesktopEntryApplications::infosForPath(const QString &
     return info;
 }
 
+QStringList KLDesktopEntryApplications::execArguments(const QString &exec, const QString &filePath)
+{
+    return execArguments(exec, filePath, Entry());
+}
+
 QStringList KLDesktopEntryApplications::execArguments(
     const QString &exec, const QString &filePath, const Entry &entry)
 {
@@ -322,12 +376,43 @@ QStringList KLDesktopEntryApplications::execArguments(
     return arguments;
 }
 
+QStringList KLDesktopEntryApplications::terminalCommand(const QProcessEnvironment &environment)
+{
+    const QStringList chosen = environment.value(QStringLiteral("TERMINAL"))
+                                   .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    if (!chosen.isEmpty()) {
+        const QString program = programOnPath(chosen.first(), environment);
+        if (!program.isEmpty())
+            return chosen.size() == 1 ? QStringList { program, QStringLiteral("-e") }
+                                      : QStringList { program } + chosen.mid(1);
+    }
+    if (const QString program = programOnPath(QStringLiteral("x-terminal-emulator"), environment);
+        !program.isEmpty())
+        return { program, QStringLiteral("-e") };
+    for (const KnownTerminal &known : kKnownTerminals) {
+        if (const QString program = programOnPath(QString::fromLatin1(known.program), environment);
+            !program.isEmpty())
+            return { program, QString::fromLatin1(known.option) };
+    }
+    return {};
+}
+
+QStringList KLDesktopEntryApplications::commandLine(
+    const Entry &entry, const QString &filePath, const QProcessEnvironment &environment)
+{
+    const QStringList arguments = execArguments(entry.exec, filePath, entry);
+    if (arguments.isEmpty() || !entry.terminal)
+        return arguments;
+    const QStringList terminal = terminalCommand(environment);
+    return terminal.isEmpty() ? QStringList() : terminal + arguments;
+}
+
 bool KLDesktopEntryApplications::launch(const QString &entryPath, const QString &filePath)
 {
     Entry entry;
     if (!readEntry(entryPath, entry))
         return false;
-    QStringList arguments = execArguments(entry.exec, filePath, entry);
+    QStringList arguments = commandLine(entry, filePath);
     if (arguments.isEmpty())
         return false;
     const QString program = arguments.takeFirst();

@@ -3,6 +3,7 @@
 #include "Outils/Controls/OpenWithApplications.h"
 
 #include <QHash>
+#include <QProcessEnvironment>
 #include <QStringList>
 
 // The applications of the desktop entries ("*.desktop") under the
@@ -13,7 +14,9 @@
 // association lists ("mimeapps.list") add it for one of them; the lists'
 // default applications come first, and an application they remove for the
 // type is left out. Desktop entries carry no version of the application:
-// every one is "1.0".
+// every one is "1.0". An application whose entry asks for a terminal
+// ("Terminal=true") runs in the desktop's terminal, and is not offered when
+// no terminal is found.
 class KLDesktopEntryApplications : public OpenWithApplications
 {
 public:
@@ -24,6 +27,7 @@ public:
         QString exec;
         QStringList mimeTypes;
         QString id; // the path below its "applications" folder, "/" read as "-"
+        bool terminal = false; // runs in a terminal ("Terminal=true")
     };
 
     QStringList applicationsForFile(const QString &filePath) override;
@@ -39,8 +43,25 @@ public:
     // %f %F %u %U become the file, %c the name, %k the entry's path, %i the
     // icon, %% a per cent sign; other codes are dropped. No shell ever reads
     // the result, so a file name is always one argument, whatever it holds.
-    static QStringList execArguments(const QString &exec, const QString &filePath, const Entry &entry = {});
-    // Starts the application of an entry on a file, without a shell; false
-    // when it cannot start.
+    static QStringList execArguments(const QString &exec, const QString &filePath, const Entry &entry);
+    static QStringList execArguments(const QString &exec, const QString &filePath);
+    // The program of that name on the PATH of the environment, as a path
+    // (a name holding a "/" is taken as it stands); none when not found.
+    static QString programOnPath(const QString &name,
+        const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
+    // The program and the words that run a command in a terminal window,
+    // as the desktop's opener runs one: the user's $TERMINAL (one word gets
+    // "-e"; several are the whole prefix), else x-terminal-emulator, else
+    // the first common terminal found on the PATH of the environment. None
+    // when no terminal is found.
+    static QStringList terminalCommand(
+        const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
+    // The whole command that starts an entry on a file: execArguments,
+    // inside terminalCommand when the entry needs a terminal. None when it
+    // needs one and none is found, or when the entry has no program.
+    static QStringList commandLine(const Entry &entry, const QString &filePath,
+        const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
+    // Starts the application of an entry on a file, without a shell (in a
+    // terminal when it needs one); false when it cannot start.
     static bool launch(const QString &entryPath, const QString &filePath);
 };

@@ -11,7 +11,9 @@ class KLDesktopServices : public KLProcessWide<KLDesktopServices>
 {
 public:
     virtual ~KLDesktopServices();
-    // False when nothing could open it.
+    // False when nothing can open it. A service that learns only later
+    // that nothing took the item tells the user then itself
+    // (tellNothingOpened), on the GUI thread. Used on the GUI thread.
     virtual bool openUrl(const QUrl &url) = 0;
     virtual bool revealInFileBrowser(const QString &path) = 0;
 

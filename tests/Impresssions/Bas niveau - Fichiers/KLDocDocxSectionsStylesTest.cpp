@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include <QTemporaryDir>
 
 namespace
@@ -141,6 +144,47 @@ TEST_F(KLDocDocxSectionsStylesTest, PageSetupGivesThePageTheMarginsAndTheTextWid
             EXPECT_EQ(klDescribe(sectPr->firstChildElement("w:pgMar")), QString::fromLatin1(c.pgMar));
         }
     }
+}
+
+// Lengths no page can hold are written within what a page holds, never as
+// the number a cast of an infinite or huge value gives; a page whose
+// margins eat the paper has no negative column.
+TEST_F(KLDocDocxSectionsStylesTest, LengthsBeyondAPageAreBoundedInTheMarkup)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        const char *label;
+        double width, height, top, right, bottom, left, gutter;
+        const char *pgSz;
+        const char *pgMar;
+    } cases[] = {
+        { "a top margin of 1e9 cm", 595, 842, 1e9 * 72 / 2.54, 36, 36, 36, 0,
+            "w:pgSz w:h=16840 w:w=11900 w:orient=portrait",
+            "w:pgMar w:bottom=720 w:top=288000 w:right=720 w:left=720 w:footer=720 w:header=288000 w:gutter=0" },
+        { "infinite paper and margins", inf, inf, inf, inf, inf, inf, inf,
+            "w:pgSz w:h=288000 w:w=288000 w:orient=portrait",
+            "w:pgMar w:bottom=288000 w:top=288000 w:right=288000 w:left=288000 w:footer=288000 "
+            "w:header=288000 w:gutter=288000" },
+        { "huge and negative values", 1e300, -1e300, -5, 1e300, std::nan(""), -inf, 1e20,
+            "w:pgSz w:h=0 w:w=288000 w:orient=portrait",
+            "w:pgMar w:bottom=0 w:top=0 w:right=288000 w:left=0 w:footer=0 w:header=0 w:gutter=288000" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        KLDocDocx docx;
+        docx.setPageWidth(c.width, c.height);
+        docx.setMargesToSection(nullptr, c.top, c.right, c.bottom, c.left);
+        docx.setReliure(c.gutter, nullptr);
+        create(docx);
+        const KLDocXmlElement *sectPr = finalSection(docx);
+        ASSERT_NE(sectPr, nullptr);
+        EXPECT_EQ(klDescribe(sectPr->firstChildElement("w:pgSz")), QString::fromLatin1(c.pgSz));
+        EXPECT_EQ(klDescribe(sectPr->firstChildElement("w:pgMar")), QString::fromLatin1(c.pgMar));
+    }
+    EXPECT_EQ(KLDocDocx::twipsBornes(720.9), 720);
+    EXPECT_EQ(KLDocDocx::twipsBornes(-1), 0);
+    EXPECT_EQ(KLDocDocx::twipsBornes(std::nan("")), 0);
+    EXPECT_EQ(KLDocDocx::twipsBornes(9.3e18), KLDocDocx::kTwipsMax);
 }
 
 // --- Sections --------------------------------------------------------------------------------

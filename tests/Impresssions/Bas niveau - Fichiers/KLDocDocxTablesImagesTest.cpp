@@ -112,6 +112,16 @@ QStringList grid(const QStringList &widths)
     return lines;
 }
 
+// The grid of borders of a list, every line of that size and colour.
+QStringList listBorders(const QString &size, const QString &color)
+{
+    QStringList lines { QStringLiteral("w:tblBorders") };
+    for (const char *side : { "top", "left", "bottom", "right", "insideH", "insideV" })
+        lines.append(
+            QStringLiteral("  w:%1 w:val=single w:sz=%2 w:color=%3").arg(QLatin1String(side), size, color));
+    return lines;
+}
+
 TEST_F(KLDocDocxTablesTest, TablesHaveTheirPropertiesInSchemaOrderAndTheirGrid)
 {
     const QString style = QStringLiteral("w:tblStyle w:val=TableKinloom");
@@ -134,9 +144,15 @@ TEST_F(KLDocDocxTablesTest, TablesHaveTheirPropertiesInSchemaOrderAndTheirGrid)
         { "no style", false, { 30, 70 }, QString(), false,
             QStringList { width, centred, fixed } + cardMargins,
             grid({ QStringLiteral("2905"), QStringLiteral("6780") }) },
+        // A list's table names no style: it carries the style's grid of
+        // borders itself.
         { "list", false, { 50, 25, 25 }, QStringLiteral("TableKinloom"), true,
-            QStringList { style, width, centred, fixed } + margins(QStringLiteral("10")),
+            QStringList { width, centred } + listBorders(QStringLiteral("8"), QStringLiteral("000000"))
+                + QStringList { fixed } + margins(QStringLiteral("10")),
             grid({ QStringLiteral("4843"), QStringLiteral("2421"), QStringLiteral("2421") }) },
+        { "list, no style", false, { 50, 50 }, QString(), true,
+            QStringList { width, centred, fixed } + margins(QStringLiteral("10")),
+            grid({ QStringLiteral("4843"), QStringLiteral("4843") }) },
         { "no columns", false, {}, QStringLiteral("TableKinloom"), false,
             QStringList { style, width, centred, fixed } + cardMargins, grid({}) },
         { "album, card", true, {}, QString(), false,
@@ -160,6 +176,43 @@ TEST_F(KLDocDocxTablesTest, TablesHaveTheirPropertiesInSchemaOrderAndTheirGrid)
     }
     EXPECT_EQ(docx.addTableTo(nullptr, { 100 }, QString()), nullptr);
     EXPECT_EQ(docx.addTableAlbumTo(nullptr), nullptr);
+}
+
+// A list's table looks as its style would make it: the same borders, of
+// the thickness and colour given, written on the table, which names no
+// style; the style stays in the styles part for the cards.
+TEST_F(KLDocDocxTablesTest, ListTablesCarryTheBordersOfTheirStyleAndNameNone)
+{
+    const struct {
+        qint64 thickness;
+        QColor color;
+        QStringList borders;
+    } cases[] = {
+        { 1, QColor(), listBorders(QStringLiteral("8"), QStringLiteral("000000")) },
+        { 3, QColor(Qt::red), listBorders(QStringLiteral("24"), QStringLiteral("ff0000")) },
+        { 0, QColor(Qt::red), {} },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.thickness);
+        KLTestDocx list;
+        list.setModeListe(true);
+        list.defineTableColorsWithTitres(QColor(), QColor(), QColor(), c.color, c.thickness, false);
+        ASSERT_TRUE(list.createDocument(url(QStringLiteral("List.docx"))).ok());
+        KLDocXmlElement *table = element(list.addTableTo(
+            list.getDocPart(QStringLiteral("main")), { 50, 50 }, QStringLiteral("TableKinloom")));
+        ASSERT_TRUE(table);
+        const KLDocXmlElement *tblPr = table->firstChildElement("w:tblPr");
+        EXPECT_EQ(tblPr->firstChildElement("w:tblStyle"), nullptr);
+        EXPECT_EQ(tree(tblPr->firstChildElement("w:tblBorders")), c.borders);
+
+        const KLDocXmlElement *style = nullptr;
+        for (const KLDocXmlElement *child : list.stylesXml()->childElements()) {
+            if (child->attribute("w:styleId") == QLatin1String("TableKinloom"))
+                style = child;
+        }
+        ASSERT_TRUE(style);
+        EXPECT_EQ(tree(style->firstChildElement("w:tblPr")->firstChildElement("w:tblBorders")), c.borders);
+    }
 }
 
 TEST_F(KLDocDocxTablesTest, HeaderRowsRepeatInListsOnlyAndKeptRowsCantSplit)

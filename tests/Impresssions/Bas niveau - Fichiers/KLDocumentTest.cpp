@@ -11,6 +11,7 @@
 #include "support/KLLoggedWarnings.h"
 #include "support/KLScriptedServices.h"
 #include "support/KLScriptedWarningPresenter.h"
+#include "support/KLTestSupport.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -194,7 +195,9 @@ TEST_F(KLDocumentRun, ADocumentIsWrittenThenAnnounced)
         EXPECT_EQ(doc->mFileURL().toLocalFile(), print(QString::fromLatin1(c.file)));
         EXPECT_EQ(readFile(print(QString::fromLatin1(c.file))), c.bytes);
         ASSERT_EQ(notices.warnings.size(), 1);
-        EXPECT_EQ(notices.warnings[0].message, c.message);
+        EXPECT_EQ(notices.warnings[0].message,
+            c.message + QLatin1Char('\n')
+                + docText("KLLOC_DOC_OPEN_MSG_EMPLACEMENT").arg(QString::fromLatin1(c.file), prints));
         EXPECT_EQ(notices.warnings[0].title, docText(c.title));
         EXPECT_FALSE(c.message.startsWith(QStringLiteral("xxx")));
     }
@@ -334,6 +337,37 @@ TEST_F(KLDocumentRun, TheDocumentNameStaysInsideThePrintFolder)
     EXPECT_EQ(printFolder(), QStringList { QStringLiteral("_.._Secret.txt") });
 }
 
+// The notice of a finished document names the file and the folder it is
+// in, in the words of the user's language.
+TEST_F(KLDocumentRun, TheNoticeSaysWhereTheDocumentWent)
+{
+    const struct {
+        const char *language;
+        const char *expected; // "%1" stands for the print folder
+    } cases[] = {
+        { "en",
+            "The document is ready: it will be shown in the file manager.\n"
+            "“Livre d'ascendance & co.docx” is in the folder %1." },
+        { "fr",
+            "Le document est prêt : il va être affiché dans le gestionnaire de fichiers.\n"
+            "«\u00a0Livre d'ascendance & co.docx\u00a0» est dans le dossier %1." },
+    };
+    KLUserDefaults::standardUserDefaults().setString(
+        QStringLiteral("finder"), QStringLiteral("prefAppliDOCX"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language);
+        const KLScopedLanguage language(QString::fromLatin1(c.language));
+        notices.warnings.clear();
+        auto doc = document(KLDocument::kFormatDocx);
+        doc->setMDocName(QStringLiteral("Livre d'ascendance & co"));
+        doc->setPrintDoc(std::make_unique<KLDocTxt>());
+        ASSERT_TRUE(run(*doc).ok());
+        EXPECT_TRUE(QFileInfo(print(QStringLiteral("Livre d'ascendance & co.docx"))).isFile());
+        ASSERT_EQ(notices.warnings.size(), 1);
+        EXPECT_EQ(notices.warnings[0].message, QString::fromUtf8(c.expected).arg(prints));
+    }
+}
+
 TEST(KLDocumentName, FileNamesFromDocumentNames)
 {
     const QString defaultName = docText("KLLOC_DOC_NOM_DEFAUT");
@@ -344,7 +378,12 @@ TEST(KLDocumentName, FileNamesFromDocumentNames)
         QString expected;
     } cases[] = {
         { QStringLiteral("Liste des individus"), QStringLiteral("Liste des individus") },
-        { QStringLiteral("Père/Mère: \"x\" ?"), QStringLiteral("Père_Mère_ _x_ _") },
+        // Every character a name can hold stays; "/" cannot, nor a line break.
+        { QStringLiteral("Père/Mère: \"x\" ?"), QStringLiteral("Père_Mère: \"x\" ?") },
+        { QStringLiteral("Livre d'ascendance de Jean & Marie"),
+            QStringLiteral("Livre d'ascendance de Jean & Marie") },
+        { QStringLiteral("Livre d’ascendance <*|\\`>"), QStringLiteral("Livre d’ascendance <*|\\`>") },
+        { QStringLiteral("Liste\ndes\tnoms"), QStringLiteral("Liste des noms") },
         { QStringLiteral(".-.cachée"), QStringLiteral("cachée") },
         { QStringLiteral("--help"), QStringLiteral("help") },
         { QString(), defaultName },
@@ -384,21 +423,40 @@ TEST(KLDocumentStyledText, TextAndCsvWriteOnePlainRun)
 
 TEST(KLDocumentDate, TodayInTheLocaleShortNumericForm)
 {
-    // The month has two digits, the day as many as it needs, the year all of them.
+    // Each locale's own short date with the full year: month before day in
+    // the United States, day before month with two digits each in France.
     const QDate day(2027, 1, 2);
     EXPECT_EQ(
-        KLDocument::dateInLocaleFormat(day, QLocale(QStringLiteral("en_US"))), QStringLiteral("01/2/2027"));
+        KLDocument::dateInLocaleFormat(day, QLocale(QStringLiteral("en_US"))), QStringLiteral("1/2/2027"));
     EXPECT_EQ(
-        KLDocument::dateInLocaleFormat(day, QLocale(QStringLiteral("fr_FR"))), QStringLiteral("2/01/2027"));
+        KLDocument::dateInLocaleFormat(day, QLocale(QStringLiteral("fr_FR"))), QStringLiteral("02/01/2027"));
     // Late in the day, east or west of Greenwich, the date stays the same.
     EXPECT_EQ(KLDocument::dateInLocaleFormat(QDate(1999, 12, 31), QLocale(QStringLiteral("fr_FR"))),
         QStringLiteral("31/12/1999"));
 
+    // The footer's date is written in the document's language, whatever
+    // the system's locale.
     const QLocale before;
-    QLocale::setDefault(QLocale(QStringLiteral("fr_FR")));
-    TestDocument doc;
-    doc.setClock([] { return QDate(2027, 7, 14); });
-    EXPECT_EQ(doc.dateDuJour(), QStringLiteral("14/07/2027"));
+    struct Case {
+        const char *systeme;
+        const char *langue;
+        const char *expected;
+    };
+    const Case cases[] = {
+        { "en_US", "en", "1/2/2027" },
+        { "en_US", "fr", "02/01/2027" },
+        { "fr_FR", "fr", "02/01/2027" },
+        { "fr_FR", "en", "1/2/2027" },
+        { "fr_CA", "fr", "2027-01-02" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.systeme) + " " + c.langue);
+        QLocale::setDefault(QLocale(QString::fromLatin1(c.systeme)));
+        KLScopedLanguage langue(QString::fromLatin1(c.langue));
+        TestDocument doc;
+        doc.setClock([] { return QDate(2027, 1, 2); });
+        EXPECT_EQ(doc.dateDuJour(), QString::fromLatin1(c.expected));
+    }
     QLocale::setDefault(before);
 }
 

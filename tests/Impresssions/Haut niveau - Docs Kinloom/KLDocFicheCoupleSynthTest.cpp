@@ -4,6 +4,7 @@
 #include "Impresssions/Haut niveau - Docs Kinloom/KLDocFicheCoupleSynth.h"
 
 #include "KLDocFicheSynthFixture.h"
+#include "support/KLTestSupport.h"
 
 #include "Database/Requetes/KLRequeteEvenements.h"
 #include "Database/Requetes/KLRequeteLiens.h"
@@ -167,8 +168,9 @@ TEST_F(KLDocFicheCoupleSynthTest, AChronologyWithoutEventsHoldsOnlyItsSpacer)
     EXPECT_LINES(chrono(), QStringList({ QStringLiteral("[p] __") }));
     if (KLRequeteEvenements(&doc())
             .chronologieForUnion(KLUnion(couple, &doc()), false, false, false)
-            .isEmpty())
+            .isEmpty()) {
         EXPECT_LINES(sans, QStringList({ QStringLiteral("[p] __") }));
+    }
     modele->setEventsMineurs(true);
     write(couple, { bloc("couple") });
     EXPECT_EQ(chrono().size(), 3) << str(chrono().join(u'\n'));
@@ -551,3 +553,20 @@ TEST_F(KLDocFicheCoupleSynthTest, TheTextOutputWithItsEmptyLines)
 }
 
 } // namespace
+
+TEST_F(KLDocFicheCoupleSynthTest, NoEventsOfTheCoupleHeadingOverPrivateEventsAlone)
+{
+    newEvent(couple, KLEvenement::kMariageCivil, QStringLiteral("3 JUN 1875"), true);
+    for (const auto &[langue, titre] :
+        { std::pair { "en", "Events of the couple" }, { "fr", "Événements du couple" } }) {
+        SCOPED_TRACE(langue);
+        KLScopedLanguage scoped(QString::fromLatin1(langue));
+        modele->setDonneesPrivees(false);
+        write(couple, { bloc("couple") });
+        EXPECT_FALSE(chrono().join(u'\n').contains(QString::fromUtf8(titre))) << str(chrono().join(u'\n'));
+        // Private data printed: the heading over the marriage.
+        modele->setDonneesPrivees(true);
+        write(couple, { bloc("couple") });
+        EXPECT_TEXT(chrono().value(0), QStringLiteral("=*%1*").arg(QString::fromUtf8(titre)));
+    }
+}

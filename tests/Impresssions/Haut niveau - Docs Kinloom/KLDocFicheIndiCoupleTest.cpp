@@ -102,7 +102,9 @@ TEST_F(KLDocFicheTest, TheFooterVariants)
         qint32 type;
         QStringList runs; // the runs, then "page short" or "page long"; empty: no paragraph
     };
-    const QString today = KLDocument::dateInLocaleFormat(QDate(2027, 1, 2));
+    // 2 January 2027 as the card's language writes a short date.
+    const QString today = docText("KLLOC_DOC_LANG").startsWith(u"fr") ? QStringLiteral("02/01/2027")
+                                                                    : QStringLiteral("1/2/2027");
     const Case cases[] = {
         { false, false, true, "Anne", 0, {} },
         { false, true, true, "Anne", 0, { today, " - ", "Anne", "\t\t\t", "page long" } },
@@ -602,7 +604,8 @@ TEST_F(KLDocFicheTest, ACardWrittenAsDocxWithThePageOfItsModel)
                     .contains(QStringLiteral("Fiche Moreau")));
     const QString footer = visibleText(package.bytes.value(QStringLiteral("word/footer1.xml")));
     EXPECT_TRUE(footer.startsWith(
-        KLDocument::dateInLocaleFormat(QDate(2027, 1, 2)) + QStringLiteral(" - Anne Martin\t\t\t")))
+        (docText("KLLOC_DOC_LANG").startsWith(u"fr") ? QStringLiteral("02/01/2027") : QStringLiteral("1/2/2027"))
+        + QStringLiteral(" - Anne Martin\t\t\t")))
         << str(footer);
 
     // The page of the model: A4 in landscape, margins of the user's unit in

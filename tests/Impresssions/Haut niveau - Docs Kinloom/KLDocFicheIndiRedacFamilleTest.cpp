@@ -299,8 +299,8 @@ TEST_F(KLDocFicheRedacFamilleTest, FiliationInFrenchElidesBeforeAVowelAndBooksWr
     KLIndividu p(rose, &doc());
     card->addTxtFiliation(
         p, card->printDoc()->addParagrapheTo(nullptr, KLDocImpression::kAlignBoth, false), true, false);
-    // "Fille légitime de " becomes "Fille légitime d'" before Anne.
-    EXPECT_TEXT(paragraphs().join(u'|'), "Fille légitime d'" + nomDates(anne));
+    // "Fille légitime de " becomes "Fille légitime d’" before Anne.
+    EXPECT_TEXT(paragraphs().join(u'|'), "Fille légitime d\u2019" + nomDates(anne));
     // The card writes the parents' names in bold (level 1), the books plainly.
     const auto boldNames = [&] {
         return recorder->callsOf(QStringLiteral("addText")).filter(QStringLiteral("\"Anne\"")).join(u'|');
@@ -814,4 +814,85 @@ TEST_F(KLDocFicheRedacFamilleTest, EndOfUnionByKind)
     const qint64 u = newUnion(newPerson(QStringLiteral("Max"), 'm'), newPerson(QStringLiteral("Léa"), 'f'));
     newEvent(u, 54, QStringLiteral("1 JUN 1860"), true);
     EXPECT_FALSE(union_(u, 1, false, false).value(0).contains(docText("KLLOC_DOC_DIVORCE")));
+}
+
+TEST_F(KLDocFicheRedacFamilleTest, DurationsNeverComeFromAHiddenMarriageOrDeath)
+{
+    // Jean married Marie in 1875, she died in 1885; he married Hélène in
+    // 1886 and divorced in 1890.
+    const qint64 mariage2 = KLUnion(u2, &doc()).mainEventMariage().codeID();
+    const qint64 decesMarie = KLIndividu(marie, &doc()).mainEventForStrings(true)->codeID();
+    const auto prive = [&](qint64 event, bool value) {
+        KLEvenement e(event, &doc());
+        e.setPrive(value);
+        ASSERT_TRUE(e.saveEvenement().ok());
+    };
+    struct Case {
+        const char *langue, *duree, *divorce, *veuf;
+    };
+    const Case cases[] = {
+        { "en", "The union lasted ", " after ", "a widower for" },
+        { "fr", "L'union dura ", " au bout de ", "veuf depuis" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.langue);
+        KLScopedLanguage langue(QString::fromLatin1(c.langue));
+        const auto ecrit = [&](qint64 unionID, bool privees) {
+            auto book = livre(jean);
+            modeleLivre().setWithDureeUnions(true);
+            modeleLivre().setWithDureeVeuvages(true);
+            modeleLivre().setDonneesPrivees(privees);
+            KLIndividu j(jean, &doc());
+            KLUnion u(unionID, &doc());
+            recorder->calls.clear();
+            book->addInfosUnion(u, book->printDoc()->getDocPart(QStringLiteral("main")), 1, &j, false);
+            return paragraphs().join(u'|');
+        };
+        // Everything public: the durations are told.
+        EXPECT_TRUE(ecrit(u1, false).contains(QString::fromUtf8(c.duree)));
+        EXPECT_TRUE(ecrit(u2, false).contains(QString::fromUtf8(c.divorce)));
+        EXPECT_TRUE(ecrit(u2, false).contains(QString::fromUtf8(c.veuf)));
+
+        // A private marriage, left out: no duration counted from it.
+        prive(mariage1, true);
+        const QString sansMariage = ecrit(u1, false);
+        EXPECT_FALSE(sansMariage.contains(QString::fromUtf8(c.duree))) << str(sansMariage);
+        EXPECT_TRUE(ecrit(u1, true).contains(QString::fromUtf8(c.duree)));
+        prive(mariage1, false);
+        prive(mariage2, true);
+        EXPECT_FALSE(ecrit(u2, false).contains(QString::fromUtf8(c.divorce))) << str(ecrit(u2, false));
+        prive(mariage2, false);
+        // A private death, left out: no widowhood and no duration ended by it.
+        prive(decesMarie, true);
+        EXPECT_FALSE(ecrit(u2, false).contains(QString::fromUtf8(c.veuf))) << str(ecrit(u2, false));
+        EXPECT_FALSE(ecrit(u1, false).contains(QString::fromUtf8(c.duree)));
+        EXPECT_TRUE(ecrit(u2, true).contains(QString::fromUtf8(c.veuf)));
+        prive(decesMarie, false);
+    }
+}
+
+TEST_F(KLDocFicheRedacFamilleTest, CitedAboveAgreesWithThePersonsWritten)
+{
+    KLScopedLanguage francais(QStringLiteral("fr"));
+    // A woman already written.
+    auto card = redac<SondeLivre>(marie);
+    card->dejaVus.insert(marie);
+    KLIndividu m(marie, &doc());
+    card->indiConjointsDesc(&m, card->printDoc()->getDocPart(QStringLiteral("main")), false);
+    EXPECT_TRUE(paragraphs().join(u'|').endsWith(QStringLiteral(", citée plus haut."))) << str(paragraphs().join(u'|'));
+    // The parents named in a descendance filiation: both, the father alone, the mother alone.
+    const qint64 fils = newPerson(QStringLiteral("Marc"), 'm', louis, [&](KLIndividu &p) { p.setCodeMere(anne); });
+    const qint64 dePere = newPerson(QStringLiteral("Max"), 'm', louis);
+    const qint64 deMere = newPerson(QStringLiteral("Léa"), 'f', 0, [&](KLIndividu &p) { p.setCodeMere(anne); });
+    for (const auto &[id, fin] : { std::pair { fils, ", cités plus haut" }, { dePere, ", cité plus haut" },
+             { deMere, ", citée plus haut" } }) {
+        SCOPED_TRACE(fin);
+        auto c = redac<SondeLivre>(id);
+        KLIndividu p(id, &doc());
+        KLDocTarget para = c->printDoc()->addParagrapheTo(c->printDoc()->getDocPart(QStringLiteral("main")),
+            KLDocImpression::kAlignBoth, false, 0, false, 0);
+        c->addTxtFiliation(p, para, false, true);
+        EXPECT_TRUE(runTexts(*recorder).join(QString()).endsWith(QString::fromUtf8(fin)))
+            << str(runTexts(*recorder).join(QString()));
+    }
 }

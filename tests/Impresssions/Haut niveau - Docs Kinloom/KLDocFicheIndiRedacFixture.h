@@ -15,6 +15,7 @@
 class KLDocFicheIndiRedacSonde : public KLDocFicheIndiRedac
 {
 public:
+    using KLDocFicheIndiRedac::argsElided;
     using KLDocFicheIndiRedac::elision;
     using KLDocFicheIndiRedac::KLDocFicheIndiRedac;
     using KLDocFicheIndiRedac::strSource;

@@ -223,7 +223,7 @@ TEST_F(KLDocFicheRedacFrameTest, RelatedPersonsHeadingByCountAndLinkWordings)
     }
 }
 
-TEST_F(KLDocFicheRedacFrameTest, FrenchElisionBeforeAVowelOnly)
+TEST_F(KLDocFicheRedacFrameTest, FrenchElisionBeforeAVowelOrAMuteH)
 {
     KLScopedLanguage francais(QStringLiteral("fr"));
     ASSERT_EQ(str(docText("KLLOC_DOC_LANG")), "fr-FR");
@@ -231,8 +231,9 @@ TEST_F(KLDocFicheRedacFrameTest, FrenchElisionBeforeAVowelOnly)
         const char *prenom;
         bool elided;
     };
-    // Only a, e, i, o, u and y count: not h, nor an accented vowel.
-    const Case cases[] = { { "Anne", true }, { "Hélène", false }, { "Émile", false }, { "Yves", true } };
+    // Every vowel, accented or not, and a mute h; not an aspirated h.
+    const Case cases[] = { { "Anne", true }, { "Hélène", true }, { "Émile", true }, { "Yves", true },
+        { "Hugues", false }, { "Jean", false } };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.prenom);
         const qint64 moi = newPerson(QString::fromUtf8(c.prenom), 'f');
@@ -244,17 +245,17 @@ TEST_F(KLDocFicheRedacFrameTest, FrenchElisionBeforeAVowelOnly)
         const QStringList texts = runTexts(*recorder);
         const QString prenom = QString::fromUtf8(c.prenom);
         EXPECT_TEXT(texts.value(0),
-            (c.elided ? QStringLiteral("Lien d'%1\u00A0:") : QStringLiteral("Lien de %1\u00A0:"))
+            (c.elided ? QStringLiteral("Lien d\u2019%1\u00A0:") : QStringLiteral("Lien de %1\u00A0:"))
                 .arg(prenom));
         EXPECT_TEXT(texts.value(1),
-            c.elided ? QStringLiteral("\tElle est amie d'") : QStringLiteral("\tElle est amie de "));
+            c.elided ? QStringLiteral("\tElle est amie d\u2019") : QStringLiteral("\tElle est amie de "));
     }
     // A sentence elides only a word at its very end.
     EXPECT_TEXT(
         KLDocFicheIndiRedacSonde::elision(QStringLiteral("de la famille"), QStringLiteral("Anne"), true),
         "de la famille");
     EXPECT_TEXT(KLDocFicheIndiRedacSonde::elision(QStringLiteral("cousin de"), QStringLiteral("Anne"), true),
-        "cousin d'");
+        "cousin d\u2019");
 }
 
 // --- Photos ----------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 
 #include "Database/Objets DB/KLLieu.h"
 #include "Database/Requetes/KLRequeteLiens.h"
+#include "support/KLTestSupport.h"
 
 namespace
 {
@@ -248,10 +249,11 @@ TEST_F(KLDocFicheIndiSynthTest, ThePictureCellBesideTheInformation)
             expected << "addTblCellTo(#, 100, 2, false, false, false, true, false) -> #";
         expected << "addTblCellTo(#, 100, 2, false, false, false, true, false) -> #";
         EXPECT_LINES(cells, expected) << k.name;
-        if (k.picture)
+        if (k.picture) {
             EXPECT_LINES(
                 paragraphs(2), QStringList({ QStringLiteral("[c] [image %1]").arg(size, 0, 'g', 10) }))
                 << k.name;
+        }
     }
 }
 
@@ -704,3 +706,21 @@ TEST_F(KLDocFicheIndiSynthTest, TheShippedModelsOfTheCardHoldOnlyBlocksItKnows)
 }
 
 } // namespace
+
+TEST_F(KLDocFicheIndiSynthTest, NoEventsHeadingOverEventsThatAreAllPrivate)
+{
+    const qint64 jean = newPerson(QStringLiteral("Jean"), 'm');
+    newEvent(jean, KLEvenement::kNaissance, QStringLiteral("3 JUN 1850"), true);
+    newEvent(jean, KLEvenement::kDeces, QStringLiteral("1 FEB 1900"), true);
+    for (const auto &[langue, titre] : { std::pair { "en", "Events" }, { "fr", "Événements" } }) {
+        SCOPED_TRACE(langue);
+        KLScopedLanguage scoped(QString::fromLatin1(langue));
+        modele->setDonneesPrivees(false);
+        write(jean, { bloc("individu") });
+        EXPECT_FALSE(events().join(u'\n').contains(QString::fromUtf8(titre))) << str(events().join(u'\n'));
+        // With private data printed, the heading over them.
+        modele->setDonneesPrivees(true);
+        write(jean, { bloc("individu") });
+        EXPECT_TEXT(events().value(0), QStringLiteral("=*%1*").arg(QString::fromUtf8(titre)));
+    }
+}

@@ -311,10 +311,11 @@ TEST_F(KLDocListeTest, CancelOfTheDocumentDuringEventsStopsTheRows)
         recorder.calls.last().startsWith(QStringLiteral("addFinSectionTo(#1, 1, 0, true, \"top\", false)")));
 }
 
-// Pages is given tables of at most 999 rows: before rows 999 and 1,998 a
-// page break, a new table and its header row; every other application
-// gets one table.
-TEST_F(KLDocListeTest, OnlyPagesGetsANewTableEvery999Rows)
+// Every application but Word is given tables of at most 999 rows (Pages
+// holds no more, LibreOffice takes a time that grows with the square of a
+// table's rows): before rows 999 and 1,998 a page break, a new table and
+// its header row. Word gets one table.
+TEST_F(KLDocListeTest, AllButWordGetANewTableEvery999Rows)
 {
     liste.setRecords(2000);
     for (const int editApp :
@@ -325,13 +326,13 @@ TEST_F(KLDocListeTest, OnlyPagesGetsANewTableEvery999Rows)
         doc.setEditApp(editApp);
         doc.contentDoc();
 
-        const bool pages = editApp == KLDocument::kEditAppPages;
+        const bool split = editApp != KLDocument::kEditAppWord;
         const QStringList tables = recorder.callsOf(QStringLiteral("addTableTo"));
-        ASSERT_EQ(tables.size(), pages ? 3 : 1);
-        EXPECT_EQ(recorder.callsOf(QStringLiteral("addPageBreakTo")).size(), pages ? 2 : 0);
+        ASSERT_EQ(tables.size(), split ? 3 : 1);
+        EXPECT_EQ(recorder.callsOf(QStringLiteral("addPageBreakTo")).size(), split ? 2 : 0);
         const QList<QStringList> rows = recorder.rowTexts();
-        ASSERT_EQ(rows.size(), pages ? 2003 : 2001);
-        if (!pages) {
+        ASSERT_EQ(rows.size(), split ? 2003 : 2001);
+        if (!split) {
             EXPECT_EQ(rows.at(1000), dataRow(999));
             continue;
         }

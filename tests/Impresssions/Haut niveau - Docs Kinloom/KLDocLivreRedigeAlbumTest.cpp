@@ -169,17 +169,17 @@ TEST_F(KLDocLivreAlbumTest, AGenerationWithoutPicturesLeavesNoTable)
     auto b = album(racine, true);
     b->contentDoc();
     // Both tables are taken out: no rows besides their headers (the
-    // couple's children row, without a picture, went first).
+    // couple's children row, without a picture, went first); and an album
+    // without a picture goes with its title: no section is closed for it.
     const QStringList tables = recorder->callsOf(QStringLiteral("addTableTo"));
     ASSERT_EQ(tables.size(), 2);
     const QStringList detached = recorder->callsOf(QStringLiteral("detach"));
     for (const QString &t : tables)
         EXPECT_TRUE(
             detached.contains(QStringLiteral("detach(%1)").arg(t.section(QStringLiteral("-> "), -1))));
-    EXPECT_EQ(detached.size(), 3);
+    EXPECT_EQ(detached.size(), 5);
     EXPECT_LINES(sections(),
-        (QStringList { "open hdrPhotos, footer1", "close 1, 0, false, top, false", "open hdrVide, ftrVide",
-            "close 1, 0, true, bottom, false" }));
+        (QStringList { "open hdrPhotos, footer1", "open hdrVide, ftrVide", "close 1, 0, true, bottom, false" }));
 }
 
 TEST_F(KLDocLivreAlbumTest, DescendanceBranchTablesAndTheLastShortOneRemoved)
@@ -214,4 +214,33 @@ TEST_F(KLDocLivreAlbumTest, DescendanceBranchTablesAndTheLastShortOneRemoved)
     ASSERT_EQ(tables.size(), 3);
     EXPECT_LINES(recorder->callsOf(QStringLiteral("detach")),
         (QStringList { QStringLiteral("detach(%1)").arg(tables.at(2).section(QStringLiteral("-> "), -1)) }));
+}
+
+TEST_F(KLDocLivreAlbumTest, ADescendanceWithoutPicturesWritesNoAlbumAndNoBranchHeading)
+{
+    livre->setTypeFiche(5);
+    livre->setArrayListeBlocs({ bloc("couverture", false), bloc("descendance", false), bloc("photos") });
+    const qint64 racine = newPerson(QStringLiteral("Rene"), 'm');
+    const qint64 u = newUnion(racine, newPerson(QStringLiteral("Rose"), 'f'));
+    for (const char *p : { "Albert", "Cyril" }) {
+        const qint64 h = child(QString::fromLatin1(p), 'm', u);
+        const qint64 k
+            = child(QStringLiteral("Kim"), 'm', newUnion(h, newPerson(QStringLiteral("Eve"), 'f')));
+        child(QStringLiteral("Leo"), 'm', newUnion(k, newPerson(QStringLiteral("Lea"), 'f')));
+    }
+    for (const char *langue : { "en", "fr" }) {
+        SCOPED_TRACE(langue);
+        KLScopedLanguage scoped(QString::fromLatin1(langue));
+        auto b = album(racine, false);
+        b->contentDoc();
+        // Every table and the album's title and spacing are taken out again.
+        const QStringList tables = recorder->callsOf(QStringLiteral("addTableTo"));
+        const QStringList detached = recorder->callsOf(QStringLiteral("detach"));
+        for (const QString &t : tables)
+            EXPECT_TRUE(
+                detached.contains(QStringLiteral("detach(%1)").arg(t.section(QStringLiteral("-> "), -1))));
+        EXPECT_EQ(detached.size(), tables.size() + 2);
+        EXPECT_LINES(sections(),
+            (QStringList { "open hdrPhotos, footer1", "open hdrVide, ftrVide", "close 1, 0, true, bottom, false" }));
+    }
 }

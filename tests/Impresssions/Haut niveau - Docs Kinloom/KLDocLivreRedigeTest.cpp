@@ -74,7 +74,8 @@ TEST_F(KLDocLivreFrameTest, BlocksInTheirOrderEachInItsSectionBackCoverLast)
     b->contentDoc();
     EXPECT_LINES(sections(),
         (QStringList { "open hdrSommaire, ftrVide", "close 1, 0, false, top, false",
-            "open hdrPhotos, footer1", "close 1, 0, false, top, false", "open hdrVide, ftrVide",
+            // The album has no picture: it is not written, no section is closed for it.
+            "open hdrPhotos, footer1", "open hdrVide, ftrVide",
             "close 1, 0, false, center, false", "open hdrAscendance, footer1",
             "close 2, 0.5, false, top, true", "open hdrVide, ftrVide", "close 1, 0, true, bottom, false" }));
     EXPECT_EQ(b->nbColonnes(), 2);
@@ -275,8 +276,10 @@ TEST_F(KLDocLivreFrameTest, HeadersOfTheWrittenBookInBothLanguages)
             EXPECT_TRUE(settings.contains(QStringLiteral("evenAndOddHeaders")));
             const QString body = visibleText(docx.bytes.value(QStringLiteral("word/document.xml")));
             EXPECT_TRUE(body.contains(docText("KLLOC_DOC_SOMMAIRE")));
-            EXPECT_TRUE(body.contains(
-                docText("KLLOC_DOC_DATE_EDITION").arg(KLDocument::dateInLocaleFormat(QDate(2027, 1, 2)))));
+            // The date of the edition in the book's language: day first in French.
+            EXPECT_TRUE(body.contains(docText("KLLOC_DOC_DATE_EDITION")
+                                          .arg(QString::fromLatin1(
+                                              QByteArray(language) == "fr" ? "02/01/2027" : "1/2/2027"))));
         }
     }
 }

@@ -15,8 +15,10 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <map>
 
 namespace
@@ -281,6 +283,53 @@ TEST_F(KLModeleFicheTest, ValuesOutOfRangeAreBroughtBackIntoRange)
                 a.encodeString(QStringLiteral("taillePapierCm"), QStringLiteral("{nan, 1e999}"));
             },
             [](const KLModeleFiche &m) { EXPECT_EQ(m.taillePapier(), QSizeF(72, 72)); } },
+        { "a top margin of 1e9 cm",
+            [](KLKeyedArchive &a) { a.encodeFloat(QStringLiteral("margeTopCm"), 1e9F); },
+            [](const KLModeleFiche &m) {
+                // The bottom margin and the text's room keep their share of the page.
+                EXPECT_LT(m.margeTop() + m.margeBottom(), m.taillePapier().height() * 2.54 / 72 - 2.54 + 1e-6);
+                EXPECT_GT(m.margeTop(), 20);
+                EXPECT_GE(m.margeBottom(), 0);
+            } },
+        { "left and right margins of 15 cm",
+            [](KLKeyedArchive &a) {
+                a.encodeFloat(QStringLiteral("margeLeftCm"), 15);
+                a.encodeFloat(QStringLiteral("margeRightCm"), 5);
+            },
+            [](const KLModeleFiche &m) {
+                const double across = m.taillePapier().width() * 2.54 / 72;
+                EXPECT_NEAR(m.margeLeft() + m.margeRight(), across - 2.54, 1e-6);
+                EXPECT_NEAR(m.margeLeft(), 3 * m.margeRight(), 1e-6);
+            } },
+        { "huge paper",
+            [](KLKeyedArchive &a) {
+                a.encodeString(QStringLiteral("taillePapierCm"), QStringLiteral("{1e300, 9e18}"));
+            },
+            [](const KLModeleFiche &m) { EXPECT_EQ(m.taillePapier(), QSizeF(14400, 14400)); } },
+        { "format codes the pop-ups do not offer",
+            [](KLKeyedArchive &a) {
+                a.encodeInt64(QStringLiteral("formatDates"), 12);
+                a.encodeInt64(QStringLiteral("formatPrenoms"), 4);
+                a.encodeInt64(QStringLiteral("formatNomPrenom"), -2);
+                a.encodeInt64(QStringLiteral("formatLieux"), 99);
+                a.encodeInt64(QStringLiteral("orientationPapier"), 7);
+            },
+            [](const KLModeleFiche &m) {
+                EXPECT_EQ(m.formatDates(), 0);
+                EXPECT_EQ(m.formatPrenoms(), 0);
+                EXPECT_EQ(m.formatNomPrenom(), 0);
+                EXPECT_EQ(m.formatLieux(), 0);
+                EXPECT_EQ(m.orientationPapier(), 1);
+            } },
+        { "the last codes offered",
+            [](KLKeyedArchive &a) {
+                a.encodeInt64(QStringLiteral("formatDates"), 8);
+                a.encodeInt64(QStringLiteral("formatPrenoms"), 3);
+            },
+            [](const KLModeleFiche &m) {
+                EXPECT_EQ(m.formatDates(), 8);
+                EXPECT_EQ(m.formatPrenoms(), 3);
+            } },
         { "a colour of three parts",
             [](KLKeyedArchive &a) {
                 a.encodeString(QStringLiteral("couleurHomme"), QStringLiteral("1|0|0"));
@@ -302,6 +351,66 @@ TEST_F(KLModeleFicheTest, ValuesOutOfRangeAreBroughtBackIntoRange)
         c.check(relu);
         QFile::remove(path);
     }
+}
+
+// A book model's own lengths and counts are bounded as the card's: a
+// binding margin and a column space that fit beside the margins, and the
+// generations and consanguinity degree the dialog offers.
+TEST_F(KLModeleFicheTest, BookValuesOutOfRangeAreBroughtBackIntoRange)
+{
+    const QString path = userPath(kClassique, 4);
+    {
+        KLModeleLivre livre;
+        livre.loadModele(kClassique, 4, nullptr);
+    }
+    retoucher(path, [](KLKeyedArchive &a) {
+        a.encodeFloat(QStringLiteral("reliureCm"), 1e30F);
+        a.encodeFloat(QStringLiteral("colSpaceCm"), 1e30F);
+        a.encodeInt(QStringLiteral("maxGenerations"), 2000000000);
+        a.encodeInt(QStringLiteral("degreConsanguinite"), -7);
+    });
+    KLModeleLivre relu;
+    relu.loadModele(kClassique, 4, nullptr);
+    const double across = relu.taillePapier().width() * 2.54 / 72;
+    EXPECT_NEAR(relu.margeLeft() + relu.margeRight() + relu.reliure(), across - 2.54, 1e-6);
+    EXPECT_NEAR(relu.colSpace(), 2.54 / 2, 1e-6);
+    EXPECT_EQ(relu.maxGenerations(), 99);
+    EXPECT_EQ(relu.degreConsanguinite(), 0);
+
+    retoucher(path, [](KLKeyedArchive &a) {
+        a.encodeFloat(QStringLiteral("reliureCm"), 1);
+        a.encodeFloat(QStringLiteral("colSpaceCm"), 500);
+        a.encodeInt(QStringLiteral("maxGenerations"), -1);
+        a.encodeInt(QStringLiteral("degreConsanguinite"), 300);
+    });
+    relu.loadModele(kClassique, 4, nullptr);
+    EXPECT_FLOAT_EQ(float(relu.reliure()), 1.0F);
+    EXPECT_NEAR(relu.colSpace(), (across - relu.margeLeft() - relu.margeRight() - 1) / 2, 1e-6);
+    EXPECT_EQ(relu.maxGenerations(), 0);
+    EXPECT_EQ(relu.degreConsanguinite(), 20);
+}
+
+// Lengths that are no number, however they were set, come out finite.
+TEST_F(KLModeleFicheTest, LengthsThatAreNoNumberAreBounded)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    KLModeleLivre m;
+    m.setTaillePapier(QSizeF(inf, nan));
+    m.setMargeTop(nan);
+    m.setMargeBottom(-inf);
+    m.setMargeLeft(inf);
+    m.setMargeRight(1);
+    m.setReliure(inf);
+    m.setColSpace(nan);
+    m.borneValeurs();
+    EXPECT_EQ(m.taillePapier(), QSizeF(KLModeleFiche::kPapierCoteMin, KLModeleFiche::kPapierCoteMin));
+    for (double value : { m.margeTop(), m.margeBottom(), m.margeLeft(), m.margeRight(), m.reliure(), m.colSpace() })
+        EXPECT_TRUE(std::isfinite(value) && value >= 0) << value;
+    EXPECT_TRUE(KLModeleFiche::margesLaissentLeTexte(m.taillePapier(), m.orientationPapier(),
+        uniteLocaleEnPoints(m.margeTop()), uniteLocaleEnPoints(m.margeRight()),
+        uniteLocaleEnPoints(m.margeBottom()), uniteLocaleEnPoints(m.margeLeft()),
+        uniteLocaleEnPoints(m.reliure())));
 }
 
 TEST_F(KLModeleFicheTest, LengthsSavedInOneUnitReadBackInTheOther)
@@ -476,7 +585,7 @@ TEST_F(KLModeleFicheTest, EveryFieldRoundTrips)
         m.setFormatNomPrenom(2);
         m.setWithQualite(true);
         m.setWithSuffixe(true);
-        m.setFormatDates(12);
+        m.setFormatDates(8);
         m.setDatesGregorien(true);
         m.setWithSymboles(true);
         m.setFormatLieux(4);

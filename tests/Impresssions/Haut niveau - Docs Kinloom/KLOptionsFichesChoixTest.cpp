@@ -181,7 +181,8 @@ TEST(KLOptionsFichesChoix, EachKindWritesItsCardClass)
         SCOPED_TRACE(c.type);
         const auto fiche = creerFiche(c.type, KLDocument::kFormatDocx);
         ASSERT_TRUE(fiche);
-        EXPECT_EQ(typeid(*fiche), c.classe);
+        const auto &made = *fiche;
+        EXPECT_EQ(typeid(made), c.classe);
     }
 }
 

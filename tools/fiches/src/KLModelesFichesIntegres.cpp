@@ -284,10 +284,12 @@ QList<KLModeleFicheIntegre> modelesFichesIntegres()
         2, kSobre, { individu(), parents(false), conjointsEnfants(), notes(), personnesLiees(false) });
     // Individual narrative card.
     modeles << carte(3, kClassique, { individu(), chrono(), personnesLiees(), photos() });
-    // Books: cover and walk are never offered; the album is the third entry.
+    // Books: cover and walk are never offered; the album is the third entry;
+    // the ascendance book offers a contents page after it, off at first.
     modeles << livre(4,
         { bloc("couverture", true, "KLLOC_DOC_BLOC_COUVERTURE"),
-            bloc("ascendance", true, "KLLOC_DOC_BLOC_ASC"), photos() });
+            bloc("ascendance", true, "KLLOC_DOC_BLOC_ASC"), photos(),
+            bloc("sommaire", false, "KLLOC_DOC_BLOC_SOMMAIRE") });
     modeles << livre(5, KLModeleLivre::blocsLivreDescendance());
     // Couple detail card.
     modeles << carte(

@@ -9,6 +9,7 @@
 #include "Impresssions/Haut niveau - Docs Kinloom/KLDocFicheIndiCouple.h"
 #include "Impresssions/Haut niveau - Docs Kinloom/KLModeleFiche.h"
 #include "Impresssions/KLMiseEnPage.h"
+#include "Dates/KLDate.h"
 #include "MainDocument/MyDocument.h"
 #include "Outils/Categories/KLStringCat.h"
 #include "Outils/Categories/KLUnites.h"
@@ -24,6 +25,7 @@
 
 #include <QAbstractTableModel>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -37,7 +39,10 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
+#include <QSpinBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSplitter>
@@ -65,9 +70,28 @@ KLUserDefaults &defaults()
     return KLUserDefaults::standardUserDefaults();
 }
 
-bool enCentimetres()
+// A length field in the user's unit, its numbers in the locale's form.
+QDoubleSpinBox *champLongueur(QWidget *parent)
 {
-    return defaults().stringForKey(QLatin1String(kKLMeasurementUnitsKey)) == QLatin1String("Centimeters");
+    auto *spin = new QDoubleSpinBox(parent);
+    spin->setLocale(KLOptionsFichesChoix::localeNombres());
+    spin->setRange(0, 99);
+    spin->setDecimals(2);
+    spin->setSingleStep(0.1);
+    return spin;
+}
+
+// The swatch of a colour button; an absent colour shows a crossed square.
+QIcon pastille(const QColor &color)
+{
+    QPixmap pixmap(28, 14);
+    pixmap.fill(color.isValid() ? color : QColor(Qt::white));
+    QPainter painter(&pixmap);
+    painter.setPen(Qt::darkGray);
+    painter.drawRect(pixmap.rect().adjusted(0, 0, -1, -1));
+    if (!color.isValid())
+        painter.drawLine(0, pixmap.height() - 1, pixmap.width() - 1, 0);
+    return QIcon(pixmap);
 }
 
 // The sample file whose applications the pop-up lists.
@@ -236,8 +260,14 @@ void KLOptionsFichesController::buildLayout()
     m_matrixBox = boxBlocs;
     m_matrixLayout = new QVBoxLayout(boxBlocs);
     m_matrixLayout->addStretch();
-    contenuLayout->addWidget(boxBlocs);
-    const auto box = [this](const char *name, const char *key, QWidget *parent) {
+    auto *colonneBlocs = new QVBoxLayout;
+    colonneBlocs->addWidget(boxBlocs, 1);
+    auto *privees = new QCheckBox(doc("KLLOC_DOC_CHK_DONNEES_PRIVEES"), contenu);
+    privees->setObjectName(QStringLiteral("chkDonneesPrivees"));
+    lier(privees, &KLModeleFiche::donneesPrivees, &KLModeleFiche::setDonneesPrivees);
+    colonneBlocs->addWidget(privees);
+    contenuLayout->addLayout(colonneBlocs);
+    const auto box = [](const char *name, const char *key, QWidget *parent) {
         auto *check = new QCheckBox(doc(key), parent);
         check->setObjectName(QLatin1String(name));
         return check;
@@ -295,12 +325,7 @@ void KLOptionsFichesController::buildLayout()
     for (const auto &c : cases) {
         QCheckBox *check = box(c.name, c.key, c.indi ? m_groupIndi : groupEvents);
         (c.indi ? indiLayout : eventsLayout)->addWidget(check);
-        m_liaisons.append({ check, c.get, c.set });
-        const auto set = c.set;
-        connect(check, &QCheckBox::toggled, this, [this, set](bool on) {
-            if (!m_updating)
-                ((*m_currentModel).*set)(on);
-        });
+        lier(check, c.get, c.set);
     }
     indiLayout->addStretch();
     eventsLayout->addStretch();
@@ -317,6 +342,16 @@ void KLOptionsFichesController::buildLayout()
     m_cmbFontName = new QComboBox(style);
     m_cmbFontName->setObjectName(QStringLiteral("cmbFontName"));
     styleForm->addRow(doc("KLLOC_DOC_LBL_POLICE"), m_cmbFontName);
+    auto *taille = new QSpinBox(style);
+    taille->setObjectName(QStringLiteral("txtFontSize"));
+    taille->setRange(int(KLModeleFiche::kFontSizeMin), int(KLModeleFiche::kFontSizeMax));
+    taille->setSuffix(QStringLiteral(" pt"));
+    connect(taille, &QSpinBox::valueChanged, this, [this](int value) {
+        if (!m_updating)
+            m_currentModel->setFontSize(value);
+    });
+    m_rafraichir.push_back([this, taille] { taille->setValue(int(m_currentModel->fontSize())); });
+    styleForm->addRow(doc("KLLOC_DOC_LBL_TAILLE_POLICE"), taille);
     m_cmbEpaisseur = new QComboBox(style);
     m_cmbEpaisseur->setObjectName(QStringLiteral("cmbEpaisseur"));
     for (int item = 0; item < 6; ++item) {
@@ -325,17 +360,20 @@ void KLOptionsFichesController::buildLayout()
             value == 0 ? doc("KLLOC_DOC_EPAISSEUR_AUCUNE") : doc("KLLOC_DOC_EPAISSEUR_POINTS").arg(value));
     }
     styleForm->addRow(doc("KLLOC_DOC_LBL_EPAISSEUR"), m_cmbEpaisseur);
+    auto *complete = new QCheckBox(doc("KLLOC_DOC_CHK_BORDURE_COMPLETE"), style);
+    complete->setObjectName(QStringLiteral("chkBordureComplete"));
+    lier(complete, &KLModeleFiche::bordureComplete, &KLModeleFiche::setBordureComplete);
+    styleForm->addRow(complete);
     pageLayout->addWidget(style);
     m_boxMarges = new QGroupBox(page);
     m_boxMarges->setObjectName(QStringLiteral("boxMarges"));
     auto *margesForm = new QFormLayout(m_boxMarges);
     const char *margeKeys[4] = { "KLLOC_DOC_MARGE_HAUT", "KLLOC_DOC_MARGE_DROITE", "KLLOC_DOC_MARGE_BAS",
         "KLLOC_DOC_MARGE_GAUCHE" };
+    const char *margeNames[4] = { "txtMargeTop", "txtMargeRight", "txtMargeBottom", "txtMargeLeft" };
     for (int i = 0; i < 4; ++i) {
-        m_marges[i] = new QDoubleSpinBox(m_boxMarges);
-        m_marges[i]->setRange(0, 20);
-        m_marges[i]->setDecimals(2);
-        m_marges[i]->setSingleStep(0.1);
+        m_marges[i] = champLongueur(m_boxMarges);
+        m_marges[i]->setObjectName(QLatin1String(margeNames[i]));
         margesForm->addRow(doc(margeKeys[i]), m_marges[i]);
         connect(m_marges[i], &QDoubleSpinBox::valueChanged, this, [this, i](double value) {
             if (m_updating)
@@ -378,6 +416,38 @@ void KLOptionsFichesController::buildLayout()
     // Formats of names, dates and places.
     auto *formats = new QWidget(m_onglets);
     auto *formatsForm = new QFormLayout(formats);
+    auto *ordre = new QComboBox(formats);
+    ordre->setObjectName(QStringLiteral("cmbFormatNomPrenom"));
+    for (const char *key : { "KLLOC_LISTES_PRESENTATION_ORDRE_0", "KLLOC_LISTES_PRESENTATION_ORDRE_1",
+             "KLLOC_LISTES_PRESENTATION_ORDRE_2", "KLLOC_LISTES_PRESENTATION_ORDRE_3" })
+        ordre->addItem(ui(key));
+    formatsForm->addRow(ui("KLLOC_LISTES_PRESENTATION_ORDRE"), ordre);
+    connect(ordre, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (m_updating || index < 0)
+            return;
+        m_currentModel->setFormatNomPrenom(index);
+        updateTitreFiche();
+    });
+    m_rafraichir.push_back([this, ordre] { ordre->setCurrentIndex(int(m_currentModel->formatNomPrenom())); });
+    const auto caseFormat = [this, formats, formatsForm](const char *name, const char *key,
+                                bool (KLModeleFiche::*get)() const, void (KLModeleFiche::*set)(bool),
+                                bool titre) {
+        auto *check = new QCheckBox(ui(key), formats);
+        check->setObjectName(QLatin1String(name));
+        lier(check, get, set);
+        if (titre)
+            connect(check, &QCheckBox::toggled, this, [this] {
+                if (!m_updating)
+                    updateTitreFiche();
+            });
+        formatsForm->addRow(QString(), check);
+    };
+    caseFormat("chkQualite", "KLLOC_LISTES_PRESENTATION_PREFIXE", &KLModeleFiche::withQualite,
+        &KLModeleFiche::setWithQualite, true);
+    caseFormat("chkSuffixe", "KLLOC_LISTES_PRESENTATION_SUFFIXE", &KLModeleFiche::withSuffixe,
+        &KLModeleFiche::setWithSuffixe, true);
+    caseFormat("chkSurnom", "KLLOC_LISTES_PRESENTATION_SURNOM", &KLModeleFiche::withSurnom,
+        &KLModeleFiche::setWithSurnom, true);
     m_cmbPrenoms = new QComboBox(formats);
     m_cmbPrenoms->setObjectName(QStringLiteral("cmbPrenoms"));
     for (const char *key : { "KLLOC_DOC_PRENOMS_TOUS", "KLLOC_DOC_PRENOMS_PREMIER", "KLLOC_DOC_PRENOMS_USUEL",
@@ -386,15 +456,18 @@ void KLOptionsFichesController::buildLayout()
     formatsForm->addRow(doc("KLLOC_DOC_LBL_PRENOMS"), m_cmbPrenoms);
     m_cmbDate = new QComboBox(formats);
     m_cmbDate->setObjectName(QStringLiteral("cmbDate"));
-    for (const char *key :
-        { "KLLOC_DOC_DATES_COURTES", "KLLOC_DOC_DATES_MOYENNES", "KLLOC_DOC_DATES_LONGUES" })
-        m_cmbDate->addItem(doc(key));
+    // The date formats every window offers, shown on a sample date.
+    m_cmbDate->addItems(KLDate::exemplesFormatsDates());
     formatsForm->addRow(doc("KLLOC_DOC_LBL_DATES"), m_cmbDate);
+    caseFormat("chkDatesGregorien", "KLLOC_LISTES_PRESENTATION_GREGORIEN", &KLModeleFiche::datesGregorien,
+        &KLModeleFiche::setDatesGregorien, false);
     m_cmbLieu = new QComboBox(formats);
     m_cmbLieu->setObjectName(QStringLiteral("cmbLieu"));
     for (const char *key : { "KLLOC_DOC_LIEUX_VILLE", "KLLOC_DOC_LIEUX_COMPLET" })
         m_cmbLieu->addItem(doc(key));
     formatsForm->addRow(doc("KLLOC_DOC_LBL_LIEUX"), m_cmbLieu);
+    caseFormat("chkSubdivision", "KLLOC_LISTES_PRESENTATION_SUBDIVISION", &KLModeleFiche::withSubdivision,
+        &KLModeleFiche::setWithSubdivision, false);
     const auto bindCombo = [this](QComboBox *combo, void (KLModeleFiche::*set)(qint64), bool titre) {
         connect(combo, &QComboBox::currentIndexChanged, this, [this, set, titre](int index) {
             if (m_updating || index < 0)
@@ -414,6 +487,7 @@ void KLOptionsFichesController::buildLayout()
                     : m_cmbFontName->currentData().toString());
     });
     m_onglets->addTab(formats, doc("KLLOC_DOC_ONGLET_FORMATS"));
+    m_onglets->addTab(buildPresentationTab(), doc("KLLOC_DOC_ONGLET_PRESENTATION"));
 
     // Bottom: the application, the progress and the buttons.
     auto *bas = new QHBoxLayout;
@@ -487,7 +561,8 @@ void KLOptionsFichesController::ajusteHauteursLignes()
 void KLOptionsFichesController::awake()
 {
     KLWindow *win = window();
-    m_boxMarges->setTitle(doc(enCentimetres() ? "KLLOC_DOC_BOX_MARGES_CM" : "KLLOC_DOC_BOX_MARGES_INCH"));
+    m_boxMarges->setTitle(
+        doc(uniteLocaleEstCentimetre() ? "KLLOC_DOC_BOX_MARGES_CM" : "KLLOC_DOC_BOX_MARGES_INCH"));
     KLAppWindows::loadAvalaibleFontsInPopUpButton(m_cmbFontName);
 
     m_cell = new KLTableModeleCell(this);
@@ -654,6 +729,7 @@ void KLOptionsFichesController::premierUsage()
 {
     m_currentModel->setAuteur(KLOptionsFichesChoix::nomUtilisateurComplet());
     (void)m_currentModel->saveModele();
+    refreshControls();
 }
 
 void KLOptionsFichesController::refreshControls()
@@ -661,6 +737,8 @@ void KLOptionsFichesController::refreshControls()
     m_updating = true;
     for (const Liaison &l : std::as_const(m_liaisons))
         l.box->setChecked(((*m_currentModel).*(l.get))());
+    for (const auto &rafraichir : m_rafraichir)
+        rafraichir();
     m_cmbEpaisseur->setCurrentIndex(
         KLOptionsFichesChoix::itemDeLEpaisseur(m_currentModel->epaisseurBordures()));
     m_cmbPrenoms->setCurrentIndex(int(m_currentModel->formatPrenoms()));
@@ -704,6 +782,8 @@ void KLOptionsFichesController::layoutOptionsForType(qint32 type)
         optionBox(QStringLiteral("chkImages"))->setText(doc("KLLOC_DOC_IMAGE_PRINCIPALE_TITLE"));
         show("chkStatutUnion", type == 6 || type == 8);
         show("chkEventsCroises", type == 0 || type == 6);
+        // The narrative card's own title does not stay on the cards.
+        optionBox(QStringLiteral("chkRubriquesPerso"))->setText(doc("KLLOC_DOC_CHK_RUBRIQUES_PERSO"));
         break;
     case 3:
         show("chkEventsVides", true);
@@ -815,17 +895,10 @@ void KLOptionsFichesController::printLayout()
 
 void KLOptionsFichesController::updateLayoutLabel()
 {
-    const bool cm = enCentimetres();
-    const QSizeF papier = m_currentModel->taillePapier();
-    const QString taille = doc(cm ? "KLLOC_DOC_TAILLE_PAPIER_CM" : "KLLOC_DOC_TAILLE_PAPIER_INCH")
-                               .arg(pointsEnUniteLocale(papier.width()), 0, 'f', 2)
-                               .arg(pointsEnUniteLocale(papier.height()), 0, 'f', 2);
     const QString separateur = m_genre.testCouple ? QStringLiteral(" ") : QStringLiteral("\n");
-    const QString orientation
-        = doc(m_printInfo->orientation() == QPageLayout::Landscape ? "KLLOC_DOC_PAPER_PAYSAGE"
-                                                                   : "KLLOC_DOC_PAPER_PORTRAIT");
-    m_lblInfosPapier->setText(
-        m_printInfo->pageSize().name() + QLatin1Char(' ') + taille + separateur + orientation);
+    m_lblInfosPapier->setText(KLOptionsFichesChoix::libellePapier(m_printInfo->pageSize().name(),
+        m_currentModel->taillePapier(), uniteLocaleEstCentimetre(),
+        m_printInfo->orientation() == QPageLayout::Landscape, separateur));
 }
 
 void KLOptionsFichesController::resetModele()
@@ -929,6 +1002,8 @@ void KLOptionsFichesController::exportDoc(QAbstractButton *sender)
         return;
     if (m_timerAfficheImage.isActive())
         selectionModele();
+    if (!margesAcceptees(0))
+        return;
     const qint32 type = typeCourant();
     memoriserChoix();
     m_currentModel->setPosNotes(QStringLiteral("foot"));
@@ -952,6 +1027,119 @@ void KLOptionsFichesController::exportDoc(QAbstractButton *sender)
     else
         alerterEchec(result.error());
     fermer();
+}
+
+bool KLOptionsFichesController::margesAcceptees(double reliure)
+{
+    const std::optional<KLOptionsFichesChoix::AlerteMarges> refus
+        = KLOptionsFichesChoix::refusMarges(*m_currentModel, reliure);
+    if (!refus)
+        return true;
+    KLAlertRequest request;
+    request.style = KLAlertRequest::Style::Warning;
+    request.messageText = refus->message;
+    request.informativeText = refus->informations;
+    request.defaultButton = QStringLiteral("OK");
+    KLAlertService::open(request);
+    return false;
+}
+
+void KLOptionsFichesController::lier(
+    QCheckBox *box, bool (KLModeleFiche::*get)() const, void (KLModeleFiche::*set)(bool))
+{
+    m_liaisons.append({ box, get, set });
+    connect(box, &QCheckBox::toggled, this, [this, set](bool on) {
+        if (!m_updating)
+            ((*m_currentModel).*set)(on);
+    });
+}
+
+QWidget *KLOptionsFichesController::buildPresentationTab()
+{
+    auto *tab = new QWidget(m_onglets);
+    auto *layout = new QHBoxLayout(tab);
+    auto *enTete = new QGroupBox(doc("KLLOC_DOC_GROUP_EN_TETE"), tab);
+    enTete->setObjectName(QStringLiteral("groupEnTete"));
+    auto *enTeteLayout = new QVBoxLayout(enTete);
+    const struct {
+        const char *name;
+        const char *key;
+        bool (KLModeleFiche::*get)() const;
+        void (KLModeleFiche::*set)(bool);
+    } cases[] = {
+        { "chkAfficheTitre", "KLLOC_DOC_CHK_AFFICHE_TITRE", &KLModeleFiche::afficheTitre,
+            &KLModeleFiche::setAfficheTitre },
+        { "chkAfficheDate", "KLLOC_DOC_CHK_AFFICHE_DATE", &KLModeleFiche::afficheDate,
+            &KLModeleFiche::setAfficheDate },
+        { "chkAfficheNumPage", "KLLOC_DOC_CHK_AFFICHE_NUM_PAGE", &KLModeleFiche::afficheNumPage,
+            &KLModeleFiche::setAfficheNumPage },
+        { "chkAfficheAuteur", "KLLOC_DOC_CHK_AFFICHE_AUTEUR", &KLModeleFiche::afficheAuteur,
+            &KLModeleFiche::setAfficheAuteur },
+    };
+    for (const auto &c : cases) {
+        auto *check = new QCheckBox(doc(c.key), enTete);
+        check->setObjectName(QLatin1String(c.name));
+        lier(check, c.get, c.set);
+        enTeteLayout->addWidget(check);
+    }
+    auto *auteur = new QLineEdit(enTete);
+    auteur->setObjectName(QStringLiteral("txtAuteur"));
+    auteur->setAccessibleName(doc("KLLOC_DOC_CHK_AFFICHE_AUTEUR"));
+    connect(auteur, &QLineEdit::textEdited, this, [this](const QString &text) {
+        if (!m_updating)
+            m_currentModel->setAuteur(text);
+    });
+    m_rafraichir.push_back([this, auteur] { auteur->setText(m_currentModel->auteur()); });
+    enTeteLayout->addWidget(auteur);
+    enTeteLayout->addStretch();
+    layout->addWidget(enTete);
+
+    auto *couleurs = new QGroupBox(doc("KLLOC_DOC_GROUP_COULEURS"), tab);
+    couleurs->setObjectName(QStringLiteral("groupCouleurs"));
+    auto *couleursForm = new QFormLayout(couleurs);
+    const struct {
+        const char *name;
+        const char *key;
+        QColor (KLModeleFiche::*get)() const;
+        void (KLModeleFiche::*set)(const QColor &);
+    } teintes[] = {
+        { "clrText", "KLLOC_DOC_CLR_TEXTE", &KLModeleFiche::clrText, &KLModeleFiche::setClrText },
+        { "clrHomme", "KLLOC_DOC_CLR_HOMME", &KLModeleFiche::clrHomme, &KLModeleFiche::setClrHomme },
+        { "clrFemme", "KLLOC_DOC_CLR_FEMME", &KLModeleFiche::clrFemme, &KLModeleFiche::setClrFemme },
+        { "clrImplexe", "KLLOC_DOC_CLR_IMPLEXE", &KLModeleFiche::clrImplexe, &KLModeleFiche::setClrImplexe },
+        { "clrSosa", "KLLOC_DOC_CLR_SOSA", &KLModeleFiche::clrSosa, &KLModeleFiche::setClrSosa },
+        { "clrTitres", "KLLOC_DOC_CLR_TITRES", &KLModeleFiche::clrTitres, &KLModeleFiche::setClrTitres },
+        { "clrBandeaux", "KLLOC_DOC_CLR_BANDEAUX", &KLModeleFiche::clrBandeaux,
+            &KLModeleFiche::setClrBandeaux },
+        { "clrCases", "KLLOC_DOC_CLR_CASES", &KLModeleFiche::clrCases, &KLModeleFiche::setClrCases },
+        { "clrBordures", "KLLOC_DOC_CLR_BORDURES", &KLModeleFiche::clrBordures,
+            &KLModeleFiche::setClrBordures },
+    };
+    for (const auto &t : teintes) {
+        auto *bouton = new QPushButton(couleurs);
+        bouton->setObjectName(QLatin1String(t.name));
+        bouton->setAccessibleName(doc(t.key));
+        const auto get = t.get;
+        const auto set = t.set;
+        m_rafraichir.push_back(
+            [this, bouton, get] { bouton->setIcon(pastille(((*m_currentModel).*get)())); });
+        connect(bouton, &QPushButton::clicked, this, [this, bouton, get, set] {
+            auto *chooser = new QColorDialog(((*m_currentModel).*get)(), window());
+            chooser->setObjectName(QStringLiteral("choixCouleur"));
+            chooser->setAttribute(Qt::WA_DeleteOnClose);
+            QPointer<KLOptionsFichesController> self(this);
+            connect(chooser, &QColorDialog::colorSelected, bouton, [self, bouton, get, set](const QColor &c) {
+                if (!self || self->isClosed())
+                    return;
+                ((*self->m_currentModel).*set)(c);
+                bouton->setIcon(pastille(((*self->m_currentModel).*get)()));
+            });
+            chooser->open();
+        });
+        couleursForm->addRow(doc(t.key), bouton);
+    }
+    layout->addWidget(couleurs);
+    return tab;
 }
 
 void KLOptionsFichesController::alerterEchec(const KLError &error)

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class CoverFlowController;
 class CoverFlowView;
@@ -142,6 +143,11 @@ protected:
     void memoriserChoix();
     void fermer();
     void alerterEchec(const KLError &error);
+    // Refuses, with its alert, margins that leave the text no room on the
+    // model's paper (with that binding margin, in the user's unit).
+    bool margesAcceptees(double reliure);
+    // A check box that shows and edits a flag of the working model.
+    void lier(QCheckBox *box, bool (KLModeleFiche::*get)() const, void (KLModeleFiche::*set)(bool));
     qint32 typeCourant() const;
     int selectedRow() const;
 
@@ -164,6 +170,7 @@ private:
     struct Liaison;
 
     void buildLayout();
+    QWidget *buildPresentationTab();
     void awake();
     void ajusteHauteursLignes();
     void loadCoverFlow();
@@ -212,4 +219,6 @@ private:
     QPushButton *m_cmbAppli = nullptr;
     QWidget *m_editorBtns = nullptr;
     QList<Liaison> m_liaisons;
+    // Sets the other option controls from the working model.
+    std::vector<std::function<void()>> m_rafraichir;
 };

@@ -43,8 +43,6 @@ namespace
 
 using namespace KLOptionsImpressionListe;
 
-// The height the export layout loses: it has no print options.
-constexpr int kHauteurOptions = 192;
 // The label that tells there is no spreadsheet application.
 constexpr int kPasTableurWidth = 562;
 constexpr int kPasTableurHeight = 17;

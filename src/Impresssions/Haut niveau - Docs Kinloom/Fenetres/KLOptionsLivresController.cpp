@@ -15,6 +15,7 @@
 #include "Outils/Plateforme/KLUserDefaults.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -122,6 +123,18 @@ KLOptionsLivresController::KLOptionsLivresController(
     }
     // The book is written as docx only.
     m_exportBtn->hide();
+    // The cover's author and the header's are one: each field shows what the
+    // other is given.
+    auto *couvAuteur = window()->findChild<QLineEdit *>(QStringLiteral("txtCouvAuteur"));
+    auto *auteur = window()->findChild<QLineEdit *>(QStringLiteral("txtAuteur"));
+    if (couvAuteur && auteur) {
+        for (const auto &[from, to] : { std::pair { couvAuteur, auteur }, std::pair { auteur, couvAuteur } }) {
+            connect(from, &QLineEdit::textEdited, to, [to = to](const QString &text) {
+                const QSignalBlocker blocker(to);
+                to->setText(text);
+            });
+        }
+    }
     updateImage();
 }
 
@@ -187,6 +200,7 @@ QDoubleSpinBox *KLOptionsLivresController::bindLength(QWidget *parent, const cha
 {
     auto *spin = new QDoubleSpinBox(parent);
     spin->setObjectName(QLatin1String(name));
+    spin->setLocale(KLOptionsFichesChoix::localeNombres());
     spin->setRange(0, 20);
     spin->setDecimals(2);
     spin->setSingleStep(0.1);
@@ -207,14 +221,26 @@ void KLOptionsLivresController::buildBookFields(QVBoxLayout *cover, QFormLayout 
         &KLModeleLivre::withCouvImage, &KLModeleLivre::setWithCouvImage));
     coverForm->addRow(bindCheck(coverBox, "chkCouvTitre", "KLLOC_DOC_CHK_COUV_TITRE",
                           &KLModeleLivre::withCouvTitre, &KLModeleLivre::setWithCouvTitre),
-        bindText(coverBox, "txtCouvTitre", &KLModeleLivre::couvTitre, &KLModeleLivre::setCouvTitre));
+        bindText(coverBox, "txtCouvTitre", &KLModeleLivre::titre, &KLModeleLivre::setTitre));
     coverForm->addRow(bindCheck(coverBox, "chkCouvSsTitre", "KLLOC_DOC_CHK_COUV_SSTITRE",
                           &KLModeleLivre::withCouvSsTitre, &KLModeleLivre::setWithCouvSsTitre),
         bindText(coverBox, "txtCouvSsTitre", &KLModeleLivre::couvSsTitre, &KLModeleLivre::setCouvSsTitre));
     coverForm->addRow(bindCheck(coverBox, "chkCouvAuteur", "KLLOC_DOC_CHK_COUV_AUTEUR",
                           &KLModeleLivre::withCouvAuteur, &KLModeleLivre::setWithCouvAuteur),
-        bindText(coverBox, "txtCouvAuteur", &KLModeleLivre::couvAuteur, &KLModeleLivre::setCouvAuteur));
+        bindText(coverBox, "txtCouvAuteur", &KLModeleLivre::auteur, &KLModeleLivre::setAuteur));
     cover->addLayout(coverForm);
+    // Each cover text is named by its switch's label, not by the box.
+    for (const auto &[champ, bascule] : { std::pair { "txtCouvTitre", "chkCouvTitre" },
+             std::pair { "txtCouvSsTitre", "chkCouvSsTitre" }, std::pair { "txtCouvAuteur", "chkCouvAuteur" } }) {
+        auto *edit = coverBox->findChild<QLineEdit *>(QLatin1String(champ));
+        auto *check = coverBox->findChild<QCheckBox *>(QLatin1String(bascule));
+        if (!edit || !check)
+            continue;
+        QString nom = check->text().trimmed();
+        while (nom.endsWith(u':') || nom.endsWith(QChar(0x00A0)) || nom.endsWith(u' '))
+            nom.chop(1);
+        edit->setAccessibleName(nom);
+    }
 
     auto *generations = new QHBoxLayout;
     generations->addWidget(bindCheck(box, "chkLimitNbGen", "KLLOC_DOC_CHK_LIMITE_GEN",
@@ -302,6 +328,9 @@ void KLOptionsLivresController::premierUsage()
     KLModeleLivre &m = modeleLivre();
     m.setTitre(doc(m.typeFiche() == 4 ? "KLLOC_DOC_TITRE_COUV_ASC" : "KLLOC_DOC_TITRE_COUV_DESC"));
     KLOptionsFichesController::premierUsage();
+    // The book's fields show the first use's title and author.
+    for (const auto &rafraichir : m_rafraichirLivre)
+        rafraichir();
 }
 
 // --- Cover picture --------------------------------------------------------------------------
@@ -503,7 +532,7 @@ void KLOptionsLivresController::cancel()
 
 void KLOptionsLivresController::ecrireLivre()
 {
-    if (m_running)
+    if (m_running || !margesAcceptees(modeleLivre().reliure()))
         return;
     const qint32 type = typeCourant();
     memoriserChoix();

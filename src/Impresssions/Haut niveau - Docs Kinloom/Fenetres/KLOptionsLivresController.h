@@ -22,7 +22,7 @@ struct KLOptionsLivresOptions {
     // footnotes: a run warns before writing for them.
     QStringList applisNotesDeFin { QStringLiteral("com.apple.iWork.Pages") };
     // Makes the book of a kind (4 or 5) in docx; the family book by default.
-    std::function<std::unique_ptr<KLDocLivreRedige>(qint32 type)> createurLivre;
+    std::function<std::unique_ptr<KLDocLivreRedige>(qint32 type)> createurLivre {};
 };
 
 // The family book options dialog ("OptionsLivres"): the card dialog's table

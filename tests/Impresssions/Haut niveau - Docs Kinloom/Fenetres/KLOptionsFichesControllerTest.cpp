@@ -467,7 +467,8 @@ TEST_F(KLOptionsFichesControllerTest, TheBookFieldsShowTheModelAndEditIt)
     EXPECT_EQ(win->findChild<QLabel *>(QStringLiteral("lblColSpace"))->buddy(), colSpace);
 
     KLModeleLivre &m = dialog.modeleLivre();
-    EXPECT_EQ(titre->text(), m.couvTitre());
+    // The cover's title and author fields edit what the cover prints.
+    EXPECT_EQ(titre->text(), m.titre());
     EXPECT_EQ(chkTitre->isChecked(), m.withCouvTitre());
     EXPECT_EQ(maxGen->value(), m.maxGenerations());
     EXPECT_DOUBLE_EQ(colSpace->value(), m.colSpace());
@@ -477,7 +478,20 @@ TEST_F(KLOptionsFichesControllerTest, TheBookFieldsShowTheModelAndEditIt)
 
     titre->selectAll();
     QTest::keyClicks(titre, QStringLiteral("Les Martin"));
-    EXPECT_EQ(m.couvTitre(), QStringLiteral("Les Martin"));
+    EXPECT_EQ(m.titre(), QStringLiteral("Les Martin"));
+    auto *auteur = win->findChild<QLineEdit *>(QStringLiteral("txtCouvAuteur"));
+    ASSERT_NE(auteur, nullptr);
+    auteur->selectAll();
+    QTest::keyClicks(auteur, QStringLiteral("Marie Martin"));
+    EXPECT_EQ(m.auteur(), QStringLiteral("Marie Martin"));
+    // The header's author field names the same author.
+    auto *auteurEnTete = win->findChild<QLineEdit *>(QStringLiteral("txtAuteur"));
+    ASSERT_NE(auteurEnTete, nullptr);
+    EXPECT_EQ(auteurEnTete->text(), QStringLiteral("Marie Martin"));
+    auteurEnTete->selectAll();
+    QTest::keyClicks(auteurEnTete, QStringLiteral("M. Martin"));
+    EXPECT_EQ(auteur->text(), QStringLiteral("M. Martin"));
+    EXPECT_EQ(m.auteur(), QStringLiteral("M. Martin"));
     chkTitre->setChecked(!m.withCouvTitre());
     EXPECT_EQ(m.withCouvTitre(), chkTitre->isChecked());
     maxGen->setValue(4);
@@ -496,7 +510,7 @@ TEST_F(KLOptionsFichesControllerTest, TheBookFieldsShowTheModelAndEditIt)
     dialog.tvListeFiches()->selectRow(2);
     ASSERT_TRUE(klWaitFor([&] { return dialog.currentModel().typeFiche() == 5; }, kWaitMs));
     KLModeleLivre &desc = dialog.modeleLivre();
-    EXPECT_EQ(titre->text(), desc.couvTitre());
+    EXPECT_EQ(titre->text(), desc.titre());
     EXPECT_EQ(maxGen->value(), desc.maxGenerations());
     EXPECT_TRUE(marques->isChecked());
     EXPECT_EQ(niveau->currentIndex(), 0);
@@ -521,7 +535,7 @@ TEST_F(KLOptionsFichesControllerTest, ALabelOnTwoLinesStaysInsideItsRow)
     famille();
     for (const char *language : { "en", "fr" }) {
         SCOPED_TRACE(language);
-        const KLScopedLanguage scoped(QLatin1String(language));
+        const KLScopedLanguage scoped { QLatin1String(language) };
         KLOptionsFichesController dialog(&familyDocument(), jean, 0, { 0 });
         QTableView *table = dialog.tvListeFiches();
         table->setFixedWidth(200);

@@ -30,6 +30,7 @@
 #include "support/KLFamilyRecords.h"
 #include "support/KLScriptedServices.h"
 #include "support/KLScriptedWarningPresenter.h"
+#include "support/KLTestSupport.h"
 #include "support/KLWaitFor.h"
 
 #include <gtest/gtest.h>
@@ -263,6 +264,30 @@ TEST_F(KLOptionsImpressionControllerTest, AFailedRunAlertsWithThePathItTriedAndO
     EXPECT_TRUE(desktop.openedUrls.isEmpty());
     EXPECT_EQ(ended, 0);
     EXPECT_TRUE(d->isClosed());
+}
+
+// A print that nothing can show: the notice has said which file it is and
+// in which folder, and the alert says that nothing showed it, and where it is.
+TEST_F(KLOptionsImpressionControllerTest, APrintThatNothingShowsSaysWhereTheDocumentIs)
+{
+    const KLScopedLanguage language(QStringLiteral("en"));
+    ASSERT_NO_FATAL_FAILURE(makeList());
+    desktop.succeeds = false;
+    KLOptionsImpressionController *d = open(true);
+    EXPECT_EQ(d->pathAppli(), QStringLiteral("finder"));
+    QTest::mouseClick(d->exportBtn(), Qt::LeftButton);
+    const QString written = prints + QStringLiteral("/Liste.docx");
+    EXPECT_EQ(desktop.revealedPaths, QStringList { written });
+    ASSERT_EQ(notices.warnings.size(), 1);
+    EXPECT_EQ(notices.warnings[0].message,
+        QStringLiteral("The document is ready: it will be shown in the file manager.\n"
+                       "“Liste.docx” is in the folder %1.")
+            .arg(prints));
+    ASSERT_EQ(alerts.requests.size(), 1);
+    EXPECT_EQ(alerts.requests[0].messageText, QStringLiteral("Nothing could open “Liste.docx”."));
+    EXPECT_EQ(alerts.requests[0].informativeText,
+        QStringLiteral("No application of this computer opens it. You will find it here: %1").arg(prints));
+    EXPECT_EQ(ended, 1);
 }
 
 // Cancelled from its button as soon as the rows begin, in either back end:
