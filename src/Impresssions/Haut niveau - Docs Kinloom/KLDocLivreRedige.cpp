@@ -39,6 +39,11 @@ const KLModeleLivre &KLDocLivreRedige::modeleLivre() const
     return livre ? *livre : vide;
 }
 
+double KLDocLivreRedige::colSpaceEnCm() const
+{
+    return uniteLocaleEnPoints(modeleLivre().colSpace()) * 2.54 / 72.0;
+}
+
 // --- Walk state ---------------------------------------------------------------------------------
 
 void KLDocLivreRedige::enregistrerIndi(qint64 codeID, const QVariant &value)

@@ -145,6 +145,9 @@ public:
 
     // The book model; an empty one when the model is a card's.
     const KLModeleLivre &modeleLivre() const;
+    // The model's column spacing, kept in the user's unit, in centimetres as
+    // the section writer takes it.
+    double colSpaceEnCm() const;
 
 protected:
     // An album table: its container, its rows (header rows included) and

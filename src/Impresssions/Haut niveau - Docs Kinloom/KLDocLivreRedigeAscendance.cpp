@@ -81,7 +81,7 @@ KLDocTarget KLDocLivreRedige::blocAscendance(KLDocTarget body)
     if (isCancelled())
         return nullptr;
     return doc->addFinSectionTo(
-        body, m_nbColonnes, modeleLivre().colSpace(), false, QStringLiteral("top"), true);
+        body, m_nbColonnes, colSpaceEnCm(), false, QStringLiteral("top"), true);
 }
 
 void KLDocLivreRedige::addAscendanceGeneration(

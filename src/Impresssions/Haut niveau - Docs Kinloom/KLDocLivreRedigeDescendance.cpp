@@ -216,7 +216,7 @@ KLDocTarget KLDocLivreRedige::blocDescendance(KLDocTarget body)
         return nullptr;
     addExtinction(body);
     return doc->addFinSectionTo(
-        body, m_nbColonnes, modeleLivre().colSpace(), false, QStringLiteral("top"), true);
+        body, m_nbColonnes, colSpaceEnCm(), false, QStringLiteral("top"), true);
 }
 
 void KLDocLivreRedige::addRenvoi(KLIndividu &person, KLDocTarget container, const QString &titre)

@@ -3,6 +3,8 @@
 // numbering.
 #include "KLDocLivreRedigeFixture.h"
 
+#include "Outils/Categories/KLUnites.h"
+#include "Outils/Plateforme/KLUserDefaults.h"
 #include "support/KLMediaRecords.h"
 #include "support/KLTestSupport.h"
 
@@ -79,6 +81,14 @@ TEST_F(KLDocLivreFrameTest, BlocksInTheirOrderEachInItsSectionBackCoverLast)
             "close 1, 0, false, center, false", "open hdrAscendance, footer1",
             "close 2, 0.5, false, top, true", "open hdrVide, ftrVide", "close 1, 0, true, bottom, false" }));
     EXPECT_EQ(b->nbColonnes(), 2);
+    // A spacing kept in inches goes to the section writer in centimetres.
+    KLUserDefaults::standardUserDefaults().setObject(
+        QStringLiteral("Inches"), QLatin1String(kKLMeasurementUnitsKey));
+    EXPECT_DOUBLE_EQ(b->colSpaceEnCm(), 1.27);
+    KLUserDefaults::standardUserDefaults().setObject(
+        QStringLiteral("Centimeters"), QLatin1String(kKLMeasurementUnitsKey));
+    EXPECT_DOUBLE_EQ(b->colSpaceEnCm(), 0.5);
+    KLUserDefaults::standardUserDefaults().removeObjectForKey(QLatin1String(kKLMeasurementUnitsKey));
     // The progress texts of the blocks it wrote.
     EXPECT_TRUE(monitor.labels.contains(docText("KLLOC_DOC_HEADER_SOMMAIRE")));
     EXPECT_TRUE(monitor.labels.contains(docText("KLLOC_DOC_HEADER_ALBUM")));
