@@ -1,6 +1,6 @@
 #include "Outils/Plateforme/Fenetres/KLQtDesktopServices.h"
 
-#include "Outils/Plateforme/KLDesktopOpener.h"
+#include "Outils/Controls/KLDesktopOpener.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>

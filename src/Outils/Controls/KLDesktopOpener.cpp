@@ -1,4 +1,4 @@
-#include "Outils/Plateforme/KLDesktopOpener.h"
+#include "Outils/Controls/KLDesktopOpener.h"
 
 #include "Outils/Controls/KLDesktopEntryApplications.h"
 
